@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Tavon::Ardenix {
+class TVXStringUTF8;
+}
+
+namespace Tavon::Ardenix::Utility::XML {
+class Node;
+}
+
+namespace Tavon::Ardenix::Framework {
+
+class IDialog;
+class IFrameworkObject;
+class IOldMenu;
+
+/// Turns UI files and single elements into objects, keeps the top-level ones and broadcasts messages to them.
+class IItemFactory {
+public:
+    using Attributes = std::map<std::string, std::string>;
+
+    virtual ~IItemFactory() = default;
+
+    /// Sends a message down every top-level tree, then to the objects that registered for broadcasts.
+    virtual void notify(const std::string& message, Attributes& arguments) = 0;
+    virtual void notify(const std::string& message) = 0;
+
+    /// Builds one element, or answers null. Without a parent the object becomes a top-level object of the factory.
+    virtual IFrameworkObject* construct(
+        const std::string& element, IFrameworkObject* parent, Attributes& attributes) = 0;
+
+    /// Reads the templates and builds the current layout.
+    virtual void initialize() = 0;
+    /// Initializes again after shutdown(), with fresh themes, and broadcasts "application-loaded".
+    virtual void reinitialize() = 0;
+    /// Deletes every top-level object.
+    virtual void shutdown() = 0;
+    /// False while the UI is being built or torn down.
+    virtual bool isUIFrameworkLoaded() = 0;
+
+    /// Reads a UI file and answers its top object (the last, if it has several), or null when it fails or builds
+    /// nothing. Without a parent the caller owns that object. `attributes` win over those of the file's first element.
+    /// May be called while another file is being read.
+    virtual IFrameworkObject* load(const TVXStringUTF8& path) = 0;
+    virtual IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent) = 0;
+    virtual IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent, Attributes& attributes) = 0;
+    /// Reads a UI file and answers whether it was read to its end. With `keepTopLevel` the objects that have no parent
+    /// become top-level objects.
+    virtual bool load(const TVXStringUTF8& path, bool keepTopLevel, IFrameworkObject* parent) = 0;
+    /// Loads Framework/Dialogs/<name>.xml; `flag` is handed to the host's search for the file. The caller owns the
+    /// result.
+    virtual IDialog* loadDialog(const std::wstring& name, bool flag) = 0;
+
+    /// The colour of the last "palette-background" element read, as 0xAARRGGBB.
+    virtual unsigned int getBackgroundColor() = 0;
+
+    virtual IFrameworkObject* findObjectByTooltip(const std::wstring& tooltip) = 0;
+    virtual IFrameworkObject* findObjectById(const std::string& id) = 0;
+    /// Takes an object off the top-level list without deleting it.
+    virtual void removeContainer(IFrameworkObject* object) = 0;
+
+    virtual void refreshPalettesFlow() = 0;
+
+    /// Describes every registered element to the Schema being generated.
+    virtual void createSchema(Utility::XML::Node* choice) = 0;
+
+    /// Makes the "extern" element of that id show another file.
+    virtual void triggerExtern(const std::string& id, const std::string& source) = 0;
+
+    // Numbered menus and windows of the factory's own exist on other platforms only; callers cope with the null.
+    virtual IOldMenu* createOldMenu(short /*id*/, const std::wstring& /*title*/) { return nullptr; }
+    virtual IOldMenu* attachOldMenu(void* /*handle*/) { return nullptr; }
+    virtual IOldMenu* attachOldMenu(void* /*handle*/, short /*id*/) { return nullptr; }
+    virtual void addToOldMenuList(IOldMenu*, bool) {}
+    virtual void deleteOldMenu(IOldMenu*) {}
+    virtual IFrameworkObject* mainWindow() { return nullptr; }
+    virtual IDialog* duplicateLayerDialog() { return nullptr; }
+    virtual IDialog* applyBrushStrokesDialog() { return nullptr; }
+};
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,80 @@
+// The singleton behind IItemFactory. It owns the top-level objects and the templates and knows the registered elements;
+// the reading of a file is ObjectBuilder's.
+#pragma once
+
+#include "Vantaframe/Public/IItemFactory.h"
+
+#include <list>
+#include <memory>
+#include <set>
+
+namespace Tavon::Ardenix::Framework {
+
+class IObjectAllocator;
+class ObjectBuilder;
+class TemplateManager;
+
+class ItemFactory final : public IItemFactory {
+public:
+    using Registry = std::map<std::string, const IObjectAllocator*>;
+
+    static ItemFactory* instance();
+    /// Saves the layout if the UI was fully loaded, then deletes the factory with its objects.
+    static void finalize_ItemFactory();
+
+    /// Replaces an earlier allocator of that name. Registrations outlive the factory.
+    static void registerObject(const std::string& element, const IObjectAllocator* allocator);
+    static const Registry& registry();
+
+    /// Has broadcasts reach an object that the factory does not own. It must unregister before it goes.
+    void registerForNotifications(IFrameworkObject* object);
+    void unregisterForNotifications(IFrameworkObject* object);
+
+    /// Without a parent and without `keepTopLevel`, the caller owns the object.
+    IFrameworkObject* construct(
+        const std::string& element, IFrameworkObject* parent, Attributes& attributes, bool keepTopLevel);
+
+    const std::list<IFrameworkObject*>& topLevelObjects() const { return mTopLevelObjects; }
+
+    void notify(const std::string& message, Attributes& arguments) override;
+    void notify(const std::string& message) override;
+    IFrameworkObject* construct(const std::string& element, IFrameworkObject* parent, Attributes& attributes) override;
+    void initialize() override;
+    void reinitialize() override;
+    void shutdown() override;
+    bool isUIFrameworkLoaded() override;
+    IFrameworkObject* load(const TVXStringUTF8& path) override;
+    IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent) override;
+    IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent, Attributes& attributes) override;
+    bool load(const TVXStringUTF8& path, bool keepTopLevel, IFrameworkObject* parent) override;
+    IDialog* loadDialog(const std::wstring& name, bool flag) override;
+    unsigned int getBackgroundColor() override;
+    IFrameworkObject* findObjectByTooltip(const std::wstring& tooltip) override;
+    IFrameworkObject* findObjectById(const std::string& id) override;
+    void removeContainer(IFrameworkObject* object) override;
+    void refreshPalettesFlow() override;
+    void createSchema(Utility::XML::Node* choice) override;
+    void triggerExtern(const std::string& id, const std::string& source) override;
+
+private:
+    friend class ObjectBuilder;
+
+    enum class State { Built, Initializing, Loaded, Finalized, Destroying, Reinitializing, ShutDown };
+
+    ItemFactory();
+    ~ItemFactory() override;
+
+    void deleteObjects();
+
+    std::list<IFrameworkObject*> mTopLevelObjects;
+    /// Parentless objects that no caller was given, such as the first of a file's two palettes. They take no part in
+    /// broadcasts or searches, and go when the top-level objects do.
+    std::list<IFrameworkObject*> mUnclaimedObjects;
+    std::set<IFrameworkObject*> mNotificationSet;
+    std::unique_ptr<TemplateManager> mTemplateManager;
+    /// Serves construct() and the load() that answers a bool, which share the current theme.
+    std::unique_ptr<ObjectBuilder> mBuilder;
+    State mState = State::Built;
+};
+
+} // namespace Tavon::Ardenix::Framework
