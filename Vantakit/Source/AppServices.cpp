@@ -1,0 +1,12 @@
+#include "Vantaframe/Public/IAppServices.h"
+
+namespace Tavon::Ardenix {
+
+IAppServices* gpAppServices = nullptr;
+
+IAppServices* _AppServices()
+{
+    return gpAppServices;
+}
+
+} // namespace Tavon::Ardenix
