@@ -1,0 +1,102 @@
+#pragma once
+
+#include "DataBinding/Client/DataSourceSerializer.h"
+#include "DataBinding/Client/TypedDataSource.h"
+
+namespace Tavon::Ardenix::DataBinding {
+
+/// A named source's dealings with the host, which are the same for every value type.
+class SourceRegistration {
+public:
+    SourceRegistration(const std::string& name, bool persistent);
+
+    const std::string& name() const { return mName; }
+    std::wstring wideName() const;
+
+    void open(IDataSourceSerializable& source);
+
+    /// Answers false when it has been closed before.
+    bool close(IDataSourceSerializable& source);
+
+    /// The host's settings; null when the source is not to be read from them, or written to them.
+    DataSourceSerializer* settingsToLoad() const;
+    DataSourceSerializer* settingsToSave() const;
+
+private:
+    std::string mName;
+    bool mPersistent;
+    bool mFinalized = false;
+};
+
+/// A source that UI files can bind to by name: it is in the host's registry from its construction until finalize().
+/// An empty name keeps it out of the registry.
+///
+/// A persistent source takes its value from the host's settings in initialize(), which its creator calls, and puts it
+/// back in finalize(). A source whose type has no text form is neither serializable nor saved.
+template <class T>
+class DataSource : public IDataSourceSerializable, public TypedDataSource<T> {
+public:
+    DataSource(const std::string& name, const T& initial, bool persistent = false)
+        : TypedDataSource<T>(initial)
+        , mRegistration(name, persistent)
+    {
+        mRegistration.open(*this);
+    }
+
+    ~DataSource() override { DataSource::finalize(); }
+
+    std::string getName() const override { return mRegistration.name(); }
+
+    void initialize() override
+    {
+        if constexpr (TavPref::HasTextForm<T>) {
+            DataSourceSerializer* settings = mRegistration.settingsToLoad();
+            T saved = this->getValue();
+            if (settings && settings->Read(mRegistration.wideName().c_str(), saved))
+                this->setValue(saved, nullptr);
+        }
+    }
+
+    /// Leaves the registry, drops the listeners and saves a persistent value. Only the first call does anything.
+    void finalize() override
+    {
+        if (!mRegistration.close(*this))
+            return;
+        this->removeNotify();
+        if constexpr (TavPref::HasTextForm<T>) {
+            if (DataSourceSerializer* settings = mRegistration.settingsToSave())
+                settings->Write(mRegistration.wideName().c_str(), this->getValue());
+        }
+    }
+
+    void toString(std::wstring& text) override
+    {
+        if constexpr (TavPref::HasTextForm<T>)
+            text = TavPref::ToLosslessString(this->getValue());
+        else
+            text.clear();
+    }
+
+    void fromString([[maybe_unused]] const std::wstring& text) override
+    {
+        if constexpr (TavPref::HasTextForm<T>)
+            this->setValue(TavPref::FromString<T>(text), nullptr);
+    }
+
+    bool isSerializable() const override { return TavPref::HasTextForm<T>; }
+
+    using TypedDataSource<T>::operator=;
+
+    DataSource& operator=(const T& value) override
+    {
+        this->setValue(value, nullptr);
+        return *this;
+    }
+
+    DataSource& operator=(const DataSource& other) { return *this = other.getValue(); }
+
+private:
+    SourceRegistration mRegistration;
+};
+
+} // namespace Tavon::Ardenix::DataBinding

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/include/TavPref/Conversion.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tavon::Ardenix::Utility::XML {
+class Node;
+}
+
+namespace Tavon::Ardenix::DataBinding {
+
+/// Reads and writes the entries of persistent sources: the "datasource" children of one element of the host's settings
+/// document. The host owns the serializer and the document, and decides when the file is loaded and saved.
+class DataSourceSerializer {
+public:
+    /// Without an element nothing is found and nothing is written.
+    explicit DataSourceSerializer(Utility::XML::Node* settings = nullptr)
+        : mSettings(settings)
+    {
+    }
+
+    /// Answers false when there is no such entry, and throws TavPref::Detail::BadConversion when its text is not a T.
+    /// Either way `value` stays as it was.
+    template <class T>
+    bool Read(const wchar_t* name, T& value) const
+    {
+        const auto text = readText(name);
+        if (text)
+            value = TavPref::FromString<T>(*text);
+        return text.has_value();
+    }
+
+    template <TavPref::HasTextForm T>
+    bool Read(const wchar_t* name, std::vector<T>& values) const
+    {
+        const auto texts = readList(name);
+        if (!texts)
+            return false;
+        std::vector<T> items;
+        for (const std::wstring& text : *texts)
+            items.push_back(TavPref::FromString<T>(text));
+        values = std::move(items);
+        return true;
+    }
+
+    template <class T>
+    void Write(const wchar_t* name, const T& value)
+    {
+        writeText(name, TavPref::ToLosslessString(value));
+    }
+
+    template <TavPref::HasTextForm T>
+    void Write(const wchar_t* name, const std::vector<T>& values)
+    {
+        std::vector<std::wstring> texts;
+        for (const T& value : values)
+            texts.push_back(TavPref::ToLosslessString(value));
+        writeList(name, texts);
+    }
+
+private:
+    Utility::XML::Node* entry(const wchar_t* name, bool create) const;
+
+    std::optional<std::wstring> readText(const wchar_t* name) const;
+    std::optional<std::vector<std::wstring>> readList(const wchar_t* name) const;
+    void writeText(const wchar_t* name, const std::wstring& text);
+    void writeList(const wchar_t* name, const std::vector<std::wstring>& texts);
+
+    Utility::XML::Node* mSettings;
+};
+
+} // namespace Tavon::Ardenix::DataBinding

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace Tavon::Ardenix::DataBinding {
+
+/// The observers of a source or an event, in the order they were added.
+///
+/// A call to an observer may add and remove observers, start another pass or destroy the list. Passes allocate nothing:
+/// an entry removed during one is only marked, and is swept out when the outermost pass ends.
+template <class Observer>
+class ObserverList {
+public:
+    /// Whether a pass also visits the observers that are added while it runs.
+    enum class Latecomers { Skip, Visit };
+
+    ObserverList() = default;
+    ObserverList(const ObserverList&) = delete;
+    ObserverList& operator=(const ObserverList&) = delete;
+
+    ~ObserverList()
+    {
+        for (Pass* pass = mInnermostPass; pass; pass = pass->outer)
+            pass->list = nullptr;
+    }
+
+    void add(Observer* observer) { mEntries.push_back({observer, false}); }
+
+    bool contains(const Observer* observer) const
+    {
+        return std::any_of(mEntries.begin(), mEntries.end(),
+            [observer](const Entry& entry) { return !entry.removed && entry.observer == observer; });
+    }
+
+    /// The first observer, or null when there is none.
+    Observer* first() const
+    {
+        for (const Entry& entry : mEntries) {
+            if (!entry.removed)
+                return entry.observer;
+        }
+        return nullptr;
+    }
+
+    /// Removes every entry of the observer, and answers whether there was one.
+    bool remove(const Observer* observer)
+    {
+        bool found = false;
+        for (Entry& entry : mEntries) {
+            if (!entry.removed && entry.observer == observer)
+                found = entry.removed = true;
+        }
+        if (found) {
+            mNeedsSweep = true;
+            sweep();
+        }
+        return found;
+    }
+
+    /// Visits each observer that is still in the list at its turn. Answers false when a visit destroyed the list: its
+    /// owner is then gone too, and must not be touched.
+    template <class Visitor>
+    bool forEach(Latecomers latecomers, Visitor&& visit)
+    {
+        const bool visitsLatecomers = latecomers == Latecomers::Visit;
+        const std::size_t initialCount = mEntries.size();
+        Pass pass(*this);
+        for (std::size_t i = 0; i < (visitsLatecomers ? mEntries.size() : initialCount); ++i) {
+            const Entry entry = mEntries[i];
+            // An observer that has left and come back keeps its turn, unless it gets a new one at the end.
+            if (entry.removed && (visitsLatecomers || !contains(entry.observer)))
+                continue;
+            visit(*entry.observer);
+            if (!pass.list)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Entry {
+        Observer* observer;
+        bool removed;
+    };
+
+    struct Pass {
+        explicit Pass(ObserverList& visited)
+            : list(&visited)
+            , outer(visited.mInnermostPass)
+        {
+            visited.mInnermostPass = this;
+        }
+
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+        ~Pass()
+        {
+            if (!list)
+                return;
+            list->mInnermostPass = outer;
+            list->sweep();
+        }
+
+        ObserverList* list;
+        Pass* outer;
+    };
+
+    void sweep()
+    {
+        if (!mNeedsSweep || mInnermostPass)
+            return;
+        std::erase_if(mEntries, [](const Entry& entry) { return entry.removed; });
+        mNeedsSweep = false;
+    }
+
+    std::vector<Entry> mEntries;
+    Pass* mInnermostPass = nullptr;
+    bool mNeedsSweep = false;
+};
+
+} // namespace Tavon::Ardenix::DataBinding

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "DataBinding/Client/DataSourceBase.h"
+#include "DataBinding/Client/IDataListener.h"
+
+namespace Tavon::Ardenix::DataBinding {
+
+/// Whether writing `b` over `a` changes nothing. Values of a type without an equality always count as a change.
+template <class T>
+bool isSameValue(const T& a, const T& b)
+{
+    if constexpr (requires { a == b; })
+        return a == b;
+    else
+        return false;
+}
+
+/// An observable value.
+template <class T>
+class TypedDataSource : public DataSourceBase {
+public:
+    explicit TypedDataSource(const T& initial)
+        : mValue(initial)
+    {
+    }
+
+    TypedDataSource(const TypedDataSource&) = delete;
+    ~TypedDataSource() override { removeNotify(); }
+
+    virtual TypedDataSource& operator=(const T& value)
+    {
+        setValue(value, nullptr);
+        return *this;
+    }
+
+    /// Copies the value, never the listeners.
+    virtual TypedDataSource& operator=(const TypedDataSource& other)
+    {
+        setValue(other.getValue(), nullptr);
+        return *this;
+    }
+
+    /// Stores a value that differs from the present one, and tells every listener but `origin`, which may be null.
+    virtual void setValue(const T& value, const IDataListener* origin)
+    {
+        if (isSameValue(mValue, value))
+            return;
+        mValue = value;
+        notify(origin);
+    }
+
+    virtual const T& getValue() const { return mValue; }
+
+    /// A change made through this reference notifies nobody.
+    virtual T& getValueDirect() { return mValue; }
+
+    bool operator==(const T& value) const { return isSameValue(getValue(), value); }
+
+private:
+    T mValue;
+};
+
+/// The source as a source of T; null when it is null or holds another type.
+template <class T>
+TypedDataSource<T>* typedSource(IDataSource* source)
+{
+    return dynamic_cast<TypedDataSource<T>*>(source);
+}
+
+template <class T>
+const TypedDataSource<T>* typedSource(const IDataSource* source)
+{
+    return dynamic_cast<const TypedDataSource<T>*>(source);
+}
+
+/// The host's source of that name; null when there is none or it holds another type.
+template <class T>
+TypedDataSource<T>* findTypedSource(const std::string& name)
+{
+    return typedSource<T>(findDataSource(name));
+}
+
+} // namespace Tavon::Ardenix::DataBinding

@@ -1,0 +1,106 @@
+#pragma once
+
+// The text forms of values, as UI files, layouts, presets and settings hold them. They never depend on the locale.
+// The header of a value type is the caller's to include.
+
+#include "DataBinding/Client/Enumerations.h"
+
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Utility {
+class Color;
+struct Rect;
+struct Size;
+class TextAlignment;
+template <class T>
+class UnitValue;
+} // namespace Tavon::Ardenix::Utility
+
+namespace Tavon::Ardenix::TavPref {
+
+namespace Detail {
+
+/// Thrown for a text that is not a boolean, number or list as asked for. The readers of other types take any text.
+class BadConversion {};
+
+/// Whether the text is decimal digits after an optional sign.
+bool ConvertibleToIntegral(const std::wstring& text);
+
+/// Specialised for each type that has a text form.
+template <class T>
+struct ConversionPolicy {
+};
+
+#define TAVPREF_DECLARE_POLICY(Type)                                                                                   \
+    template <>                                                                                                        \
+    struct ConversionPolicy<Type> {                                                                                    \
+        static Type FromString(const std::wstring& text);                                                              \
+        static std::wstring ToString(const Type& value);                                                               \
+    }
+
+TAVPREF_DECLARE_POLICY(bool);
+TAVPREF_DECLARE_POLICY(short);
+TAVPREF_DECLARE_POLICY(int);
+TAVPREF_DECLARE_POLICY(unsigned int);
+TAVPREF_DECLARE_POLICY(unsigned long);
+TAVPREF_DECLARE_POLICY(float);
+TAVPREF_DECLARE_POLICY(double);
+TAVPREF_DECLARE_POLICY(std::string);
+TAVPREF_DECLARE_POLICY(std::wstring);
+TAVPREF_DECLARE_POLICY(std::vector<std::wstring>);
+TAVPREF_DECLARE_POLICY(std::vector<Utility::Color>);
+TAVPREF_DECLARE_POLICY(Utility::Color);
+TAVPREF_DECLARE_POLICY(Utility::Size);
+TAVPREF_DECLARE_POLICY(Utility::Rect);
+TAVPREF_DECLARE_POLICY(Utility::UnitValue<int>);
+TAVPREF_DECLARE_POLICY(Utility::UnitValue<float>);
+TAVPREF_DECLARE_POLICY(Utility::TextAlignment);
+TAVPREF_DECLARE_POLICY(Framework::SimpleButtonStyle);
+TAVPREF_DECLARE_POLICY(Framework::ThumbOrientation);
+TAVPREF_DECLARE_POLICY(Framework::AnchorStyle);
+TAVPREF_DECLARE_POLICY(Framework::FlowDirection);
+TAVPREF_DECLARE_POLICY(Framework::ControlSizes);
+TAVPREF_DECLARE_POLICY(Framework::ImageAlignOptions);
+TAVPREF_DECLARE_POLICY(Framework::ImageScaleOptions);
+TAVPREF_DECLARE_POLICY(Framework::DockStyle);
+TAVPREF_DECLARE_POLICY(Framework::ButtonType);
+TAVPREF_DECLARE_POLICY(Framework::ObjectVisibility);
+TAVPREF_DECLARE_POLICY(Framework::WindowStyle);
+TAVPREF_DECLARE_POLICY(DataBinding::LibraryDisplayMode::DisplayParams);
+
+#undef TAVPREF_DECLARE_POLICY
+
+} // namespace Detail
+
+template <class T>
+concept HasTextForm = requires
+{
+    &Detail::ConversionPolicy<T>::FromString;
+};
+
+/// Throws Detail::BadConversion.
+template <class T>
+T FromString(const std::wstring& text)
+{
+    return Detail::ConversionPolicy<T>::FromString(text);
+}
+
+/// Writes floats and doubles with six significant digits.
+template <class T>
+std::wstring ToString(const T& value)
+{
+    return Detail::ConversionPolicy<T>::ToString(value);
+}
+
+/// For values that are saved to be restored: like ToString(), but with more digits where six would change a number.
+template <class T>
+std::wstring ToLosslessString(const T& value)
+{
+    return ToString(value);
+}
+
+std::wstring ToLosslessString(float value);
+std::wstring ToLosslessString(double value);
+
+} // namespace Tavon::Ardenix::TavPref
