@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Geometry.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 

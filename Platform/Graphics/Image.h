@@ -68,10 +68,8 @@ public:
     /// Writes all pixels as packed rows, the top row first. Formats without alpha get the image as it looks on black.
     void copyPixels(void* destination, PixelFormat format) const;
 
-    /// Empty on failure.
+    /// Empty on failure. JPEG has no alpha, so it gets the image as it looks on white.
     std::vector<std::uint8_t> encode(ImageFileType type) const;
-    /// Replaces the file only once all of it is written. The path is UTF-8.
-    bool writeToFile(const std::string& path, ImageFileType type) const;
 
     /// Draws into the current context, scaled to `rect` and upright whether the context is flipped or not. `from` is in
     /// the image's points with y up; an empty one stands for the whole image.

@@ -7,7 +7,7 @@
 
 namespace Tavon::Ardenix::Platform {
 
-enum class TextAlignment { Left = 0, Right = 1, Center = 2, Justified = 3, Natural = 4 };
+enum class TextAlignment { Left = 0, Right = 1, Center = 2, Natural = 4 };
 
 /// What happens to a line that is wider than its rectangle.
 enum class LineBreakMode {

@@ -1,0 +1,145 @@
+#include "Platform/Graphics/Text.h"
+
+#include "Platform/Qt/Graphics/Conversions.h"
+#include "Platform/Qt/Graphics/FontFace.h"
+#include "Platform/Qt/Graphics/PainterScope.h"
+#include "Platform/Qt/QtString.h"
+
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+
+/// A text fits a rectangle of its measured width, whatever rounding that width went through on the way.
+constexpr double kFitTolerance = 1.0 / 32;
+
+QStringList paragraphsOf(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const char16_t lineBreak : {u'\r', u'\u2028', u'\u2029'})
+        text.replace(lineBreak, u'\n');
+    return text.split(u'\n');
+}
+
+QStringList wrap(const QString& paragraph, const FontFace& face, double width, QTextOption::WrapMode mode)
+{
+    QTextOption option;
+    option.setWrapMode(mode);
+    QTextLayout layout(paragraph, face.font());
+    layout.setTextOption(option);
+
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString text = paragraph.mid(line.textStart(), line.textLength());
+        while (text.endsWith(u' '))
+            text.chop(1);
+        lines.append(text);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QStringList fit(const QString& paragraph, const FontFace& face, double width, LineBreakMode mode)
+{
+    if (face.widthOf(paragraph) <= width)
+        return {paragraph};
+
+    switch (mode) {
+    case LineBreakMode::WordWrapping:
+        return wrap(paragraph, face, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    case LineBreakMode::CharWrapping:
+        return wrap(paragraph, face, width, QTextOption::WrapAnywhere);
+    case LineBreakMode::TruncatingHead:
+        return {face.metrics().elidedText(paragraph, Qt::ElideLeft, width)};
+    case LineBreakMode::TruncatingTail:
+        return {face.metrics().elidedText(paragraph, Qt::ElideRight, width)};
+    case LineBreakMode::TruncatingMiddle:
+        return {face.metrics().elidedText(paragraph, Qt::ElideMiddle, width)};
+    case LineBreakMode::Clipping:
+        break;
+    }
+    return {paragraph};
+}
+
+/// A text broken into the lines that it has at some width.
+class TextBlock {
+public:
+    TextBlock(const String& text, double width, const TextAttributes& attributes)
+        : mAttributes(attributes)
+        , mFace(FontFace::of(attributes.font))
+    {
+        for (const QString& paragraph : paragraphsOf(toQt(text)))
+            mLines += fit(paragraph, mFace, std::max(width, 0.0) + kFitTolerance, attributes.lineBreakMode);
+    }
+
+    Size size() const
+    {
+        double width = 0;
+        for (const QString& line : mLines)
+            width = std::max(width, mFace.widthOf(line));
+        return {width, static_cast<double>(mLines.size()) * mFace.lineHeight()};
+    }
+
+    void draw(const Rect& rect) const
+    {
+        const UprightPainter painter(rect);
+        // Clipping a text that fits would only shave the overhang off its outer glyphs.
+        if (const Size needed = size(); needed.width > rect.width() + kFitTolerance || needed.height > rect.height())
+            painter->setClipRect(painter.rectF(), Qt::IntersectClip);
+        painter->setFont(mFace.font());
+        painter->setPen(mAttributes.foregroundColor ? toQColor(mAttributes.foregroundColor) : QColor(Qt::black));
+
+        double baseline = mFace.baseline();
+        for (const QString& line : mLines) {
+            painter->drawText(QPointF(indentOf(line, rect.width()), baseline), line);
+            baseline += mFace.lineHeight();
+        }
+    }
+
+private:
+    double indentOf(const QString& line, double width) const
+    {
+        const double slack = std::max(width - mFace.widthOf(line), 0.0);
+        if (mAttributes.alignment == TextAlignment::Right)
+            return slack;
+        return mAttributes.alignment == TextAlignment::Center ? slack / 2 : 0;
+    }
+
+    const TextAttributes& mAttributes;
+    const FontFace& mFace;
+    QStringList mLines;
+};
+
+} // namespace
+
+Size sizeWithAttributes(const String& text, const TextAttributes& attributes)
+{
+    return boundingSize(text, kUnlimited, attributes);
+}
+
+Size boundingSize(const String& text, double width, const TextAttributes& attributes)
+{
+    return TextBlock(text, width, attributes).size();
+}
+
+void drawInRect(const String& text, const Rect& rect, const TextAttributes& attributes)
+{
+    if (!text.isEmpty() && !rect.isEmpty())
+        TextBlock(text, rect.width(), attributes).draw(rect);
+}
+
+void drawAtPoint(const String& text, Point origin, const TextAttributes& attributes)
+{
+    const TextBlock block(text, kUnlimited, attributes);
+    block.draw({origin, block.size()});
+}
+
+} // namespace Tavon::Ardenix::Platform
