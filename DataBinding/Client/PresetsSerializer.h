@@ -1,0 +1,83 @@
+#pragma once
+
+#include "DataBinding/Client/WString.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::DataBinding {
+class IDataSource;
+}
+
+namespace Tavon::Ardenix::Utility::XML {
+class Document;
+class Node;
+} // namespace Tavon::Ardenix::Utility::XML
+
+namespace Tavon::Ardenix::Framework {
+
+/// One file of presets: named snapshots of a fixed set of the host's data sources.
+///
+///     <presets ID="Brush">
+///         <preset-format><datasource name="opacity"/></preset-format>
+///         <preset-list protected="true">
+///             <preset name="Soft" default="true"><datasource name="opacity">0.25</datasource></preset>
+///         </preset-list>
+///         <preset-list/>
+///     </presets>
+///
+/// Protected lists and formats are never changed. Every change is saved at once; one that cannot be saved is logged,
+/// stays in memory and goes out with the next save. A file that is missing or malformed has no presets, and is never
+/// written.
+class PresetsSerializer {
+public:
+    /// The serializer of "<kind>.xml" in the host's presets folder. It lives until the host calls FinalizeInstances().
+    static PresetsSerializer* Instance(const std::string& kind);
+    static void FinalizeInstances();
+    /// Turns a bare file name into its path in the presets folder, if the file is there.
+    static void _InitFileName(std::wstring& fileName);
+
+    explicit PresetsSerializer(const std::wstring& fileName);
+    /// Saves the file once more.
+    virtual ~PresetsSerializer();
+
+    // These replace the contents of `names`, unless it is null, with names in the order of the file.
+    void GetPresetListNames(std::vector<DataBinding::WString>* names) const;
+    void GetProtectedPresetListNames(std::vector<DataBinding::WString>* names) const;
+    void GetPresetDataSourceNames(std::vector<std::string>* names) const;
+
+    /// The name of the first preset that is marked as the default, or nothing.
+    std::wstring getDefault() const;
+
+    /// Makes presets store one more source. False when they store it already, when every format is protected, or when
+    /// the file cannot be saved.
+    bool AddPresetDataSourceName(const std::string& name);
+
+    /// Writes the first preset of that name into its sources; false when there is none. A stored text that its source
+    /// cannot convert throws TavPref::Detail::BadConversion.
+    bool SelectNamedPreset(const std::wstring& name);
+    /// Writes into `source` what the preset last selected or added holds for the source called `name`.
+    void SetDSObjectFromPreset(DataBinding::IDataSource* source, const std::string& name);
+    /// Stores the present values of the sources in the unprotected preset of that name, making it if need be.
+    void AddNamedPreset(const std::wstring& name);
+    /// Whether an unprotected preset of that name was removed.
+    bool DeleteNamedPreset(const std::wstring& name);
+
+private:
+    using Node = Utility::XML::Node;
+    enum class Protection { Any, Protected, Unprotected };
+
+    std::vector<Node*> sections(const char* element, Protection protection) const;
+    std::vector<Node*> presets(Protection protection) const;
+    Node* findPreset(const std::wstring& name, Protection protection) const;
+    void listPresets(std::vector<DataBinding::WString>* names, Protection protection) const;
+    bool save() const;
+
+    std::unique_ptr<Utility::XML::Document> mDocument;
+    std::wstring mFileName;
+    std::wstring mCurrentPreset;
+    std::string mIdentifier;
+};
+
+} // namespace Tavon::Ardenix::Framework
