@@ -45,7 +45,7 @@ struct RealPoint {
     constexpr bool operator==(const RealPoint&) const = default;
 };
 
-/// Writes x and y with nothing between them: a caller that wants to read them back sets a field width.
+/// Writes x and y with nothing between them. Reading takes two numbers, each after optional blanks.
 std::wstringstream& operator<<(std::wstringstream& stream, const RealPoint& point);
 std::wstringstream& operator>>(std::wstringstream& stream, RealPoint& point);
 
