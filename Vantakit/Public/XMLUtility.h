@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <string>
+
+using XML_Parser = struct XML_ParserStruct*;
+
+// The reader that every XML file passes through, as a stream of events.
+//
+// `parser` is null or a fresh Expat parser, which stays the caller's. Any callback may be null, and may start another
+// read. An exception from one ends the read and is thrown again to the reader's caller. All texts are UTF-8.
+
+namespace Tavon::Ardenix::Utility::XML {
+
+/// `attributes` holds names and values in turn and ends with null; see `NodeAttributes::getAttributes`.
+using StartCallback = void (*)(void* userData, const char* name, const char** attributes);
+using EndCallback = void (*)(void* userData, const char* name);
+/// One run of text may arrive in several pieces.
+using TextCallback = void (*)(void* userData, const char* characters, int length);
+
+/// Reads a file. False, silently, if the host says that it does not exist. False, with one line in the log, if it is
+/// unreadable or not well-formed; the callbacks have then run up to the fault.
+bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
+    void* userData);
+
+/// Reads a text in memory; the empty one is no fault. A caller's parser is left open for more.
+bool parseXML(XML_Parser parser, const std::string& document, StartCallback start, EndCallback end, TextCallback text,
+    void* userData);
+
+/// Replace & < > ' and " by their entities, and back.
+std::string toSafeXML(const std::string& text);
+std::string fromSafeXML(const std::string& text);
+
+} // namespace Tavon::Ardenix::Utility::XML

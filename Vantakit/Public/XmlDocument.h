@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Vantakit/Public/NonCopyable.h"
+#include "Vantakit/Public/XMLUtility.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A small XML tree, for the files that the framework writes and reads back. A document owns its root and an element
+// its children. All texts are UTF-8, and are escaped only as they are written.
+//
+// The member templates convert through `TavPref`, so they are defined in the data-binding layer.
+
+namespace Tavon::Ardenix::Utility::XML {
+
+class Node;
+
+/// The attributes of an element, in the order of their names.
+class NodeAttributes : public std::map<std::string, std::string> {
+public:
+    /// The empty text for a name that is absent; nothing is inserted.
+    const std::string& operator[](const std::string& name) const;
+    void set(const std::string& name, const std::string& value);
+    void write(std::ostream& out) const;
+
+    /// Adds the pairs that a start callback receives to `out`, which may be null, and counts them. An entry that is
+    /// there already stays.
+    static std::size_t getAttributes(const char** attributes, std::map<std::string, std::string>* out);
+    static std::size_t getAttributes(const char** attributes, std::map<std::wstring, std::wstring>* out);
+};
+
+/// The children of an element, in document order. Look-ups give null if they find nothing.
+class NodeChildren : private _NonCopyable {
+public:
+    explicit NodeChildren(Node* owner);
+    ~NodeChildren();
+
+    auto begin() const { return mNodes.begin(); }
+    auto end() const { return mNodes.end(); }
+    bool empty() const { return mNodes.empty(); }
+    std::size_t size() const { return mNodes.size(); }
+
+    /// These move a cursor. After the null that ends a pass, `next` and `nextOf` start over.
+    Node* first();
+    Node* next();
+    Node* firstOf(const std::string& name);
+    Node* nextOf(const std::string& name);
+    Node* getNth(const std::string& name, unsigned long n);
+
+    std::size_t count(const std::string& name) const;
+
+    /// Both append.
+    Node* create(const std::string& name);
+    Node* insert(std::unique_ptr<Node> node);
+
+    /// The first child of that name whose attribute has that value; a missing attribute counts as empty.
+    Node* get(const std::string& name, const std::string& attribute, const std::string& value, bool create);
+    /// Deletes the child that `get` finds.
+    bool remove(const std::string& name, const std::string& attribute, const std::string& value);
+    void cleanup();
+
+    /// One attribute of every child of that name.
+    std::vector<std::wstring> getAll(const std::string& name, const std::string& attribute) const;
+    std::vector<std::string> getAll_string(const std::string& name, const std::string& attribute) const;
+    /// The children's texts by their names; the last of a name wins.
+    std::map<std::string, std::string> getAll() const;
+
+    /// The texts of the children of that name.
+    template <typename T>
+    std::vector<T> getAll(const std::string& name) const;
+    /// Replaces all children, whatever their names.
+    template <typename T>
+    void setAll(const std::string& name, const std::vector<T>& values);
+
+    void write(std::ostream& out, unsigned long depth) const;
+
+private:
+    static constexpr std::size_t kAtEnd = static_cast<std::size_t>(-1);
+
+    Node* moveCursor(std::size_t from, const std::string* name);
+    std::size_t afterCursor() const;
+    std::size_t indexOf(const std::string& name, const std::string& attribute, const std::string& value) const;
+
+    Node* mpOwner;
+    std::vector<std::unique_ptr<Node>> mNodes;
+    std::size_t mCursor = kAtEnd;
+};
+
+/// An element.
+class Node : private _NonCopyable {
+public:
+    Node() = default;
+    explicit Node(const std::string& name);
+
+    /// Writes the element on a new line, indented by `depth` tabs. Control characters that XML forbids are left out.
+    void write(std::ostream& out, unsigned long depth) const;
+
+    /// The element's text as a value. A text that is no `T` raises the conversion's error.
+    template <typename T>
+    T getValue() const;
+    template <typename T>
+    void setValue(const T& value);
+
+    /// Escapes or unescapes `text` in place.
+    static void processXMLString(std::string& text, bool toSafe);
+
+    std::string mNodeName;
+    std::string mNodeValue;
+    NodeAttributes mAttributes;
+    NodeChildren mChildren{this};
+    Node* mpParent = nullptr;
+};
+
+/// A tree and its text form.
+class Document : private _NonCopyable {
+public:
+    /// Null while the document is empty.
+    Node* root() const { return mpRoot.get(); }
+
+    /// Both replace the tree and return the new root.
+    Node* create(const std::string& name);
+    Node* setRoot(std::unique_ptr<Node> root);
+
+    /// Both replace the tree, and fail as `parseXML` does; what was read before a fault stays. Line feeds and tabs are
+    /// removed from the elements' texts.
+    bool load(const TVXStringUTF8& path);
+    bool loadFromMemory(const std::string& text);
+
+    /// False for an empty document, and, with one line in the log, if the file cannot be written. The old file is
+    /// then as it was.
+    bool save(const TVXStringUTF8& path) const;
+    /// An empty document leaves `out` alone.
+    void saveToMemory(std::string& out) const;
+
+    /// The callbacks that build a tree; `user` is the document.
+    static void XMLTagStart(void* user, const char* name, const char** attributes);
+    static void XMLTagEnd(void* user, const char* name);
+    static void XMLText(void* user, const char* characters, int length);
+
+private:
+    std::unique_ptr<Node> mpRoot;
+    /// The element whose content is being read.
+    Node* mpCurrent = nullptr;
+};
+
+} // namespace Tavon::Ardenix::Utility::XML
