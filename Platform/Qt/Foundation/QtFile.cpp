@@ -1,0 +1,47 @@
+#include "Platform/Foundation/File.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+/// Qt would take a leading ':' for its resource system.
+QString toQtPath(const std::string& path)
+{
+    return QString::fromStdString(path.starts_with(':') ? "./" + path : path);
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    QFile file(toQtPath(path));
+    if (path.empty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+bool replaceFile(const std::string& path, std::string_view contents)
+{
+    if (path.empty())
+        return false;
+
+    // The superuser may write anything, but a file that nobody may write is meant to stay as it is.
+    const QFileInfo target(toQtPath(path));
+    if (target.exists() && !(target.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
+        return false;
+
+    QSaveFile file(target.filePath());
+    const auto size = static_cast<qint64>(contents.size());
+    // Committing does not notice that buffered bytes could not be written.
+    return file.open(QIODevice::WriteOnly) && file.write(contents.data(), size) == size && file.flush()
+        && file.commit();
+}
+
+} // namespace Tavon::Ardenix::Platform

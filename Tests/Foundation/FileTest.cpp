@@ -1,0 +1,71 @@
+#include "Platform/Foundation/File.h"
+
+#include "Platform/Foundation/UUID.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace Tavon::Ardenix::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileTest : public testing::Test {
+protected:
+    auto entryCount() const { return std::distance(fs::directory_iterator(folder.path()), {}); }
+
+    Testing::TemporaryFolder folder;
+    const std::string file = folder.write("fïle", "old");
+};
+
+TEST_F(FileTest, ReplacingFollowsALinkAndKeepsPermissions)
+{
+    const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(file, permissions);
+    fs::create_symlink("fïle", folder.path("link"));
+
+    EXPECT_TRUE(replaceFile(folder.path("link"), "new"));
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.path("link")));
+    EXPECT_EQ(fs::status(file).permissions(), permissions);
+    EXPECT_EQ(entryCount(), 2);
+}
+
+TEST_F(FileTest, ProtectedFilesFoldersAndMissingFoldersAreRefused)
+{
+    fs::permissions(file, fs::perms::owner_read);
+    for (const std::string& path : {file, folder.path(), folder.path("missing/file"), std::string()})
+        EXPECT_FALSE(replaceFile(path, "new")) << path;
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(readFile(folder.path()), std::nullopt);
+    EXPECT_EQ(entryCount(), 1);
+}
+
+TEST_F(FileTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{8, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool replaced = replaceFile(file, "more than eight bytes");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(entryCount(), 1);
+}
+
+TEST(UUIDTest, IsUpperCaseAndNewEachTime)
+{
+    EXPECT_THAT(makeUUID(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    EXPECT_NE(makeUUID(), makeUUID());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,41 @@
+#include "Platform/Foundation/Locale.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace Tavon::Ardenix;
+
+namespace {
+
+/// Keeps whatever the toolkit reads and writes on its own account away from the user's files.
+void moveUserFoldersInto(const Testing::TemporaryFolder& folder)
+{
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+        const std::string path = folder.makeFolder(variable);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        setenv(variable, path.c_str(), true);
+    }
+}
+
+} // namespace
+
+/// Tests run offscreen and in English, whatever the desktop is. VANTAFRAME_TEST_PLATFORM names another Qt platform.
+int main(int argc, char** argv)
+{
+    const char* platform = std::getenv("VANTAFRAME_TEST_PLATFORM");
+    setenv("QT_QPA_PLATFORM", platform ? platform : "offscreen", true);
+    unsetenv("QT_QPA_PLATFORMTHEME");
+    setenv("LC_ALL", "C.UTF-8", false);
+
+    const Testing::TemporaryFolder userFolders;
+    moveUserFoldersInto(userFolders);
+    const Platform::Handle english = Platform::Locale::replaceCurrent({"en", "."});
+
+    testing::InitGoogleMock(&argc, argv);
+    Testing::failTestsOnUnexpectedLog();
+    return RUN_ALL_TESTS();
+}
