@@ -1,0 +1,402 @@
+#include "Vantakit/Public/Units.h"
+
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantakit/Public/LocaleHelper.h"
+#include "Vantakit/Public/Rect.h"
+#include "Vantakit/Public/StringTokenizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace Tavon::Ardenix::Utility {
+
+namespace {
+
+constexpr double kInchesPerMillimetre = 0.0393700787;
+constexpr double kInchesPerCentimetre = 0.393700787;
+
+/// In the order in which they are looked for.
+constexpr struct {
+    std::wstring_view text;
+    UnitCode unit;
+} kSuffixes[] = {
+    {L"px", kUnitPixels},
+    {L"cm", kUnitCentimetres},
+    {L"mm", kUnitMillimetres},
+    {L"in", kUnitInches},
+    {L"u", kUnitHost},
+    {L"%w", kUnitScreenWidthPercent},
+    {L"%h", kUnitScreenHeightPercent},
+    {L"%aw", kUnitApplicationWidthPercent},
+    {L"%ah", kUnitApplicationHeightPercent},
+};
+
+constexpr const wchar_t* kValueKey = L"value:";
+constexpr const wchar_t* kMinimumKey = L"minimum:";
+constexpr const wchar_t* kMaximumKey = L"maximum:";
+
+template <typename T>
+constexpr T kMarker = static_cast<T>(kNotSet);
+
+template <typename T>
+using Part = std::unique_ptr<UnitValueData<T>>;
+
+/// Truncates for `int`, where a number out of range is not set.
+template <typename T>
+T narrow(double number)
+{
+    if constexpr (std::is_integral_v<T>) {
+        if (!(number > kNotSet && number < -static_cast<double>(kNotSet)))
+            return kNotSet;
+    }
+    return static_cast<T>(number);
+}
+
+template <typename T>
+T sumUnlessUnset(T number, T amount)
+{
+    return number == kMarker<T> ? number : narrow<T>(static_cast<double>(number) + amount);
+}
+
+/// The marker for a blank text, and 0 for one that does not begin with a number.
+float readNumber(const std::wstring& text)
+{
+    // Making a stream costs more than the rest of a conversion, and windows re-read their sizes as they are dragged.
+    thread_local std::wistringstream stream;
+    if (stream.getloc() != CDecimalLocale::getLocale())
+        stream.imbue(CDecimalLocale::getLocale());
+    stream.clear();
+    stream.str(text);
+
+    float number = kMarker<float>;
+    stream >> number;
+    return number;
+}
+
+template <typename T>
+float percentOf(int extent, float percent)
+{
+    const double pixels = percent * 0.01 * extent;
+    return static_cast<float>(std::is_integral_v<T> ? std::trunc(pixels) : pixels);
+}
+
+template <typename T>
+float convert(float number, UnitCode unit)
+{
+    const auto resolution = [] { return _AppServices()->screenResolution(0); };
+    switch (unit) {
+    case kUnitPixels:
+        break;
+    case kUnitMillimetres:
+        return static_cast<float>(number * (resolution() * kInchesPerMillimetre));
+    case kUnitCentimetres:
+        return static_cast<float>(number * (resolution() * kInchesPerCentimetre));
+    case kUnitInches:
+        return number * resolution();
+    case kUnitHost:
+        return number * _AppServices()->unitScale();
+    case kUnitScreenWidthPercent:
+        return percentOf<T>(Rect::getScreenRect().width, number);
+    case kUnitScreenHeightPercent:
+        return percentOf<T>(Rect::getScreenRect().height, number);
+    case kUnitApplicationWidthPercent:
+        return percentOf<T>(Rect::getApplicationRect().width, number);
+    case kUnitApplicationHeightPercent:
+        return percentOf<T>(Rect::getApplicationRect().height, number);
+    }
+    return number;
+}
+
+template <typename T>
+T readPart(const Part<T>& part)
+{
+    return part ? part->getValue() : kMarker<T>;
+}
+
+template <typename T>
+Part<T> clonePart(const Part<T>& part)
+{
+    return part ? part->clone() : nullptr;
+}
+
+template <typename T>
+bool followsWindow(const Part<T>& part)
+{
+    return dynamic_cast<const DynamicUnitValueData<T>*>(part.get()) != nullptr;
+}
+
+template <typename T>
+void setPart(Part<T>& part, T number)
+{
+    if (part && !followsWindow(part))
+        part->setValue(number);
+    else if (!part || part->getValue() != number)
+        part = std::make_unique<UnitValueData<T>>(number);
+}
+
+template <typename T>
+void setPart(Part<T>& part, const std::wstring& text)
+{
+    const UnitCode unit = Units<T>::getUnit(text, nullptr);
+    if (unit == kUnitApplicationWidthPercent || unit == kUnitApplicationHeightPercent)
+        part = std::make_unique<DynamicUnitValueData<T>>(text);
+    else if (part)
+        part->setValue(text);
+    else
+        part = std::make_unique<UnitValueData<T>>(Units<T>::toPixels(text));
+}
+
+} // namespace
+
+template <typename T>
+UnitCode Units<T>::getUnit(const std::wstring& text, std::size_t* pos)
+{
+    const auto* suffix = std::ranges::find_if(
+        kSuffixes, [&text](const auto& candidate) { return text.find(candidate.text) != std::wstring::npos; });
+    const bool isFound = suffix != std::end(kSuffixes);
+    if (pos)
+        *pos = isFound ? text.find(suffix->text) : std::wstring::npos;
+    return isFound ? suffix->unit : kUnitPixels;
+}
+
+template <typename T>
+T Units<T>::toPixels(const std::wstring& text)
+{
+    std::size_t suffixPosition = 0;
+    const UnitCode unit = getUnit(text, &suffixPosition);
+    const float number = readNumber(text.substr(0, suffixPosition));
+    return number == kMarker<float> ? kMarker<T> : narrow<T>(convert<T>(number, unit));
+}
+
+template <typename T>
+UnitValueData<T>::UnitValueData(const T& value)
+    : mValue(value)
+{
+}
+
+template <typename T>
+T UnitValueData<T>::getValue() const
+{
+    return mValue;
+}
+
+template <typename T>
+void UnitValueData<T>::setValue(const T& value)
+{
+    mValue = value;
+}
+
+template <typename T>
+void UnitValueData<T>::setValue(const std::wstring& text)
+{
+    mValue = Units<T>::toPixels(text);
+}
+
+template <typename T>
+void UnitValueData<T>::addValue(const T& amount)
+{
+    mValue = sumUnlessUnset(mValue, amount);
+}
+
+template <typename T>
+Part<T> UnitValueData<T>::clone() const
+{
+    return std::make_unique<UnitValueData>(*this);
+}
+
+template <typename T>
+DynamicUnitValueData<T>::DynamicUnitValueData(std::wstring text)
+    : UnitValueData<T>(0)
+    , mText(std::move(text))
+{
+}
+
+template <typename T>
+T DynamicUnitValueData<T>::getValue() const
+{
+    return sumUnlessUnset(Units<T>::toPixels(mText), this->mValue);
+}
+
+template <typename T>
+void DynamicUnitValueData<T>::setValue(const T& value)
+{
+    // A blank text reads as the marker, which leaves nothing to add to.
+    mText = value == kMarker<T> ? L"" : L"0";
+    this->mValue = value;
+}
+
+template <typename T>
+void DynamicUnitValueData<T>::setValue(const std::wstring& text)
+{
+    mText = text;
+    this->mValue = 0;
+}
+
+template <typename T>
+Part<T> DynamicUnitValueData<T>::clone() const
+{
+    return std::make_unique<DynamicUnitValueData>(*this);
+}
+
+template <typename T>
+UnitValue<T>::UnitValue(const T& value)
+{
+    setPart(mpValue, value);
+}
+
+template <typename T>
+UnitValue<T>::UnitValue(const T& value, const T& minimum, const T& maximum)
+    : UnitValue(value)
+{
+    setMinimum(minimum);
+    setMaximum(maximum);
+}
+
+template <typename T>
+UnitValue<T>::UnitValue(const UnitValue& other)
+{
+    *this &= other;
+}
+
+template <typename T>
+UnitValue<T>& UnitValue<T>::operator=(const UnitValue& other)
+{
+    return *this = UnitValue(other);
+}
+
+template <typename T>
+UnitValue<T> UnitValue<T>::parse(const std::wstring& text)
+{
+    UnitValue result(kMarker<T>);
+    const auto readKey = [&text](const wchar_t* key, Part<T>& part) {
+        std::wstring token;
+        const bool isFound = String::Tokenizer<wchar_t>::getToken(text, key, L';', token);
+        if (isFound)
+            setPart(part, token);
+        return isFound;
+    };
+
+    const bool hasMinimum = readKey(kMinimumKey, result.mpMinimum);
+    const bool hasMaximum = readKey(kMaximumKey, result.mpMaximum);
+    const bool hasValue = readKey(kValueKey, result.mpValue);
+    if (!hasMinimum && !hasMaximum && !hasValue)
+        result = text;
+    return result;
+}
+
+template <typename T>
+std::wstring UnitValue<T>::toString() const
+{
+    std::wostringstream text;
+    text.imbue(std::locale::classic());
+    const auto write = [&text](const wchar_t* key, T number) {
+        // A float's six digits would not read back as the marker.
+        if (number == kMarker<T>)
+            text << key << kNotSet << L';';
+        else
+            text << key << number << L';';
+    };
+
+    if (mpValue)
+        write(kValueKey, value());
+    if (minimum() != kMarker<T>)
+        write(kMinimumKey, minimum());
+    if (maximum() != kMarker<T>)
+        write(kMaximumKey, maximum());
+    return text.str();
+}
+
+template <typename T>
+UnitValue<T>::operator T() const
+{
+    const T upper = maximum();
+    const T atLeastMinimum = std::max(value(), minimum());
+    return std::min(atLeastMinimum, upper == kMarker<T> ? std::numeric_limits<T>::max() : upper);
+}
+
+template <typename T>
+UnitValue<T>& UnitValue<T>::operator=(const T& value)
+{
+    // A value that stands at one of its bounds reads as that bound, and is written back as such.
+    if (!followsWindow(mpValue) || value != static_cast<T>(*this))
+        setPart(mpValue, value);
+    return *this;
+}
+
+template <typename T>
+UnitValue<T>& UnitValue<T>::operator=(const std::wstring& text)
+{
+    setPart(mpValue, text);
+    return *this;
+}
+
+template <typename T>
+void UnitValue<T>::setMinimum(const T& minimum)
+{
+    setPart(mpMinimum, minimum);
+}
+
+template <typename T>
+void UnitValue<T>::setMinimum(const std::wstring& text)
+{
+    setPart(mpMinimum, text);
+}
+
+template <typename T>
+void UnitValue<T>::setMaximum(const T& maximum)
+{
+    setPart(mpMaximum, maximum);
+}
+
+template <typename T>
+void UnitValue<T>::setMaximum(const std::wstring& text)
+{
+    setPart(mpMaximum, text);
+}
+
+template <typename T>
+void UnitValue<T>::addValue(const T& amount)
+{
+    if (mpValue)
+        mpValue->addValue(amount);
+}
+
+template <typename T>
+UnitValue<T>& UnitValue<T>::operator&=(const UnitValue& other)
+{
+    for (const auto part : {&UnitValue::mpMinimum, &UnitValue::mpMaximum, &UnitValue::mpValue}) {
+        if (!(this->*part))
+            this->*part = clonePart(other.*part);
+    }
+    return *this;
+}
+
+template <typename T>
+T UnitValue<T>::value() const
+{
+    return readPart(mpValue);
+}
+
+template <typename T>
+T UnitValue<T>::minimum() const
+{
+    return readPart(mpMinimum);
+}
+
+template <typename T>
+T UnitValue<T>::maximum() const
+{
+    return readPart(mpMaximum);
+}
+
+template class Units<int>;
+template class Units<float>;
+template class UnitValueData<int>;
+template class UnitValueData<float>;
+template class DynamicUnitValueData<int>;
+template class DynamicUnitValueData<float>;
+template class UnitValue<int>;
+template class UnitValue<float>;
+
+} // namespace Tavon::Ardenix::Utility

@@ -1,0 +1,90 @@
+#include "Vantakit/Public/XmlDocument.h"
+
+#include "Platform/Foundation/File.h"
+#include "Platform/Foundation/Log.h"
+
+#include <sstream>
+
+namespace Tavon::Ardenix::Utility::XML {
+
+namespace {
+
+constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="utf-8"?>)";
+
+} // namespace
+
+Node* Document::create(const std::string& name)
+{
+    return setRoot(std::make_unique<Node>(name));
+}
+
+Node* Document::setRoot(std::unique_ptr<Node> root)
+{
+    mpCurrent = nullptr;
+    mpRoot = std::move(root);
+    return mpRoot.get();
+}
+
+bool Document::load(const TVXStringUTF8& path)
+{
+    setRoot(nullptr);
+    return parseXML(nullptr, path, XMLTagStart, XMLTagEnd, XMLText, this);
+}
+
+bool Document::loadFromMemory(const std::string& text)
+{
+    // Kept until the read is over, since the text may be one of its own.
+    const std::unique_ptr<Node> oldTree = std::move(mpRoot);
+    setRoot(nullptr);
+    return parseXML(nullptr, text, XMLTagStart, XMLTagEnd, XMLText, this);
+}
+
+bool Document::save(const TVXStringUTF8& path) const
+{
+    if (!mpRoot)
+        return false;
+    std::string text;
+    saveToMemory(text);
+    const bool saved = Platform::replaceFile(path.GetFSPath(), text);
+    if (!saved)
+        Platform::log("The XML file \"" + path.GetFSPath() + "\" cannot be written.");
+    return saved;
+}
+
+void Document::saveToMemory(std::string& out) const
+{
+    if (!mpRoot)
+        return;
+    std::ostringstream text;
+    text << kDeclaration;
+    mpRoot->write(text, 0);
+    out = std::move(text).str();
+}
+
+void Document::XMLTagStart(void* user, const char* name, const char** attributes)
+{
+    auto* document = static_cast<Document*>(user);
+    if (!document)
+        return;
+    Node* parent = document->mpCurrent ? document->mpCurrent : document->root();
+    document->mpCurrent = parent ? parent->mChildren.create(name) : document->create(name);
+    NodeAttributes::getAttributes(attributes, &document->mpCurrent->mAttributes);
+}
+
+void Document::XMLTagEnd(void* user, const char*)
+{
+    auto* document = static_cast<Document*>(user);
+    if (!document || !document->mpCurrent)
+        return;
+    std::erase_if(document->mpCurrent->mNodeValue, [](char byte) { return byte == '\n' || byte == '\t'; });
+    document->mpCurrent = document->mpCurrent->mpParent;
+}
+
+void Document::XMLText(void* user, const char* characters, int length)
+{
+    auto* document = static_cast<Document*>(user);
+    if (document && document->mpCurrent && length > 0)
+        document->mpCurrent->mNodeValue.append(characters, static_cast<std::size_t>(length));
+}
+
+} // namespace Tavon::Ardenix::Utility::XML
