@@ -1,0 +1,58 @@
+// A view that shows a cell and sends an action when the user operates it. No setter sends the action.
+#pragma once
+
+#include "Platform/Views/Action.h"
+#include "Platform/Views/Controls/Cell.h"
+#include "Platform/Views/View.h"
+
+namespace Tavon::Ardenix::Platform {
+
+class Control : public View {
+public:
+    /// Without a cell the control gets a plain one.
+    explicit Control(const Rect& frame = {}, std::shared_ptr<Cell> cell = nullptr);
+    ~Control() override;
+
+    /// Each kind of control narrows this to its own kind of cell, and offers setCell() for that kind.
+    Cell& cell() const { return *mCell; }
+
+    const Action<Control>& action() const { return mAction; }
+    void setAction(Action<Control> action) { mAction = std::move(action); }
+    std::shared_ptr<void> target() const { return mAction.target(); }
+    /// Holds the control while the action runs, and answers whether anybody took it.
+    bool sendAction();
+
+    bool isEnabled() const { return mCell->isEnabled(); }
+    virtual void setEnabled(bool enabled);
+    const Font& font() const { return mCell->font(); }
+    virtual void setFont(const Font& font);
+    ControlSize controlSize() const { return mCell->controlSize(); }
+    virtual void setControlSize(ControlSize size);
+    TextAlignment alignment() const { return mCell->alignment(); }
+    void setAlignment(TextAlignment alignment) { mCell->setAlignment(alignment); }
+    Appearance appearance() const { return mCell->appearance(); }
+    void setAppearance(Appearance appearance) { mCell->setAppearance(appearance); }
+
+    /// Gives the control the size of its cell.
+    void sizeToFit();
+
+    void drawRect(const Rect& dirtyRect) override;
+    /// Adds Enabled.
+    bool exposesBinding(ViewBinding binding) const override;
+    /// Both keep the cell's focus look in step.
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+
+protected:
+    /// The new cell takes over the enabled state and nothing else. Null is ignored.
+    void replaceCell(std::shared_ptr<Cell> cell);
+    bool isFirstResponder() const;
+
+    void takeBoundEnabled(bool enabled) override;
+
+private:
+    std::shared_ptr<Cell> mCell;
+    Action<Control> mAction;
+};
+
+} // namespace Tavon::Ardenix::Platform

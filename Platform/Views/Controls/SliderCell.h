@@ -1,0 +1,72 @@
+// The value, the geometry and the drawing of a linear slider. Its minimum is at the left or at the bottom.
+#pragma once
+
+#include "Platform/Views/Controls/Cell.h"
+
+namespace Tavon::Ardenix::Platform {
+
+/// On a vertical slider, below is to the right and above to the left.
+enum class TickMarkPosition { Below = 0, Above = 1 };
+
+class SliderCell : public Cell {
+public:
+    double minValue() const { return mMinValue; }
+    void setMinValue(double value);
+    double maxValue() const { return mMaxValue; }
+    void setMaxValue(double value);
+    double doubleValue() const { return mValue; }
+    /// Keeps the value between the limits, and on a tick mark if only those are allowed.
+    void setDoubleValue(double value);
+    /// How far the value is from the minimum to the maximum; 0 if the two are equal.
+    double fraction() const;
+
+    /// The step of a drag or an arrow key while Option is held. 0 or less stands for none.
+    double altIncrementValue() const { return mAltIncrementValue; }
+    void setAltIncrementValue(double value) { mAltIncrementValue = value; }
+
+    int numberOfTickMarks() const { return mNumberOfTickMarks; }
+    /// A negative number counts as 0.
+    void setNumberOfTickMarks(int count);
+    TickMarkPosition tickMarkPosition() const { return mTickMarkPosition; }
+    void setTickMarkPosition(TickMarkPosition position) { change(mTickMarkPosition, position); }
+    bool allowsTickMarkValuesOnly() const { return mAllowsTickMarkValuesOnly; }
+    void setAllowsTickMarkValuesOnly(bool only) { mAllowsTickMarkValuesOnly = only; }
+    /// Whether the value moves from tick mark to tick mark.
+    bool snapsToTickMarks() const { return mAllowsTickMarkValuesOnly && mNumberOfTickMarks > 0; }
+
+    /// These four go by the bounds of the control. A slider that is taller than wide is vertical.
+    bool isVertical() const;
+    Rect knobRect() const;
+    Rect rectOfTickMarkAtIndex(int index) const;
+    /// The value whose knob is centred on the point.
+    double valueAtPoint(Point point) const;
+
+    Size cellSize() const override;
+    void drawInteriorWithFrame(const Rect& frame, View& view) override;
+    /// Draws the track along the middle of the rectangle, or a tick mark's length aside to make room for those.
+    virtual void drawBarInside(const Rect& rect, bool flipped);
+    virtual void drawKnob(const Rect& rect);
+
+    /// The steps of a drag, with points in the view's coordinates. The second is called before the value follows the
+    /// pointer. Answering false ends the drag.
+    virtual bool startTrackingAt(Point point, View& view);
+    virtual bool continueTracking(Point lastPoint, Point point, View& view);
+    virtual void stopTracking(Point lastPoint, Point point, View& view);
+
+private:
+    Rect controlBounds() const;
+    double knobSide() const;
+    Point knobCenter(double fraction) const;
+    Point trackOffset() const;
+    void drawTickMarks() const;
+
+    double mMinValue = 0;
+    double mMaxValue = 1;
+    double mValue = 0;
+    double mAltIncrementValue = 0;
+    int mNumberOfTickMarks = 0;
+    TickMarkPosition mTickMarkPosition = TickMarkPosition::Below;
+    bool mAllowsTickMarkValuesOnly = false;
+};
+
+} // namespace Tavon::Ardenix::Platform
