@@ -79,6 +79,13 @@ Image Image::decode(std::span<const std::uint8_t> bytes, std::initializer_list<I
     return {};
 }
 
+Image Image::fromFile(const std::string& path)
+{
+    const std::string bytes = readFile(path).value_or(std::string());
+    return decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, {ImageFileType::PNG, ImageFileType::JPEG});
+}
+
 std::vector<std::uint8_t> Image::encode(ImageFileType type) const
 {
     const Image image = type == ImageFileType::JPEG ? flattenedOnWhite(*this) : *this;

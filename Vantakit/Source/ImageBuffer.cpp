@@ -1,0 +1,242 @@
+#include "Vantakit/Public/ImageBuffer.h"
+
+#include "Platform/Foundation/File.h"
+#include "Platform/Graphics/Image.h"
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantakit/Source/ImageFiles.h"
+#include "Vantakit/Source/PixelMath.h"
+
+#include <algorithm>
+#include <bit>
+#include <new>
+#include <optional>
+
+namespace Tavon::Ardenix::Utility {
+
+using namespace PixelMath;
+using Platform::Image;
+using Platform::PixelFormat;
+
+static_assert(std::endian::native == std::endian::little, "The buffer form is both the bytes RGBA and 0xAABBGGRR.");
+
+namespace {
+
+constexpr std::size_t kPixelSize = sizeof(std::uint32_t);
+constexpr std::size_t kMostPixels = PTRDIFF_MAX / kPixelSize - 1;
+
+void announceAllocation(std::size_t byteCount)
+{
+    if (IAppServices* services = _AppServices())
+        services->willAllocate(byteCount);
+}
+
+bool isAddressable(std::size_t width, std::size_t height)
+{
+    return height == 0 || width <= kMostPixels / height;
+}
+
+std::optional<TVXStringUTF8> widestImageIn(const TVXStringUTF8& folder)
+{
+    std::optional<TVXStringUTF8> widest;
+    std::size_t widestWidth = 0;
+    for (const TVXStringUTF8& file : filesInFolder(folder)) {
+        ImageBuffer candidate;
+        if (candidate.fromCGImage(probeImageFile(file)) && candidate.getWidth() > widestWidth) {
+            widest = file;
+            widestWidth = candidate.getWidth();
+        }
+    }
+    return widest;
+}
+
+} // namespace
+
+ImageBuffer::ImageBuffer(const ImageBuffer& source)
+    : mWidth(source.mWidth)
+    , mHeight(source.mHeight)
+{
+    if (source.mPixels && allocate(mWidth, mHeight))
+        std::ranges::copy(source.pixels(), mPixels.get());
+}
+
+ImageBuffer& ImageBuffer::operator=(const ImageBuffer& source)
+{
+    ImageBuffer(source).swap(*this);
+    return *this;
+}
+
+std::unique_ptr<ImageBuffer> ImageBuffer::clone() const
+{
+    return std::make_unique<ImageBuffer>(*this);
+}
+
+void ImageBuffer::swap(ImageBuffer& other) noexcept
+{
+    std::swap(mWidth, other.mWidth);
+    std::swap(mHeight, other.mHeight);
+    std::swap(mPixels, other.mPixels);
+    std::swap(mLockCount, other.mLockCount);
+}
+
+void ImageBuffer::releaseMemory()
+{
+    mWidth = 0;
+    mHeight = 0;
+    mPixels.reset();
+}
+
+std::uint32_t* ImageBuffer::malloc_checked(std::size_t byteCount)
+{
+    announceAllocation(byteCount);
+    const std::size_t count = byteCount / kPixelSize + (byteCount % kPixelSize != 0);
+    return count <= kMostPixels ? new (std::nothrow) std::uint32_t[count] : nullptr;
+}
+
+bool ImageBuffer::allocate(std::size_t width, std::size_t height)
+{
+    releaseMemory();
+    if (width == 0 || height == 0)
+        return false;
+    mWidth = width;
+    mHeight = height;
+    if (isAddressable(width, height))
+        mPixels.reset(malloc_checked(width * height * kPixelSize));
+    return mPixels != nullptr;
+}
+
+std::uint32_t ImageBuffer::getSinglePixel(std::size_t x, std::size_t y) const
+{
+    return mPixels && x < mWidth && y < mHeight ? row(y)[x] : 0;
+}
+
+void ImageBuffer::makeBlankPicture(std::size_t width, std::size_t height)
+{
+    makeSolidPicture(width, height, kOpaqueWhite);
+}
+
+void ImageBuffer::makeSolidPicture(std::size_t width, std::size_t height, std::uint32_t value)
+{
+    if (allocate(width, height))
+        std::ranges::fill(pixels(), value);
+}
+
+bool ImageBuffer::fromFile(const TVXStringUTF8& path)
+{
+    releaseMemory();
+    const std::optional<TVXStringUTF8> file = path.IsDirectory() ? widestImageIn(path) : path;
+    return file && fromCGImage(loadImageFile(*file));
+}
+
+void ImageBuffer::fromJpegEncodedBuffer(const void* data, std::size_t size)
+{
+    releaseMemory();
+    if (data)
+        fromCGImage(Image::decode({static_cast<const std::uint8_t*>(data), size}, {Platform::ImageFileType::JPEG}));
+    else if (size == 0)
+        makeBlankPicture(1, 1);
+}
+
+bool ImageBuffer::fromCGImage(const Image& image)
+{
+    if (!image || !allocate(image.pixelsWide(), image.pixelsHigh()))
+        return false;
+    image.copyPixels(mPixels.get(), PixelFormat::RGBA);
+    return true;
+}
+
+void ImageBuffer::fromRawPixels(std::size_t width, std::size_t height, const std::uint32_t* values, std::uint32_t mask)
+{
+    if (!allocate(values ? width : 0, height))
+        return;
+    for (std::uint32_t& pixel : pixels())
+        pixel = swapRedAndBlue(*values++) | mask;
+}
+
+void ImageBuffer::grabRawPixels(std::size_t width, std::size_t height, std::uint32_t* values, std::uint32_t mask)
+{
+    releaseMemory();
+    if (!values || width == 0 || height == 0)
+        return;
+    mWidth = width;
+    mHeight = height;
+    mPixels.reset(values);
+    for (std::uint32_t& pixel : pixels())
+        pixel = swapRedAndBlue(pixel) | mask;
+}
+
+void ImageBuffer::fromRawPixelsInvertedAlpha(std::size_t width, std::size_t height, const std::uint32_t* values)
+{
+    fromRawPixels(width, height, values, 0);
+    for (std::uint32_t& pixel : pixels()) {
+        const int alpha = 255 - alphaOf(pixel);
+        pixel = kOpaque | combineChannels(pixel, kOpaqueWhite, [alpha](int own, int white) {
+            return (own * alpha + white * (255 - alpha)) / 255;
+        });
+    }
+}
+
+Image ImageBuffer::createCGImage() const
+{
+    if (!mPixels || !Image::isSaneSize(static_cast<std::int64_t>(mWidth), static_cast<std::int64_t>(mHeight)))
+        return {};
+    announceAllocation(pixels().size_bytes());
+    return Image::fromPixels(
+        mPixels.get(), static_cast<int>(mWidth), static_cast<int>(mHeight), mWidth * kPixelSize, PixelFormat::RGBA);
+}
+
+bool ImageBuffer::saveToFile(const std::wstring& mimeType, const TVXStringUTF8& path) const
+{
+    std::vector<std::uint8_t> bytes;
+    return saveToBuffer(mimeType, bytes)
+        && Platform::replaceFile(path.GetUTF8(), {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+bool ImageBuffer::saveToBuffer(const std::wstring& mimeType, std::vector<std::uint8_t>& bytes) const
+{
+    return encodeImage(createCGImage(), mimeType, bytes);
+}
+
+bool ImageBuffer::saveToPNG(const TVXStringUTF8& path) const
+{
+    return saveToFile(kMimeTypePNG, path);
+}
+
+bool ImageBuffer::saveToPNG(std::vector<std::uint8_t>& bytes) const
+{
+    return saveToBuffer(kMimeTypePNG, bytes);
+}
+
+bool ImageBuffer::saveToJPG(const TVXStringUTF8& path) const
+{
+    return saveToFile(kMimeTypeJPEG, path);
+}
+
+bool ImageBuffer::saveToJPG(std::vector<std::uint8_t>& bytes) const
+{
+    return saveToBuffer(kMimeTypeJPEG, bytes);
+}
+
+std::shared_ptr<std::uint32_t[]> ImageBuffer::getARGBPixels() const
+{
+    if (!isAddressable(mWidth, mHeight))
+        throw std::bad_array_new_length();
+    auto values = std::make_shared<std::uint32_t[]>(mWidth * mHeight, kOpaqueWhite);
+    std::ranges::transform(pixels(), values.get(), swapRedAndBlue);
+    return values;
+}
+
+bool ImageBuffer::dumpPixels(std::uint32_t* destination, std::size_t width, std::size_t height) const
+{
+    if (!mPixels || !destination)
+        return false;
+    std::fill_n(destination, width * height, kOpaqueWhite);
+
+    const std::size_t columns = std::min(mWidth, width);
+    const std::size_t rows = std::min(mHeight, height);
+    std::uint32_t* corner = destination + (height - rows) / 2 * width + (width - columns) / 2;
+    for (std::size_t y = 0; y < rows; ++y)
+        std::ranges::transform(row(y).first(columns), corner + y * width, swapRedAndBlue);
+    return true;
+}
+
+} // namespace Tavon::Ardenix::Utility
