@@ -1,0 +1,64 @@
+#include "Examples/Host/Libraries.h"
+
+#include "DataBinding/Client/MemoryBuffer.h"
+#include "Vantakit/Public/StringUtility.h"
+
+namespace Tavon::Ardenix::Example {
+
+void Libraries::setLibraryOfItem(const std::wstring& itemId, const std::wstring& libraryName)
+{
+    mLibraryNames[itemId] = libraryName;
+}
+
+void Libraries::setSelectorImage(const std::wstring& itemId, std::vector<std::uint8_t> encodedImage)
+{
+    mSelectorImages[itemId] = std::move(encodedImage);
+}
+
+void Libraries::selectionOverride(const std::wstring& selection, std::wstring& libraryName)
+{
+    const auto entry = mLibraryNames.find(selection);
+    libraryName = entry == mLibraryNames.end() ? std::wstring() : entry->second;
+}
+
+bool Libraries::selectorItemImage(const std::wstring& itemId, DataBinding::MemoryBuffer& image)
+{
+    const auto entry = mSelectorImages.find(itemId);
+    if (entry == mSelectorImages.end())
+        return false;
+    image = {entry->second.data(), entry->second.size()};
+    return true;
+}
+
+void Libraries::recentItemSelected(const std::wstring& itemId)
+{
+    notice("recentItemSelected", {w_to_utf8(itemId)});
+}
+
+bool Libraries::moveLibraryItem(std::wstring itemId, std::wstring targetId)
+{
+    return drop("moveLibraryItem", itemId, targetId);
+}
+
+bool Libraries::copyLibraryItem(std::wstring itemId, std::wstring targetId)
+{
+    return drop("copyLibraryItem", itemId, targetId);
+}
+
+bool Libraries::moveBrushVariant(std::wstring variantId, std::wstring categoryId)
+{
+    return drop("moveBrushVariant", variantId, categoryId);
+}
+
+bool Libraries::copyBrushVariant(std::wstring variantId, std::wstring categoryId)
+{
+    return drop("copyBrushVariant", variantId, categoryId);
+}
+
+bool Libraries::drop(std::string_view operation, const std::wstring& itemId, const std::wstring& targetId) const
+{
+    notice(operation, {w_to_utf8(itemId), w_to_utf8(targetId)});
+    return mAcceptsDrops;
+}
+
+} // namespace Tavon::Ardenix::Example

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Examples/Host/Notices.h"
+#include "Vantaframe/Public/Host/ILibraryServices.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Tavon::Ardenix::Example {
+
+/// Knows the library and the picture of the items that it is told about, and reports drops as notices.
+class Libraries : public virtual ILibraryServices, public virtual Notices {
+public:
+    void setLibraryOfItem(const std::wstring& itemId, const std::wstring& libraryName);
+    void setSelectorImage(const std::wstring& itemId, std::vector<std::uint8_t> encodedImage);
+    /// Drops are accepted to begin with.
+    void setAcceptsLibraryDrops(bool accepts) { mAcceptsDrops = accepts; }
+
+    void selectionOverride(const std::wstring& selection, std::wstring& libraryName) override;
+    bool selectorItemImage(const std::wstring& itemId, DataBinding::MemoryBuffer& image) override;
+    void recentItemSelected(const std::wstring& itemId) override;
+    bool moveLibraryItem(std::wstring itemId, std::wstring targetId) override;
+    bool copyLibraryItem(std::wstring itemId, std::wstring targetId) override;
+    bool brushVariantCanBeMovedToCategory(std::wstring, std::wstring) override { return mAcceptsDrops; }
+    bool moveBrushVariant(std::wstring variantId, std::wstring categoryId) override;
+    bool copyBrushVariant(std::wstring variantId, std::wstring categoryId) override;
+
+private:
+    bool drop(std::string_view operation, const std::wstring& itemId, const std::wstring& targetId) const;
+
+    std::map<std::wstring, std::wstring> mLibraryNames;
+    std::map<std::wstring, std::vector<std::uint8_t>> mSelectorImages;
+    bool mAcceptsDrops = true;
+};
+
+} // namespace Tavon::Ardenix::Example

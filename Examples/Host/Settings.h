@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Vantaframe/Public/Host/IDataSourceRegistry.h"
+
+namespace Tavon::Ardenix::Utility::XML {
+class Document;
+}
+
+namespace Tavon::Ardenix::Example {
+
+/// The document in which persistent sources keep their values from one run to the next.
+class Settings : public virtual IDataSourceRegistry {
+public:
+    Settings();
+    ~Settings() override;
+
+    /// Starts from an empty document, and answers false, when the file is missing or malformed.
+    bool loadSettings(const std::string& path);
+    /// False when the file cannot be written. A document without entries needs no file.
+    bool saveSettings(const std::string& path);
+    void setPersistenceEnabled(bool enabled) { mPersistenceEnabled = enabled; }
+
+    DataBinding::DataSourceSerializer* settingsDocument() override { return mSerializer.get(); }
+    bool isPersistenceEnabled() override { return mPersistenceEnabled; }
+
+private:
+    void attachSerializer();
+
+    std::unique_ptr<Utility::XML::Document> mDocument;
+    std::unique_ptr<DataBinding::DataSourceSerializer> mSerializer;
+    bool mPersistenceEnabled = true;
+};
+
+} // namespace Tavon::Ardenix::Example

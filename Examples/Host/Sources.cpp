@@ -1,0 +1,133 @@
+#include "Examples/Host/Sources.h"
+
+#include "DataBinding/Client/IDataFormatter.h"
+#include "Platform/Foundation/Log.h"
+#include "Vantakit/Public/Rect.h"
+#include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Example {
+
+using DataBinding::DataSource;
+using DataBinding::IDataSource;
+
+Sources::Sources() = default;
+Sources::~Sources() = default;
+
+DataSource<std::string>& Sources::addSource(const std::string& name, const char* initial, bool persistent)
+{
+    return addSource(name, std::string(initial), persistent);
+}
+
+DataSource<std::wstring>& Sources::addSource(const std::string& name, const wchar_t* initial, bool persistent)
+{
+    return addSource(name, std::wstring(initial), persistent);
+}
+
+ListSource<int>& Sources::addTextList(const std::string& name, const std::vector<std::wstring>& texts)
+{
+    ListSource<int>& list = addList<int>(name);
+    for (const std::wstring& text : texts)
+        list.addItem(static_cast<int>(list.count()), text);
+    return list;
+}
+
+void Sources::removeSource(const std::string& name)
+{
+    const auto owned =
+        std::ranges::find(mOwnedSources, getDataSource(name, true), [](const auto& source) { return source.get(); });
+    if (owned == mOwnedSources.end())
+        return;
+    // Off the list before it dies, as its listeners may come back here.
+    const auto source = std::move(*owned);
+    mOwnedSources.erase(owned);
+}
+
+void Sources::removeAllSources()
+{
+    while (!mOwnedSources.empty()) {
+        const auto source = std::move(mOwnedSources.back());
+        mOwnedSources.pop_back();
+    }
+    mFormatters.clear();
+}
+
+IDataSource* Sources::getDataSource(const std::string& name, bool)
+{
+    return mSourcesByName.find(name);
+}
+
+IDataSource* Sources::getDataSource(const std::wstring& name, bool optional)
+{
+    return getDataSource(w_to_utf8(name), optional);
+}
+
+void Sources::registerDataSource(DataBinding::INamedDataSource* source)
+{
+    mSourcesByName.add(source->getName(), source);
+}
+
+void Sources::unregisterDataSource(DataBinding::INamedDataSource* source)
+{
+    mSourcesByName.remove(source->getName(), source);
+}
+
+IDataSource* Sources::createDataSource(const std::string& name, const TVXStringUTF8& initial, bool persistent)
+{
+    return &addSource(name, initial, persistent);
+}
+
+IDataSource* Sources::createSizeDataSource(const std::string& name, const Utility::Size& initial, bool persistent)
+{
+    return &addSource(name, initial, persistent);
+}
+
+std::unique_ptr<IDataSource> Sources::createPopupDataSource(const std::string& name, bool initial, bool persistent)
+{
+    return makeSource(name, initial, persistent);
+}
+
+template <class T>
+std::shared_ptr<IDataSource> Sources::sharedSource(const std::string& name, const T& initial, bool persistent)
+{
+    std::shared_ptr<IDataSource> source = mSharedSources[name].lock();
+    if (!source) {
+        source = makeSource(name, initial, persistent);
+        mSharedSources[name] = source;
+    }
+    return source;
+}
+
+std::shared_ptr<IDataSource> Sources::createTextDataSource(
+    const std::string& name, const std::wstring& initial, bool persistent)
+{
+    return sharedSource(name, initial, persistent);
+}
+
+std::shared_ptr<IDataSource> Sources::createListDataSource(
+    const std::string& name, const std::vector<std::wstring>& initial, bool persistent)
+{
+    return sharedSource(name, std::vector<DataBinding::WString>(initial.begin(), initial.end()), persistent);
+}
+
+void Sources::attachFormatSource(const std::string& name, std::unique_ptr<Framework::IDataFormatter> formatter)
+{
+    Framework::IDataFormatter* const attached = mFormatters.emplace_back(std::move(formatter)).get();
+    if (auto* source = DataBinding::typedSource<Framework::IDataFormatter*>(getDataSource(name, true)))
+        *source = attached;
+    else
+        addSource(name, attached);
+}
+
+void Sources::restoreSavedValue(DataBinding::IDataSourceSerializable& source)
+{
+    try {
+        source.initialize();
+    } catch (const TavPref::Detail::BadConversion&) {
+        Platform::log("The saved value of '" + source.getName() + "' is not of its type, and is ignored.");
+    }
+}
+
+} // namespace Tavon::Ardenix::Example
