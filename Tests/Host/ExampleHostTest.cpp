@@ -1,0 +1,152 @@
+// The example host keeps the promises of the service interfaces, on which every other test relies.
+
+#include "DataBinding/Client/DataFormatter.h"
+#include "Tests/Support/HostTest.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using namespace DataBinding;
+using ::testing::ElementsAre;
+
+using ExampleHostTest = HostTest;
+
+TEST_F(ExampleHostTest, CreatedSourcesLiveAsLongAsTheirOwners)
+{
+    auto toggle = host.createPopupDataSource("toggle", true, false);
+    auto name = host.createTextDataSource("name", L"first", false);
+    auto sameName = host.createTextDataSource("name", L"second", false);
+    host.createSizeDataSource("größe", {3, 4}, false);
+    EXPECT_TRUE(findTypedSource<bool>("toggle")->getValue());
+    EXPECT_EQ(typedSource<Utility::Size>(host.getDataSource(L"größe", false))->getValue(), Utility::Size(3, 4));
+
+    toggle.reset();
+    name.reset();
+    EXPECT_EQ(findDataSource("toggle"), nullptr);
+    EXPECT_EQ(findTypedSource<std::wstring>("name")->getValue(), L"first");
+    sameName.reset();
+    EXPECT_EQ(findDataSource("name"), nullptr);
+
+    host.attachFormatSource("format", nullptr);
+    auto* format = findTypedSource<Framework::IDataFormatter*>("format");
+    host.attachFormatSource("format", std::make_unique<Framework::StringDataFormatter>());
+    EXPECT_NE(format->getValue(), nullptr);
+}
+
+TEST_F(ExampleHostTest, NewerSourceHidesItsNamesakeWhileItLives)
+{
+    auto& older = host.addSource("snap", false);
+    {
+        DataSource<bool> newer("snap", true);
+        EXPECT_EQ(findDataSource("snap"), &newer);
+    }
+    EXPECT_EQ(findDataSource("snap"), &older);
+}
+
+TEST_F(ExampleHostTest, SavedValueOfAnotherTypeIsIgnored)
+{
+    host.addSource("size", L"large", true);
+    host.removeSource("size");
+    EXPECT_EQ(host.addSource("size", 12, true).getValue(), 12);
+    EXPECT_TRUE(logged("'size'"));
+}
+
+TEST_F(ExampleHostTest, EventsConnectToRespondersByName)
+{
+    EventClick click;
+    const auto& responder = host.addResponder("onZoom", [this] { host.executeCommand("zoom", ""); });
+    auto& zoom = host.addCommand("zoom");
+    EXPECT_FALSE(host.connectEvent("onPan", &click));
+    EXPECT_TRUE(host.connectEvent("onZoom", &click));
+
+    click.fireEvent(nullptr);
+    zoom.enabled = false;
+    click.fireEvent(nullptr);
+    EXPECT_EQ(responder.eventCount(), 2);
+    EXPECT_EQ(zoom.runCount, 1);
+    EXPECT_THAT(host.executedCommands(), ElementsAre("zoom", "zoom"));
+}
+
+TEST_F(ExampleHostTest, ListAnnouncesItsChangesAndABatchOnce)
+{
+    auto& list = host.addTextList("papers", {L"Linen", L"Canvas"});
+    std::vector<std::string> changes;
+    Example::Responder handler({}, [&](const IEventSender*, const IEventArguments* arguments) {
+        changes.push_back(dynamic_cast<const PropertyChangedEventArgs&>(*arguments).propertyName);
+    });
+    list.subscribe(nullptr, &handler, false);
+
+    list.setSelectedIndex(1);
+    list = 1;
+    list.setUpdating(true);
+    list.addItem(2, L"Rice");
+    list.setItemVisible(2, false);
+    list.setUpdating(false);
+    EXPECT_THAT(changes, ElementsAre("selection", "list"));
+
+    list.unsubscribe(nullptr, &handler);
+    list.removeItem(0);
+    EXPECT_EQ(list.itemText(list.getSelectedIndex()), L"Canvas");
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(ExampleHostTest, ResourceStoreKeepsCopiesOfBlocks)
+{
+    constexpr FourCharCode kType = fourCharCode("SCKT");
+    static_assert(kType == 0x53434B54);
+    host.setResource(kType, 1, {"Stock", {}});
+
+    ResourceHandle handle = host.newHandle(2);
+    handle[1] = 42;
+    const ResourceId id = host.addResource(handle, kType, "Mine");
+    host.disposeHandle(handle);
+
+    std::size_t size = 0;
+    ASSERT_TRUE(host.getResource(kType, id, handle, size));
+    EXPECT_THAT(std::vector(handle, handle + size), ElementsAre(0, 42));
+    EXPECT_STREQ(host.resourceName(kType, 1).StrGet(), "Stock");
+    EXPECT_FALSE(host.getResource(fourCharCode("SCKD"), id, handle, size));
+    EXPECT_EQ(host.openHandleCount(), 1u);
+}
+
+TEST_F(ExampleHostTest, TraitColorsReachTheirScheme)
+{
+    const Utility::Color light(250, 250, 250);
+    const Utility::Color dark(20, 20, 20);
+    const auto trait = Utility::Trait{};
+    host.setTraitColor(trait, light);
+    host.setTraitColor(trait, dark, "night");
+
+    Utility::DrawingTraits traits;
+    EXPECT_EQ(traits.getColor(trait, {}), light);
+    traits.setColorScheme("night");
+    EXPECT_EQ(traits.getColor(trait, {}), dark);
+}
+
+TEST_F(ExampleHostTest, ColorsConvertToHSLAndBack)
+{
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {0x00FE0000, 0x55FF7F00},
+        {0x0000FE00, 0xAAFF7F00},
+        {0x400000FE, 0x00FF7F40},
+        {0x00333333, 0x00003300},
+        {0x00FFFFFF, 0x0000FF00},
+    };
+    for (const auto& [pixel, hsl] : cases) {
+        EXPECT_EQ(host.toDisplayPixel(pixel), hsl);
+        EXPECT_EQ(host.convertPixel(hsl), pixel);
+    }
+}
+
+TEST_F(ExampleHostTest, FlyoutStaysOnTheScreen)
+{
+    host.setScreenRect({0, 0, 800, 600});
+    EXPECT_EQ(host.placeRect({10, 10, 30, 20}, {10, 30, 100, 100}), Utility::Rect(10, 30, 100, 100));
+    EXPECT_EQ(host.placeRect({760, 560, 30, 20}, {760, 580, 100, 100}), Utility::Rect(700, 460, 100, 100));
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
