@@ -62,13 +62,8 @@ T sumUnlessUnset(T number, T amount)
 /// The marker for a blank text, and 0 for one that does not begin with a number.
 float readNumber(const std::wstring& text)
 {
-    // Making a stream costs more than the rest of a conversion, and windows re-read their sizes as they are dragged.
-    thread_local std::wistringstream stream;
-    if (stream.getloc() != CDecimalLocale::getLocale())
-        stream.imbue(CDecimalLocale::getLocale());
-    stream.clear();
-    stream.str(text);
-
+    std::wistringstream stream(text);
+    stream.imbue(CDecimalLocale::getLocale());
     float number = kMarker<float>;
     stream >> number;
     return number;
