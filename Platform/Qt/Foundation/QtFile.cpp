@@ -32,9 +32,10 @@ bool replaceFile(const std::string& path, std::string_view contents)
     if (path.empty())
         return false;
 
-    // The superuser may write anything, but a file that nobody may write is meant to stay as it is.
+    // The superuser could replace a device too, or a file that nobody is meant to write.
     const QFileInfo target(toQtPath(path));
-    if (target.exists() && !(target.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
+    const bool isWritable = target.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    if (target.exists() && !(target.isFile() && isWritable))
         return false;
 
     QSaveFile file(target.filePath());

@@ -1,0 +1,160 @@
+#include "Tests/Support/HostTest.h"
+#include "Vantakit/Public/FileIterator.h"
+#include "Vantakit/Public/XmlDocument.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace Tavon::Ardenix::Utility::XML {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+class XmlTest : public Testing::HostTest {
+protected:
+    std::string written() const
+    {
+        std::string text;
+        document.saveToMemory(text);
+        return text.substr(text.find('\n'));
+    }
+
+    Document document;
+};
+
+TEST_F(XmlTest, ATreeSurvivesANonAsciiFolderInThePlainCLocale)
+{
+    setenv("LC_ALL", "C", true);
+    Node* root = document.create("presets");
+    root->mAttributes.set("z", "&<>'\"");
+    root->mAttributes.set("a", "café");
+    root->mChildren.create("group")->mChildren.create("name")->mNodeValue = "水彩 &lt; 😀";
+    root->mChildren.create("empty");
+    const std::string folder = userFiles.makeFolder("Präsets 筆");
+    ASSERT_TRUE(document.save(folder + "/ä.xml"));
+
+    Document copy;
+    ASSERT_TRUE(copy.load(FileIterator(folder).First()));
+    ASSERT_TRUE(copy.save(userFiles.path("copy.xml")));
+    setenv("LC_ALL", "C.UTF-8", true);
+
+    const std::string text = userFiles.read("copy.xml");
+    EXPECT_EQ(text, userFiles.read("Präsets 筆/ä.xml"));
+    EXPECT_EQ(text,
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<presets a=\"café\" z=\"&amp;&lt;&gt;&apos;&quot;\">\n"
+        "\t<group>\n\t\t<name>水彩 &amp;lt; 😀</name>\n\t</group>\n\t<empty />\n</presets>");
+
+    EXPECT_FALSE(copy.load(userFiles.write("cut.xml", text.substr(0, text.find("</name>")))));
+    EXPECT_THAT(Testing::takeLog(), ElementsAre(AllOf(HasSubstr("cut.xml"), HasSubstr("line 4: no element found"))));
+    ASSERT_TRUE(copy.root());
+    EXPECT_EQ(copy.root()->mNodeName, "presets");
+    EXPECT_EQ(copy.root()->mChildren.count("group"), 1u);
+}
+
+TEST_F(XmlTest, FilesAreReadWholeWhereverTheChunksEnd)
+{
+    for (const std::size_t size : {1023, 1024, 1025, 2048}) {
+        const std::string content(size - 7, 'x');
+        ASSERT_TRUE(document.load(userFiles.write("a.xml", "<a>" + content + "</a>"))) << size;
+        EXPECT_EQ(document.root()->mNodeValue, content);
+        EXPECT_FALSE(document.load(userFiles.write("a.xml", "<a>" + content + "<b/>"))) << size;
+        EXPECT_TRUE(Testing::logged("a.xml"));
+    }
+}
+
+TEST_F(XmlTest, AMissingFileFailsSilentlyAndAnUnreadableOneWithALine)
+{
+    document.create("old");
+    EXPECT_FALSE(document.load(userFiles.path("missing.xml")));
+    EXPECT_FALSE(document.root());
+
+    for (const std::string& path : {userFiles.write("empty.xml", ""), userFiles.makeFolder("folder.xml")}) {
+        EXPECT_FALSE(document.load(path));
+        EXPECT_TRUE(Testing::logged(path));
+    }
+}
+
+TEST_F(XmlTest, ATextInMemoryMustBeCompleteOrEmpty)
+{
+    EXPECT_FALSE(document.loadFromMemory("<a><b><c>"));
+    EXPECT_EQ(written(), "\n<a>\n\t<b>\n\t\t<c />\n\t</b>\n</a>");
+    EXPECT_TRUE(document.loadFromMemory("<a>\n\tone\ttwo <b/>\n</a>"));
+    EXPECT_EQ(written(), "\n<a>onetwo \n\t<b />\n</a>");
+    EXPECT_TRUE(document.loadFromMemory(""));
+    EXPECT_FALSE(document.root());
+
+    std::string deep;
+    for (int depth = 0; depth < 200'000; ++depth)
+        deep += "<a>";
+    EXPECT_FALSE(document.loadFromMemory(deep));
+}
+
+TEST_F(XmlTest, ACallbacksExceptionEndsTheReadAndReachesTheCaller)
+{
+    std::string events;
+    const StartCallback start = [](void* log, const char* name, const char**) {
+        *static_cast<std::string*>(log) += name;
+        if (*name == 'b')
+            throw std::domain_error(name);
+    };
+    const EndCallback end = [](void* log, const char*) { *static_cast<std::string*>(log) += '/'; };
+
+    const TVXStringUTF8 path = userFiles.write("a.xml", "<a>text<b/><c/></a>");
+    EXPECT_THROW(parseXML(nullptr, path, start, end, nullptr, &events), std::domain_error);
+    EXPECT_EQ(events, "ab");
+}
+
+TEST_F(XmlTest, ControlCharactersDoNotSpoilTheFileAndAFailedSaveIsReported)
+{
+    EXPECT_FALSE(document.save(userFiles.path("none.xml")));
+    EXPECT_FALSE(userFiles.exists("none.xml"));
+
+    Node* root = document.create("a");
+    root->mAttributes.set("name", "x\x01y");
+    root->mNodeValue = "\x1B[0m\t";
+    EXPECT_EQ(written(), "\n<a name=\"xy\">[0m\t</a>");
+
+    EXPECT_FALSE(document.save(userFiles.path("missing/a.xml")));
+    EXPECT_TRUE(Testing::logged("missing/a.xml"));
+}
+
+TEST_F(XmlTest, EscapingIsUndoneInOnePass)
+{
+    const std::string text = "&lt;<>'\"\x01&#65;";
+    EXPECT_EQ(toSafeXML(text), "&amp;lt;&lt;&gt;&apos;&quot;\x01&amp;#65;");
+    EXPECT_EQ(fromSafeXML(toSafeXML(text)), text);
+    EXPECT_EQ(fromSafeXML("&#65;&am"), "&#65;&am");
+}
+
+TEST_F(XmlTest, ChildrenAreWalkedWithACursorAndFoundByAttribute)
+{
+    ASSERT_TRUE(document.loadFromMemory(R"(<r><a id="é">1</a><b>2</b><a>3</a><a id="é">4</a></r>)"));
+    NodeChildren& children = document.root()->mChildren;
+    const auto text = [](const Node* node) { return node ? node->mNodeValue : "-"; };
+
+    std::string walk = text(children.getNth("a", 1));
+    for (int step = 0; step < 3; ++step)
+        walk += text(children.nextOf("a"));
+    walk += text(children.next());
+    walk += text(children.getNth("a", 3));
+    walk += text(children.next());
+    EXPECT_EQ(walk, "34-12-1");
+
+    EXPECT_THAT(children.getAll("a", "id"), ElementsAre(L"é", L"", L"é"));
+    EXPECT_THAT(children.getAll(), ElementsAre(Pair("a", "4"), Pair("b", "2")));
+    EXPECT_EQ(text(children.get("a", "id", "", false)), "3");
+    EXPECT_TRUE(children.remove("a", "id", "é"));
+    EXPECT_EQ(text(children.get("a", "id", "é", true)), "4");
+    EXPECT_FALSE(children.remove("b", "id", "new"));
+
+    const Node* created = children.get("b", "id", "new", true);
+    EXPECT_EQ(children.get("b", "id", "new", true), created);
+    EXPECT_EQ(created->mpParent, document.root());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Utility::XML
