@@ -56,10 +56,12 @@ void addEnumeration(Node& restriction, T value)
     restriction.mChildren.create("xs:enumeration")->mAttributes.set("value", w_to_mb(TavPref::ToString(value)));
 }
 
-void addUnitPatterns(Node& restriction, const std::string& numberPattern)
+template <class T>
+std::unique_ptr<Node> getUnitNodePattern(const std::string& unit)
 {
-    for (const char* unit : {"cm", "mm", "in", "u", "%w", "%h", ""})
-        restriction.mChildren.create("xs:pattern")->mAttributes.set("value", numberPattern + unit);
+    auto pattern = std::make_unique<Node>("xs:pattern");
+    pattern->mAttributes.set("value", kSchema<T>.numberPattern + unit);
+    return pattern;
 }
 
 } // namespace
@@ -108,7 +110,8 @@ std::unique_ptr<Node> AttributeType<T>::getCustomType() const
         for (const int value : kSchema<T>.keywordValues)
             addEnumeration(restriction, static_cast<T>(value));
     } else {
-        addUnitPatterns(restriction, kSchema<T>.numberPattern);
+        for (const char* unit : {"cm", "mm", "in", "u", "%w", "%h", ""})
+            restriction.mChildren.insert(getUnitNodePattern<T>(unit));
     }
     return definition;
 }

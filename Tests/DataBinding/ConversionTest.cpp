@@ -1,0 +1,126 @@
+#include "common/include/TavPref/Conversion.h"
+#include "Tests/Support/HostTest.h"
+#include "Vantakit/Public/Color.h"
+#include "Vantakit/Public/Rect.h"
+#include "Vantakit/Public/TextAlignment.h"
+#include "Vantakit/Public/Units.h"
+
+namespace Tavon::Ardenix::TavPref {
+namespace {
+
+using namespace Framework;
+using Utility::kNotSet;
+
+template <class T>
+using Cases = std::initializer_list<std::pair<const wchar_t*, T>>;
+
+template <class T>
+void expectReads(Cases<T> cases)
+{
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(FromString<T>(text), value) << text;
+}
+
+template <class T>
+void expectWrites(Cases<T> cases)
+{
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ToString(value), text);
+}
+
+template <class T>
+void expectBothWays(Cases<T> cases)
+{
+    expectReads(cases);
+    expectWrites(cases);
+}
+
+template <class T>
+void expectRejects(std::initializer_list<const wchar_t*> texts)
+{
+    for (const wchar_t* text : texts)
+        EXPECT_THROW(FromString<T>(text), Detail::BadConversion) << text;
+}
+
+using ConversionTest = Testing::HostTest;
+
+TEST_F(ConversionTest, BooleansAndIntegers)
+{
+    expectBothWays<bool>({{L"1", true}, {L"0", false}});
+    expectRejects<bool>({L"True", L"yes", L" 1", L""});
+
+    expectReads<int>({{L"+42", 42}, {L"007", 7}, {L"-2147483648", kNotSet}});
+    expectRejects<int>({L"2147483648", L"42 ", L"0x10", L"+", L"--1", L"+-1", L"", L"99999999999999999999"});
+    expectRejects<short>({L"32768", L"-32769"});
+    expectReads<unsigned int>({{L"-0", 0}, {L"4294967295", 4294967295u}});
+    expectRejects<unsigned int>({L"-1", L"4294967296"});
+    expectReads<unsigned long>({{L"-1", 18446744073709551615ul}});
+    expectRejects<unsigned long>({L"18446744073709551616"});
+}
+
+TEST_F(ConversionTest, Reals)
+{
+    expectBothWays<float>({{L"0.1", 0.1f}, {L"2", 2.0f}, {L"1e-05", 0.00001f}});
+    expectReads<float>({{L"-1e3", -1000.0f}, {L"+.5", 0.5f}, {L".", 0.0f}, {L"+-5", 0.0f},
+        {L"1e99", std::numeric_limits<float>::max()}});
+    expectRejects<double>({L"", L"1,5", L"1 5", L"inf"});
+
+    EXPECT_EQ(ToString(1234567.0), L"1.23457e+06");
+    EXPECT_EQ(ToLosslessString(1234567.0), L"1234567");
+    EXPECT_EQ(ToLosslessString(100000.0f), L"100000");
+}
+
+TEST_F(ConversionTest, Lists)
+{
+    using Texts = std::vector<std::wstring>;
+    expectBothWays<Texts>({{L"", {}}, {L"<2>ab<3>x<y<0>", {L"ab", L"x<y", L""}}});
+    expectReads<Texts>({{L"<5>ab", {L"ab"}}, {L"<-1>ab", {L"ab"}}});
+    expectRejects<Texts>({L"abc", L"<3abc", L"<x>abc", L"<1>ab"});
+
+    const std::vector<Utility::Color> colors{{1, 2, 3}, {128, 250, 0, 9}};
+    EXPECT_EQ(FromString<std::vector<Utility::Color>>(ToString(colors)), colors);
+}
+
+TEST_F(ConversionTest, Geometry)
+{
+    expectBothWays<Utility::Size>(
+        {{L"30", {30, 30}}, {L"x: 30px; y: 40px;", {30, 40}}, {L"x: 9px; ", {9, kNotSet}}, {L"y: 9px;", {kNotSet, 9}}});
+    expectReads<Utility::Size>({{L"", {kNotSet, kNotSet}}, {L"y:2; x: 12345", {12345, 2}}});
+    expectBothWays<Utility::Rect>({{L"x: 10; y: 20; width: 300; height:400;", {10, 20, 300, 400}}});
+    expectReads<Utility::Rect>({{L"width: 50;", {0, 0, 50, kNotSet}}});
+    EXPECT_EQ(FromString<Utility::UnitValue<int>>(L""), 0);
+}
+
+TEST_F(ConversionTest, Keywords)
+{
+    expectReads<SimpleButtonStyle>({{L"bevel", SimpleButtonStyle::Bevel}, {L"Bevel", SimpleButtonStyle::Normal}});
+    expectReads<FlowDirection>({{L"equal-vertical", FlowDirection{6}}, {L"sideways", FlowDirection::None}});
+    expectWrites<FlowDirection>({{L"left-to-right", FlowDirection::None}});
+    expectReads<ControlSizes>({{L"mini", ControlSizes{0}}, {L"huge", ControlSizes{2}}});
+    expectReads<ButtonType>({{L"cancel", ButtonType{0}}, {L"maybe", ButtonType{1}}});
+
+    using DataBinding::LibraryDisplayMode::DisplayParams;
+    expectBothWays<DisplayParams>({{L"large", {3, 16, 32, 64, 20, 0}}, {L"", {6}}});
+}
+
+TEST_F(ConversionTest, FlagSets)
+{
+    expectReads<AnchorStyle>({{L"bottom right", AnchorStyle{12}}, {L"stop", AnchorStyle{1}},
+        {L"v-center", AnchorStyle{32}}, {L"left h-center", AnchorStyle{2}}});
+    expectWrites<AnchorStyle>({{L"none", AnchorStyle{3}}, {L"right", AnchorStyle{8}}});
+    expectBothWays<DockStyle>({{L"right", DockStyle{4}}, {L"fill", DockStyle{15}}});
+    expectReads<ObjectVisibility>({{L"false hidden", ObjectVisibility{3}}, {L"FALSE", ObjectVisibility{0}}});
+    expectWrites<ObjectVisibility>({{L"true", ObjectVisibility{3}}});
+
+    using Utility::TextAlignment;
+    expectReads<TextAlignment>({{L"right;left;", TextAlignment(1)}, {L"wrap;truncate;", TextAlignment(8)}});
+    expectBothWays<TextAlignment>({{L"left;wrap;v-center;", TextAlignment(0x421)}, {L"", TextAlignment(0)}});
+
+    expectReads<WindowStyle>({{L"border: thick, thin, top; caption: true; orientation: horizontal;", 0x10045},
+        {L"caption:true", 0}, {L"caption:yes;", 0}});
+    expectBothWays<WindowStyle>({{L"border:thin,;caption:true;resize:true;moveable:true;", 0x1241},
+        {L"border:thick,chromeless;close:true;", 0x8102}});
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::TavPref

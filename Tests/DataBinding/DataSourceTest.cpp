@@ -1,0 +1,263 @@
+#include "DataBinding/Client/DataSource.h"
+#include "DataBinding/Client/AttributeBinding.h"
+#include "DataBinding/Client/ListDataSource.h"
+#include "Tests/Support/HostTest.h"
+#include "Vantakit/Public/XmlDocument.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::DataBinding {
+namespace {
+
+using testing::ElementsAre;
+
+/// Adds its letter to the trace when it is told of a change, and then does what the test gave it to do.
+struct Listener : IDataListener {
+    Listener(std::string& sharedTrace, char ownLetter)
+        : trace(sharedTrace)
+        , letter(ownLetter)
+    {
+    }
+
+    void onSourceChanged(const IDataSource*) override
+    {
+        trace += letter;
+        if (const auto once = std::exchange(action, nullptr))
+            once();
+    }
+
+    std::string& trace;
+    char letter;
+    std::function<void()> action;
+};
+
+struct DataSourceTest : Testing::HostTest {
+    std::string heardAfter(int value, const IDataListener* origin = nullptr)
+    {
+        trace.clear();
+        source->setValue(value, origin);
+        return trace;
+    }
+
+    std::string trace;
+    std::unique_ptr<TypedDataSource<int>> source = std::make_unique<TypedDataSource<int>>(0);
+    Listener a{trace, 'a'}, b{trace, 'b'}, c{trace, 'c'}, d{trace, 'd'};
+};
+
+TEST_F(DataSourceTest, AChangeReachesEveryListenerButItsOriginInOrder)
+{
+    source->registerForHasChangedNotifications(&c, false);
+    source->registerForChangeNotifications(&a, true);
+    source->registerForChangeNotifications(&b, false);
+    source->registerForChangeNotifications(&a, false);
+    EXPECT_EQ(trace, "a");
+
+    EXPECT_EQ(heardAfter(1), "abac");
+    EXPECT_EQ(heardAfter(1), "");
+    EXPECT_EQ(heardAfter(2, &a), "bc");
+    EXPECT_EQ(heardAfter(3, &c), "aba");
+
+    source->unregisterForChangeNotifications(&a);
+    EXPECT_EQ(heardAfter(4), "bc");
+    EXPECT_EQ(a.getDataSource(), nullptr);
+}
+
+TEST_F(DataSourceTest, ListenersComeAndGoDuringANotification)
+{
+    for (Listener* listener : {&a, &b, &c})
+        listener->listenTo(source.get(), false);
+    a.action = [&] {
+        b.stopListening();
+        c.listenTo(source.get(), false);
+        d.listenTo(source.get(), false);
+    };
+    EXPECT_EQ(heardAfter(1), "ac");
+
+    c.action = [&] {
+        a.stopListening();
+        *source = 3;
+    };
+    EXPECT_EQ(heardAfter(2), "accdd");
+}
+
+TEST_F(DataSourceTest, NoHasChangedListenerIsPassedOver)
+{
+    for (Listener* listener : {&a, &b, &c})
+        source->registerForHasChangedNotifications(listener, false);
+    b.action = [&] {
+        a.stopListening();
+        source->registerForHasChangedNotifications(&d, false);
+    };
+    EXPECT_EQ(heardAfter(1), "abcd");
+}
+
+TEST_F(DataSourceTest, DestroyingTheSourceEndsItsNotifications)
+{
+    a.listenTo(source.get(), false);
+    b.listenTo(source.get(), false);
+    source->registerForHasChangedNotifications(&c, false);
+    a.action = [&] { *source = 2; };
+    b.action = [&] { source.reset(); };
+
+    EXPECT_EQ(heardAfter(1), "aab");
+    EXPECT_EQ(a.getDataSource(), nullptr);
+}
+
+TEST_F(DataSourceTest, AListenerOfSeveralSourcesLeavesThemAll)
+{
+    TypedDataSource<int> second(0), third(0);
+    auto listener = std::make_unique<Listener>(trace, 'x');
+    for (IDataSource* each : {&second, source.get(), &third})
+        each->registerForChangeNotifications(listener.get(), false);
+
+    source.reset();
+    EXPECT_EQ(listener->getDataSource(), &third);
+
+    listener.reset();
+    second = 1;
+    third = 1;
+    EXPECT_EQ(trace, "");
+}
+
+TEST_F(DataSourceTest, ANamedSourceIsFoundUntilItIsFinalized)
+{
+    DataSource<int> size("size", 4);
+    ASSERT_TRUE(a.listenTo(findDataSource("size"), false));
+    EXPECT_THROW(size.fromString(L"big"), TavPref::Detail::BadConversion);
+    size.fromString(L"5");
+    EXPECT_EQ(trace, "a");
+
+    size.finalize();
+    size = 6;
+    EXPECT_EQ(trace, "a");
+    EXPECT_EQ(findDataSource("size"), nullptr);
+
+    EXPECT_TRUE(size.isSerializable());
+    EXPECT_FALSE(DataSource<int*>("", nullptr).isSerializable());
+}
+
+TEST_F(DataSourceTest, PersistentSourcesComeBackWithTheirExactValues)
+{
+    const std::vector<std::wstring> names{L"Crème", L"<b>"};
+    DataSource<float>("zoom", 0, true) = 1234567.0f;
+    DataSource<std::vector<std::wstring>>("recent", {L"1", L"2", L"3"}, true).finalize();
+    DataSource<std::vector<std::wstring>>("recent", names, true).finalize();
+    DataSource<int>("fleeting", 0, false) = 7;
+    host.setPersistenceEnabled(false);
+    DataSource<float>("zoom", 0, true) = 2.0f;
+
+    DataSource<float> zoom("zoom", 0, true);
+    DataSource<std::vector<std::wstring>> recent("recent", {}, true);
+    DataSource<int> fleeting("fleeting", 1, true);
+    a.listenTo(&zoom, false);
+    zoom.initialize();
+    recent.initialize();
+    fleeting.initialize();
+
+    EXPECT_EQ(zoom.getValue(), 1234567.0f);
+    EXPECT_EQ(trace, "a");
+    EXPECT_EQ(recent.getValue(), names);
+    EXPECT_EQ(fleeting.getValue(), 1);
+}
+
+TEST(DataSourceSerializerTest, UsesTheFirstEntryOfANameAndRejectsBadText)
+{
+    Utility::XML::Document document;
+    document.loadFromMemory(R"(<s><datasource name="n">many</datasource><datasource name="n">2</datasource></s>)");
+    DataSourceSerializer settings(document.root());
+
+    int value = 9;
+    EXPECT_THROW(settings.Read(L"n", value), TavPref::Detail::BadConversion);
+    EXPECT_FALSE(settings.Read(L"N", value));
+    EXPECT_EQ(value, 9);
+
+    settings.Write(L"n", 5);
+    EXPECT_EQ(document.root()->mChildren.first()->mNodeValue, "5");
+    EXPECT_EQ(document.root()->mChildren.next()->mNodeValue, "2");
+}
+
+TEST_F(DataSourceTest, AListFileGivesKeysValuesAndFlags)
+{
+    uiFiles.write("data-sources/units.xml",
+        R"(<list><item key="mm" value="Millimètres" enabled="False"/><note/><item value="Picas" enabled="no"/></list>)");
+    std::vector<WString> keys{L"stale"}, values;
+    std::vector<bool> enabled;
+
+    EXPECT_FALSE(ListDataSource<unsigned long>::loadListFromXML("absent", keys, values, enabled));
+    EXPECT_THAT(keys, ElementsAre(L"stale"));
+
+    EXPECT_TRUE(ListDataSource<unsigned long>::loadListFromXML("units", keys, values, enabled));
+    EXPECT_THAT(keys, ElementsAre(L"mm", L""));
+    EXPECT_THAT(values, ElementsAre(L"Millimètres", L"Picas"));
+    EXPECT_THAT(enabled, ElementsAre(true, false));
+}
+
+struct BindingTest : Testing::HostTest {
+    void onChanged(const IDataSource*) { ++calls; }
+    void onValue(const int& value) { target = value; }
+
+    DataSource<int> first{"first", 1}, second{"second", 2};
+    DataSource<bool> flag{"flag", false};
+    int calls = 0;
+    int target = 0;
+};
+
+TEST_F(BindingTest, AVariableFollowsTheLastSourceItWasBoundTo)
+{
+    AttributeBinding<int, BindingTest> binding;
+    EXPECT_FALSE(binding.bind("data-source:first", &target, this, &BindingTest::onChanged));
+    binding.update(5);
+    EXPECT_EQ(target, 5);
+    EXPECT_EQ(calls, 0);
+
+    EXPECT_TRUE(binding.bind("first", &target, this, &BindingTest::onChanged));
+    EXPECT_TRUE(binding.bind("data-source: second ;type:x", &target, this, &BindingTest::onChanged));
+    EXPECT_FALSE(binding.bind("missing", &target, this, &BindingTest::onChanged));
+    first = 10;
+    EXPECT_EQ(target, 2);
+    EXPECT_EQ(calls, 2);
+
+    binding.update(20);
+    EXPECT_EQ(second.getValue(), 20);
+    EXPECT_EQ(target, 20);
+
+    EXPECT_TRUE(binding.bind("flag", &target, this, &BindingTest::onChanged));
+    binding.update(30);
+    flag = true;
+    EXPECT_EQ(target, 20);
+    EXPECT_EQ(calls, 5);
+}
+
+TEST_F(BindingTest, ATypedListenerHearsOnlyASourceOfItsType)
+{
+    const DataListener<int, BindingTest> missing("missing", this, &BindingTest::onValue);
+    DataListener<int, BindingTest> mismatched("flag", this, &BindingTest::onValue);
+    DataListener<int, BindingTest> bound("first", this, &BindingTest::onValue);
+
+    first = 8;
+    flag = true;
+    EXPECT_EQ(target, 8);
+    EXPECT_EQ(missing.getDataSource(), nullptr);
+    EXPECT_EQ(mismatched.getTypedSource(), nullptr);
+
+    first.finalize();
+    EXPECT_EQ(bound.getTypedSource(), nullptr);
+}
+
+TEST_F(BindingTest, OneHandlerHearsManySourcesUntilCleared)
+{
+    VirtualReflectManyBindings bindings;
+    EXPECT_FALSE(bindings.bind<BindingTest>(nullptr, this, &BindingTest::onChanged, true));
+    EXPECT_TRUE(bindings.empty());
+
+    bindings.bind<BindingTest>(&first, this, &BindingTest::onChanged, false);
+    bindings.bind<BindingTest>(&second, this, &BindingTest::onChanged, true);
+    first = 5;
+    second = 5;
+    bindings.clear();
+    first = 6;
+    EXPECT_EQ(calls, 3);
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::DataBinding
