@@ -10,8 +10,8 @@
 
 namespace Tavon::Ardenix::Framework {
 
+class ControlTheme;
 class IObjectAllocator;
-class ObjectBuilder;
 class TemplateManager;
 
 class ItemFactory final : public IItemFactory {
@@ -57,8 +57,6 @@ public:
     void triggerExtern(const std::string& id, const std::string& source) override;
 
 private:
-    friend class ObjectBuilder;
-
     enum class State { Built, Initializing, Loaded, Finalized, Destroying, Reinitializing, ShutDown };
 
     ItemFactory();
@@ -72,8 +70,8 @@ private:
     std::list<IFrameworkObject*> mUnclaimedObjects;
     std::set<IFrameworkObject*> mNotificationSet;
     std::unique_ptr<TemplateManager> mTemplateManager;
-    /// Serves construct() and the load() that answers a bool, which share the current theme.
-    std::unique_ptr<ObjectBuilder> mBuilder;
+    /// Shared by construct() and the load() that answers a bool; every other load() has its own.
+    const ControlTheme* mCurrentTheme = nullptr;
     State mState = State::Built;
 };
 

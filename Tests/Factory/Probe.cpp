@@ -1,0 +1,70 @@
+#include "Tests/Factory/Probe.h"
+
+#include "Vantaframe/Source/ObjectCreator.h"
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+const Framework::ObjectCreator<Probe> sCreator{"probe"};
+
+std::string sHistory;
+
+} // namespace
+
+Probe::~Probe()
+{
+    record("delete");
+}
+
+std::string Probe::takeHistory()
+{
+    return std::exchange(sHistory, {});
+}
+
+void Probe::initializeAttributes(Framework::AttributeMap& attributes)
+{
+    given = attributes;
+    record("init");
+    Object::initializeAttributes(attributes);
+}
+
+void Probe::preCreate()
+{
+    record("pre");
+    Object::preCreate();
+}
+
+void Probe::create()
+{
+    record("create");
+}
+
+void Probe::postCreate()
+{
+    record("post");
+    Object::postCreate();
+}
+
+void Probe::notify(const std::string& message, Framework::AttributeMap& arguments)
+{
+    record(message);
+    Object::notify(message, arguments);
+    if (onMessage)
+        onMessage();
+}
+
+void Probe::record(const std::string& event)
+{
+    sHistory += (sHistory.empty() ? "" : " ") + given["id"] + ":" + event;
+}
+
+std::string outline(Framework::IFrameworkObject& object)
+{
+    std::string children;
+    for (auto* child : object.getChildren())
+        children += (children.empty() ? "" : " ") + outline(*child);
+    return object.getID() + (children.empty() ? "" : "(" + children + ")");
+}
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,162 @@
+#include "Tests/Factory/Probe.h"
+#include "Tests/Support/ExpectedLog.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Framework::AttributeMap;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using ReadingTest = FactoryTest;
+
+TEST_F(ReadingTest, ObjectsGoThroughTheirLifeCycleInDocumentOrder)
+{
+    load(R"(<probe id="a"><probe id="b"/></probe>)");
+    EXPECT_EQ(Probe::takeHistory(), "a:init a:pre a:create b:init b:pre b:create b:post a:post");
+}
+
+TEST_F(ReadingTest, ChildrenOfASkippedElementTakeItsPlace)
+{
+    host.setDefault("on", "true");
+    auto top = loadOwned(R"(
+        <probe id="top">
+            <probe id="box"><probe id="foreign" os="plan9"><probe id="a"/></probe></probe>
+            <Probe id="unknown"><probe id="b" enable-key="on"/></Probe>
+            <probe id="disabled" enable-key="off"/>
+        </probe>
+        <probe id="last" os="plan9"/>)");
+
+    ASSERT_TRUE(top);
+    EXPECT_EQ(outline(*top), "top(box(a) b)");
+    EXPECT_THAT(Probe::takeHistory(), testing::EndsWith("a:post box:post b:init b:pre b:create b:post top:post"));
+}
+
+TEST_F(ReadingTest, OnlyWhatStandsInTheRootIsBuilt)
+{
+    EXPECT_EQ(factory().load(uiFiles.write("Other.xml", R"(<other><probe id="a"/></other>)")), nullptr);
+    EXPECT_EQ(factory().load("/no/such/file.xml"), nullptr);
+    EXPECT_EQ(Probe::takeHistory(), "");
+}
+
+TEST_F(ReadingTest, IncludesAreRelativeToTheOutermostFile)
+{
+    uiFiles.write("Parts/A.xml", R"(<ardenix-ui-include><probe id="a"/><include x="Parts/B.xml"/></ardenix-ui-include>)");
+    uiFiles.write("Parts/B.xml", R"(<ardenix-ui-include><probe id="b"/></ardenix-ui-include>)");
+
+    auto top = loadOwned(R"(
+        <probe id="top">
+            <include src="Parts/A.xml"/><include/><include src="Missing.xml"/><include src="Parts/B.xml"/>
+        </probe>)");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(outline(*top), "top(a b b)");
+}
+
+TEST_F(ReadingTest, AFileThatIncludesItselfIsBuiltOnce)
+{
+    auto top = loadOwned(R"(<probe id="top"><include src="./Owned.xml"/><probe id="a"/></probe>)");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(outline(*top), "top(a)");
+}
+
+TEST_F(ReadingTest, CallerAttributesWinOverThoseOfTheFirstElementOnly)
+{
+    auto& ui = load(R"(<probe id="parent"/>)");
+    const auto path = writeUI("Part.xml", R"(<probe id="own" caption="Own" x="3"><probe id="child"/></probe>)");
+    AttributeMap attributes{{"id", "given"}, {"caption", ""}};
+
+    auto* top = factory().load(path, &ui.root(), attributes);
+
+    EXPECT_EQ(top, ui.find("given"));
+    EXPECT_EQ(outline(ui.root()), "parent(given(child))");
+    EXPECT_EQ(ui.get<Probe>("given").given, (AttributeMap{{"id", "given"}, {"caption", ""}, {"x", "3"}}));
+}
+
+TEST_F(ReadingTest, AFaultyFileGivesNullAndOneLogLineAndTheNextLoadWorks)
+{
+    uiFiles.write("Broken.xml", "<ardenix-ui-include>\n<probe>\n<probe");
+    const struct {
+        const char* text;
+        const char* file;
+        const char* detail;
+    } cases[] = {
+        {"<ardenix-ui><probe id='top'>\n<probe weight='heavy'/></probe></ardenix-ui>", "Bad.xml", "line 2: <probe>"},
+        {"<ardenix-ui>\n\n<probe id='top'><template name='row'><var", "Bad.xml", "3"},
+        {"<ardenix-ui><probe id='top'><include src='Broken.xml'/></probe></ardenix-ui>", "Broken.xml", "3"},
+    };
+    for (const auto& [text, file, detail] : cases) {
+        SCOPED_TRACE(text);
+        const auto path = uiFiles.write("Bad.xml", text);
+
+        EXPECT_EQ(factory().load(path), nullptr);
+        EXPECT_THAT(takeLog(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(detail))));
+        EXPECT_THAT(Probe::takeHistory(), HasSubstr("top:delete"));
+
+        EXPECT_FALSE(factory().load(path, true, nullptr));
+        EXPECT_EQ(takeLog().size(), 1u);
+        EXPECT_EQ(outline(load(R"(<probe id="a"><probe id="b"/></probe>)").root()), "a(b)");
+    }
+}
+
+TEST_F(ReadingTest, AnObjectWithABadAttributeLeavesTheTreeAndItsElderSiblingsStay)
+{
+    auto& parent = load(R"(<probe id="parent"/>)").root();
+    const auto path = writeUI("Bad.xml", R"(<probe id="a"/><probe id="bad" weight="heavy"/><probe id="c"/>)");
+    EXPECT_EQ(factory().load(path, &parent), nullptr);
+    EXPECT_TRUE(logged("Bad.xml"));
+
+    AttributeMap bad{{"weight", "heavy"}};
+    EXPECT_EQ(factory().construct("probe", &parent, bad), nullptr);
+    EXPECT_TRUE(logged("<probe>"));
+    EXPECT_EQ(outline(parent), "parent(a)");
+}
+
+TEST_F(ReadingTest, ConstructKeepsAParentlessObjectUnlessToldOtherwise)
+{
+    AttributeMap kept{{"id", "kept"}};
+    AttributeMap owned{{"id", "owned"}};
+    auto* keptObject = factory().construct("probe", nullptr, kept);
+    const std::unique_ptr<Framework::IFrameworkObject> ownedObject(factory().construct("probe", nullptr, owned, false));
+    EXPECT_EQ(factory().construct("unknown", nullptr, kept), nullptr);
+    EXPECT_THAT(factory().topLevelObjects(), ElementsAre(keptObject));
+
+    Probe::takeHistory();
+    factory().shutdown();
+    EXPECT_EQ(Probe::takeHistory(), "kept:delete");
+}
+
+TEST_F(ReadingTest, ParentlessObjectsThatNoCallerGotGoAtShutdown)
+{
+    const auto top = loadOwned(R"(<probe id="first"/><probe id="second"/>)");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->getID(), "second");
+
+    Probe::takeHistory();
+    factory().notify("ping");
+    factory().shutdown();
+    EXPECT_EQ(Probe::takeHistory(), "first:delete");
+}
+
+TEST_F(ReadingTest, LoadDialogFindsItsFileAndDropsWhatIsNoDialog)
+{
+    writeUI("Framework/Dialogs/Plain.xml", R"(<probe id="a"/>)");
+    for (const auto* name : {L"Plain", L"Plain.xml"}) {
+        EXPECT_EQ(factory().loadDialog(name, false), nullptr);
+        EXPECT_THAT(Probe::takeHistory(), testing::EndsWith("a:post a:delete"));
+    }
+    EXPECT_EQ(factory().loadDialog(L"Plain.XML", false), nullptr);
+    EXPECT_EQ(Probe::takeHistory(), "");
+}
+
+TEST_F(ReadingTest, PaletteBackgroundSetsTheColourTheHostReads)
+{
+    EXPECT_EQ(factory().getBackgroundColor(), 0xFFB9B9B9);
+    const std::pair<std::string, unsigned> cases[] = {{"ff808080", 0xFF808080}, {"", 0xFF808080}, {"#ff808080", 0},
+        {" 0Xff102030 grey", 0xFF102030}, {"1ff808080", 0xFFFFFFFF}, {"0xFFB9B9B9", 0xFFB9B9B9}};
+    for (const auto& [text, color] : cases) {
+        load("<palette-background color='" + text + "'/>");
+        EXPECT_EQ(factory().getBackgroundColor(), color) << text;
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,61 @@
+// Control themes: named sets of attributes per element, kept apart from the UI files in the host's "Themes" folders.
+//
+//     <ui-theme name="compact">
+//       <control type="slider" height="value:16;maximum:20;" control-size="small"/>
+//     </ui-theme>
+#pragma once
+
+#include "Vantaframe/Public/IFrameworkObject.h"
+
+#include <map>
+#include <string>
+
+namespace Tavon::Ardenix {
+class TVXStringUTF8;
+}
+
+namespace Tavon::Ardenix::Framework {
+
+class ControlTheme {
+public:
+    /// Takes up a "control" element, in place of an earlier one of its "type".
+    void setControl(AttributeMap control);
+
+    /// Merges the theme into an element's attributes. The theme wins, except that it only completes sizes and only
+    /// fills in a few matters of style.
+    void apply(const std::string& element, AttributeMap& attributes) const;
+
+    /// In pixels; Utility::kNotSet when the theme gives none.
+    int getDefaultWidth(const std::string& type) const;
+    int getDefaultHeight(const std::string& type) const;
+
+private:
+    int getDimension(const std::string& type, const std::string& key) const;
+
+    std::map<std::string, AttributeMap> mControls;
+};
+
+/// Every theme of the stock and the user's folder, where the user's replace their namesakes.
+class ControlThemeSet {
+public:
+    /// Reads the theme files on first use.
+    static ControlThemeSet* instance();
+    /// Drops the themes, so that the files are read again.
+    static void finalize();
+
+    /// Null when there is no such theme. The theme lasts until finalize().
+    const ControlTheme* find(const std::string& name) const;
+
+private:
+    ControlThemeSet() = default;
+
+    static void readXMLNodeStart(void* set, const char* element, const char** attributes);
+
+    void load();
+    void addTheme(const TVXStringUTF8& path);
+
+    std::map<std::string, ControlTheme> mThemes;
+    ControlTheme* mCurrentTheme = nullptr;
+};
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,265 @@
+#include "Vantaframe/Source/ItemFactory.h"
+
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Public/IDialog.h"
+#include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/ControlTheme.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Utility/ExternObject.h"
+#include "Vantaframe/Source/Objects/Utility/PaletteBackground.h"
+#include "Vantaframe/Source/Schema.h"
+#include "Vantaframe/Source/TemplateManager.h"
+#include "Vantaframe/Source/XmlFiles.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace {
+
+ItemFactory* sInstance = nullptr;
+
+ItemFactory::Registry& registrations()
+{
+    static ItemFactory::Registry sRegistry;
+    return sRegistry;
+}
+
+/// Visits the objects that `objects` holds now, except those that leave it before their turn.
+template <class Objects, class Visitor>
+void forEachSurvivor(const Objects& objects, Visitor visit)
+{
+    for (auto* object : std::vector(objects.begin(), objects.end())) {
+        if (std::ranges::find(objects, object) != objects.end())
+            visit(*object);
+    }
+}
+
+template <class Search>
+IFrameworkObject* findIn(const std::list<IFrameworkObject*>& trees, Search search)
+{
+    for (auto* tree : trees) {
+        if (auto* found = search(*tree))
+            return found;
+    }
+    return nullptr;
+}
+
+/// One at a time from the live list, since an object may take another one with it.
+void deleteAll(std::list<IFrameworkObject*>& objects)
+{
+    while (!objects.empty()) {
+        const std::unique_ptr<IFrameworkObject> first(objects.front());
+        objects.pop_front();
+    }
+}
+
+} // namespace
+
+void IObjectAllocator::registerAs(const char* element) const
+{
+    ItemFactory::registerObject(element, this);
+}
+
+void ItemFactory::registerObject(const std::string& element, const IObjectAllocator* allocator)
+{
+    registrations()[element] = allocator;
+}
+
+const ItemFactory::Registry& ItemFactory::registry()
+{
+    return registrations();
+}
+
+ItemFactory* ItemFactory::instance()
+{
+    if (!sInstance)
+        sInstance = new ItemFactory;
+    return sInstance;
+}
+
+void ItemFactory::finalize_ItemFactory()
+{
+    if (!sInstance)
+        return;
+    sInstance->mState = State::Finalized;
+    delete sInstance;
+    sInstance = nullptr;
+}
+
+ItemFactory::ItemFactory()
+    : mTemplateManager(std::make_unique<TemplateManager>())
+{
+}
+
+ItemFactory::~ItemFactory()
+{
+    mState = State::Destroying;
+    deleteObjects();
+}
+
+void ItemFactory::initialize()
+{
+    mState = State::Initializing;
+    const auto templates = _AppServices()->uiFolder() + L"/Templates";
+    for (const auto& folder : {templates, templates + L"/Dialogs"}) {
+        for (const auto& file : xmlFilesIn(folder))
+            mTemplateManager->loadTemplate(file);
+    }
+    mState = State::Loaded;
+}
+
+void ItemFactory::reinitialize()
+{
+    mState = State::Reinitializing;
+    ControlThemeSet::finalize();
+    initialize();
+    notify(Messages::kApplication_FinishedLoading);
+}
+
+void ItemFactory::shutdown()
+{
+    // No longer "loaded", or finalizing would save the emptied layout over the user's.
+    mState = State::ShutDown;
+    deleteObjects();
+}
+
+bool ItemFactory::isUIFrameworkLoaded()
+{
+    return mState == State::Loaded;
+}
+
+void ItemFactory::deleteObjects()
+{
+    deleteAll(mTopLevelObjects);
+    deleteAll(mUnclaimedObjects);
+}
+
+void ItemFactory::removeContainer(IFrameworkObject* object)
+{
+    mTopLevelObjects.remove(object);
+    mUnclaimedObjects.remove(object);
+}
+
+void ItemFactory::registerForNotifications(IFrameworkObject* object)
+{
+    if (object)
+        mNotificationSet.insert(object);
+}
+
+void ItemFactory::unregisterForNotifications(IFrameworkObject* object)
+{
+    mNotificationSet.erase(object);
+}
+
+void ItemFactory::notify(const std::string& message, Attributes& arguments)
+{
+    const auto deliver = [&](IFrameworkObject& receiver) {
+        if (auto* object = receiver.asObject())
+            object->notify(message, arguments);
+    };
+    forEachSurvivor(mTopLevelObjects, deliver);
+    forEachSurvivor(mNotificationSet, deliver);
+}
+
+void ItemFactory::notify(const std::string& message)
+{
+    Attributes noArguments;
+    notify(message, noArguments);
+}
+
+IFrameworkObject* ItemFactory::construct(const std::string& element, IFrameworkObject* parent, Attributes& attributes)
+{
+    return construct(element, parent, attributes, true);
+}
+
+IFrameworkObject* ItemFactory::construct(
+    const std::string& element, IFrameworkObject* parent, Attributes& attributes, bool keepTopLevel)
+{
+    ObjectBuilder builder(
+        *mTemplateManager, mCurrentTheme, parent, keepTopLevel ? mTopLevelObjects : mUnclaimedObjects);
+    auto* object = builder.construct(element, attributes);
+    mUnclaimedObjects.remove(object);
+    return object;
+}
+
+IFrameworkObject* ItemFactory::load(const TVXStringUTF8& path)
+{
+    return load(path, nullptr);
+}
+
+IFrameworkObject* ItemFactory::load(const TVXStringUTF8& path, IFrameworkObject* parent)
+{
+    Attributes noAttributes;
+    return load(path, parent, noAttributes);
+}
+
+IFrameworkObject* ItemFactory::load(const TVXStringUTF8& path, IFrameworkObject* parent, Attributes& attributes)
+{
+    const ControlTheme* theme = nullptr;
+    ObjectBuilder builder(*mTemplateManager, theme, parent, mUnclaimedObjects);
+    builder.setCallerAttributes(attributes);
+    if (!builder.read(path)) {
+        builder.deleteParentlessObjects();
+        return nullptr;
+    }
+    auto* top = builder.topObject();
+    mUnclaimedObjects.remove(top);
+    return top;
+}
+
+bool ItemFactory::load(const TVXStringUTF8& path, bool keepTopLevel, IFrameworkObject* parent)
+{
+    ObjectBuilder builder(
+        *mTemplateManager, mCurrentTheme, parent, keepTopLevel ? mTopLevelObjects : mUnclaimedObjects);
+    return builder.read(path);
+}
+
+IDialog* ItemFactory::loadDialog(const std::wstring& name, bool flag)
+{
+    const std::wstring resource = L"Framework/Dialogs/" + name + (name.ends_with(L".xml") ? L"" : L".xml");
+    TVXStringUTF8 path;
+    if (!_AppServices()->findResourceFile(TVXStringUTF8(resource), path, flag) || !_AppServices()->fileExists(path))
+        return nullptr;
+
+    auto* top = load(path);
+    auto* dialog = dynamic_cast<IDialog*>(top);
+    if (!dialog)
+        delete top;
+    return dialog;
+}
+
+unsigned int ItemFactory::getBackgroundColor()
+{
+    return GetBackgroundColor();
+}
+
+IFrameworkObject* ItemFactory::findObjectByTooltip(const std::wstring& tooltip)
+{
+    return findIn(mTopLevelObjects, [&](IFrameworkObject& tree) { return tree.findByToolTip(tooltip); });
+}
+
+IFrameworkObject* ItemFactory::findObjectById(const std::string& id)
+{
+    return findIn(mTopLevelObjects, [&](IFrameworkObject& tree) { return tree.findById(id); });
+}
+
+void ItemFactory::refreshPalettesFlow()
+{
+    forEachSurvivor(mTopLevelObjects, [](IFrameworkObject& object) { object.flow(); });
+}
+
+void ItemFactory::createSchema(Utility::XML::Node* choice)
+{
+    for (const auto& [element, allocator] : registry())
+        Schema::instance()->createSchema(choice, element, allocator);
+}
+
+void ItemFactory::triggerExtern(const std::string& id, const std::string& source)
+{
+    ExternObject::apply(id, source);
+}
+
+} // namespace Tavon::Ardenix::Framework

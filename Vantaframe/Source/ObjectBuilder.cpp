@@ -1,0 +1,280 @@
+#include "Vantaframe/Source/ObjectBuilder.h"
+
+#include "Platform/Foundation/Log.h"
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/ControlTheme.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/XMLUtility.h"
+#include "Vantakit/Source/ExpatParser.h"
+#include "common/include/TavPref/Conversion.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace {
+
+constexpr std::string_view kRoot = "ardenix-ui";
+constexpr std::string_view kIncludedRoot = "ardenix-ui-include";
+constexpr std::string_view kInclude = "include";
+
+/// Ends a reading whose failure has been dealt with. It never leaves the builder.
+struct ReadingFailed {};
+
+/// A file that is being read. Together they form the chain of includes, externs and popups that led to the innermost.
+class OpenFile {
+public:
+    explicit OpenFile(std::string path)
+        : mPath(std::move(path))
+        , mOuter(std::exchange(sInnermost, this))
+    {
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { sInnermost = mOuter; }
+
+    XML_Parser parser() const { return mParser.get(); }
+
+    /// Under whatever name it was opened.
+    static bool isOpen(const std::string& path)
+    {
+        std::error_code error;
+        for (const auto* file = sInnermost; file; file = file->mOuter) {
+            if (std::filesystem::equivalent(file->mPath, path, error))
+                return true;
+        }
+        return false;
+    }
+
+    /// Where the reading stands, as the start of a log line; empty when no file is being read.
+    static std::string position()
+    {
+        if (!sInnermost)
+            return {};
+        return sInnermost->mPath + ", line " + std::to_string(XML_GetCurrentLineNumber(sInnermost->parser())) + ": ";
+    }
+
+private:
+    static inline const OpenFile* sInnermost = nullptr;
+
+    std::string mPath;
+    const OpenFile* mOuter;
+    Utility::XML::ExpatParser mParser{XML_ParserCreate(nullptr)};
+};
+
+/// Runs a step of an object's creation. A value that does not convert costs the object and ends the reading. So does a
+/// step that deletes the tree being built, as switching an extern around it does.
+template <class Step>
+void runStep(IFrameworkObject* object, const std::string& element, Step step)
+{
+    const auto* model = object->asObject();
+    const auto alive = model ? std::optional(model->livenessToken()) : std::nullopt;
+    try {
+        step();
+    } catch (const TavPref::Detail::BadConversion&) {
+        Platform::log(OpenFile::position() + "<" + element + "> has an attribute whose value cannot be read.");
+        if (auto* parent = object->getParentPtr())
+            parent->removeChild(object);
+        delete object;
+        throw ReadingFailed{};
+    }
+    if (alive && !*alive)
+        throw ReadingFailed{};
+}
+
+bool passesFilters(const AttributeMap& attributes)
+{
+    const auto& key = valueOf(attributes, "enable-key");
+    return passesOperatingSystemFilter(attributes) && (key.empty() || _AppServices()->isKeyEnabled(key));
+}
+
+} // namespace
+
+ObjectBuilder::ObjectBuilder(const TemplateManager& templates, const ControlTheme*& currentTheme,
+    IFrameworkObject* parent, std::list<IFrameworkObject*>& parentless)
+    : mTemplateManager(templates)
+    , mCurrentTheme(currentTheme)
+    , mParent(parent)
+    , mParentless(parentless)
+    , mCurrentParent(parent)
+{
+}
+
+ObjectBuilder::~ObjectBuilder()
+{
+    mCurrentTheme = nullptr;
+}
+
+bool ObjectBuilder::read(const TVXStringUTF8& path)
+{
+    mCurrentFile = path.GetUTF8();
+    try {
+        return !OpenFile::isOpen(mCurrentFile) && parse(path);
+    } catch (const ReadingFailed&) {
+        return false;
+    }
+}
+
+IFrameworkObject* ObjectBuilder::construct(const std::string& element, AttributeMap& attributes)
+{
+    try {
+        startConstruct(element, attributes);
+        return endConstruct(element);
+    } catch (const ReadingFailed&) {
+        deleteParentlessObjects();
+        return nullptr;
+    }
+}
+
+IFrameworkObject* ObjectBuilder::topObject() const
+{
+    auto* object = mLastObject;
+    while (object && object->getParentPtr() != mParent)
+        object = object->getParentPtr();
+    return object;
+}
+
+void ObjectBuilder::deleteParentlessObjects()
+{
+    for (auto* object : std::exchange(mOwnParentless, {})) {
+        // One that is no longer listed has been deleted already.
+        if (mParentless.remove(object) > 0)
+            delete object;
+    }
+}
+
+bool ObjectBuilder::parse(const TVXStringUTF8& path)
+{
+    const OpenFile file(path.GetUTF8());
+    return Utility::XML::parseXML(file.parser(), path, readXMLNodeStart, readXMLNodeEnd, nullptr, this);
+}
+
+void ObjectBuilder::readXMLNodeStart(void* builder, const char* element, const char** attributes)
+{
+    auto& self = *static_cast<ObjectBuilder*>(builder);
+    if (element == kInclude)
+        self.include(attributes);
+    else if (element == kIncludedRoot)
+        return;
+    else if (self.mRootSeen)
+        self.startElement(element, toAttributeMap(attributes));
+    else
+        self.mRootSeen = element == kRoot;
+}
+
+void ObjectBuilder::readXMLNodeEnd(void* builder, const char* element)
+{
+    auto& self = *static_cast<ObjectBuilder*>(builder);
+    if (element == kInclude || element == kIncludedRoot)
+        return;
+    // The root, and whatever encloses it, has no record.
+    if (!self.mOpenElements.empty())
+        self.endConstruct(element);
+    if (element == kRoot)
+        self.mCurrentTheme = nullptr;
+}
+
+/// The first attribute names the file, whatever it is called.
+void ObjectBuilder::include(const char** attributes)
+{
+    if (!attributes[0] || !*attributes[1])
+        return;
+    const auto name = mCurrentFile.substr(0, mCurrentFile.rfind('/') + 1) + attributes[1];
+    const TVXStringUTF8 path(utf8_to_w(name));
+    if (_AppServices()->fileExists(path) && !OpenFile::isOpen(name) && !parse(path))
+        throw ReadingFailed{};
+}
+
+void ObjectBuilder::startElement(const std::string& element, AttributeMap attributes)
+{
+    if (auto fromCaller = std::exchange(mCallerAttributes, std::nullopt)) {
+        fromCaller->merge(attributes);
+        attributes = std::move(*fromCaller);
+    }
+    startConstruct(element, attributes);
+}
+
+IFrameworkObject* ObjectBuilder::startConstruct(const std::string& element, AttributeMap& attributes)
+{
+    applyTheme(element, attributes);
+
+    OpenElement open;
+    if (mTemplateUse) {
+        mTemplateUse->addChild(element, attributes);
+    } else if (element == "template") {
+        mTemplateUse = TemplateUse{.name = valueOf(attributes, "name")};
+        open.isTemplateUse = true;
+    } else {
+        open.object = createObject(element, attributes);
+    }
+    mOpenElements.push_back(open);
+    return open.object;
+}
+
+IFrameworkObject* ObjectBuilder::endConstruct(const std::string& element)
+{
+    const auto [object, isTemplateUse] = mOpenElements.back();
+    mOpenElements.pop_back();
+    if (isTemplateUse)
+        return expandTemplateUse();
+    if (object) {
+        runStep(object, element, [object = object] { object->postCreate(); });
+        mCurrentParent = object->getParentPtr();
+    }
+    return object;
+}
+
+/// A theme that an element names stays current for the elements that follow it.
+void ObjectBuilder::applyTheme(const std::string& element, AttributeMap& attributes)
+{
+    if (const auto& name = valueOf(attributes, "theme"); !name.empty())
+        mCurrentTheme = ControlThemeSet::instance()->find(name);
+    else if (!mCurrentTheme)
+        mCurrentTheme = ControlThemeSet::instance()->find("default");
+    if (mCurrentTheme)
+        mCurrentTheme->apply(element, attributes);
+}
+
+IFrameworkObject* ObjectBuilder::createObject(const std::string& element, AttributeMap& attributes)
+{
+    auto* object = passesFilters(attributes) ? constructFactoryItem(element) : nullptr;
+    if (!object)
+        return nullptr;
+    runStep(object, element, [&] { object->initializeAttributes(attributes); });
+
+    if (!mCurrentParent) {
+        mParentless.push_back(object);
+        mOwnParentless.push_back(object);
+    }
+    mLastObject = mCurrentParent = object;
+    runStep(object, element, [object] {
+        object->preCreate();
+        object->create();
+    });
+    return object;
+}
+
+IFrameworkObject* ObjectBuilder::constructFactoryItem(const std::string& element) const
+{
+    const auto& registry = ItemFactory::registry();
+    const auto found = registry.find(element);
+    return found != registry.end() && found->second ? found->second->allocate(mCurrentParent) : nullptr;
+}
+
+IFrameworkObject* ObjectBuilder::expandTemplateUse()
+{
+    // Closed first, or it would swallow its own expansion.
+    const auto use = *std::exchange(mTemplateUse, std::nullopt);
+    auto* top = mTemplateManager.createTemplatedObject(use, *this);
+    if (top)
+        mLastObject = top;
+    return top;
+}
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,79 @@
+// One reading of a UI file, or of a single element. The item factory makes a builder for each, so readings nest freely
+// and one that fails leaves no state behind.
+//
+// An element passes through the theme, the templates, the "os" and "enable-key" filters and the registry. Its object is
+// then given initializeAttributes(), preCreate(), create(), its children and postCreate(), each exactly once.
+#pragma once
+
+#include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Source/TemplateManager.h"
+
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Framework {
+
+class ControlTheme;
+
+class ObjectBuilder {
+public:
+    /// Builds under `parent`. Objects that have none are appended to `parentless`, whose owner owns them.
+    /// `currentTheme` is null again when the builder has gone.
+    ObjectBuilder(const TemplateManager& templates, const ControlTheme*& currentTheme, IFrameworkObject* parent,
+        std::list<IFrameworkObject*>& parentless);
+    ObjectBuilder(const ObjectBuilder&) = delete;
+    ObjectBuilder& operator=(const ObjectBuilder&) = delete;
+    ~ObjectBuilder();
+
+    /// These win over the attributes of the file's first element.
+    void setCallerAttributes(const AttributeMap& attributes) { mCallerAttributes = attributes; }
+
+    /// Whether the file was read to its end. What was built before a failure stays.
+    bool read(const TVXStringUTF8& path);
+    /// The element's object, or null.
+    IFrameworkObject* construct(const std::string& element, AttributeMap& attributes);
+
+    /// The child of the builder's parent that is, or holds, the object built last.
+    IFrameworkObject* topObject() const;
+    void deleteParentlessObjects();
+
+    /// The two tags of an element. Each answers the object that the element built, or null.
+    IFrameworkObject* startConstruct(const std::string& element, AttributeMap& attributes);
+    IFrameworkObject* endConstruct(const std::string& element);
+
+private:
+    struct OpenElement {
+        IFrameworkObject* object = nullptr;
+        bool isTemplateUse = false;
+    };
+
+    static void readXMLNodeStart(void* builder, const char* element, const char** attributes);
+    static void readXMLNodeEnd(void* builder, const char* element);
+
+    bool parse(const TVXStringUTF8& path);
+    void include(const char** attributes);
+    void startElement(const std::string& element, AttributeMap attributes);
+    void applyTheme(const std::string& element, AttributeMap& attributes);
+    IFrameworkObject* createObject(const std::string& element, AttributeMap& attributes);
+    IFrameworkObject* constructFactoryItem(const std::string& element) const;
+    IFrameworkObject* expandTemplateUse();
+
+    const TemplateManager& mTemplateManager;
+    const ControlTheme*& mCurrentTheme;
+    IFrameworkObject* const mParent;
+    std::list<IFrameworkObject*>& mParentless;
+    std::vector<IFrameworkObject*> mOwnParentless;
+
+    IFrameworkObject* mCurrentParent;
+    IFrameworkObject* mLastObject = nullptr;
+    /// The file given to read(). Includes are relative to its folder, however deeply they nest.
+    std::string mCurrentFile;
+    bool mRootSeen = false;
+    std::optional<AttributeMap> mCallerAttributes;
+    std::optional<TemplateUse> mTemplateUse;
+    std::vector<OpenElement> mOpenElements;
+};
+
+} // namespace Tavon::Ardenix::Framework

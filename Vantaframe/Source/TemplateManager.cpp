@@ -1,0 +1,153 @@
+#include "Vantaframe/Source/TemplateManager.h"
+
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/XMLUtility.h"
+
+#include <optional>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace {
+
+constexpr char kVariablePrefix = '$';
+
+std::string variableKey(const AttributeMap& var)
+{
+    return kVariablePrefix + valueOf(var, "name");
+}
+
+bool mayReferToVariable(const std::string& value)
+{
+    return value.find(kVariablePrefix) != std::string::npos;
+}
+
+bool isNode(std::string_view element)
+{
+    return element != "templates" && element != "template" && element != "var";
+}
+
+/// An attribute that refers to a variable is left to the variable.
+void applyOverrides(AttributeMap& attributes, const TemplateUse& use, const std::string& nodeName)
+{
+    const auto overrides = use.overrides.find(nodeName);
+    if (overrides == use.overrides.end())
+        return;
+    for (const auto& [item, value] : overrides->second) {
+        if (auto& current = attributes[item]; !mayReferToVariable(current))
+            current = value;
+    }
+}
+
+/// Replaces a text that is "$name", or else every "($name)" within it.
+void substitute(std::string& text, const std::string& variable, const std::string& value)
+{
+    if (text == variable) {
+        text = value;
+        return;
+    }
+    const auto reference = '(' + variable + ')';
+    for (auto at = text.find(reference); at != std::string::npos; at = text.find(reference, at + value.size()))
+        text.replace(at, reference.size(), value);
+}
+
+void applyVariables(AttributeMap& attributes, const TemplateUse& use, const AttributeMap& defaults)
+{
+    std::optional<AttributeMap> variables;
+    for (auto& [name, text] : attributes) {
+        if (!mayReferToVariable(text))
+            continue;
+        if (!variables)
+            variables.emplace(use.variables).insert(defaults.begin(), defaults.end());
+        for (const auto& [variable, value] : *variables)
+            substitute(text, variable, value);
+    }
+}
+
+} // namespace
+
+void TemplateUse::addChild(const std::string& element, const AttributeMap& attributes)
+{
+    if (element == "var")
+        variables[variableKey(attributes)] = valueOf(attributes, "value");
+    else if (element == "override")
+        overrides[valueOf(attributes, "name")][valueOf(attributes, "item")] = valueOf(attributes, "value");
+}
+
+bool TemplateManager::loadTemplate(const TVXStringUTF8& path)
+{
+    // The last file may have broken off inside a node.
+    mNodeStack.clear();
+    return Utility::XML::parseXML(nullptr, path, readTemplateXMLNodeStart, readTemplateXMLNodeEnd, nullptr, this);
+}
+
+void TemplateManager::readTemplateXMLNodeStart(void* manager, const char* element, const char** attributes)
+{
+    auto& self = *static_cast<TemplateManager*>(manager);
+    const std::string_view name = element;
+    if (name == "template")
+        self.startTemplate(valueOf(toAttributeMap(attributes), "name"));
+    else if (name == "var")
+        self.declareVariable(toAttributeMap(attributes));
+    else if (isNode(name))
+        self.startNode(element, toAttributeMap(attributes));
+}
+
+void TemplateManager::readTemplateXMLNodeEnd(void* manager, const char* element)
+{
+    if (isNode(element))
+        static_cast<TemplateManager*>(manager)->mNodeStack.pop_back();
+}
+
+void TemplateManager::startTemplate(const std::string& name)
+{
+    mCurrentTemplate = name;
+    mVariableDefaults[name].clear();
+    if (mNodeStack.empty())
+        mTemplates.erase(name);
+}
+
+/// The first declaration that the host's system accepts is the one that counts.
+void TemplateManager::declareVariable(const AttributeMap& attributes)
+{
+    const auto system = attributes.find("os");
+    if (system == attributes.end() || _AppServices()->matchesOperatingSystem(system->second))
+        mVariableDefaults[mCurrentTemplate].emplace(variableKey(attributes), valueOf(attributes, "default"));
+}
+
+void TemplateManager::startNode(const std::string& element, AttributeMap attributes)
+{
+    auto name = valueOf(attributes, "name");
+    if (!name.empty())
+        attributes.erase("name");
+    Node node{element, std::move(name), std::move(attributes), &mVariableDefaults[mCurrentTemplate]};
+
+    auto& stored = mNodeStack.empty() ? mTemplates.insert_or_assign(mCurrentTemplate, std::move(node)).first->second
+                                      : mNodeStack.back()->children.emplace_back(std::move(node));
+    mNodeStack.push_back(&stored);
+}
+
+IFrameworkObject* TemplateManager::createTemplatedObject(const TemplateUse& use, ObjectBuilder& builder) const
+{
+    const auto found = mTemplates.find(use.name);
+    if (use.name.empty() || found == mTemplates.end())
+        return nullptr;
+    return createTemplatedObject(found->second, use, builder);
+}
+
+IFrameworkObject* TemplateManager::createTemplatedObject(
+    const Node& node, const TemplateUse& use, ObjectBuilder& builder)
+{
+    auto attributes = node.attributes;
+    applyOverrides(attributes, use, "");
+    applyOverrides(attributes, use, node.name);
+    applyVariables(attributes, use, *node.variableDefaults);
+
+    builder.startConstruct(node.element, attributes);
+    for (const auto& child : node.children)
+        createTemplatedObject(child, use, builder);
+    return builder.endConstruct(node.element);
+}
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,43 @@
+#include "Vantaframe/Public/IVantaframe.h"
+#include "Vantaframe/Source/AnimationController.h"
+#include "Vantaframe/Source/ControlTheme.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/SystemAccess.h"
+
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace {
+
+class VantaframeImpl final : public IVantaframe {
+public:
+    ~VantaframeImpl() override { ItemFactory::finalize_ItemFactory(); }
+
+    IItemFactory* ItemFactory() override { return ItemFactory::instance(); }
+    IAnimation* Animation() override { return AnimationController::instance(); }
+    ISystemAccess* SystemAccess() override { return SystemAccess::instance(); }
+};
+
+// Not a smart pointer: a host that exits without ending the framework has no services left to tear the UI down with.
+VantaframeImpl* gpVantaframe = nullptr;
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Framework
+
+using namespace Tavon::Ardenix;
+
+Framework::IVantaframe* CreateUserExperience(IAppServices* services)
+{
+    gpAppServices = services;
+    if (!Framework::gpVantaframe)
+        Framework::gpVantaframe = new Framework::VantaframeImpl;
+    return Framework::gpVantaframe;
+}
+
+void EndUserExperience()
+{
+    Framework::ControlThemeSet::finalize();
+    delete std::exchange(Framework::gpVantaframe, nullptr);
+}
