@@ -13,7 +13,8 @@ TEST_F(LifeCycleTest, AHostLoadsItsUIEndsTheFrameworkAndDoesItAllAgain)
     uiFiles.write("Themes/Test.xml", R"(<ui-theme name="tall"><control type="probe" height="30"/></ui-theme>)");
     uiFiles.write("Templates/Test.xml", R"(
         <templates><template name="cell"><probe id="cell" name="cell" width="10"/></template></templates>)");
-    uiFiles.write("Part.xml", R"(<ardenix-ui-include><probe id="part" width="20" tool-tip="Hi"/></ardenix-ui-include>)");
+    uiFiles.write(
+        "Part.xml", R"(<ardenix-ui-include><probe id="part" width="20" tool-tip="Hi"/></ardenix-ui-include>)");
     const auto path = writeUI("Main.xml", R"(
         <probe width="200" height="100" theme="tall">
             <include src="Part.xml"/>

@@ -41,7 +41,8 @@ TEST_F(ReadingTest, OnlyWhatStandsInTheRootIsBuilt)
 
 TEST_F(ReadingTest, IncludesAreRelativeToTheOutermostFile)
 {
-    uiFiles.write("Parts/A.xml", R"(<ardenix-ui-include><probe id="a"/><include x="Parts/B.xml"/></ardenix-ui-include>)");
+    uiFiles.write(
+        "Parts/A.xml", R"(<ardenix-ui-include><probe id="a"/><include x="Parts/B.xml"/></ardenix-ui-include>)");
     uiFiles.write("Parts/B.xml", R"(<ardenix-ui-include><probe id="b"/></ardenix-ui-include>)");
 
     auto top = loadOwned(R"(

@@ -1,0 +1,227 @@
+// Object: reading the attributes of an element.
+
+#include "Vantaframe/Source/Objects/Object.h"
+
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantakit/Public/MathUtils.h"
+#include "Vantakit/Public/StringTable.h"
+#include "Vantakit/Public/StringTokenizer.h"
+#include "Vantakit/Public/StringUtility.h"
+#include "common/include/TavPref/Conversion.h"
+
+#include <optional>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+using DataBinding::hasDataSourceTag;
+using Utility::kNotSet;
+using Tokenizer = Utility::String::Tokenizer<char>;
+
+namespace {
+
+constexpr std::string_view kApplicationDefaults = "ApplicationDefaults";
+constexpr std::string_view kStringTableTag = "string-table:";
+constexpr std::array<const char*, Object::kPadCount> kPadNames{"pad-left", "pad-right", "pad-top", "pad-bottom"};
+constexpr int kFullTurn = 360;
+
+constexpr std::pair<std::string_view, Object::ExternTrigger> kExternTriggers[] = {
+    {"load", Object::kExternOnLoad},
+    {"activate", Object::kExternOnActivate},
+    {"selection", Object::kExternOnSelection},
+};
+
+/// The attribute, if it holds a T and has no change handler.
+template <typename T>
+const DataBinding::Attribute<T>* asPlain(const DataBinding::IAttribute* attribute)
+{
+    using Plain = DataBinding::Attribute<T>;
+    return attribute && typeid(*attribute) == typeid(Plain) ? static_cast<const Plain*>(attribute) : nullptr;
+}
+
+bool contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+/// The text between `key` and the next ';', or nothing when there is no such part.
+std::string partOf(const std::string& text, const std::string& key)
+{
+    std::string part;
+    Tokenizer::getToken(text, key, ';', part);
+    return part;
+}
+
+/// The key of a value of the form "key:ApplicationDefaults".
+std::optional<std::string> applicationDefaultsKey(const std::string& value)
+{
+    if (!contains(value, kApplicationDefaults))
+        return std::nullopt;
+    const std::vector<std::string> parts = Tokenizer(value, ":").getTokens();
+    if (parts.size() < 2 || parts[1] != kApplicationDefaults)
+        return std::nullopt;
+    return parts[0];
+}
+
+template <typename T>
+std::string applicationDefaultOr(const std::string& key, T fallback)
+{
+    const std::string text = _AppServices()->getString(key);
+    return text.empty() ? w_to_utf8(TavPref::ToString<T>(fallback)) : text;
+}
+
+void readUnitValue(Utility::UnitValue<int>& value, const std::string& text)
+{
+    if (!text.empty())
+        value = Utility::UnitValue<int>::parse(mb_to_w(text));
+}
+
+/// Unlike other lists, an indent may leave out its last ';'.
+void readIndentAxis(Utility::UnitValue<int>& indent, const std::string& text, const std::string& key)
+{
+    if (contains(text, key))
+        indent = mb_to_w(partOf(text + ';', key));
+    else
+        indent = kNotSet;
+}
+
+} // namespace
+
+void Object::initializeAttributes(AttributeMap& attributes)
+{
+    initializeAppDefaultsObjectAttributes(attributes);
+    readDeclaredAttributes(attributes);
+
+    readUnitValue(mX, attributes["x"]);
+    readUnitValue(mY, attributes["y"]);
+    readUnitValue(mWidth, attributes["width"]);
+    readUnitValue(mHeight, attributes["height"]);
+    readIndent(attributes["indent"]);
+    mSpacing = parseSize(attributes["spacing"], getSpacingPercent());
+    readPads(attributes);
+
+    mCircFlow.mStartAngle = static_cast<short>(mCircFlow.mStartAngle.getValue() % kFullTurn);
+    if (isCircularFlow())
+        mAutoSizeChildren = true;
+
+    readEnabled(attributes["enabled"]);
+    readExtern(attributes["extern"]);
+    attributes.try_emplace("menu");
+
+    if (const std::string& scheme = attributes["color-scheme"]; !scheme.empty())
+        setColorScheme(scheme);
+    if (!attributes["use-layout-rounding"].empty())
+        mLayoutRoundingSet = true;
+}
+
+void Object::initializeAppDefaultsObjectAttributes(AttributeMap& attributes)
+{
+    for (auto& [name, value] : attributes) {
+        const auto key = applicationDefaultsKey(value);
+        if (!key)
+            continue;
+
+        const DataBinding::IAttribute* attribute = getAttributeByName(name);
+        if (const auto* number = asPlain<float>(attribute)) {
+            value = applicationDefaultOr(*key, number->getValue());
+        } else if (const auto* flag = asPlain<bool>(attribute)) {
+            value = applicationDefaultOr(*key, flag->getValue());
+        } else if (const auto* color = asPlain<unsigned int>(attribute)) {
+            const IDrawingTraits* traits = getTraits();
+            Trait trait{};
+            if (traits && getTraitEnumFromString(trait, *key))
+                value = std::to_string(traits->getColor(trait, Utility::Color(color->getValue())).ToPixelDirectAlpha());
+        }
+    }
+}
+
+void Object::readDeclaredAttributes(AttributeMap& attributes)
+{
+    // "enabled" may name a command, which the bool attribute would reject as a bad value. It is for readEnabled().
+    std::string& enabled = attributes["enabled"];
+    const bool isBool = enabled == "true" || enabled == "false" || enabled == "1" || enabled == "0";
+    if (isBool || hasDataSourceTag(enabled)) {
+        initAttributes(attributes);
+        return;
+    }
+    std::string command = std::exchange(enabled, {});
+    initAttributes(attributes);
+    enabled = std::move(command);
+}
+
+void Object::readIndent(const std::string& text)
+{
+    // An indent that is relative to the application's window keeps its text, and so follows that window.
+    const bool isRelative = contains(text, "%aw") || contains(text, "%ah");
+    if (!isRelative) {
+        const Utility::Size indent = parseSize(text, getIndentPercent());
+        mIndentX = indent.width;
+        mIndentY = indent.height;
+    } else if (contains(text, "x:") || contains(text, "y:")) {
+        readIndentAxis(mIndentX, text, "x:");
+        readIndentAxis(mIndentY, text, "y:");
+    } else {
+        mIndentX = mb_to_w(text);
+        mIndentY = mb_to_w(text);
+    }
+}
+
+Utility::Size Object::parseSize(const std::string& text, float percent) const
+{
+    if (text.empty())
+        return {kNotSet, kNotSet};
+    if (text == "default" || text == "true") {
+        const int length = Utility::Math::truncateToInt(_AppServices()->unitScale() * percent);
+        return {length, length};
+    }
+    return TavPref::FromString<Utility::Size>(mb_to_w(text));
+}
+
+void Object::readPads(AttributeMap& attributes)
+{
+    for (std::size_t pad = 0; pad < kPadCount; ++pad) {
+        const std::string& text = attributes[kPadNames[pad]];
+        if (text.empty())
+            mPads[pad] = 0;
+        else if (hasDataSourceTag(text))
+            mPadBindings[pad].setName(text);
+        else
+            readUnitValue(mPads[pad], text);
+    }
+}
+
+void Object::readEnabled(const std::string& text)
+{
+    if (hasDataSourceTag(text))
+        return;
+
+    mEnabled = text != "false";
+    if (DataBinding::hasProxyDispatcherTag(text))
+        mEnableCommand = partOf(text, "proxy-dispatcher:");
+    else if (!text.empty() && text != "true" && text != "false")
+        mEnableCommand = text;
+}
+
+void Object::readExtern(const std::string& text)
+{
+    if (text.empty())
+        return;
+
+    mExternId = partOf(text, "id:");
+
+    const std::string source = partOf(text, "src:");
+    if (source.starts_with(kStringTableTag))
+        _AppServices()->stringTable()->getNTSCategory(source.substr(kStringTableTag.size()), mExternSources);
+    else if (!source.empty())
+        mExternSources.push_back(source);
+
+    const std::string triggers = partOf(text, "trigger:");
+    for (const auto& [keyword, flag] : kExternTriggers) {
+        if (contains(triggers, keyword))
+            mExternTriggers |= flag;
+    }
+}
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,96 @@
+#include "Vantaframe/Source/Objects/Utility/DataSet.h"
+
+#include "DataBinding/Client/PresetsSerializer.h"
+#include "DataBinding/Client/TypedDataSource.h"
+#include "Platform/Foundation/Handle.h"
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantakit/Public/StringTable.h"
+
+namespace Tavon::Ardenix::Framework {
+
+std::map<std::string, std::weak_ptr<DataSet>> DataSet::DataSets;
+
+std::shared_ptr<DataSet> DataSet::Instance(const std::string& name)
+{
+    std::shared_ptr<DataSet> set = DataSets[name].lock();
+    if (!set) {
+        set.reset(new DataSet);
+        set->initialize(name);
+        DataSets[name] = set;
+    }
+    return set;
+}
+
+void DataSet::initialize(const std::string& name)
+{
+    mName = name;
+    mContentSourceName = name + "-Content";
+    mContentSource = _AppServices()->createListDataSource(mContentSourceName, {}, false);
+
+    resetDataList();
+    const std::wstring& selection = mDefault.empty() && !mPresets.empty() ? mPresets.front() : mDefault;
+    mSelectedSourceName = name + "-Selected";
+    mSelectedSource = _AppServices()->createTextDataSource(mSelectedSourceName, selection, true);
+}
+
+void DataSet::resetDataList()
+{
+    if (mBusy)
+        return;
+    const PresetsSerializer* file = PresetsSerializer::Instance(mName);
+    file->GetPresetListNames(&mPresets);
+    file->GetProtectedPresetListNames(&mProtectedPresets);
+    mDefault = file->getDefault();
+}
+
+void DataSet::publishDataList()
+{
+    if (auto* content = DataBinding::typedSource<Names>(mContentSource.get()))
+        content->setValue(mPresets, nullptr);
+}
+
+bool DataSet::setSelected(const std::wstring& preset)
+{
+    // The preset's writes may drop the last holder of this set, and may change the text that `preset` refers to.
+    const std::shared_ptr<DataSet> self = DataSets[mName].lock();
+    const std::wstring name = preset;
+
+    bool found = false;
+    {
+        mBusy = true;
+        const Platform::Handle clearBusy([this] { mBusy = false; });
+        found = PresetsSerializer::Instance(mName)->SelectNamedPreset(name);
+    }
+    resetDataList();
+    return found;
+}
+
+void DataSet::add(const std::wstring& preset)
+{
+    if (!mBusy)
+        PresetsSerializer::Instance(mName)->AddNamedPreset(preset);
+}
+
+void DataSet::remove(const std::wstring& preset)
+{
+    PresetsSerializer* file = PresetsSerializer::Instance(mName);
+    if (file->DeleteNamedPreset(preset))
+        return;
+    for (const std::wstring& name : mPresets) {
+        if (_AppServices()->stringTable()->getString(name, '|') == preset)
+            file->DeleteNamedPreset(name);
+    }
+}
+
+void DataSet::onSourceChanged(const DataBinding::IDataSource* source)
+{
+    const auto* selection = DataBinding::typedSource<std::wstring>(source);
+    if (!selection || mBusy)
+        return;
+    if (mPresets.empty())
+        resetDataList();
+    publishDataList();
+    setSelected(selection->getValue());
+}
+
+} // namespace Tavon::Ardenix::Framework
