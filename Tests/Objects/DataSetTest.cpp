@@ -1,0 +1,84 @@
+#include "Tests/Objects/ObjectTest.h"
+
+#include "Vantaframe/Source/Objects/Utility/DataSet.h"
+#include "common/include/TavPref/Conversion.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using DataBinding::findTypedSource;
+using Framework::DataSet;
+using testing::ElementsAre;
+
+class DataSetTest : public ObjectTest {
+protected:
+    DataSetTest()
+    {
+        host.addStrings("Brushes", {{"Bold", "Heavy"}});
+        userFiles.write("Presets/Brush.xml", R"(
+            <presets ID="Brush">
+                <preset-format><datasource name="size"/></preset-format>
+                <preset-list protected="true">
+                    <preset name="Fine"><datasource name="size">2</datasource></preset>
+                    <preset name="Broken"><datasource name="size">wide</datasource></preset>
+                </preset-list>
+                <preset-list>
+                    <preset name="Brushes|Bold"><datasource name="size">40</datasource></preset>
+                </preset-list>
+            </presets>)");
+    }
+
+    DataBinding::DataSource<int>& size = host.addSource("size", 10);
+};
+
+TEST_F(DataSetTest, HoldersShareOneSetWhoseSourcesEndWithIt)
+{
+    auto set = DataSet::Instance("Brush");
+    EXPECT_EQ(DataSet::Instance("Brush"), set);
+    EXPECT_EQ(findTypedSource<std::wstring>("Brush-Selected")->getValue(), L"Fine");
+    EXPECT_THAT(set->getProtectedPresets(), ElementsAre(L"Fine", L"Broken"));
+
+    const auto* content = findTypedSource<DataSet::Names>("Brush-Content");
+    EXPECT_THAT(content->getValue(), ElementsAre());
+    set->publishDataList();
+    EXPECT_THAT(content->getValue(), ElementsAre(L"Fine", L"Broken", L"Brushes|Bold"));
+
+    set.reset();
+    EXPECT_EQ(DataBinding::findDataSource("Brush-Content"), nullptr);
+}
+
+TEST_F(DataSetTest, PresetsAreAddedSelectedAndRemovedByTheirShownText)
+{
+    const auto set = DataSet::Instance("Brush");
+    set->add(L"Mine");
+    set->onSourceChanged(&host.addSource("choice", L"Fine"));
+    EXPECT_EQ(size.getValue(), 2);
+    EXPECT_TRUE(set->setSelected(L"Mine"));
+    EXPECT_EQ(size.getValue(), 10);
+
+    set->remove(L"Mine");
+    set->remove(L"Heavy");
+    set->resetDataList();
+    EXPECT_THAT(set->getPresets(), ElementsAre(L"Fine", L"Broken"));
+    EXPECT_FALSE(set->setSelected(L"Mine"));
+}
+
+TEST_F(DataSetTest, IsDeafOnlyWhileAPresetIsBeingApplied)
+{
+    const auto set = DataSet::Instance("Brush");
+    auto& choice = host.addSource("choice", L"Brushes|Bold");
+    addRoot<Reactor>({{"data-source", "size"}}).reaction = [&] {
+        set->onSourceChanged(&choice);
+        set->add(L"Echo");
+    };
+    set->setSelected(L"Fine");
+    EXPECT_EQ(size.getValue(), 2);
+    EXPECT_EQ(set->getPresets().size(), 3u);
+
+    EXPECT_THROW(set->setSelected(L"Broken"), TavPref::Detail::BadConversion);
+    set->onSourceChanged(&choice);
+    EXPECT_EQ(size.getValue(), 40);
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

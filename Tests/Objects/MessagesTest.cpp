@@ -1,0 +1,124 @@
+#include "Tests/Objects/ObjectTest.h"
+
+#include "Vantaframe/Public/NotificationMessages.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using namespace Framework::Messages;
+
+/// The two ways of disabling a tree for a while, which behave alike for an object bound to "show-texture".
+struct DisablingLayer {
+    std::string begin;
+    std::string end;
+};
+
+const DisablingLayer kLayers[] = {{kShowModalDialog, kCloseModalDialog},
+    {kSynthesisInputTexturePreparation_Activate, kSynthesisInputTexturePreparation_Deactivate}};
+
+using MessagesTest = ObjectTest;
+
+TEST_F(MessagesTest, AModalDialogDisablesTheTreeAndItsEndRestoresEachObject)
+{
+    Object& root = addRoot();
+    Object& exempt = add(&root, {{"respect-modal-state", "false"}});
+    Object& enabled = add(&exempt);
+    Object& disabled = add(&root, {{"enabled", "false"}});
+
+    root.notify(kShowModalDialog);
+    root.notify(kShowModalDialog);
+    EXPECT_FALSE(root.isEnabled());
+    EXPECT_TRUE(exempt.isEnabled());
+    EXPECT_FALSE(enabled.isEnabled());
+
+    root.notify(kCloseModalDialog);
+    EXPECT_TRUE(root.isEnabled());
+    EXPECT_TRUE(enabled.isEnabled());
+    EXPECT_FALSE(disabled.isEnabled());
+}
+
+TEST_F(MessagesTest, WhatTheHostAsksForMeanwhileTakesEffectAtTheEnd)
+{
+    auto& locked = host.addSource("locked", true);
+    Object& object = addRoot({{"data-source", "show-texture"}, {"enabled", "data-source:!locked"}});
+    for (const DisablingLayer& layer : kLayers) {
+        SCOPED_TRACE(layer.begin);
+        locked = true;
+        object.notify(layer.begin);
+
+        locked = false;
+        EXPECT_FALSE(object.isEnabled());
+        EXPECT_TRUE(locked.getValue());
+
+        object.notify(layer.end);
+        EXPECT_TRUE(object.isEnabled());
+        EXPECT_FALSE(locked.getValue());
+    }
+}
+
+TEST_F(MessagesTest, ObjectsThatShareOneEnabledSourceAreAllRestored)
+{
+    auto& canEdit = host.addSource("can-edit", true);
+    Object& root = addRoot();
+    for (int count = 0; count < 3; ++count)
+        add(&root, {{"data-source", "show-texture"}, {"enabled", "data-source:can-edit"}});
+
+    for (const DisablingLayer& layer : kLayers) {
+        root.notify(layer.begin);
+        EXPECT_FALSE(canEdit.getValue()) << layer.begin;
+        root.notify(layer.end);
+        EXPECT_TRUE(canEdit.getValue()) << layer.begin;
+    }
+}
+
+TEST_F(MessagesTest, ACustomStateDisablesOnlyTheSourcesOnItsList)
+{
+    Object& root = addRoot();
+    Object& listed = add(&root, {{"data-source", "selected-texture-id"}});
+    Object& other = add(&root, {{"data-source", "show-texture"}});
+
+    root.notify(kTextureTransformation_Activate);
+    root.notify(kSynthesisInputTexturePreparation_Deactivate);
+    EXPECT_FALSE(listed.isEnabled());
+    EXPECT_TRUE(other.isEnabled());
+    EXPECT_TRUE(root.isEnabled());
+
+    root.notify(kTextureTransformation_Deactivate);
+    EXPECT_TRUE(listed.isEnabled());
+}
+
+TEST_F(MessagesTest, AnEnabledSourceOfAnotherTypeIsIgnored)
+{
+    struct DisableCounter : Object {
+        using Object::Object;
+        void disable() override { ++count; }
+        int count = 0;
+    };
+
+    auto& number = host.addSource("number", 0);
+    auto& object = addRoot<DisableCounter>({{"enabled", "data-source:number"}});
+    object.notify(kShowModalDialog);
+    object.count = 0;
+
+    number = 1;
+    EXPECT_EQ(object.count, 0);
+}
+
+TEST_F(MessagesTest, ABroadcastOutlivesTheObjectsThatItDeletes)
+{
+    host.addSource("live", true);
+    Object& root = addRoot();
+    Object& first = add(&root, {{"enabled", "data-source:live"}});
+    Object& second = add(&root);
+    Object& last = add(&root);
+    addRoot<Reactor>({{"data-source", "live"}}).reaction = [&] {
+        destroy(first);
+        destroy(second);
+    };
+
+    root.notify(kShowModalDialog);
+    EXPECT_FALSE(last.isEnabled());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
