@@ -1,0 +1,35 @@
+// The node of a palette that lies along one side of a screen. There is at most one for each side.
+#pragma once
+
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+
+namespace Tavon::Ardenix::Framework {
+
+class DockLayout final : public PaletteLayout {
+public:
+    /// Takes the screen and the side from the attributes, and builds the dock.
+    void constructDock();
+    /// A dock with something to show is always shown, and any other taken away.
+    void constructPalette(bool hidden, bool allTabGroups) override;
+
+    std::size_t getDisplayIndex() const { return mDisplayIndex; }
+    void setDisplayIndex(std::size_t screen);
+    DockStyle getDockPosition() const { return mDockPosition; }
+    void setDockPosition(DockStyle side);
+
+    /// Whether the side is the left or the right one.
+    bool isVertical() const { return mDockPosition == DockStyle::Left || mDockPosition == DockStyle::Right; }
+    /// Whether the host asks for one of the two tall kinds of bar.
+    bool isTallerDockLayout() const;
+
+    /// Has the docks make room for each other after a number of objects were docked.
+    void completeBatchDock();
+
+private:
+    std::size_t mDisplayIndex = 0;
+    DockStyle mDockPosition = DockStyle::None;
+    /// The dock was built hidden, so the next build that is not hidden shows it.
+    bool mShowPending = false;
+};
+
+} // namespace Tavon::Ardenix::Framework
