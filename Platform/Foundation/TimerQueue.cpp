@@ -1,10 +1,8 @@
 #include "Platform/Foundation/TimerQueue.h"
 
-#include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/Guarded.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 #include <vector>
 
 namespace Tavon::Ardenix::Platform {
@@ -17,17 +15,6 @@ constexpr std::chrono::microseconds kShortestInterval{100};
 TimerQueue::Duration systemTime()
 {
     return std::chrono::steady_clock::now().time_since_epoch();
-}
-
-void callGuarded(const std::function<void()>& callback)
-{
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        log(std::string("A timer's callback failed: ") + error.what());
-    } catch (...) {
-        log("A timer's callback failed.");
-    }
 }
 
 } // namespace
@@ -122,7 +109,7 @@ void TimerQueue::fire(const std::shared_ptr<Timer>& timer)
 {
     // The callback may run the loop nested, and the other timers must go on meanwhile.
     requestWakeUp();
-    callGuarded(timer->callback);
+    callGuarded("A timer's callback", timer->callback);
 
     if (const auto interval = timer->interval) {
         const Duration due = timer->slot.first;

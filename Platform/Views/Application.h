@@ -102,6 +102,11 @@ public:
 private:
     Application();
 
+    std::optional<Event> dequeue();
+    bool dispatch(const Event& event);
+    void followPointer(Window* window, const Event& event);
+    void endGesture(const Event& release);
+
     std::unique_ptr<State> mState;
     std::shared_ptr<Menu> mMainMenu;
     std::shared_ptr<Menu> mServicesMenu;

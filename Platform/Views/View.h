@@ -107,6 +107,7 @@ public:
     /// Null stands for the window.
     Point convertPointFromView(Point point, const View* view) const;
     Point convertPointToView(Point point, const View* view) const;
+    Point convertPointFromSuperview(Point point) const;
     Rect convertRectFromView(const Rect& rect, const View* view) const;
     Rect convertRectToView(const Rect& rect, const View* view) const;
     /// Where the event happened, in this view's coordinates.
@@ -207,7 +208,8 @@ protected:
     virtual void takeBoundTitle(const String&) {}
     virtual void takeBoundEnabled(bool) {}
 
-    /// Null stands for no superview or no window. A view that is being destroyed tells only its subviews.
+    /// Null stands for no superview or no window. A view that is being destroyed tells only the subviews that outlive
+    /// it.
     virtual void viewWillMoveToSuperview(View*) {}
     virtual void viewDidMoveToSuperview() {}
     virtual void viewWillMoveToWindow(Window*) {}
@@ -232,22 +234,23 @@ private:
     friend class ViewPainter;
     friend class Window;
 
-    /// What few views have, kept apart so that the others stay small.
+    /// Kept apart so that plain views stay small.
     struct Extras;
     Extras& extras();
 
     /// Visits the subviews that are still there when their turn comes.
     void forEachSubview(const std::function<void(View&)>& visit);
     void visitSubtree(void (View::*hook)());
-    std::shared_ptr<View> unlinkFromSuperview();
+    void leaveTree();
+    void unlinkFromSuperview();
     void moveToWindow(Window* window);
     void announceWindow(Window* window);
     void assignWindow(Window* window);
     void announceVisibility(bool hidden);
-    void markForUpdate();
     void resizeWithOldSuperviewSize(Size oldSize);
-    ToolTipTag toolTipTagAt(Point point) const;
-    String toolTipText(ToolTipTag tag, Point point) const;
+    /// Into a space with the origin at a corner of the frame.
+    AffineTransform transformToFrame(bool frameIsFlipped) const;
+    Responder* enclosingResponder() const;
 
     Rect mFrame;
     Point mBoundsOrigin;

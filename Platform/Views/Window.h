@@ -181,6 +181,7 @@ public:
     // Drawing
 
     void setNeedsDisplayInRect(const Rect& rect);
+    void layoutIfNeeded();
     void display();
     void displayIfNeeded();
     /// Draws the background and the views that touch the rectangles into the current context.
@@ -197,20 +198,23 @@ private:
     friend class NativeWindow;
     friend class View;
     friend class WindowController;
+    friend class WindowList;
+
+    enum class FrameOrigin { Program, WindowManager };
 
     void notify(void (WindowDelegate::*callback)(Window&), std::string_view name);
-    void applyFrame(const Rect& frame);
-    void looksDidChange();
+    template <typename T>
+    void changeLook(T& member, const T& value);
+    void applyFrame(const Rect& frame, FrameOrigin origin);
+    void show();
     void endLiveResize();
     void keyStatusDidChange(bool isKey);
     void sendMouseDown(const Event& event);
     bool takeClick(View& view, const Event& event);
     void sendKeyDown(const Event& event);
-    void selectKeyView(bool forwards);
+    bool selectKeyView(bool forwards);
     void takeKeyboardFrom(const View& view);
     void setNeedsLayout();
-    void layoutIfNeeded();
-    void scheduleDisplay();
     std::vector<Rect> prepareForDisplay();
 
     Rect mFrame;

@@ -34,5 +34,7 @@ QPointF toQtScreen(Point point);
 QRect toQtScreen(const Rect& rect);
 Point fromQtScreen(QPointF point);
 Rect fromQtScreen(const QRect& rect);
+/// For the list of screens itself, which the others consult.
+Rect fromQtScreen(const QRect& rect, const QRect& firstScreen);
 
 } // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,104 @@
+#include "Platform/Qt/Views/DesktopObserver.h"
+
+#include "Platform/Foundation/Guarded.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Qt/Views/QtWindow.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Internal/ApplicationState.h"
+#include "Platform/Views/Window.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+void post(std::string_view name)
+{
+    callGuarded("An observer of the desktop", [name] { NotificationCenter::defaultCenter().post(name); });
+}
+
+void screensDidChange()
+{
+    post(kScreensDidChangeNotification);
+}
+
+bool isMainWindow(const QWindow* window)
+{
+    return window->type() == Qt::Window && window->isVisible();
+}
+
+void followFocus(const QWindow* focused)
+{
+    Application& application = Application::shared();
+    Window* window = windowOf(focused);
+    Window* keyWindow = application.keyWindow();
+    if (window == keyWindow || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+
+    if (QtWindow::isFocusSettling() || (focused && application.isBlockedByModal(window))) {
+        if (Window* rightful = keyWindow ? keyWindow : application.modalWindow(); rightful && focused)
+            widgetOf(*rightful)->activateWindow();
+    } else if (!window) {
+        application.state().windows.setKeyWindow(nullptr);
+    } else if (!window->becomesKeyOnlyIfNeeded()) {
+        window->makeKeyWindow();
+    }
+}
+
+// Without a main window to come back to, the user would never see the others again.
+void followActivity(Qt::ApplicationState state)
+{
+    const bool hides = state != Qt::ApplicationActive && !QtWindow::isFocusSettling()
+        && std::ranges::any_of(QGuiApplication::topLevelWindows(), isMainWindow);
+    for (const auto& window : Application::shared().orderedWindows()) {
+        if (window->hidesOnDeactivate())
+            widgetOf(*window)->setVisible(!hides);
+    }
+}
+
+} // namespace
+
+DesktopObserver::DesktopObserver(QObject* parent)
+    : QObject(parent)
+{
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+        [](const QWindow* focused) { callGuarded("A change of focus", [focused] { followFocus(focused); }); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, followActivity);
+
+    connect(qApp, &QGuiApplication::screenAdded, this, &DesktopObserver::observe);
+    for (const auto signal :
+        {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved, &QGuiApplication::primaryScreenChanged})
+        connect(qApp, signal, this, screensDidChange);
+    for (QScreen* screen : QGuiApplication::screens())
+        observe(screen);
+}
+
+void DesktopObserver::observe(QScreen* screen)
+{
+    connect(screen, &QScreen::availableGeometryChanged, this, screensDidChange);
+}
+
+bool DesktopObserver::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && receiver->isWindowType())
+        exposureDidChange(static_cast<QWindow&>(*receiver));
+    return false;
+}
+
+// Qt knows nothing of virtual desktops, but a window manager unmaps the windows of those that are not shown.
+void DesktopObserver::exposureDidChange(QWindow& window)
+{
+    if (!isMainWindow(&window))
+        return;
+    if (!window.isExposed()) {
+        mConcealedWindow = &window;
+    } else if (mConcealedWindow == &window) {
+        mConcealedWindow.clear();
+        QMetaObject::invokeMethod(
+            this, [] { post(kActiveSpaceDidChangeNotification); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace Tavon::Ardenix::Platform

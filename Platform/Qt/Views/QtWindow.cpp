@@ -1,0 +1,189 @@
+#include "Platform/Qt/Views/QtWindow.h"
+
+#include "Platform/Foundation/Guarded.h"
+#include "Platform/Qt/QtApplication.h"
+#include "Platform/Qt/QtString.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Window.h"
+
+#include <QWindow>
+
+#include <chrono>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+/// How long the window manager is given to carry out a request.
+constexpr std::chrono::milliseconds kEchoTime(300);
+
+QDeadlineTimer sFocusEchoes;
+
+QSize toWidgetSize(Size size)
+{
+    const auto side = [](double length) { return qRound(std::clamp<double>(length, 1, QWIDGETSIZE_MAX)); };
+    return {side(size.width), side(size.height)};
+}
+
+} // namespace
+
+std::unique_ptr<NativeWindow> NativeWindow::create(Window& window)
+{
+    qtApplication();
+    return std::make_unique<QtWindow>(window);
+}
+
+QtWindow::QtWindow(Window& window)
+    : mWindow(window)
+    , mWidget(new WindowWidget(window, [this] { mFollowTimer.start(mFrameEchoes.remainingTime()); }))
+{
+    mFollowTimer.setSingleShot(true);
+    mFollowTimer.callOnTimeout([this] { callGuarded("Moving a window", [this] { followWindowManager(); }); });
+}
+
+QtWindow::~QtWindow()
+{
+    if (mWidget)
+        mWidget->dispose();
+}
+
+bool QtWindow::isFocusSettling()
+{
+    return !sFocusEchoes.hasExpired();
+}
+
+// Dialogs and tool windows without a parent are transient for the whole application, which keeps them above its main
+// windows and out of the task bar.
+Qt::WindowFlags QtWindow::windowFlags() const
+{
+    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint;
+    if (mWindow.hasStyle(Window::Titled)) {
+        const bool isMain = mWindow.hasStyle(Window::Miniaturizable);
+        flags = (isMain ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        flags.setFlag(Qt::WindowCloseButtonHint, mWindow.hasStyle(Window::Closable));
+        flags.setFlag(Qt::WindowMinimizeButtonHint, isMain);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, isMain && mWindow.hasStyle(Window::Resizable));
+    }
+    flags.setFlag(Qt::NoDropShadowWindowHint, !mWindow.hasShadow());
+    if (mWindow.ignoresMouseEvents()) {
+        flags |= Qt::WindowTransparentForInput;
+        // What follows the pointer must keep up with it, also beyond the edge of the screen.
+        flags.setFlag(Qt::BypassWindowManagerHint, mWindow.level() >= WindowLevel::PopUpMenu);
+    }
+    return flags;
+}
+
+void QtWindow::updateLooks()
+{
+    const bool wasShown = mWidget->isVisible();
+    if (const auto flags = windowFlags(); std::exchange(mFlags, flags) != flags)
+        mWidget->setWindowFlags(flags);
+    mWidget->setTranslucent(!mWindow.isOpaque());
+    mWidget->setWindowTitle(toQt(mWindow.title()));
+    mWidget->setWindowOpacity(mWindow.alphaValue());
+    updateSizeLimits();
+
+    // Some changes take a new native window.
+    if (wasShown && !mWidget->isVisible())
+        show();
+}
+
+void QtWindow::updateSizeLimits()
+{
+    if (!mWindow.hasStyle(Window::Titled))
+        return;
+
+    const QSize size = toWidgetSize(mWindow.frame().size);
+    const bool isResizable = mWindow.hasStyle(Window::Resizable);
+    const QSize minimum = isResizable ? toWidgetSize(mWindow.minSize()).boundedTo(size) : size;
+    const QSize maximum = isResizable ? toWidgetSize(mWindow.maxSize()).expandedTo(size) : size;
+    if (minimum == maximum) {
+        mWidget->setFixedSize(size);
+    } else {
+        mWidget->setMinimumSize(minimum);
+        mWidget->setMaximumSize(maximum);
+    }
+}
+
+void QtWindow::updateFrame()
+{
+    if (!mWidget)
+        return;
+    mFrameEchoes.setRemainingTime(kEchoTime);
+    updateSizeLimits();
+    mWidget->setGeometry({toQtScreen(mWindow.frame()).topLeft(), toWidgetSize(mWindow.frame().size)});
+}
+
+// Only a title bar lets the user move or resize a window behind our back.
+void QtWindow::followWindowManager()
+{
+    if (!mWindow.isVisible() || !mWindow.hasStyle(Window::Titled))
+        return;
+    if (!mFrameEchoes.hasExpired())
+        mFollowTimer.start(mFrameEchoes.remainingTime());
+    else if (mWidget->geometry() != toQtScreen(mWindow.frame()))
+        adoptFrame(mWindow, fromQtScreen(mWidget->geometry()));
+}
+
+// The window manager gives the focus to whatever is clicked, unless the window says that it wants none.
+void QtWindow::updateFocusPolicy()
+{
+    const bool takesFocus =
+        mWindow.isKeyWindow() || (mWindow.canBecomeKeyWindow() && !mWindow.becomesKeyOnlyIfNeeded());
+    if (QWindow* handle = mWidget->windowHandle())
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takesFocus);
+}
+
+void QtWindow::updateKeyStatus()
+{
+    if (!mWidget || !mWindow.isVisible())
+        return;
+    updateFocusPolicy();
+    if (mWindow.isKeyWindow()) {
+        sFocusEchoes.setRemainingTime(kEchoTime);
+        mWidget->activateWindow();
+    }
+}
+
+void QtWindow::show()
+{
+    sFocusEchoes.setRemainingTime(kEchoTime);
+    updateLooks();
+    updateFrame();
+    mWidget->winId();
+    updateFocusPolicy();
+    mWidget->updateMask();
+    mWidget->show();
+}
+
+void QtWindow::hide()
+{
+    sFocusEchoes.setRemainingTime(kEchoTime);
+    if (mWidget)
+        mWidget->hide();
+}
+
+void QtWindow::raise()
+{
+    if (mWidget)
+        mWidget->raise();
+}
+
+void QtWindow::scheduleDisplay()
+{
+    if (mWidget)
+        mWidget->scheduleDisplay();
+}
+
+void QtWindow::repaint(std::span<const Rect> rects)
+{
+    QRegion region;
+    for (const Rect& rect : rects)
+        region += toWidget(mWindow, rect).toAlignedRect();
+    // A window's outline is drawn by its content view, which changes it only when all of it is redrawn.
+    if ((QRegion(mWidget->rect()) - region).isEmpty())
+        mWidget->updateMask();
+    mWidget->repaint(region);
+}
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,48 @@
+// Pushes the state of a Window to its widget. The Window is the truth: what the window manager reports back counts only
+// when the user must have caused it.
+#pragma once
+
+#include "Platform/Qt/Views/WindowWidget.h"
+#include "Platform/Views/Internal/NativeWindow.h"
+
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QTimer>
+
+namespace Tavon::Ardenix::Platform {
+
+class QtWindow final : public NativeWindow {
+public:
+    explicit QtWindow(Window& window);
+    ~QtWindow() override;
+
+    WindowWidget& widget() const { return *mWidget; }
+
+    /// Whether a window has only just been shown, hidden or made key, so that a change of focus is merely an echo.
+    static bool isFocusSettling();
+
+    void updateLooks() override;
+    void updateFrame() override;
+    void updateKeyStatus() override;
+    void show() override;
+    void hide() override;
+    void raise() override;
+    void scheduleDisplay() override;
+    void repaint(std::span<const Rect> rects) override;
+
+private:
+    Qt::WindowFlags windowFlags() const;
+    void updateSizeLimits();
+    void updateFocusPolicy();
+    void followWindowManager();
+
+    Window& mWindow;
+    /// Null once the host's application object, which deletes all widgets, has gone.
+    QPointer<WindowWidget> mWidget;
+    Qt::WindowFlags mFlags;
+    /// Runs while the window manager's reports may still be about a frame that was pushed.
+    QDeadlineTimer mFrameEchoes;
+    QTimer mFollowTimer;
+};
+
+} // namespace Tavon::Ardenix::Platform

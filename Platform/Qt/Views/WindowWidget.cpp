@@ -1,0 +1,127 @@
+#include "Platform/Qt/Views/WindowWidget.h"
+
+#include "Platform/Foundation/Guarded.h"
+#include "Platform/Graphics/Image.h"
+#include "Platform/Qt/Graphics/Conversions.h"
+#include "Platform/Qt/Graphics/PainterScope.h"
+#include "Platform/Qt/Views/Compositor.h"
+#include "Platform/Qt/Views/Keys.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QWindow>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+constexpr std::string_view kDrawing = "Drawing a window";
+
+std::vector<WindowWidget*> sWidgets;
+
+} // namespace
+
+WindowWidget::WindowWidget(Window& window, std::function<void()> geometryChanged)
+    : mWindow(&window)
+    , mGeometryChanged(std::move(geometryChanged))
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMouseTracking(true);
+    sWidgets.push_back(this);
+}
+
+Window* WindowWidget::windowOf(const QWindow* handle)
+{
+    const auto widget = std::ranges::find(sWidgets, handle, &QWidget::windowHandle);
+    return handle && widget != sWidgets.end() ? (*widget)->mWindow : nullptr;
+}
+
+void WindowWidget::dispose()
+{
+    std::erase(sWidgets, this);
+    mWindow = nullptr;
+    deleteLater();
+}
+
+void WindowWidget::scheduleDisplay()
+{
+    if (std::exchange(mIsDisplayScheduled, true))
+        return;
+
+    const auto display = [this] {
+        mIsDisplayScheduled = false;
+        if (mWindow)
+            callGuarded(kDrawing, [this] { mWindow->displayIfNeeded(); });
+    };
+    QMetaObject::invokeMethod(this, display, Qt::QueuedConnection);
+}
+
+void WindowWidget::setTranslucent(bool translucent)
+{
+    if (translucent == testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    if (windowHandle()) {
+        hide();
+        destroy();
+    }
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    clearMask();
+}
+
+void WindowWidget::updateMask()
+{
+    if (!mWindow || mWindow->isOpaque() || isCompositorRunning())
+        return;
+    const Rect area({}, mWindow->frame().size);
+    setMask(regionCoveredBy(toQImage(Image::draw(area.size, [&] { mWindow->draw({&area, 1}); }))));
+}
+
+bool WindowWidget::event(QEvent* event)
+{
+    const bool isGeometry = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (mWindow && isGeometry && event->spontaneous())
+        mGeometryChanged();
+    return QWidget::event(event);
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event)
+{
+    if (!mWindow)
+        return;
+
+    std::vector<Rect> dirtyRects;
+    for (const QRect& rect : event->region())
+        dirtyRects.push_back(fromWidget(*mWindow, QRectF(rect)));
+
+    QPainter painter(this);
+    callGuarded(kDrawing, [&] {
+        const PainterScope scope(painter, mWindow->frame().height());
+        mWindow->draw(dirtyRects);
+    });
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event)
+{
+    // Otherwise Qt itself is closing all windows in order to quit, and must not be held up.
+    if (!mWindow || !event->spontaneous())
+        return;
+    event->ignore();
+    callGuarded("Closing a window", [this] { mWindow->performClose(); });
+}
+
+// Only a key that a child widget with the focus has turned down gets here.
+void WindowWidget::keyPressEvent(QKeyEvent* source)
+{
+    if (const auto window = retain(mWindow)) {
+        Event event = fromQtKeyEvent(*source);
+        event.window = window;
+        event.timestamp = monotonicTime();
+        callGuarded("Handling a key", [&] { window->sendEvent(event); });
+    }
+}
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,60 @@
+#include "Platform/Views/Screen.h"
+
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Window.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+std::optional<std::vector<Screen>> sReplacement;
+
+} // namespace
+
+std::vector<Screen> Screen::screens()
+{
+    return sReplacement ? *sReplacement : systemScreens();
+}
+
+std::optional<Screen> Screen::firstScreen()
+{
+    const auto all = screens();
+    return all.empty() ? std::nullopt : std::optional(all.front());
+}
+
+std::optional<Screen> Screen::mainScreen()
+{
+    const Window* keyWindow = Application::shared().keyWindow();
+    const auto screen = keyWindow ? keyWindow->screen() : std::nullopt;
+    return screen ? screen : firstScreen();
+}
+
+std::optional<Screen> Screen::screenOfRect(const Rect& rect)
+{
+    std::optional<Screen> best;
+    double bestArea = 0;
+    for (const Screen& screen : screens()) {
+        const Size shown = screen.frame.intersected(rect).size;
+        if (shown.width * shown.height > bestArea) {
+            bestArea = shown.width * shown.height;
+            best = screen;
+        }
+    }
+    return best;
+}
+
+Handle Screen::replaceScreens(std::vector<Screen> screens)
+{
+    return Handle([previous = std::exchange(sReplacement, std::move(screens))] { sReplacement = previous; });
+}
+
+int Screen::index() const
+{
+    const auto all = screens();
+    const auto found = std::ranges::find(all, frame, &Screen::frame);
+    return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+}
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,240 @@
+// A window's first responder, and how its events find their views.
+#include "Platform/Views/Internal/ApplicationState.h"
+#include "Platform/Views/Internal/ChainHold.h"
+#include "Platform/Views/Internal/NativeWindow.h"
+#include "Platform/Views/Internal/ScopedValue.h"
+#include "Platform/Views/WindowController.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+Application::State& applicationState()
+{
+    return Application::shared().state();
+}
+
+/// In the order of the tree. `current` is listed whether or not Tab would stop at it.
+void collectKeyViews(View& view, const Responder* current, std::vector<View*>& views)
+{
+    if (&view == current || view.canBecomeKeyView())
+        views.push_back(&view);
+    for (const auto& subview : view.subviews())
+        collectKeyViews(*subview, current, views);
+}
+
+} // namespace
+
+bool Window::isKeyWindow() const
+{
+    return Application::shared().keyWindow() == this;
+}
+
+void Window::makeKeyWindow()
+{
+    if (mVisible && canBecomeKeyWindow())
+        applicationState().windows.setKeyWindow(this);
+}
+
+void Window::keyStatusDidChange(bool isKey)
+{
+    mNative->updateKeyStatus();
+    if (auto* view = dynamic_cast<View*>(firstResponder()))
+        view->setNeedsDisplay();
+
+    if (isKey)
+        notify(&WindowDelegate::windowDidBecomeKey, kWindowDidBecomeKeyNotification);
+    else
+        notify(&WindowDelegate::windowDidResignKey, kWindowDidResignKeyNotification);
+}
+
+Responder* Window::firstResponder() const
+{
+    const auto responder = mFirstResponder.lock();
+    return responder ? responder.get() : const_cast<Window*>(this);
+}
+
+bool Window::makeFirstResponder(Responder* responder)
+{
+    const auto self = retain(this);
+    const auto incoming = retain(responder == this ? nullptr : responder);
+    const auto outgoing = mFirstResponder.lock();
+    if (incoming == outgoing)
+        return true;
+
+    if (outgoing) {
+        // Forgotten first, so that a nested call does not have it resign again.
+        mFirstResponder.reset();
+        const ChainHold hold(outgoing.get());
+        const ScopedValue announced(mIncomingFirstResponder, incoming.get());
+        if (!outgoing->resignFirstResponder() && mFirstResponder.expired())
+            mFirstResponder = outgoing;
+        if (!mFirstResponder.expired())
+            return mFirstResponder.lock() == incoming;
+    }
+    if (!incoming)
+        return true;
+    if (const auto* view = dynamic_cast<View*>(responder); view && view->window() != this)
+        return false;
+
+    mFirstResponder = incoming;
+    if (incoming->becomeFirstResponder())
+        return true;
+    if (mFirstResponder.lock() == incoming)
+        mFirstResponder.reset();
+    return false;
+}
+
+void Window::takeKeyboardFrom(const View& view)
+{
+    const auto self = retain(this);
+    const auto holdsKeyboard = [&] {
+        const auto* first = dynamic_cast<View*>(firstResponder());
+        return first && first->isDescendantOf(&view);
+    };
+    if (holdsKeyboard() && !makeFirstResponder(nullptr) && holdsKeyboard())
+        mFirstResponder.reset();
+}
+
+void Window::selectNextKeyView()
+{
+    selectKeyView(true);
+}
+
+void Window::selectPreviousKeyView()
+{
+    selectKeyView(false);
+}
+
+bool Window::selectKeyView(bool forwards)
+{
+    const Responder* current = firstResponder();
+    std::vector<View*> views;
+    if (mContentView)
+        collectKeyViews(*mContentView, current, views);
+    if (views.empty())
+        return false;
+    if (!forwards)
+        std::ranges::reverse(views);
+
+    auto next = std::ranges::find(views, current);
+    if (next == views.end() || ++next == views.end())
+        next = views.begin();
+    makeFirstResponder(*next);
+    return true;
+}
+
+View* Window::viewAt(Point point)
+{
+    layoutIfNeeded();
+    return mContentView ? mContentView->hitTest(point) : nullptr;
+}
+
+void Window::sendEvent(const Event& event)
+{
+    const ChainHold hold(this);
+    const auto pressed = applicationState().pressedViewFor(event).lock();
+    switch (event.type) {
+    case EventType::LeftMouseDown:
+    case EventType::RightMouseDown:
+        return sendMouseDown(event);
+    case EventType::LeftMouseDragged:
+        return deliver(pressed.get(), &Responder::mouseDragged, event);
+    case EventType::LeftMouseUp:
+        return deliver(pressed.get(), &Responder::mouseUp, event);
+    case EventType::RightMouseDragged:
+        return deliver(pressed.get(), &Responder::rightMouseDragged, event);
+    case EventType::RightMouseUp:
+        return deliver(pressed.get(), &Responder::rightMouseUp, event);
+    case EventType::MouseMoved:
+        return deliver(mAcceptsMouseMovedEvents ? firstResponder() : nullptr, &Responder::mouseMoved, event);
+    case EventType::ScrollWheel:
+        return deliver(viewAt(event.locationInWindow), &Responder::scrollWheel, event);
+    case EventType::KeyDown:
+        return sendKeyDown(event);
+    case EventType::KeyUp:
+        return deliver(firstResponder(), &Responder::keyUp, event);
+    case EventType::FlagsChanged:
+        return deliver(firstResponder(), &Responder::flagsChanged, event);
+    case EventType::MouseEntered:
+    case EventType::MouseExited:
+        return;
+    }
+}
+
+void Window::sendMouseDown(const Event& event)
+{
+    View* view = viewAt(event.locationInWindow);
+    const ChainHold hold(view);
+    const bool isLeft = event.type == EventType::LeftMouseDown;
+    if (!view || (isLeft && !takeClick(*view, event)))
+        return;
+
+    applicationState().pressedViewFor(event) = retain(view);
+    deliver(view, isLeft ? &Responder::mouseDown : &Responder::rightMouseDown, event);
+}
+
+// Brings the window forward and moves the keyboard. Answers whether the view is still to get the click.
+bool Window::takeClick(View& view, const Event& event)
+{
+    if (mVisible)
+        orderFront();
+
+    const bool needsKeyboard = view.needsPanelToBecomeKey() && view.acceptsFirstResponder();
+    if (!isKeyWindow() && (needsKeyboard || !becomesKeyOnlyIfNeeded())) {
+        makeKeyWindow();
+        if (canBecomeMainWindow() && !view.acceptsFirstMouse(event))
+            return false;
+    }
+    if (view.acceptsFirstResponder() && view.validateProposedFirstResponder(view, event))
+        makeFirstResponder(&view);
+
+    // The end of an edit elsewhere may have rebuilt the window.
+    return view.window() == this;
+}
+
+void Window::sendKeyDown(const Event& event)
+{
+    const ChainHold hold(firstResponder());
+    if (performKeyEquivalent(event))
+        return;
+
+    bool& isUnhandled = applicationState().isKeyUnhandled;
+    const ScopedValue reset(isUnhandled, false);
+    deliver(firstResponder(), &Responder::keyDown, event);
+    if (!isUnhandled || event.keyCode != KeyCode::Escape)
+        return;
+
+    Responder* first = mFirstResponder.expired() && mContentView ? mContentView.get() : firstResponder();
+    const ChainHold cancelling(first);
+    first->cancelOperation();
+}
+
+bool Window::performKeyEquivalent(const Event& event)
+{
+    const auto first = mFirstResponder.lock();
+    const auto content = mContentView;
+    return (first && first->performKeyEquivalent(event)) || (content && content->performKeyEquivalent(event));
+}
+
+void Window::keyDown(const Event& event)
+{
+    if (!event.hasModifier(kCommandKeyMask | kControlKeyMask | kOptionKeyMask)) {
+        if (event.keyCode == KeyCode::Tab && selectKeyView(!event.hasModifier(kShiftKeyMask)))
+            return;
+        const bool isReturn = event.keyCode == KeyCode::Return || event.keyCode == KeyCode::Enter;
+        if (const auto action = mDefaultAction; isReturn && action && action())
+            return;
+    }
+    applicationState().isKeyUnhandled = true;
+    Responder::keyDown(event);
+}
+
+Responder* Window::defaultNextResponder() const
+{
+    return mController;
+}
+
+} // namespace Tavon::Ardenix::Platform
