@@ -1,5 +1,6 @@
 #include "Tests/Objects/ObjectTest.h"
 
+#include "Vantaframe/Source/Objects/Utility/ExternObject.h"
 #include "common/include/TavPref/Conversion.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -88,6 +89,19 @@ TEST_F(AttributesTest, ExternNamesItsSourcesAndTriggers)
     host.addStrings("Pages", {{"1", "A.xml"}, {"2", "B.xml"}});
     EXPECT_THAT(
         addRoot<Probe>({{"extern", "id:page;src:string-table:Pages;"}}).mExternSources, ElementsAre("A.xml", "B.xml"));
+}
+
+TEST_F(AttributesTest, OnlyTheLoadTriggerAppliesAnExternAtOnce)
+{
+    uiFiles.write("Framework/Page.xml", R"(<ardenix-ui><extern id="content"/></ardenix-ui>)");
+    Object& root = addRoot();
+    add<Framework::ExternObject>(&root, {{"id", "stage"}});
+
+    add(&root, {{"extern", "id:stage;src:Page.xml;trigger:activate;"}});
+    EXPECT_EQ(root.findById("content"), nullptr);
+
+    add(&root, {{"extern", "id:stage;src:Page.xml;trigger:load;"}});
+    EXPECT_NE(root.findById("content"), nullptr);
 }
 
 TEST_F(AttributesTest, ABoundPadReportsItsChangesButStaysZero)
