@@ -23,6 +23,12 @@ void moveUserFoldersInto(const Testing::TemporaryFolder& folder)
 
 } // namespace
 
+/// Fontconfig reaches parts of its configuration through offsets, not pointers, so LeakSanitizer takes them for lost.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 /// Tests run offscreen and in English, whatever the desktop is. VANTAFRAME_TEST_PLATFORM names another Qt platform.
 int main(int argc, char** argv)
 {
