@@ -1,0 +1,89 @@
+#include "Examples/Gallery/Gallery.h"
+
+#include "Examples/Gallery/Exhibit.h"
+#include "Examples/Gallery/MainWindow.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantakit/Public/FileIterator.h"
+#include "Vantakit/Public/StringTable.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Example {
+
+Gallery::Gallery(const std::string& userFolder)
+    : mHost(GALLERY_RESOURCES, userFolder)
+    , mFramework(CreateUserExperience(&mHost))
+{
+    loadResources();
+    mMainWindow = MainWindow::open(*this);
+
+    for (const auto& [name, exhibit] : Exhibit::all())
+        exhibit->prepare(*this);
+    mFramework->ItemFactory()->initialize();
+    for (const auto& [name, exhibit] : Exhibit::all()) {
+        if (exhibit->start)
+            exhibit->start(*this);
+    }
+    mFramework->ItemFactory()->notify(Framework::Messages::kApplication_FinishedLoading);
+}
+
+Gallery::~Gallery()
+{
+    EndUserExperience();
+    // The newest first, since it may refer to an older one.
+    while (!mKept.empty())
+        mKept.pop_back();
+}
+
+Platform::Window& Gallery::mainWindow()
+{
+    return mMainWindow->window();
+}
+
+void Gallery::loadResources()
+{
+    for (const auto& file : Utility::FileIterator::List(mHost.uiPath("Strings")))
+        mHost.stringTable()->load(file, false, false);
+    for (const auto& file : Utility::FileIterator::List(mHost.uiPath("Defaults")))
+        mHost.loadDefaults(file.GetUTF8());
+}
+
+bool Gallery::showUI(const std::string& path)
+{
+    auto& factory = *Framework::ItemFactory::instance();
+    const auto earlier = factory.topLevelObjects();
+    if (!factory.load(path, true, nullptr))
+        return false;
+
+    auto loaded = factory.topLevelObjects();
+    loaded.remove_if([&](const auto* object) { return std::ranges::find(earlier, object) != earlier.end(); });
+    for (auto* object : loaded) {
+        object->flow();
+        if (!object->isVisible())
+            object->show();
+        showInWindow(*object);
+    }
+    return !loaded.empty();
+}
+
+void Gallery::showInWindow(Framework::IFrameworkObject& object)
+{
+    const auto* control = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&object);
+    if (!control)
+        return;
+    if (auto* window = control->window()) {
+        window->orderFront();
+    } else if (auto* view = control->containerView()) {
+        auto& frame = keep<Platform::Window>(view->bounds(), Platform::Window::Titled | Platform::Window::Closable);
+        frame.setTitle(object.getCaption());
+        view->setFrameOrigin({0, 0});
+        frame.contentView()->addSubview(std::static_pointer_cast<Platform::View>(view->shared_from_this()));
+        frame.center();
+        frame.makeKeyAndOrderFront();
+    }
+}
+
+} // namespace Tavon::Ardenix::Example

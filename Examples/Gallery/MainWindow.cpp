@@ -1,0 +1,86 @@
+#include "Examples/Gallery/MainWindow.h"
+
+#include "Examples/Gallery/Gallery.h"
+#include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantakit/Public/StringTable.h"
+#include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Example {
+
+using Platform::Screen;
+using Platform::Window;
+
+namespace {
+
+constexpr Platform::Size kPreferredSize{1440, 900};
+constexpr Platform::Size kMinimumSize{640, 480};
+/// The grey of an empty workspace, from 0 for black to 1 for white.
+constexpr double kWorkspaceBrightness = 0.16;
+
+Platform::Rect initialFrame()
+{
+    const auto screen = Screen::mainScreen();
+    const auto room = screen ? screen->visibleFrame.size : kPreferredSize;
+    return {0, 0, std::min(kPreferredSize.width, room.width), std::min(kPreferredSize.height, room.height)};
+}
+
+} // namespace
+
+std::shared_ptr<MainWindow> MainWindow::open(Gallery& gallery)
+{
+    auto main = std::make_shared<MainWindow>(gallery);
+    main->window().makeKeyAndOrderFront();
+    main->window().setDelegate(main);
+    main->reportPlace();
+    return main;
+}
+
+MainWindow::MainWindow(Gallery& gallery)
+    : mGallery(gallery)
+    , mWindow(std::make_shared<Window>(
+          initialFrame(), Window::Titled | Window::Closable | Window::Miniaturizable | Window::Resizable))
+{
+    mWindow->setTitle(gallery.host().stringTable()->getString(L"Application", L"Title"));
+    mWindow->setBackgroundColor(Platform::Color::fromWhite(kWorkspaceBrightness));
+    mWindow->setMinSize(kMinimumSize);
+    mWindow->center();
+}
+
+void MainWindow::windowDidMove(Window&)
+{
+    reportPlace();
+    broadcast(Framework::Messages::kMainFrame_Move);
+}
+
+void MainWindow::windowDidResize(Window&)
+{
+    // The window manager does not say when the user lets go, so every change of size is a complete one.
+    reportPlace();
+    broadcast(Framework::Messages::kMainFrame_Resize);
+    broadcast(Framework::Messages::kMainFrame_ResizeComplete);
+}
+
+void MainWindow::windowWillClose(Window&)
+{
+    if (mGallery.onQuit)
+        mGallery.onQuit();
+}
+
+void MainWindow::reportPlace() const
+{
+    const auto first = Screen::firstScreen();
+    if (!first)
+        return;
+    const auto screen = mWindow->screen().value_or(*first);
+    mGallery.host().setScreenRect(TavonRectFromNSRect(screen.visibleFrame, first->frame));
+    mGallery.host().setMainWindowRect(TavonRectFromNSRect(mWindow->frame(), first->frame));
+}
+
+void MainWindow::broadcast(const std::string& message) const
+{
+    mGallery.framework().ItemFactory()->notify(message);
+}
+
+} // namespace Tavon::Ardenix::Example

@@ -1,0 +1,61 @@
+#include "Tests/Gallery/GalleryTest.h"
+
+#include "Platform/Views/Screenshot.h"
+#include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantakit/Public/FileIterator.h"
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+/// A text that the string table lacks reads "?key?".
+void expectNoMissingText(Framework::IFrameworkObject& object)
+{
+    for (const auto& text : {object.getCaption(), object.getTooltip()})
+        EXPECT_FALSE(text.size() > 2 && text.starts_with(L'?') && text.ends_with(L'?')) << text;
+    for (auto* child : object.getChildren())
+        expectNoMissingText(*child);
+}
+
+} // namespace
+
+TEST_F(GalleryTest, StartsShowsItsWindowAndQuits)
+{
+    EXPECT_TRUE(gallery.framework().ItemFactory()->isUIFrameworkLoaded());
+    EXPECT_EQ(gallery.mainWindow().title(), "Vantaframe Gallery");
+    EXPECT_GE(Platform::screenshotOfWindows().size().width, gallery.mainWindow().frame().width());
+
+    int quits = 0;
+    gallery.onQuit = [&] { ++quits; };
+    gallery.host().executeCommand("quit", "");
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(GalleryTest, TheHostKnowsWhereTheMainWindowIs)
+{
+    gallery.mainWindow().setFrame({100, 80, 1000, 700});
+
+    const auto bounds = gallery.host().mainWindowBounds(0);
+    EXPECT_EQ(std::tuple(bounds.left, bounds.top, bounds.right, bounds.bottom), std::tuple(100, 300, 1100, 1000));
+}
+
+TEST_F(GalleryTest, EveryPanelLoadsWithAllItsTexts)
+{
+    for (const auto& file : Utility::FileIterator::List(gallery.host().uiPath("Framework/Panels"))) {
+        SCOPED_TRACE(file.GetUTF8());
+        const std::unique_ptr<Framework::IFrameworkObject> panel(gallery.framework().ItemFactory()->load(file));
+        ASSERT_TRUE(panel);
+        expectNoMissingText(*panel);
+    }
+}
+
+TEST_F(GalleryTest, AnExtraUIFileMustBuildSomething)
+{
+    EXPECT_TRUE(gallery.showUI(userFiles.write("Good.xml", "<ardenix-ui><palette-background/></ardenix-ui>")));
+    EXPECT_FALSE(gallery.showUI(userFiles.write("Empty.xml", "<ardenix-ui/>")));
+    EXPECT_FALSE(gallery.showUI(userFiles.path("Missing.xml")));
+    EXPECT_FALSE(gallery.showUI(userFiles.write("Cut.xml", "<ardenix-ui>")));
+    EXPECT_TRUE(logged("Cut.xml"));
+}
+
+} // namespace Tavon::Ardenix::Testing
