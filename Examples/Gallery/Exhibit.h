@@ -1,5 +1,5 @@
-// One family of controls in the gallery: the host's side of it, which is its sources, commands and responders. A file of
-// the Exhibits folder holds one and so joins the gallery; there is no list to add it to.
+// One family of controls in the gallery: the host's side of it, which is its sources, commands and responders. A file
+// of the Exhibits folder holds one and so joins the gallery; there is no list to add it to.
 //
 //     const Exhibit sButtons{"Buttons", [](Gallery& gallery) {
 //         auto& snap = gallery.host().addSource("snap", false);

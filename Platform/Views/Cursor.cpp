@@ -57,6 +57,14 @@ void Cursor::pop()
     stack.pop_back();
 }
 
+void Cursor::setUnderPushed() const
+{
+    if (pointer().stack.empty())
+        set();
+    else
+        pointer().stack.front() = *this;
+}
+
 void Cursor::hide()
 {
     if (++pointer().hideCount == 1)

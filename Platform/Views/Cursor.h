@@ -26,6 +26,8 @@ public:
     /// Sets this cursor and remembers the current one for pop(), which does nothing when none is remembered.
     void push() const;
     static void pop();
+    /// Like set(), except that pushed cursors go on showing: this is the one that the last pop() comes back to.
+    void setUnderPushed() const;
 
     /// The pointer shows again once every hide() has had its unhide().
     static void hide();

@@ -7,6 +7,7 @@
 namespace Tavon::Ardenix::Framework {
 
 class IAnimation;
+class ICursor;
 class IItemFactory;
 class ISystemAccess;
 
@@ -17,6 +18,7 @@ public:
 
     virtual IItemFactory* ItemFactory() = 0;
     virtual IAnimation* Animation() = 0;
+    virtual ICursor* Cursor() = 0;
     virtual ISystemAccess* SystemAccess() = 0;
 };
 

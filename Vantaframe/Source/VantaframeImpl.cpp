@@ -2,6 +2,7 @@
 #include "Vantaframe/Source/AnimationController.h"
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Utility/Cursor.h"
 #include "Vantaframe/Source/SystemAccess.h"
 
 #include <utility>
@@ -16,6 +17,7 @@ public:
 
     IItemFactory* ItemFactory() override { return ItemFactory::instance(); }
     IAnimation* Animation() override { return AnimationController::instance(); }
+    ICursor* Cursor() override { return Cursor::instance(); }
     ISystemAccess* SystemAccess() override { return SystemAccess::instance(); }
 };
 
