@@ -1,0 +1,232 @@
+// The model of a palette: a window, floating or docked along a side of the screen, that stacks tab groups or lines up
+// bars. It has no parent. The item factory owns it, and its layout node, if it has one, decides when it goes.
+//
+// The class is defined by concern: Base_Palette.cpp (attributes, life cycle and messages), PaletteFlow.cpp (laying out
+// the children), PaletteDocking.cpp (joining a dock) and PaletteHeader.cpp (the enhanced header and its gear menu).
+#pragma once
+
+#include "DataBinding/Client/Event.h"
+#include "Vantaframe/Source/Objects/Controls/ObjectWithCornersFromAppDefaut.h"
+#include "Vantaframe/Source/Objects/Utility/ColorAttribute.h"
+
+#include <memory>
+
+namespace Tavon::Ardenix::Framework {
+
+class DynamicMenuItemInfo;
+class GroupBox;
+class LayoutObject;
+class PaletteLayout;
+class Panel;
+class TabGroupControl;
+
+class Palette : public ObjectWithCornersFromAppDefaut, public DataBinding::IEventSender {
+public:
+    using WindowStyle = Framework::WindowStyle;
+
+    enum class LayoutChangeType : std::uint8_t {
+        Refresh,
+        /// The one change that leaves the size and its limits alone.
+        Reordered,
+        Inserted,
+        /// The node's object is about to go, and the palette gives up its height.
+        Removed,
+        Collapsed,
+        /// A tab group was expanded or resized.
+        Expanded,
+        Shown,
+        Hidden,
+        TabSelected,
+    };
+
+    static constexpr int kPlainHeaderHeight = 12;
+    static constexpr int kEnhancedHeaderHeight = 24;
+
+    explicit Palette(IFrameworkObject* parent);
+    /// Fires "onClose".
+    ~Palette() override;
+
+    void initializeAttributes(AttributeMap& attributes) override;
+    void preCreate() override;
+    void postCreate() override;
+
+    /// A palette is the root of its controls' colours, so these are its own.
+    Utility::IDrawingTraits* getTraits() const override;
+
+    const WindowStyle& getWindowStyle() const { return mWindowStyle; }
+    bool hasCloseButton() const { return mPanelsHaveCloseButton.getValue(); }
+    bool supportsDragDrop() const { return mSupportsDragDrop.getValue(); }
+    bool supportsSnapping() const { return mSupportsSnapping.getValue(); }
+    bool usesDynamicContent() const { return mDynamicContent.getValue(); }
+    bool usesBounds() const { return mUsesBounds; }
+
+    // The layout tree. The node is borrowed, and null for a palette that is no part of the layout.
+
+    void setPaletteLayout(LayoutObject* node) { mLayoutObject = node; }
+    virtual LayoutObject* getLayoutObject() const { return mLayoutObject; }
+    /// These move the panel into a new tab group next to `group`, which may be null.
+    void insertPanelAbove(Panel* panel, TabGroupControl* group) { insertPanel(*panel, group, false); }
+    void insertPanelBelow(Panel* panel, TabGroupControl* group) { insertPanel(*panel, group, true); }
+    void insertGroupBox(GroupBox* box, std::size_t index);
+
+    // Visibility, messages and keys.
+
+    void show() override;
+    void hide() override;
+    /// Closes a palette that hides automatically.
+    void onLostFocus();
+    /// The palette is shown while a source of type short holds its "command-id".
+    void onSourceChanged(const DataBinding::IDataSource* source) override;
+    using Object::notify;
+    void notify(const std::string& message, AttributeMap& arguments) override;
+    /// Tells the selected panel of every tab group.
+    void notifyModifierChanged();
+
+    bool getKeyboardForwardingEnabled() const { return mKeyForwardingEnabled.getValue(); }
+    void setKeyboardForwardingEnabled(bool enabled) { mKeyForwardingEnabled = enabled; }
+    /// Offers the key to the host; Escape even while forwarding is off. A key that the host consumes becomes 0.
+    bool SendKeyToApp(int& key, int modifiers);
+    /// Whether the host's canvas has taken the focus since the last call.
+    bool startedPainting();
+
+    // Laying out.
+
+    bool flow() override;
+    /// With `spread`, an "auto-size" palette first shares its spare or missing height out among its children.
+    virtual bool flow(bool spread);
+    /// Takes the size and its limits from the visible children.
+    Utility::Size layoutConstraints(bool withMinimumHeight);
+    /// `node` may be null.
+    virtual void layoutChanged(LayoutChangeType type, LayoutObject* node);
+    void onParentSizeChanged() override;
+    void onPositionChanged(const DataBinding::IDataSource*) override { onParentSizeChanged(); }
+    /// The gap around each child.
+    int panelPadding() const;
+
+    virtual bool isValidSize(float width, float height) const;
+    virtual void setMinHeight(int height) { mHeight.setMinimum(height); }
+    virtual void setMaxHeight(int height) { mHeight.setMaximum(height); }
+    virtual void setMinWidth(int width) { mWidth.setMinimum(width); }
+    virtual void setMaxWidth(int width) { mWidth.setMaximum(width); }
+
+    /// On the screen, from its top left corner.
+    virtual Utility::Rect getGlobalRect() const = 0;
+    /// What a dock takes of the screen beyond its own size.
+    virtual Utility::Point getPadding() const = 0;
+
+    // Being a dock.
+
+    bool isDocked() const { return mDocked.getValue(); }
+    DockStyle getDockPosition() const { return mDockPosition.getValue(); }
+    bool isDockedHorizontal() const;
+    void adjustDocked() override;
+    bool dockFlow();
+    /// The length and the top left corner of the strip along a side of a screen.
+    virtual int dockSize(std::size_t screen, DockStyle side) = 0;
+    virtual Utility::Point dockOrigin(std::size_t screen, DockStyle side) = 0;
+
+    // Joining a dock.
+
+    bool supportsDocking() const { return mSupportsDocking.getValue(); }
+    bool blockDocking() const { return mBlockDocking.getValue(); }
+    /// Whether the palette's orientation and content suit that side of the first screen.
+    bool isLogiciallyDockableAtPosition(DockStyle side);
+    /// Sorts the sides of `target` that `frame` touches. When it touches none: false, and both sets are left alone.
+    bool dockZonesForGeometry(
+        const Utility::Rect& frame, const Utility::Rect& target, DockStyle& accepted, DockStyle& rejected);
+    /// Moves the children into the dock that `frame` touches, which deletes the palette when none is left. The answer
+    /// only means "not refused": it is true as well for a full dock, and where no side is touched.
+    bool tryDock(const Utility::Rect& frame, std::size_t screen, const Utility::Rect& target);
+
+    // The header of an enhanceable palette. Enhanced, it is taller, shows a title, and can be all that is shown.
+
+    bool isEnhanceable() const { return mEnhanceable.getValue(); }
+    bool isEnhanced() const { return mEnhanced.getValue(); }
+    bool isCollapsed() const { return mCollapsed.getValue(); }
+    int getHeaderHeight() const { return mHeaderExtraHeight; }
+    std::wstring getTitle() const { return mPaletteTitle.getValue(); }
+    /// The string-table reference that stands in for a missing title.
+    std::wstring getSpecialTitle() const { return mSpecialTitle.getValue(); }
+
+    virtual void setEnhanced(bool enhanced);
+    virtual void setCollapsed(bool collapsed);
+    void expand();
+    void notifyHeaderDoubleClick();
+    void notifyPaletteTitleChanged(const std::wstring& title);
+
+    /// Replaces the gear button's menu. The palette owns it.
+    Menu* createGearButtonMenu();
+    void enhancedMenuItemHandler(bool enhanced);
+    void renameMenuItemHandler();
+
+protected:
+    /// Shows the image button, which the palette owns, in the header.
+    virtual void addGearButton(Object* /*button*/) {}
+    /// Lets the user edit the title in the header.
+    virtual void startRename() {}
+
+    WindowStyle mWindowStyle;
+    LayoutObject* mLayoutObject = nullptr;
+
+    DataBinding::Attribute<bool> mPanelsHaveCloseButton;
+    DataBinding::Attribute<bool> mSupportsDragDrop;
+    DataBinding::Attribute<bool> mSupportsDocking;
+    DataBinding::Attribute<bool> mKeyForwardingEnabled{"key-forwarding-enabled", true, this};
+    DataBinding::Attribute<bool> mSupportsSnapping{"supports-snapping", true, this};
+    DataBinding::Attribute<bool> mDocked{"docked", false, this};
+    DataBinding::Attribute<unsigned long> mDockDisplay{"dock-display", 0, this};
+    DataBinding::Attribute<DockStyle> mDockPosition{"dock-position", DockStyle::None, this};
+    /// Extra room to the left and to the right of the children.
+    DataBinding::Attribute<int> mPalettePadding{"palette-padding", 0, this};
+    DataBinding::Attribute<bool> mDynamicContent{"dynamic-content", false, this};
+    DataBinding::Attribute<bool> mEnhanceable{"enhanceable", false, this};
+    DataBinding::Attribute<bool> mEnhanced{"enhanced", false, this};
+    DataBinding::Attribute<bool> mCollapsed{"collapsed", false, this};
+    DataBinding::Attribute<std::wstring> mPaletteTitle{"palette-title", L"PaletteDrawer|DefaultTitle", this};
+    DataBinding::Attribute<std::wstring> mSpecialTitle{"special-title", {}, this};
+    DataBinding::Attribute<bool> mBlockDocking{"block-docking", false, this};
+    ColorAttribute mBackgroundColor{
+        "background-color", traitColor(*this, Trait::PaletteBackgroundColor, 0x19404040), this};
+    ColorAttribute mDockBackgroundColor{
+        "dock-background-color", traitColor(*this, Trait::DockBackgroundColor, 0xE64C4C4C), this};
+
+private:
+    void readLayoutBackgroundColor(const std::string& text);
+    void connectEvents(AttributeMap& attributes);
+    void readDockAttributes(AttributeMap& attributes);
+    void readHeaderAttributes(AttributeMap& attributes);
+
+    /// The node, if it is a palette's.
+    PaletteLayout* paletteLayout() const;
+    void insertPanel(Panel& panel, TabGroupControl* group, bool below);
+    /// False when a listener has deleted the palette.
+    bool announceVisibility(bool visible);
+
+    std::vector<Object*> visibleChildren() const;
+    void stackChildren(bool spread);
+    void restackChildren();
+    /// The palette's rectangle, moved and stretched onto its dock strip.
+    Utility::Rect onDockStrip(Utility::Size size);
+
+    void createGearButton();
+    void setUpHeader();
+
+    short mCommandId = -1;
+    bool mScreenBound = false; // Accepted, and without effect.
+    bool mUsesBounds = false;
+    /// While layoutChanged() runs, the flows that it sets off leave the children's heights alone.
+    bool mLayoutChanging = false;
+    int mPaintingFocusCount = 0;
+
+    DataBinding::Event mOnClose;
+    DataBinding::Event mOnRightClick; // Can be connected, and is never fired.
+    DataBinding::Event mOnHide;
+
+    int mHeaderExtraHeight = kPlainHeaderHeight;
+    std::unique_ptr<Menu> mGearMenu;
+    std::unique_ptr<Object> mGearButton;
+    std::shared_ptr<DynamicMenuItemInfo> mRenameItem;
+    std::shared_ptr<DynamicMenuItemInfo> mEnhancedItem;
+};
+
+} // namespace Tavon::Ardenix::Framework
