@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Image.h"
 #include "Platform/Views/Internal/ViewExtras.h"
 #include "Platform/Views/Internal/ViewPainter.h"
+#include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/ViewController.h"
 #include "Platform/Views/Window.h"
 
@@ -260,7 +261,10 @@ bool View::validateProposedFirstResponder(const Responder& responder, const Even
 
 void View::rightMouseDown(const Event& event)
 {
-    Responder::rightMouseDown(event);
+    if (const auto contextMenu = menuForEvent(event))
+        Menu::popUpContextMenu(contextMenu, event, this);
+    else
+        Responder::rightMouseDown(event);
 }
 
 bool View::performKeyEquivalent(const Event& event)

@@ -3,6 +3,7 @@
 #include "Platform/Views/Internal/ChainHold.h"
 #include "Platform/Views/Internal/NativeWindow.h"
 #include "Platform/Views/Internal/ScopedValue.h"
+#include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/WindowController.h"
 
 #include <algorithm>
@@ -199,6 +200,8 @@ void Window::sendKeyDown(const Event& event)
 {
     const ChainHold hold(firstResponder());
     if (performKeyEquivalent(event))
+        return;
+    if (const auto menu = Application::shared().mainMenu(); menu && menu->performKeyEquivalent(event))
         return;
 
     bool& isUnhandled = applicationState().isKeyUnhandled;

@@ -55,6 +55,7 @@ private:
 
     double titleHeight() const;
     double effectiveBorderWidth() const;
+    Color titleColor() const;
     void drawTitle() const;
 
     String mTitle;

@@ -47,7 +47,7 @@ public:
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
     /// Tab stops here and Space clicks, but a click leaves the keyboard where it is.
-    bool canBecomeKeyView() const override;
+    bool canBecomeKeyView() const override { return isOperable(); }
     /// Adds Title.
     bool exposesBinding(ViewBinding binding) const override;
 

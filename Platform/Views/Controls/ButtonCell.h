@@ -52,6 +52,7 @@ public:
     void setTitle(const String& title);
     /// Until one is set, the title in the cell's font and the colour of its state.
     AttributedString attributedTitle() const;
+    /// Takes the text, the font and the colour.
     void setAttributedTitle(const AttributedString& title);
 
     const Image& image() const { return mImage; }

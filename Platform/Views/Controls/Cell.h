@@ -72,6 +72,12 @@ protected:
     /// The font, the alignment and the line breaking of the cell, in the colour of its state.
     virtual TextAttributes textAttributes() const;
     Style::State styleState() const;
+    /// The height of a push button or a pop-up button of the cell's control size.
+    double standardBezelHeight() const { return forControlSize(mControlSize, 24.0, 20.0, 16.0); }
+    /// A bezel of that height, or as high as fits, in the middle of the frame.
+    Rect standardBezelRect(const Rect& frame) const;
+    /// Answers where the text has been drawn.
+    static Rect drawCenteredVertically(const AttributedString& text, const Rect& frame);
 
     /// Has the control redrawn.
     void didChange() const;

@@ -1,13 +1,13 @@
 // A view that shows a cell and sends an action when the user operates it. No setter sends the action.
 #pragma once
 
-#include "Platform/Views/Action.h"
 #include "Platform/Views/Controls/Cell.h"
+#include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
 
 namespace Tavon::Ardenix::Platform {
 
-class Control : public View {
+class Control : public View, public HasAction<Control> {
 public:
     /// Without a cell the control gets a plain one.
     explicit Control(const Rect& frame = {}, std::shared_ptr<Cell> cell = nullptr);
@@ -16,9 +16,7 @@ public:
     /// Each kind of control narrows this to its own kind of cell, and offers setCell() for that kind.
     Cell& cell() const { return *mCell; }
 
-    const Action<Control>& action() const { return mAction; }
-    void setAction(Action<Control> action) { mAction = std::move(action); }
-    std::shared_ptr<void> target() const { return mAction.target(); }
+    std::shared_ptr<void> target() const { return action().target(); }
     /// Holds the control while the action runs, and answers whether anybody took it.
     bool sendAction();
 
@@ -47,12 +45,13 @@ protected:
     /// The new cell takes over the enabled state and nothing else. Null is ignored.
     void replaceCell(std::shared_ptr<Cell> cell);
     bool isFirstResponder() const;
+    /// Enabled and not hidden.
+    bool isOperable() const;
 
     void takeBoundEnabled(bool enabled) override;
 
 private:
     std::shared_ptr<Cell> mCell;
-    Action<Control> mAction;
 };
 
 } // namespace Tavon::Ardenix::Platform

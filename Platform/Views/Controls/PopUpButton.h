@@ -32,7 +32,7 @@ public:
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
     /// Tab stops here, and Space or an arrow opens the menu.
-    bool canBecomeKeyView() const override;
+    bool canBecomeKeyView() const override { return isOperable(); }
     void mouseDown(const Event& event) override;
     void keyDown(const Event& event) override;
 

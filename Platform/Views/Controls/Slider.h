@@ -36,7 +36,7 @@ public:
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
     /// Tab stops here and the arrow keys move the knob, but a click leaves the keyboard where it is.
-    bool canBecomeKeyView() const override;
+    bool canBecomeKeyView() const override { return isOperable(); }
 
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;

@@ -4,6 +4,7 @@
 
 #include "Platform/Views/Controls/Control.h"
 #include "Platform/Views/Controls/TextFieldCell.h"
+#include "Platform/Views/Delegation.h"
 
 namespace Tavon::Ardenix::Platform {
 
@@ -33,7 +34,7 @@ public:
     virtual bool doCommand(TextField&, EditingCommand) { return false; }
 };
 
-class TextField : public Control {
+class TextField : public Control, public HasDelegate<TextFieldDelegate> {
 public:
     /// Without a cell of its own the field is editable, and has a bezel and a background.
     explicit TextField(const Rect& frame = {}, std::shared_ptr<TextFieldCell> cell = nullptr);
@@ -44,9 +45,6 @@ public:
 
     TextFieldCell& cell() const { return static_cast<TextFieldCell&>(Control::cell()); }
     void setCell(std::shared_ptr<TextFieldCell> cell);
-
-    std::shared_ptr<TextFieldDelegate> delegate() const { return mDelegate.lock(); }
-    void setDelegate(std::weak_ptr<TextFieldDelegate> delegate) { mDelegate = std::move(delegate); }
 
     /// During an edit this is the text as far as it has been typed.
     const String& stringValue() const { return cell().stringValue(); }
@@ -111,10 +109,11 @@ private:
     void releaseEditor();
     void resignKeyboard();
     void insertNewline();
+    void insertTab(bool forwards);
+    void resumeEditing();
     bool editorShouldChangeText(const String& text) const;
     void editorDidChangeText(const String& text);
 
-    std::weak_ptr<TextFieldDelegate> mDelegate;
     std::shared_ptr<FieldEditor> mEditor;
     std::shared_ptr<TrackingArea> mCursorArea;
     String mTextBeforeEdit;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Foundation/Signal.h"
+#include "Platform/Views/Delegation.h"
 #include "Platform/Views/Menus/MenuItem.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ public:
     virtual bool validateMenuItem(MenuItem&) { return true; }
 };
 
-class Menu : public std::enable_shared_from_this<Menu> {
+class Menu : public std::enable_shared_from_this<Menu>, public HasDelegate<MenuDelegate> {
 public:
     using Items = std::vector<std::shared_ptr<MenuItem>>;
 
@@ -32,8 +33,6 @@ public:
 
     const String& title() const { return mTitle; }
     void setTitle(const String& title) { mTitle = title; }
-    std::shared_ptr<MenuDelegate> delegate() const { return mDelegate.lock(); }
-    void setDelegate(std::weak_ptr<MenuDelegate> delegate) { mDelegate = std::move(delegate); }
 
     const Items& itemArray() const { return mItems; }
     int numberOfItems() const { return static_cast<int>(mItems.size()); }
@@ -56,14 +55,14 @@ public:
     /// While this is on, as it is at first, update() decides which items are enabled.
     bool autoenablesItems() const { return mAutoenablesItems; }
     void setAutoenablesItems(bool autoenables) { mAutoenablesItems = autoenables; }
-    /// Enables the items that have an action that the delegate allows, or else a submenu, and disables the others.
+    /// Enables the items that have a submenu, or an action that the delegate allows, and disables the others.
     void update();
     /// Has the delegate bring the items up to date, and then calls update().
     void prepareToOpen();
 
     /// Sends the action of the first enabled item with the event's key, in this menu or below it.
     bool performKeyEquivalent(const Event& event);
-    /// Sends the item's action, if it is enabled.
+    /// Sends the item's action, if it is enabled and in a menu.
     static void performItem(std::shared_ptr<MenuItem> item);
 
     /// Opens the menu with its top left corner, or that of `item`, at a point of the view, or of the screen if there is
@@ -86,17 +85,14 @@ private:
     };
 
     /// Runs the open menu and answers the chosen item, without sending its action.
-    std::shared_ptr<MenuItem> track(Point screenLocation, View* view, const Presentation& presentation);
+    std::shared_ptr<MenuItem> track(Point screenLocation, const Presentation& presentation);
     void validate(MenuItem& item);
-    std::shared_ptr<MenuItem> itemForKey(const Event& event);
+    void findItemsForKey(const Event& event, std::vector<const Menu*>& searched, Items& found) const;
 
     String mTitle;
     Items mItems;
-    std::weak_ptr<MenuDelegate> mDelegate;
     Signal<> mItemsChanged;
     bool mAutoenablesItems = true;
-    /// Keeps a search from going round in a menu that is its own descendant.
-    bool mIsBeingSearched = false;
 };
 
 } // namespace Tavon::Ardenix::Platform

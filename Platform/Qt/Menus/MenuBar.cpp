@@ -1,0 +1,152 @@
+#include "Platform/Views/Menus/MenuBar.h"
+
+#include "Platform/Foundation/Guarded.h"
+#include "Platform/Foundation/Timer.h"
+#include "Platform/Qt/Menus/MenuWidget.h"
+#include "Platform/Qt/QtApplication.h"
+#include "Platform/Qt/Views/Keys.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
+
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+Signal<>& mainMenuReplaced()
+{
+    static Signal<> signal;
+    return signal;
+}
+
+class MainMenuBar final : public QMenuBar {
+public:
+    explicit MainMenuBar(QWidget* parent)
+        : QMenuBar(parent)
+        , mMenuObserver(mainMenuReplaced().connect([this] { followMainMenu(); }))
+    {
+        followMainMenu();
+    }
+
+    /// From now on, offers the menu the keys that climb all the way to the bar's parent.
+    void takeUnhandledKeys()
+    {
+        mTakesKeys = true;
+        parentWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        bool isTaken = false;
+        const auto menu = Application::shared().mainMenu();
+        if (mTakesKeys && menu && watched == parentWidget() && event->type() == QEvent::KeyPress)
+            callGuarded("A key equivalent",
+                [&] { isTaken = menu->performKeyEquivalent(fromQtKeyEvent(*static_cast<QKeyEvent*>(event))); });
+        return isTaken || QMenuBar::eventFilter(watched, event);
+    }
+
+private:
+    void followMainMenu()
+    {
+        const auto& menu = Application::shared().mainMenu();
+        // Items come in runs, and the bar is built once for all of them.
+        mItemObserver =
+            menu ? menu->observeItems([this] { mRebuild = callAfter(0, [this] { rebuild(); }); }) : Handle();
+        rebuild();
+    }
+
+    void rebuild()
+    {
+        MenuWidget::removeItems(*this);
+        const auto menu = Application::shared().mainMenu();
+        if (!menu)
+            return;
+        menu->update();
+        for (const auto& item : menu->itemArray()) {
+            QAction* action = MenuWidget::addItem(*this, item, &Menu::performItem);
+            if (item->title().isEmpty() && item->submenu())
+                action->setText(toQtLabel(item->submenu()->title()));
+        }
+        mRebuild.cancel();
+    }
+
+    Handle mMenuObserver;
+    Handle mItemObserver;
+    Handle mRebuild;
+    bool mTakesKeys = false;
+};
+
+/// A command of the bar may be what takes it away.
+void retire(QMenuBar* bar)
+{
+    if (!bar)
+        return;
+    bar->parentWidget()->removeEventFilter(bar);
+    bar->hide();
+    bar->deleteLater();
+}
+
+} // namespace
+
+void Application::setMainMenu(std::shared_ptr<Menu> menu)
+{
+    mMainMenu = std::move(menu);
+    mainMenuReplaced().send();
+}
+
+struct MenuBar::Native {
+    QPointer<QMenuBar> bar;
+};
+
+MenuBar::MenuBar(const Rect& frame)
+    : View(frame)
+    , mNative(std::make_unique<Native>())
+{
+}
+
+MenuBar::~MenuBar()
+{
+    retire(mNative->bar);
+}
+
+double MenuBar::preferredHeight()
+{
+    qtApplication();
+    QMenuBar sample;
+    sample.addAction("M");
+    return sample.sizeHint().height();
+}
+
+void MenuBar::viewDidMoveToWindow()
+{
+    retire(mNative->bar);
+    mNative->bar = window() ? new MainMenuBar(widgetOf(*window())) : nullptr;
+    placeWidget();
+}
+
+void MenuBar::placeWidget()
+{
+    if (QMenuBar* bar = mNative->bar) {
+        bar->setGeometry(widgetRect(*this, bounds()));
+        bar->setVisible(!isHiddenOrHasHiddenAncestor());
+    }
+}
+
+Handle showMainMenuIn(QWidget& mainWindow)
+{
+    auto* bar = new MainMenuBar(&mainWindow);
+    if (auto* window = qobject_cast<QMainWindow*>(&mainWindow))
+        window->setMenuBar(bar);
+    else if (QLayout* layout = mainWindow.layout())
+        layout->setMenuBar(bar);
+    bar->takeUnhandledKeys();
+    bar->show();
+    return Handle([held = QPointer<QMenuBar>(bar)] { retire(held); });
+}
+
+} // namespace Tavon::Ardenix::Platform
