@@ -2,6 +2,7 @@
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+#include <QString>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -21,6 +22,16 @@ void moveUserFoldersInto(const Testing::TemporaryFolder& folder)
     }
 }
 
+/// The offscreen platform remarks on every request that only a window manager could carry out.
+void dropOffscreenRemarks()
+{
+    static const QtMessageHandler usualHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(u"This plugin does not support"))
+                usualHandler(type, context, message);
+        });
+}
+
 } // namespace
 
 /// Fontconfig reaches parts of its configuration through offsets, not pointers, so LeakSanitizer takes them for lost.
@@ -36,6 +47,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", platform ? platform : "offscreen", true);
     unsetenv("QT_QPA_PLATFORMTHEME");
     setenv("LC_ALL", "C.UTF-8", false);
+
+    dropOffscreenRemarks();
 
     const Testing::TemporaryFolder userFolders;
     moveUserFoldersInto(userFolders);

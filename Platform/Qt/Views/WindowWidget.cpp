@@ -98,6 +98,12 @@ void WindowWidget::paintEvent(QPaintEvent* event)
         dirtyRects.push_back(fromWidget(*mWindow, QRectF(rect)));
 
     QPainter painter(this);
+    if (!mWindow->isOpaque()) {
+        // Not every platform clears the surface of a translucent window.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(event->rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     callGuarded(kDrawing, [&] {
         const PainterScope scope(painter, mWindow->frame().height());
         mWindow->draw(dirtyRects);
