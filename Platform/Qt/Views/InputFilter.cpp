@@ -119,8 +119,10 @@ bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
 bool InputFilter::filter(QWindow& receiver, QEvent& event)
 {
     if (isQtModal()) {
-        if (event.isSinglePointEvent())
-            Application::shared().state().pointerLocation.reset();
+        if (event.isSinglePointEvent()) {
+            mLastPosition = static_cast<QSinglePointEvent&>(event).globalPosition();
+            Application::shared().state().pointerLocation = fromQtScreen(mLastPosition);
+        }
         return false;
     }
 

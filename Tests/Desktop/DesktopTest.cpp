@@ -1,0 +1,134 @@
+#include "Tests/Desktop/DesktopTest.h"
+
+#include "Platform/Foundation/Timer.h"
+#include "Platform/Qt/Graphics/Conversions.h"
+#include "Platform/Qt/QtApplication.h"
+#include "Platform/Qt/Views/Widgets.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace Tavon::Ardenix::Testing {
+
+using namespace Platform;
+
+namespace {
+
+constexpr std::chrono::seconds kPatience(20);
+constexpr int kPollMilliseconds = 5;
+
+/// Starts a shell command that ends with this process, and waits until it prints a line that is a number. The
+/// pipe stays open for whatever else it has to say.
+std::string startCompanion(const std::string& command)
+{
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category());
+    if (fork() == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(output[1], STDOUT_FILENO);
+        execlp("sh", "sh", "-c", ("exec " + command + " 2>/dev/null").c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(output[1]);
+
+    std::string line;
+    for (char character = 0; read(output[0], &character, 1) == 1;) {
+        if (character != '\n')
+            line += character;
+        else if (line.find_first_not_of("0123456789") == std::string::npos && !line.empty())
+            return line;
+        else
+            line.clear();
+    }
+    throw std::runtime_error("This did not start; scripts/setup installs it: " + command);
+}
+
+} // namespace
+
+DesktopTest::DesktopTest()
+{
+    if (QCoreApplication::instance())
+        return;
+
+    const auto size = QStringLiteral("%1x%2x24").arg(kScreenSize.width).arg(kScreenSize.height).toStdString();
+    const std::string display = startCompanion("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 " + size);
+    setenv("DISPLAY", (":" + display).c_str(), true);
+    startCompanion("openbox --sm-disable --startup 'echo 1'");
+
+    setenv("QT_QPA_PLATFORM", "xcb", true);
+    unsetenv("QT_SCALE_FACTOR");
+    qtApplication();
+}
+
+std::string DesktopTest::xdotool(const std::string& words)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), QProcess::splitCommand(QString::fromStdString(words)));
+    EXPECT_TRUE(eventually([&] { return process.state() == QProcess::NotRunning; }));
+    EXPECT_TRUE(process.error() == QProcess::UnknownError && process.exitCode() == 0) << "xdotool " << words;
+    return process.readAllStandardOutput().trimmed().toStdString();
+}
+
+::testing::AssertionResult DesktopTest::eventually(const std::function<bool()>& condition)
+{
+    for (const QDeadlineTimer deadline(kPatience); !condition(); QThread::msleep(kPollMilliseconds)) {
+        if (deadline.hasExpired())
+            return ::testing::AssertionFailure() << "It never came true.";
+        QCoreApplication::processEvents();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Handle DesktopTest::when(std::function<bool()> condition, std::function<void()> step)
+{
+    return callEvery(kPollMilliseconds / 1000.0, [condition = std::move(condition), step = std::move(step)]() mutable {
+        if (step && condition())
+            std::exchange(step, nullptr)();
+    });
+}
+
+void DesktopTest::show(Window& window)
+{
+    window.orderFront();
+    ASSERT_TRUE(eventually([&] { return widgetOf(window)->windowHandle()->isExposed(); }));
+}
+
+std::string DesktopTest::moveTo(Point point)
+{
+    const QPoint place = toQtScreen(point).toPoint();
+    return "mousemove " + std::to_string(place.x()) + " " + std::to_string(place.y()) + " ";
+}
+
+std::string DesktopTest::moveTo(const View& view)
+{
+    return moveTo(view.window()->convertPointToScreen(view.convertPointToView(view.bounds().center(), nullptr)));
+}
+
+Rect DesktopTest::frameOnServer(Window& window)
+{
+    const std::string answer = xdotool("getwindowgeometry --shell " + std::to_string(widgetOf(window)->winId()));
+    const auto value = [&](const std::string& name) {
+        return std::stoi(answer.substr(answer.find("\n" + name + "=") + name.size() + 2));
+    };
+    return fromQtScreen(QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT")));
+}
+
+Color DesktopTest::pixelOnServer(Point point)
+{
+    const QPoint place = toQtScreen(point).toPoint();
+    const QPixmap pixel = QGuiApplication::primaryScreen()->grabWindow(0, place.x(), place.y(), 1, 1);
+    return fromQColor(pixel.toImage().pixelColor(0, 0));
+}
+
+} // namespace Tavon::Ardenix::Testing

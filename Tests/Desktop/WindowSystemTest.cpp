@@ -1,0 +1,138 @@
+#include "Platform/Graphics/BezierPath.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Menus/Menu.h"
+#include "Platform/Views/Panel.h"
+#include "Tests/Desktop/DesktopTest.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace Tavon::Ardenix::Testing {
+
+using namespace Platform;
+
+namespace {
+
+/// A rounded frame by which its window can be moved.
+class Grip : public View {
+public:
+    void drawRect(const Rect&) override
+    {
+        Color::blueColor().set();
+        BezierPath::withRoundedRect(bounds(), 12, 12).fill();
+    }
+    void mouseDown(const Event& event) override { mGrabbed = event.locationInWindow; }
+    void mouseDragged(const Event&) override
+    {
+        window()->setFrameOrigin(Application::shared().mouseLocation() - mGrabbed);
+    }
+    void mouseUp(const Event& event) override
+    {
+        clickCount = event.clickCount;
+        ++releases;
+    }
+
+    int releases = 0;
+    int clickCount = 0;
+
+private:
+    Point mGrabbed;
+};
+
+class WindowSystemTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        show(*mainWindow);
+        mainWindow->makeKeyWindow();
+        ASSERT_TRUE(eventually([&] { return widgetOf(*mainWindow)->isActiveWindow(); }));
+
+        palette->setFloatingPanel(true);
+        palette->setBecomesKeyOnlyIfNeeded(true);
+        palette->setOpaque(false);
+        palette->setBackgroundColor(Color::clearColor());
+        palette->setContentView(grip);
+        show(*palette);
+    }
+
+    std::shared_ptr<Window> mainWindow =
+        std::make_shared<Window>(Rect(50, 50, 900, 600), Window::Titled | Window::Miniaturizable | Window::Resizable);
+    std::shared_ptr<Panel> palette = std::make_shared<Panel>(Rect(200, 300, 200, 150), Window::Utility);
+    std::shared_ptr<Grip> grip = std::make_shared<Grip>();
+};
+
+} // namespace
+
+TEST_F(WindowSystemTest, FramelessWindowIsDraggedToAnExactPlaceWithoutTakingTheKeyboard)
+{
+    EXPECT_EQ(frameOnServer(*palette), Rect(200, 300, 200, 150));
+
+    xdotool(moveTo({250, 440}) + "mousedown 1 " + moveTo({300, 420}) + moveTo({700, 300}) + moveTo({887, 263})
+        + "mouseup 1");
+    ASSERT_TRUE(eventually([&] { return grip->releases == 1; }));
+    EXPECT_EQ(palette->frame(), Rect(837, 123, 200, 150));
+    EXPECT_TRUE(eventually([&] { return frameOnServer(*palette) == palette->frame(); }));
+    EXPECT_EQ(xdotool("getwindowfocus"), std::to_string(widgetOf(*mainWindow)->winId()));
+
+    xdotool(moveTo(*grip) + "click --repeat 2 --delay 1 1");
+    ASSERT_TRUE(eventually([&] { return grip->releases == 3; }));
+    EXPECT_EQ(grip->clickCount, 2);
+}
+
+TEST_F(WindowSystemTest, TextIsTypedIntoAFieldOfAPalette)
+{
+    const auto field = std::make_shared<TextField>(Rect(20, 100, 160, 22));
+    grip->addSubview(field);
+
+    xdotool(moveTo(*field) + "click 1");
+    ASSERT_TRUE(eventually([&] { return widgetOf(*palette)->isActiveWindow() && palette->isKeyWindow(); }));
+    xdotool("type \"Oil Brush 12\"");
+    xdotool("key BackSpace Home Delete");
+    EXPECT_TRUE(eventually([&] { return field->stringValue() == "il Brush 1"; })) << field->stringValue();
+
+    xdotool(moveTo({800, 100}) + "click 1");
+    EXPECT_TRUE(eventually([&] { return mainWindow->isKeyWindow(); }));
+}
+
+TEST_F(WindowSystemTest, ItemIsChosenFromAContextMenu)
+{
+    std::string chosen;
+    const auto menu = std::make_shared<Menu>();
+    for (const char* title : {"Lock", "Duplicate"})
+        menu->addItemWithTitle(title, [&chosen, title] { chosen = title; });
+    grip->setMenu(menu);
+
+    const Handle choice = when(QApplication::activePopupWidget, [] {
+        const auto* open = static_cast<QMenu*>(QApplication::activePopupWidget());
+        const Point item = fromQtScreen(QPointF(open->mapToGlobal(open->actionGeometry(open->actions()[1]).center())));
+        xdotool(moveTo(item - Point(5, 0)) + "sleep 0.1 " + moveTo(item) + "click 1");
+    });
+    xdotool(moveTo(*grip) + "click 3");
+    EXPECT_TRUE(eventually([&] { return chosen == "Duplicate"; })) << chosen;
+}
+
+TEST_F(WindowSystemTest, LevelsStayInOrderAboveTheMainWindowAndCornersAreCutAway)
+{
+    const auto popUp = std::make_shared<Panel>(Rect(350, 350, 100, 50));
+    popUp->setLevel(WindowLevel::PopUpMenu);
+    popUp->setBackgroundColor(Color::redColor());
+    mainWindow->setBackgroundColor(Color::whiteColor());
+    show(*popUp);
+
+    xdotool(moveTo({800, 100}) + "click 1 " + moveTo({220, 320}) + "click 1");
+    ASSERT_TRUE(eventually([&] { return grip->releases == 1; }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer({375, 375}) == Color::redColor(); }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer({300, 375}) == Color::blueColor(); }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer({200, 450}) == Color::whiteColor(); }));
+}
+
+TEST_F(WindowSystemTest, TitledWindowFollowsTheWindowManager)
+{
+    xdotool("windowsize " + std::to_string(widgetOf(*mainWindow)->winId()) + " 700 500");
+    EXPECT_TRUE(eventually([&] { return mainWindow->frame() == Rect(50, 150, 700, 500); }));
+    EXPECT_EQ(mainWindow->contentView()->frame(), Rect(0, 0, 700, 500));
+}
+
+} // namespace Tavon::Ardenix::Testing
