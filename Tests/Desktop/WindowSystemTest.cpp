@@ -1,13 +1,17 @@
 #include "Platform/Graphics/BezierPath.h"
+#include "Platform/Graphics/Context.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Dragging.h"
 #include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Panel.h"
 #include "Tests/Desktop/DesktopTest.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QWindow>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -39,6 +43,21 @@ public:
 
 private:
     Point mGrabbed;
+};
+
+class Swatch : public View, public DraggingDestination {
+public:
+    void drawRect(const Rect&) override { rectFill(bounds(), color); }
+    void mouseDown(const Event&) override {}
+    void mouseDragged(const Event& event) override { dragColor(*this, color, event); }
+    DragOperation draggingEntered(const DraggingInfo&) override { return DragOperation::Generic; }
+    bool performDragOperation(const DraggingInfo& info) override
+    {
+        color = *info.pasteboard.color();
+        return true;
+    }
+
+    Color color;
 };
 
 class WindowSystemTest : public DesktopTest {
@@ -126,6 +145,44 @@ TEST_F(WindowSystemTest, LevelsStayInOrderAboveTheMainWindowAndCornersAreCutAway
     EXPECT_TRUE(eventually([&] { return pixelOnServer({375, 375}) == Color::redColor(); }));
     EXPECT_TRUE(eventually([&] { return pixelOnServer({300, 375}) == Color::blueColor(); }));
     EXPECT_TRUE(eventually([&] { return pixelOnServer({200, 450}) == Color::whiteColor(); }));
+}
+
+TEST_F(WindowSystemTest, ColourIsDraggedFromOneWindowToAnother)
+{
+    const auto source = std::make_shared<Swatch>();
+    source->color = Color::redColor();
+    palette->setContentView(source);
+    const auto target = std::make_shared<Swatch>();
+    target->registerForDraggedTypes({std::string(kColorPasteboardType)});
+    mainWindow->setContentView(target);
+
+    xdotool(moveTo(*source) + "mousedown 1 " + moveTo({320, 360}) + "sleep 0.1 " + moveTo({700, 200}) + "mouseup 1");
+    EXPECT_TRUE(eventually([&] { return target->color == Color::redColor(); }));
+}
+
+TEST_F(WindowSystemTest, ModalDialogKeepsClicksFromTheHostsOwnWidgets)
+{
+    int clicks = 0;
+    QPushButton hostButton;
+    QObject::connect(&hostButton, &QPushButton::clicked, [&] { ++clicks; });
+    hostButton.setGeometry(toQtScreen(Rect(1000, 400, 200, 200)));
+    hostButton.show();
+    ASSERT_TRUE(eventually([&] { return hostButton.windowHandle()->isExposed(); }));
+    const std::string clickHost = moveTo({1100, 500}) + "click 1 ";
+
+    const auto dialog = std::make_shared<Window>(Rect(600, 200, 200, 100), Window::Titled);
+    dialog->setDefaultAction([] {
+        Application::shared().stopModal(1);
+        return true;
+    });
+    const Handle answer = when([&] { return widgetOf(*dialog)->isActiveWindow(); },
+        [&] { xdotool(clickHost + moveTo(*grip) + "click 1 key Return"); });
+    EXPECT_EQ(Application::shared().runModalForWindow(*dialog), 1);
+    dialog->close();
+    EXPECT_EQ(clicks + grip->releases, 0);
+
+    xdotool(clickHost);
+    EXPECT_TRUE(eventually([&] { return clicks == 1; }));
 }
 
 TEST_F(WindowSystemTest, TitledWindowFollowsTheWindowManager)

@@ -35,9 +35,10 @@ void dropOffscreenRemarks()
 } // namespace
 
 /// Fontconfig reaches parts of its configuration through offsets, not pointers, so LeakSanitizer takes them for lost.
+/// The bus library, which Qt loads under X11, keeps a buffer for good.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 /// Tests run offscreen and in English, whatever the desktop is. VANTAFRAME_TEST_PLATFORM names another Qt platform.

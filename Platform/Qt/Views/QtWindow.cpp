@@ -6,6 +6,7 @@
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Window.h"
 
+#include <QCoreApplication>
 #include <QWindow>
 
 #include <chrono>
@@ -18,6 +19,12 @@ namespace {
 constexpr std::chrono::milliseconds kEchoTime(300);
 
 QDeadlineTimer sFocusEchoes;
+
+/// A host may let go of its windows after its application object.
+bool isQtRunning()
+{
+    return QCoreApplication::instance() != nullptr;
+}
 
 QSize toWidgetSize(Size size)
 {
@@ -43,8 +50,7 @@ QtWindow::QtWindow(Window& window)
 
 QtWindow::~QtWindow()
 {
-    if (mWidget)
-        mWidget->dispose();
+    mWidget->dispose();
 }
 
 bool QtWindow::isFocusSettling()
@@ -107,8 +113,6 @@ void QtWindow::updateSizeLimits()
 
 void QtWindow::updateFrame()
 {
-    if (!mWidget)
-        return;
     mFrameEchoes.setRemainingTime(kEchoTime);
     updateSizeLimits();
     mWidget->setGeometry({toQtScreen(mWindow.frame()).topLeft(), toWidgetSize(mWindow.frame().size)});
@@ -136,7 +140,7 @@ void QtWindow::updateFocusPolicy()
 
 void QtWindow::updateKeyStatus()
 {
-    if (!mWidget || !mWindow.isVisible())
+    if (!isQtRunning() || !mWindow.isVisible())
         return;
     updateFocusPolicy();
     if (mWindow.isKeyWindow()) {
@@ -159,20 +163,18 @@ void QtWindow::show()
 void QtWindow::hide()
 {
     sFocusEchoes.setRemainingTime(kEchoTime);
-    if (mWidget)
+    if (isQtRunning())
         mWidget->hide();
 }
 
 void QtWindow::raise()
 {
-    if (mWidget)
-        mWidget->raise();
+    mWidget->raise();
 }
 
 void QtWindow::scheduleDisplay()
 {
-    if (mWidget)
-        mWidget->scheduleDisplay();
+    mWidget->scheduleDisplay();
 }
 
 void QtWindow::repaint(std::span<const Rect> rects)

@@ -6,7 +6,6 @@
 #include "Platform/Views/Internal/NativeWindow.h"
 
 #include <QDeadlineTimer>
-#include <QPointer>
 #include <QTimer>
 
 namespace Tavon::Ardenix::Platform {
@@ -37,8 +36,7 @@ private:
     void followWindowManager();
 
     Window& mWindow;
-    /// Null once the host's application object, which deletes all widgets, has gone.
-    QPointer<WindowWidget> mWidget;
+    WindowWidget* mWidget;
     Qt::WindowFlags mFlags;
     /// Runs while the window manager's reports may still be about a frame that was pushed.
     QDeadlineTimer mFrameEchoes;
