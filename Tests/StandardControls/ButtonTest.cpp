@@ -1,0 +1,135 @@
+#include "Platform/Views/Controls/Button.h"
+
+#include "Platform/Foundation/Property.h"
+#include "Platform/Graphics/Context.h"
+#include "Tests/StandardControls/ControlsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Buttons/TACheckBoxCell.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Buttons/TARadioButtonCell.h"
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+class ButtonTest : public ControlsTest {
+protected:
+    std::shared_ptr<Button> button = add<Button>({10, 10, 100, 24});
+};
+
+TEST_F(ButtonTest, OnlyAReleaseInsideAnEnabledButtonIsAClick)
+{
+    user.drag(button, Spot(button).movedBy(0, 60));
+    button->setState(ControlState::On);
+    EXPECT_EQ(actions, 0);
+
+    user.press(button);
+    EXPECT_TRUE(button->cell().isHighlighted());
+    EXPECT_EQ(actions, 0);
+    user.release();
+    EXPECT_EQ(actions, 1);
+
+    button->setEnabled(false);
+    user.click(button);
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(ButtonTest, TheStateChangesBeforeTheAction)
+{
+    std::vector<bool> seen;
+    button->setAction([&] { seen.push_back(button->isOn()); });
+    for (const auto type : {ButtonType::Switch, ButtonType::Radio}) {
+        button->setButtonType(type);
+        user.click(button);
+        user.click(button);
+    }
+    EXPECT_THAT(seen, ElementsAre(true, false, true, true));
+}
+
+TEST_F(ButtonTest, CanActOnThePressAndShowItsAlternateImage)
+{
+    button->setButtonType(ButtonType::Switch);
+    button->setImagePosition(ImagePosition::ImageOnly);
+    button->setAlternateImage(Image::draw({8, 8}, [] { rectFill({0, 0, 8, 8}, Color::redColor()); }));
+    button->sendActionOn(EventType::LeftMouseDown);
+    EXPECT_EQ(user.pixel(button), Color::whiteColor());
+
+    user.press(button);
+    EXPECT_EQ(user.pixel(button), Color::redColor());
+    user.release();
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(ButtonTest, AnActionNeitherKeepsItsTargetNorMindsLosingItsButton)
+{
+    auto clicks = std::make_shared<int>(0);
+    button->setAction({clicks, [](int& count) { ++count; }});
+    user.click(button);
+    EXPECT_EQ(*clicks, 1);
+    clicks.reset();
+    EXPECT_FALSE(button->sendAction());
+
+    const std::weak_ptr<Button> watched = button;
+    button->setAction([this] { std::exchange(button, nullptr)->removeFromSuperview(); });
+    user.click(button);
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(ButtonTest, KeysPressIt)
+{
+    button->setKeyEquivalent({KeyCharacter::Return});
+    user.pressKey(KeyCharacter::Enter);
+    user.type("\t ");
+    EXPECT_EQ(actions, 2);
+
+    button->setHidden(true);
+    user.type("\n");
+    EXPECT_EQ(actions, 2);
+}
+
+TEST_F(ButtonTest, FollowsBoundProperties)
+{
+    Property<String> title("Apply");
+    Property<bool> enabled(false);
+    button->bind(ViewBinding::Title, title);
+    button->bind(ViewBinding::Enabled, enabled);
+    EXPECT_FALSE(button->isEnabled());
+    title.set("Revert");
+    EXPECT_EQ(button->title(), "Revert");
+}
+
+TEST_F(ButtonTest, ThemedCellsDrawTheColoursOfTheirState)
+{
+    struct Case {
+        std::shared_ptr<TAThemedButtonCell> cell;
+        Point fill;
+        Point mark;
+    };
+    for (const auto& [cell, fill, mark] : {Case{std::make_shared<TACheckBoxCell>(), {5, 4}, {9, 8}},
+             Case{std::make_shared<TARadioButtonCell>(), {8, 2}, {8, 7}}}) {
+        button->setCell(cell);
+        button->setEnabled(true);
+        cell->setThemed(true);
+        cell->setBackgroundColorStart(Color::blueColor());
+        cell->setBackgroundColorEnd(Color::blueColor());
+        cell->setCheckMarkColor(Color::redColor());
+        cell->setDisabledBackgroundColorEnd(Color::greenColor());
+        cell->setDisabledCheckMarkColor(Color::blackColor());
+
+        button->setState(ControlState::Mixed);
+        EXPECT_EQ(pixel(*button, mark), Color::blueColor());
+        button->setState(ControlState::On);
+        EXPECT_EQ(pixel(*button, fill), Color::blueColor());
+        EXPECT_GT(pixel(*button, mark).red(), 0.7);
+
+        button->setEnabled(false);
+        EXPECT_EQ(pixel(*button, fill), Color::whiteColor()) << "half a gradient is none";
+        EXPECT_LT(pixel(*button, mark).brightness(), 0.3);
+
+        cell->setThemed(false);
+        button->setEnabled(true);
+        EXPECT_NE(pixel(*button, fill), Color::blueColor());
+    }
+}
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Platform
