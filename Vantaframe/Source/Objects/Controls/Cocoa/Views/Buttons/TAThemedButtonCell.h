@@ -61,7 +61,12 @@ private:
         Color fillEnd;
         Color border;
         Color mark;
+
+        bool operator==(const Colors&) const = default;
     };
+
+    /// The shape as it lies in the top left corner of a flipped view.
+    Platform::Image shapePicture(double scale) const;
 
     const Colors& colors() const { return isEnabled() ? mEnabledColors : mDisabledColors; }
 
