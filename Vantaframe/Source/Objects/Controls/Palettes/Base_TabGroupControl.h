@@ -1,0 +1,140 @@
+// A strip of tabs, one for each open panel, above the panel of the active tab. The group can collapse to its strip.
+//
+// Its panels are its children, the closed ones too. It reports every change of the tabs to its node in the layout tree,
+// and every change of size to its palette.
+#pragma once
+
+#include "Vantaframe/Public/IDockableObject.h"
+#include "Vantaframe/Source/Objects/Controls/ObjectWithCornersFromAppDefaut.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/Objects/Utility/ColorAttribute.h"
+
+#include <memory>
+
+namespace Tavon::Ardenix::Framework {
+
+class DockLayout;
+class Panel;
+class TabGroupLayout;
+
+class TabGroupControl : public ObjectWithCornersFromAppDefaut, public IDockableObject {
+public:
+    /// The index of no tab.
+    static constexpr std::size_t kNoTab = static_cast<std::size_t>(-1);
+
+    explicit TabGroupControl(IFrameworkObject* parent);
+    ~TabGroupControl() override;
+
+    void postCreate() override;
+    void handleModalChange(bool modal) override;
+    /// The panel loses its tab as well, without a word to the layout.
+    void removeChild(IFrameworkObject* child) override;
+
+    // The tabs. Null, and a panel or an index that has no tab, are ignored unless said otherwise.
+
+    const std::vector<Panel*>& getTabs() const { return mTabs; }
+    virtual std::size_t getNumTabs() const { return mTabs.size(); }
+    virtual std::wstring getTabTitle(std::size_t index) const;
+    virtual Panel* activeTab() const { return mActiveTab; }
+    virtual std::size_t getActiveTabIndex() const { return indexOf(mActiveTab); }
+
+    /// These make the panel a hidden child, and give it a tab unless it has one. Beyond the last tab, they append.
+    virtual void addTab(Panel* panel) { insertTab(panel, getNumTabs()); }
+    virtual void insertTab(Panel* panel, Panel* before) { insertTab(panel, indexOf(before)); }
+    virtual void insertTab(Panel* panel, std::size_t index);
+    /// `to` is a gap in the present order: the tab ends up before the one that is at `to` now.
+    virtual bool moveTab(std::size_t from, std::size_t to);
+
+    /// With `expand`, a collapsed group opens, unless the tab is the active one already.
+    virtual void selectTab(Panel* panel, bool expand);
+    /// An index beyond the last leaves the group without an active tab.
+    virtual void selectTabIndex(std::size_t index, bool expand);
+    /// The panel stays a child. A neighbour takes over from the active tab.
+    virtual void closeTab(Panel* panel) { closeTabIndex(indexOf(panel)); }
+    virtual void closeTabIndex(std::size_t index);
+    /// Has the layout take the panel out. With its last panel the group leaves its palette, which may be deleted.
+    void removeLogicalTab(Panel* panel);
+    /// The layout has taken the panel out.
+    virtual void removePhysicalTab(Panel* panel) = 0;
+
+    /// Gives the context button the active panel's menu, or hides it for want of one.
+    void switchContextMenu();
+
+    // Size.
+
+    virtual bool isCollapsed() const { return mCollapsed; }
+    virtual void setCollapsed(bool collapsed);
+    virtual void changeCollapsedState() { setCollapsed(!isCollapsed()); }
+
+    /// Takes the size and the limits of the active panel, plus the strip and the pads. Nothing moves.
+    void resize();
+    /// The height when expanded.
+    Utility::UnitValue<int> actualHeight() const { return mActualHeight; }
+    /// Either limit may be unset.
+    void setHeightLimits(int minimum, int maximum);
+    std::size_t getTabHeight() const { return mTabHeight.getValue(); }
+
+    /// While one of its groups is resizing, a palette keeps the heights of the others.
+    bool isResizing() const { return mResizing; }
+    void setResizing(bool resizing) { mResizing = resizing; }
+
+    Utility::Rect getClientRect() const override;
+    using Object::moveAndSize;
+    void moveAndSize(int x, int y, int width, int height) override;
+    bool flow() override;
+    void invalidate() override;
+
+    // The palette and the layout.
+
+    /// The parent, if that is a palette.
+    Palette* parentPalette() const;
+    virtual bool parentPaletteSupportsDragDrop() const;
+    virtual bool parentPaletteAllowsCloseButton() const;
+    void notifyParentPalette(Palette::LayoutChangeType type);
+
+    /// Null unless the group is in a dock.
+    virtual DockLayout* getDockLayout() const;
+    bool isValidDockPosition(const DockStyle& side) const override;
+    LayoutObject* getLayoutObject() const override;
+    void setLayoutObject(LayoutObject* node) override;
+    TabGroupLayout* getTabGroupLayout() const { return mTabGroupLayout; }
+    void setTabGroupLayout(TabGroupLayout* node) { mTabGroupLayout = node; }
+
+protected:
+    /// Puts the context button's view on the strip.
+    virtual void addContextButton() = 0;
+    /// The image button that opens the active panel's menu. It is not among the children, and may be null.
+    Object* contextButton() const { return mContextButton.get(); }
+
+    DataBinding::Attribute<unsigned long> mTabHeight{"tab-height", 18, this};
+    ColorAttribute mBackground;
+    ColorAttribute mBackgroundStart;
+    ColorAttribute mBackgroundEnd;
+    ColorAttribute mActiveStart;
+    ColorAttribute mActiveEnd;
+    ColorAttribute mInactiveStart;
+    ColorAttribute mInactiveEnd;
+    ColorAttribute mTabItemTitleBorderColor;
+    ColorAttribute mCloseButtonNormal;
+    ColorAttribute mCloseButtonOnHover;
+    ColorAttribute mCloseButtonPressed;
+    ColorAttribute mActiveTabTextColor;
+    ColorAttribute mInactiveTabTextColor;
+
+private:
+    std::size_t indexOf(const Panel* panel) const;
+    Panel* tabAt(std::size_t index) const { return index < mTabs.size() ? mTabs[index] : nullptr; }
+    int stripHeight() const;
+    void placePanels();
+
+    std::vector<Panel*> mTabs;
+    Panel* mActiveTab = nullptr;
+    bool mCollapsed = false;
+    bool mResizing = false;
+    TabGroupLayout* mTabGroupLayout = nullptr;
+    Utility::UnitValue<int> mCollapsedHeight{Utility::kNotSet};
+    Utility::UnitValue<int> mActualHeight{Utility::kNotSet};
+    std::unique_ptr<Object> mContextButton;
+};
+
+} // namespace Tavon::Ardenix::Framework
