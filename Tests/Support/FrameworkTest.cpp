@@ -1,5 +1,6 @@
 #include "Tests/Support/FrameworkTest.h"
 
+#include "Tests/Support/PlainWindow.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ FrameworkTest::FrameworkTest()
 
 FrameworkTest::~FrameworkTest()
 {
-    EndUserExperience();
+    end();
 }
 
 void FrameworkTest::start()
@@ -22,17 +23,22 @@ void FrameworkTest::start()
     framework->ItemFactory()->initialize();
 }
 
+void FrameworkTest::end()
+{
+    mWindows.clear();
+    EndUserExperience();
+}
+
 void FrameworkTest::restart()
 {
-    EndUserExperience();
+    end();
     start();
 }
 
 LoadedUI& FrameworkTest::load(const std::string& markup)
 {
     const auto earlier = factory().topLevelObjects();
-    if (!factory().load(writeUI("Markup" + std::to_string(mLoaded.size()) + ".xml", markup), true, nullptr))
-        throw std::runtime_error("This markup does not load: " + markup);
+    loadMarkup(markup, nullptr);
 
     auto& ui = mLoaded.emplace_back();
     for (auto* object : factory().topLevelObjects()) {
@@ -40,6 +46,25 @@ LoadedUI& FrameworkTest::load(const std::string& markup)
             ui.addRoot(*object->asObject());
     }
     return ui;
+}
+
+LoadedUI& FrameworkTest::show(const std::string& markup)
+{
+    auto& window = *mWindows.emplace_back(std::make_unique<PlainWindow>());
+    loadMarkup(markup, &window);
+    window.open();
+    user.settle();
+
+    auto& ui = mLoaded.emplace_back();
+    for (auto* object : window.getChildren())
+        ui.addRoot(*object->asObject());
+    return ui;
+}
+
+void FrameworkTest::loadMarkup(const std::string& markup, Framework::IFrameworkObject* parent)
+{
+    if (!factory().load(writeUI("Markup" + std::to_string(mLoaded.size()) + ".xml", markup), true, parent))
+        throw std::runtime_error("This markup does not load: " + markup);
 }
 
 std::string FrameworkTest::writeUI(const std::string& name, const std::string& markup) const

@@ -32,4 +32,12 @@ Framework::Object& LoadedUI::operator[](const std::string& id) const
     throw std::runtime_error("No object has the id \"" + id + "\"");
 }
 
+void LoadedUI::destroy(const std::string& id) const
+{
+    Framework::Object* object = &(*this)[id];
+    if (auto* parent = object->getParentPtr())
+        parent->removeChild(object);
+    delete object;
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Views/View.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Objects/Object.h"
 
 #include <stdexcept>
@@ -8,7 +10,7 @@
 
 namespace Tavon::Ardenix::Testing {
 
-/// The objects that one piece of markup became, by their ids. The item factory owns them. Asking for one that is not
+/// The objects that one piece of markup became, by their ids. They are only borrowed. Asking for one that is not
 /// there, or no longer, ends the test as a failure.
 class LoadedUI {
 public:
@@ -29,6 +31,18 @@ public:
             return *object;
         throw std::runtime_error("The object \"" + id + "\" is of another class");
     }
+
+    /// `ui.view<TACheckBox>("snap")`
+    template <class T = Platform::View>
+    T& view(const std::string& id) const
+    {
+        if (auto* found = dynamic_cast<T*>(get<Framework::Cocoa::ICocoaObject>(id).view()))
+            return *found;
+        throw std::runtime_error("The object \"" + id + "\" has no view, or one of another class");
+    }
+
+    /// Takes the object from its parent and deletes it, as a switch of layouts would.
+    void destroy(const std::string& id) const;
 
 private:
     struct Root {

@@ -1,0 +1,70 @@
+#include "Tests/Support/PlainWindow.h"
+
+#include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Framework::isSet;
+using Framework::Object;
+
+namespace {
+
+constexpr Utility::Size kControlSize{200, 24};
+
+int firstSet(int own, int preferred, int fallback)
+{
+    return isSet(own) ? own : isSet(preferred) ? preferred : fallback;
+}
+
+void layOutContentOf(Object& parent)
+{
+    parent.flow();
+    Object::forEachSurvivingChild(parent, [](Framework::IFrameworkObject& child) {
+        child.asObject()->updateBounds();
+        layOutContentOf(*child.asObject());
+    });
+}
+
+} // namespace
+
+PlainWindow::PlainWindow()
+    : Object(nullptr)
+    , mWindow(std::make_shared<Platform::Window>(kFrame, Platform::Window::Titled))
+{
+    moveAndSize(0, 0, static_cast<int>(kFrame.size.width), static_cast<int>(kFrame.size.height));
+    Framework::ItemFactory::instance()->registerForNotifications(this);
+}
+
+PlainWindow::~PlainWindow()
+{
+    Framework::ItemFactory::instance()->unregisterForNotifications(this);
+    mWindow->close();
+}
+
+void PlainWindow::open()
+{
+    int top = 0;
+    for (IFrameworkObject* child : mChildren) {
+        Utility::Rect rect = child->getObjectRect();
+        const Utility::Size preferred = child->asObject()->getPreferredSize();
+        const Utility::Size fallback = child->getChildren().empty() ? kControlSize : getActualSize();
+        rect.width = firstSet(rect.width, preferred.width, fallback.width);
+        rect.height = firstSet(rect.height, preferred.height, fallback.height);
+        if (Framework::orZero(rect.x) == 0 && Framework::orZero(rect.y) == 0)
+            rect = {0, top, rect.width, rect.height};
+        child->moveAndSize(rect);
+        top = rect.y + rect.height;
+    }
+    layOutContentOf(*this);
+    mWindow->makeKeyAndOrderFront();
+}
+
+void PlainWindow::removeChild(IFrameworkObject* child)
+{
+    Object::removeChild(child);
+    Framework::Cocoa::removeViewsOf(child);
+}
+
+} // namespace Tavon::Ardenix::Testing

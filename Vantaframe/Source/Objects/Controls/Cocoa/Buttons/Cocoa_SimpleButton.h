@@ -1,0 +1,28 @@
+// The "simple-button" element, which is also called "button".
+#pragma once
+
+#include "Platform/Views/Controls/Button.h"
+#include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
+#include "Vantaframe/Source/CocoaBridge/TAObjectController.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_SimpleButton.h"
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+class SimpleButton final : public CallAdapter<Framework::SimpleButton, Platform::Button, TAObjectController> {
+public:
+    using CallAdapter::CallAdapter;
+
+    Utility::Size measureCaption() override;
+    void performAction() override { onClick(); }
+    bool isToggled() const override { return mView && mView->isOn(); }
+    void setToggled(bool toggled) override;
+    /// The point is the button's bottom left corner, where a menu or a popup would begin.
+    Utility::Rect getGlobalRect() const override;
+
+    Utility::Size getDefaultNormalSize() const { return {96, 32}; }
+
+private:
+    void initializeControl() override;
+};
+
+} // namespace Tavon::Ardenix::Framework::Cocoa
