@@ -2,7 +2,7 @@
 
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/MainWindow.h"
-#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Examples/Host/PlainWindow.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -32,6 +32,7 @@ Gallery::Gallery(const std::string& userFolder)
 
 Gallery::~Gallery()
 {
+    mPlainWindows.clear();
     EndUserExperience();
     // The newest first, since it may refer to an older one.
     while (!mKept.empty())
@@ -76,14 +77,18 @@ void Gallery::showInWindow(Framework::IFrameworkObject& object)
         return;
     if (auto* window = control->window()) {
         window->orderFront();
-    } else if (auto* view = control->containerView()) {
-        auto& frame = keep<Platform::Window>(view->bounds(), Platform::Window::Titled | Platform::Window::Closable);
-        frame.setTitle(object.getCaption());
-        view->setFrameOrigin({0, 0});
-        frame.contentView()->addSubview(std::static_pointer_cast<Platform::View>(view->shared_from_this()));
-        frame.center();
-        frame.makeKeyAndOrderFront();
+        return;
     }
+
+    const Utility::Rect rect = object.getObjectRect();
+    const bool hasSize = rect.width > 0 && rect.height > 0;
+    auto& parent = *mPlainWindows.emplace_back(
+        std::make_unique<PlainWindow>(hasSize ? Platform::Size(rect.width, rect.height) : PlainWindow::kFrame.size));
+    parent.window()->setTitle(object.getCaption());
+    parent.window()->center();
+    parent.adopt(object);
+    object.move(0, 0);
+    parent.open();
 }
 
 } // namespace Tavon::Ardenix::Example

@@ -15,6 +15,7 @@
 namespace Tavon::Ardenix::Example {
 
 class MainWindow;
+class PlainWindow;
 
 class Gallery {
 public:
@@ -52,6 +53,7 @@ private:
     Host mHost;
     Framework::IVantaframe* mFramework;
     std::shared_ptr<MainWindow> mMainWindow;
+    std::vector<std::unique_ptr<PlainWindow>> mPlainWindows;
     std::vector<std::shared_ptr<void>> mKept;
 };
 

@@ -2,10 +2,10 @@
 
 #include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
 
+#include "Examples/Host/PlainWindow.h"
 #include "Platform/Views/Controls/Button.h"
 #include "Platform/Views/Delegation.h"
 #include "Tests/Support/FrameworkTest.h"
-#include "Tests/Support/PlainWindow.h"
 #include "Vantaframe/Source/CocoaBridge/TAObjectController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAScrollView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/TAView.h"
@@ -109,13 +109,13 @@ protected:
         delete &child;
     }
 
-    PlainWindow window;
+    Example::PlainWindow window;
 };
 
 TEST_F(CallAdapterTest, PlacesTheViewFromTheTopLeftAndCountsAnUnsetSizeAsNone)
 {
     auto& plain = add<CallAdapter<Object, View, TAObjectController>>(window);
-    const double top = PlainWindow::kFrame.size.height;
+    const double top = Example::PlainWindow::kFrame.size.height;
 
     plain.move(10, 20);
     EXPECT_EQ(plain.view()->frame(), Rect(10, top - 20, 0, 0));

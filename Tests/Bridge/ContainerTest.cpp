@@ -1,5 +1,5 @@
+#include "Examples/Host/PlainWindow.h"
 #include "Tests/Support/FrameworkTest.h"
-#include "Tests/Support/PlainWindow.h"
 #include "Vantaframe/Source/Objects/Controls/MouseResponder.h"
 #include "Vantaframe/Source/Objects/Controls/ObjectWithCornersFromAppDefaut.h"
 
@@ -28,7 +28,8 @@ TEST_F(ContainerTest, OffsetsAddUpAndTheViewsGoIntoTheNearestRealView)
         </container>)");
     auto& windowView = ui.view("outer");
     EXPECT_EQ(ui.view("button").superview(), &windowView);
-    EXPECT_EQ(ui.view("button").frame(), Platform::Rect(16, PlainWindow::kFrame.size.height - 27 - 24, 60, 24));
+    EXPECT_EQ(
+        ui.view("button").frame(), Platform::Rect(16, Example::PlainWindow::kFrame.size.height - 27 - 24, 60, 24));
 
     const std::unique_ptr<Framework::Object> inner(&ui["inner"]);
     ui["outer"].removeChild(inner.get());

@@ -1,9 +1,9 @@
 // What holds for every element of the UI language. A new element joins these tests by being registered.
 
+#include "Examples/Host/PlainWindow.h"
 #include "Platform/Views/Controls/Control.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
-#include "Tests/Support/PlainWindow.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ protected:
         return view && view->superview() == parent.view() ? view : nullptr;
     }
 
-    PlainWindow parent;
+    Example::PlainWindow parent;
 };
 
 TEST_P(EveryElementTest, TakesTheCommonAttributesBeforeItHasAViewAndLeavesNothingBehind)

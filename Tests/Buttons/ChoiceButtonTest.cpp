@@ -93,8 +93,9 @@ TEST_F(ChoiceButtonTest, DrawsInTheThemesColoursAndInTheDisabledOnesWhenDisabled
 
     for (const std::string element : {"checkbox", "radio"}) {
         SCOPED_TRACE(element);
-        auto& ui = show("<" + element + R"( id="a" caption="Snap" height="18" text-active-color="0x00ff0000"
-            background-inactive-start-color="0x80aa5500" background-incative-end-color="0xffaa5500"/>)");
+        // Attributes are decimal: 0x00FF0000, 0x80AA5500 and 0xFFAA5500. Their alpha has no effect.
+        auto& ui = show("<" + element + R"( id="a" caption="Snap" height="18" text-active-color="16711680"
+            background-inactive-start-color="2158646528" background-incative-end-color="4289352960"/>)");
         const auto titleColor = [&] {
             return pixel(ui.view<TAButton>("a").attributedTitle().attributes.foregroundColor);
         };
@@ -112,10 +113,10 @@ TEST_F(ChoiceButtonTest, EachColourAttributeReachesItsPartOfTheShape)
 {
     for (const auto& [element, mark] : {std::pair<std::string, std::string>{"checkbox", "tick"}, {"radio", "dot"}}) {
         SCOPED_TRACE(element);
-        auto& ui = load("<" + element + " id='a' " + mark + "-active-color='0x01' " + mark + R"(-incative-color="0x02"
-            border-active-color="0x03" border-inactive-color="0x04"
-            background-active-start-color="0x05" background-active-end-color="0x06"
-            background-inactive-start-color="0x07" background-incative-end-color="0x08"/>)");
+        auto& ui = load("<" + element + " id='a' " + mark + "-active-color='1' " + mark + R"(-incative-color="2"
+            border-active-color="3" border-inactive-color="4"
+            background-active-start-color="5" background-active-end-color="6"
+            background-inactive-start-color="7" background-incative-end-color="8"/>)");
         const auto& cell = ui.view<TAThemedButton>("a").cell();
         unsigned int expected = 0xFF000000;
         for (const auto& color : {cell.checkMarkColor(), cell.disabledCheckMarkColor(), cell.bezelsColor(),

@@ -1,6 +1,6 @@
+#include "Examples/Host/PlainWindow.h"
 #include "Platform/Views/Controls/Button.h"
 #include "Tests/Support/FrameworkTest.h"
-#include "Tests/Support/PlainWindow.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
@@ -45,13 +45,13 @@ TEST_F(SimpleButtonTest, ANamedResponderLearnsWhereOnTheScreenANestedButtonIs)
     });
     auto& ui = show(R"(
         <checkbox x="30" y="40" width="200" height="100">
-            <simple-button id="button" x="5" y="6" width="60" height="24" onClick="menu"/>
+            <simple-button id="button" x="5" y="38" width="60" height="24" onClick="menu"/>
         </checkbox>)");
 
     user.click(ui["button"]);
     const double screenTop = Platform::Screen::screens().front().visibleFrame.maxY();
-    EXPECT_EQ(corner.x, PlainWindow::kFrame.minX() + 35);
-    EXPECT_EQ(corner.y, screenTop - PlainWindow::kFrame.maxY() + 46 + 24);
+    EXPECT_EQ(corner.x, Example::PlainWindow::kFrame.minX() + 35);
+    EXPECT_EQ(corner.y, screenTop - Example::PlainWindow::kFrame.maxY() + 40 + 38 + 24);
     EXPECT_THAT(host.executedCommands(), ElementsAre());
 }
 

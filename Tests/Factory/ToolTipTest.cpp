@@ -48,7 +48,6 @@ protected:
         return static_cast<TAToolTipPopoverViewController&>(*tip().popover()->contentViewController());
     }
 
-    User user;
     DataBinding::DataSource<bool>& graphical = host.addSource("graphical-tooltips-enabled", true);
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{200, 300, 200, 100});
     std::shared_ptr<WithExtendedToolTip<View>> view = std::make_shared<WithExtendedToolTip<View>>(Rect{0, 0, 20, 20});

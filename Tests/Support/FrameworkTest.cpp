@@ -1,6 +1,6 @@
 #include "Tests/Support/FrameworkTest.h"
 
-#include "Tests/Support/PlainWindow.h"
+#include "Examples/Host/PlainWindow.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ LoadedUI& FrameworkTest::load(const std::string& markup)
 
 LoadedUI& FrameworkTest::show(const std::string& markup)
 {
-    auto& window = *mWindows.emplace_back(std::make_unique<PlainWindow>());
+    auto& window = *mWindows.emplace_back(std::make_unique<Example::PlainWindow>());
     loadMarkup(markup, &window);
     window.open();
     user.settle();

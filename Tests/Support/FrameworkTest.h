@@ -9,9 +9,11 @@
 #include <deque>
 #include <memory>
 
-namespace Tavon::Ardenix::Testing {
-
+namespace Tavon::Ardenix::Example {
 class PlainWindow;
+}
+
+namespace Tavon::Ardenix::Testing {
 
 /// The fixture of every test that builds objects: a host, the framework created and initialized on it, and a user.
 ///
@@ -47,7 +49,7 @@ private:
     void loadMarkup(const std::string& markup, Framework::IFrameworkObject* parent);
 
     std::deque<LoadedUI> mLoaded;
-    std::vector<std::unique_ptr<PlainWindow>> mWindows;
+    std::vector<std::unique_ptr<Example::PlainWindow>> mWindows;
 };
 
 } // namespace Tavon::Ardenix::Testing

@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
 
+#include "Platform/Views/View.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -14,6 +15,20 @@ Platform::View* viewOfParent(const IFrameworkObject& object)
 {
     const auto* parent = dynamic_cast<const ICocoaObject*>(object.getParentPtr());
     return parent ? parent->view() : nullptr;
+}
+
+void addViewsOf(IFrameworkObject* child, Platform::View* parentView)
+{
+    const auto* shown = dynamic_cast<const ICocoaObject*>(child);
+    if (!shown || !parentView)
+        return;
+
+    if (shown->containerView() != parentView) {
+        parentView->addSubview(Platform::retain(shown->containerView()));
+        return;
+    }
+    for (IFrameworkObject* descendant : child->getChildren())
+        addViewsOf(descendant, parentView);
 }
 
 void removeViewsOf(IFrameworkObject* object)

@@ -13,6 +13,8 @@ namespace Tavon::Ardenix::Framework::Cocoa {
 Platform::Window* windowOfParent(const IFrameworkObject& object);
 Platform::View* viewOfParent(const IFrameworkObject& object);
 
+/// Puts the views of a new child into `parentView`, which may be null. A container brings those of its descendants.
+void addViewsOf(IFrameworkObject* child, Platform::View* parentView);
 /// Takes the object's views out of their superview. Null and a model alone are ignored.
 void removeViewsOf(IFrameworkObject* object);
 

@@ -1,21 +1,20 @@
-#include "Tests/Support/PlainWindow.h"
+#include "Examples/Host/PlainWindow.h"
 
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
-namespace Tavon::Ardenix::Testing {
+namespace Tavon::Ardenix::Example {
 
-using Framework::isSet;
 using Framework::Object;
 
 namespace {
 
 constexpr Utility::Size kControlSize{200, 24};
 
-int firstSet(int own, int preferred, int fallback)
+int firstPositive(int own, int preferred, int fallback)
 {
-    return isSet(own) ? own : isSet(preferred) ? preferred : fallback;
+    return own > 0 ? own : (preferred > 0 ? preferred : fallback);
 }
 
 void layOutContentOf(Object& parent)
@@ -29,11 +28,12 @@ void layOutContentOf(Object& parent)
 
 } // namespace
 
-PlainWindow::PlainWindow()
+PlainWindow::PlainWindow(Platform::Size size)
     : Object(nullptr)
-    , mWindow(std::make_shared<Platform::Window>(kFrame, Platform::Window::Titled))
+    , mWindow(std::make_shared<Platform::Window>(
+          Platform::Rect{kFrame.origin, size}, Platform::Window::Titled | Platform::Window::Closable))
 {
-    moveAndSize(0, 0, static_cast<int>(kFrame.size.width), static_cast<int>(kFrame.size.height));
+    moveAndSize(0, 0, static_cast<int>(size.width), static_cast<int>(size.height));
     Framework::ItemFactory::instance()->registerForNotifications(this);
 }
 
@@ -50,8 +50,8 @@ void PlainWindow::open()
         Utility::Rect rect = child->getObjectRect();
         const Utility::Size preferred = child->asObject()->getPreferredSize();
         const Utility::Size fallback = child->getChildren().empty() ? kControlSize : getActualSize();
-        rect.width = firstSet(rect.width, preferred.width, fallback.width);
-        rect.height = firstSet(rect.height, preferred.height, fallback.height);
+        rect.width = firstPositive(rect.width, preferred.width, fallback.width);
+        rect.height = firstPositive(rect.height, preferred.height, fallback.height);
         if (Framework::orZero(rect.x) == 0 && Framework::orZero(rect.y) == 0)
             rect = {0, top, rect.width, rect.height};
         child->moveAndSize(rect);
@@ -61,10 +61,17 @@ void PlainWindow::open()
     mWindow->makeKeyAndOrderFront();
 }
 
+void PlainWindow::adopt(IFrameworkObject& object)
+{
+    Framework::ItemFactory::instance()->removeContainer(&object);
+    addChild(&object, kAppend);
+    Framework::Cocoa::addViewsOf(&object, view());
+}
+
 void PlainWindow::removeChild(IFrameworkObject* child)
 {
     Object::removeChild(child);
     Framework::Cocoa::removeViewsOf(child);
 }
 
-} // namespace Tavon::Ardenix::Testing
+} // namespace Tavon::Ardenix::Example
