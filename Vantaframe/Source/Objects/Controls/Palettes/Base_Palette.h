@@ -65,8 +65,8 @@ public:
     void setPaletteLayout(LayoutObject* node) { mLayoutObject = node; }
     virtual LayoutObject* getLayoutObject() const { return mLayoutObject; }
     /// These move the panel into a new tab group next to `group`, which may be null.
-    void insertPanelAbove(Panel* panel, TabGroupControl* group) { insertPanel(*panel, group, false); }
-    void insertPanelBelow(Panel* panel, TabGroupControl* group) { insertPanel(*panel, group, true); }
+    void insertPanelAbove(Panel* panel, TabGroupControl* group) { insertPanel(panel, group, false); }
+    void insertPanelBelow(Panel* panel, TabGroupControl* group) { insertPanel(panel, group, true); }
     void insertGroupBox(GroupBox* box, std::size_t index);
 
     // Visibility, messages and keys.
@@ -198,15 +198,19 @@ private:
 
     /// The node, if it is a palette's.
     PaletteLayout* paletteLayout() const;
-    void insertPanel(Panel& panel, TabGroupControl* group, bool below);
+    void insertPanel(Panel* panel, TabGroupControl* group, bool below);
     /// False when a listener has deleted the palette.
     bool announceVisibility(bool visible);
 
     std::vector<Object*> visibleChildren() const;
+    /// The height above, between and below that many stacked children.
+    int gapsAround(std::size_t children) const;
     void stackChildren(bool spread);
     void restackChildren();
-    /// The palette's rectangle, moved and stretched onto its dock strip.
-    Utility::Rect onDockStrip(Utility::Size size);
+    void takeLimits(const Utility::Size& minimum, const Utility::Size& maximum);
+    int dockLength();
+    /// Only stores the place, and only for a dock.
+    void takeDockOrigin();
 
     void createGearButton();
     void setUpHeader();

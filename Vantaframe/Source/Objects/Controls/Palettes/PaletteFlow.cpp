@@ -1,0 +1,301 @@
+// Palette: laying out its children, and taking its own size and limits from them.
+
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantakit/Public/MathUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+using Utility::kNotSet;
+using Utility::Rect;
+using Utility::Size;
+using Utility::UnitValue;
+
+namespace {
+
+constexpr int kPanelPadding = 2;
+
+int heightOf(const Object& child)
+{
+    return isSet(child.Height().value()) ? static_cast<int>(child.Height()) : 0;
+}
+
+/// A child and the height that it is about to get.
+struct Slot {
+    Object* child;
+    int height;
+    bool keepsHeight = false;
+};
+
+/// While one tab group resizes itself, the others are left as they are.
+void pinGroupsAtRest(std::vector<Slot>& slots)
+{
+    const auto groupIn = [](const Slot& slot) { return dynamic_cast<const TabGroupControl*>(slot.child); };
+    const auto isResizing = [&](const Slot& slot) { return groupIn(slot) && groupIn(slot)->isResizing(); };
+    if (std::ranges::none_of(slots, isResizing))
+        return;
+    for (Slot& slot : slots)
+        slot.keepsHeight = groupIn(slot) && !isResizing(slot);
+}
+
+/// Offers each child an equal part of `spare`, which may be negative, and answers what they could not take.
+int dealOnce(std::vector<Slot>& slots, int spare)
+{
+    const int part = spare / static_cast<int>(slots.size());
+    const int step = part != 0 ? part : std::clamp(spare, -1, 1);
+    for (Slot& slot : slots) {
+        if (spare == 0)
+            break;
+        if (slot.keepsHeight)
+            continue;
+        const UnitValue<int>& limits = slot.child->Height();
+        int height = std::max(slot.height + step, orZero(limits.minimum()));
+        if (isSet(limits.maximum()))
+            height = std::min(height, limits.maximum());
+        spare -= height - std::exchange(slot.height, height);
+    }
+    return spare;
+}
+
+void shareOut(std::vector<Slot>& slots, int room)
+{
+    pinGroupsAtRest(slots);
+    int spare = room;
+    for (const Slot& slot : slots)
+        spare -= slot.height;
+
+    for (int before = 0; spare != 0 && spare != before;) {
+        before = spare;
+        spare = dealOnce(slots, spare);
+    }
+}
+
+/// What children need that lie one below the other, without the gaps.
+struct Stack {
+    Size size;
+    int tallest = 0;
+    /// A height limit is unset if any child lacks it, a width limit only if all do.
+    Size minimum{kNotSet, 0};
+    Size maximum{kNotSet, 0};
+
+    void add(const Object& child)
+    {
+        const auto sum = [](int total, int length) { return isSet(length) ? grownBy(total, length) : kNotSet; };
+        const UnitValue<int>& width = child.Width();
+        const UnitValue<int>& height = child.Height();
+
+        size = {std::max(size.width, width.value()), size.height + heightOf(child)};
+        tallest = std::max(tallest, height.value());
+        minimum = {std::max(minimum.width, width.minimum()), sum(minimum.height, height.minimum())};
+        maximum.height = sum(maximum.height, height.maximum());
+        if (isSet(width.maximum()))
+            maximum.width = isSet(maximum.width) ? std::min(maximum.width, width.maximum()) : width.maximum();
+    }
+};
+
+bool admits(const UnitValue<int>& limits, float length)
+{
+    const int pixels = Utility::Math::truncateToInt(std::floor(length + 0.5f));
+    return pixels >= limits.minimum() && (!isSet(limits.maximum()) || pixels <= limits.maximum());
+}
+
+} // namespace
+
+int Palette::panelPadding() const
+{
+    return mWindowStyle.has(WindowStyle::Bar) ? 0 : kPanelPadding;
+}
+
+int Palette::gapsAround(std::size_t children) const
+{
+    const int count = static_cast<int>(children);
+    return panelPadding() * (count + 1) + getControlSpacingY() * (count - 1);
+}
+
+std::vector<Object*> Palette::visibleChildren() const
+{
+    std::vector<Object*> visible;
+    for (IFrameworkObject* child : mChildren) {
+        if (Object* object = child->asObject(); object && object->isVisible())
+            visible.push_back(object);
+    }
+    return visible;
+}
+
+bool Palette::flow()
+{
+    return LayoutManager::instance()->isFlowEnabled() && flow(false);
+}
+
+bool Palette::flow(bool spread)
+{
+    if (isDocked())
+        return dockFlow();
+    if (!mAutoSize.getValue())
+        return Object::flow();
+    stackChildren(spread && !isCollapsed());
+    return true;
+}
+
+void Palette::stackChildren(bool spread)
+{
+    std::vector<Slot> slots;
+    for (Object* child : visibleChildren())
+        slots.push_back({child, heightOf(*child)});
+
+    int y = getInitialOffsetY();
+    if (spread && !slots.empty())
+        shareOut(slots, orZero(mHeight) - y - gapsAround(slots.size()));
+
+    const Rect client = getClientRect();
+    for (const Slot& slot : slots) {
+        Object& child = *slot.child;
+        const Size before = child.getActualSize();
+        Rect rect{client.x, y, client.width, mLayoutChanging ? orZero(before.height) : slot.height};
+        child.validateRect(rect);
+        child.moveAndSize(rect);
+        if (!mLayoutChanging || child.getActualSize() != before)
+            child.flow();
+        y += rect.height + getControlSpacingY() + panelPadding();
+    }
+}
+
+Size Palette::layoutConstraints(bool withMinimumHeight)
+{
+    const std::vector<Object*> children = visibleChildren();
+    Stack stack;
+    for (const Object* child : children)
+        stack.add(*child);
+
+    Size size = stack.size;
+    if (isDocked())
+        size = isDockedHorizontal() ? Size{dockLength(), stack.tallest} : Size{size.width, dockLength()};
+    if (children.empty()) {
+        takeDockOrigin();
+        return size;
+    }
+
+    if (!isDocked()) {
+        const int margins = 2 * getControlSpacingX();
+        const int gaps = gapsAround(children.size());
+        const int minimumHeight = withMinimumHeight ? grownBy(stack.minimum.height, gaps) : kNotSet;
+        takeLimits({grownBy(stack.minimum.width, margins), minimumHeight},
+            {grownBy(stack.maximum.width, margins), grownBy(stack.maximum.height, gaps)});
+        size.height += gaps;
+    } else if (isDockedHorizontal()) {
+        takeLimits({0, size.height}, {kNotSet, size.height});
+    } else {
+        takeLimits({size.width, 0}, {size.width, kNotSet});
+    }
+    if (isEnhanceable() && isCollapsed()) {
+        size.height = 0;
+        setMinHeight(0);
+    }
+
+    // Only now: where a dock at the right or the bottom begins depends on its new thickness.
+    takeDockOrigin();
+    moveAndSize(mX, mY, size.width, size.height);
+    return size;
+}
+
+void Palette::takeLimits(const Size& minimum, const Size& maximum)
+{
+    setMinHeight(minimum.height);
+    setMaxHeight(maximum.height);
+    setMinWidth(minimum.width);
+    setMaxWidth(maximum.width);
+}
+
+void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
+{
+    const bool wasChanging = std::exchange(mLayoutChanging, true);
+    const IFrameworkObject* object = node ? node->getFrameworkObject() : nullptr;
+    if (type == LayoutChangeType::Removed && object)
+        moveAndSize(mX, mY, mWidth, grownBy(mHeight, -orZero(object->getObjectRect().height)));
+    if (type != LayoutChangeType::Reordered)
+        layoutConstraints(true);
+    if (const PaletteLayout* layout = paletteLayout(); layout && layout->numVisibleTabGroups() > 0)
+        restackChildren();
+    mLayoutChanging = wasChanging;
+}
+
+void Palette::restackChildren()
+{
+    const Rect client = getClientRect();
+    int y = getInitialOffsetY() + panelPadding();
+    for (Object* child : visibleChildren()) {
+        Rect rect{client.x, y, client.width, child->Height()};
+        child->validateRect(rect);
+        child->moveAndSize(rect);
+        child->flow();
+        y += orZero(child->Height()) + getControlSpacingY() + panelPadding();
+    }
+}
+
+void Palette::onParentSizeChanged()
+{
+    if (mWindowStyle.has(WindowStyle::ForceChild))
+        moveAndSize(getObjectRect());
+    Object::onParentSizeChanged();
+}
+
+bool Palette::isValidSize(float width, float height) const
+{
+    return admits(mWidth, width) && admits(mHeight, height);
+}
+
+bool Palette::isDockedHorizontal() const
+{
+    return getDockPosition() == DockStyle::Top || getDockPosition() == DockStyle::Bottom;
+}
+
+int Palette::dockLength()
+{
+    return dockSize(mDockDisplay.getValue(), getDockPosition());
+}
+
+void Palette::takeDockOrigin()
+{
+    if (!isDocked())
+        return;
+    const Utility::Point origin = dockOrigin(mDockDisplay.getValue(), getDockPosition());
+    mX = origin.x;
+    mY = origin.y;
+}
+
+void Palette::adjustDocked()
+{
+    if (!isDocked())
+        return;
+    const Utility::Point origin = dockOrigin(mDockDisplay.getValue(), getDockPosition());
+    Rect strip{origin.x, origin.y, mWidth, mHeight};
+    (isDockedHorizontal() ? strip.width : strip.height) = dockLength();
+    if (strip != getObjectRect())
+        moveAndSize(strip);
+}
+
+bool Palette::dockFlow()
+{
+    Utility::Point place{getInitialOffsetX(), getInitialOffsetY()};
+    for (IFrameworkObject* child : mChildren) {
+        if (!child->isFlowable())
+            continue;
+        const Rect rect = child->getObjectRect();
+        child->moveAndSize(place.x, place.y, rect.width, rect.height);
+        if (isDockedHorizontal())
+            place.x += orZero(rect.width) + getControlSpacingX();
+        else
+            place.y += orZero(rect.height) + getControlSpacingY();
+    }
+    return flowChildren();
+}
+
+} // namespace Tavon::Ardenix::Framework
