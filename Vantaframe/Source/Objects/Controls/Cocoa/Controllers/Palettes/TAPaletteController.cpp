@@ -1,0 +1,144 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
+
+#include "Platform/Views/Application.h"
+#include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace Tavon::Ardenix {
+
+using Platform::Point;
+using Platform::Rect;
+using Platform::Size;
+
+namespace {
+
+constexpr double kSnappingTolerance = 20;
+
+/// Option turns off both snapping and docking.
+bool isOptionHeld()
+{
+    return Platform::Application::shared().currentEvent().hasModifier(Platform::kOptionKeyMask);
+}
+
+/// Gives `snapped` the first of the places that `position` is near, if there is one.
+void snap(double position, std::initializer_list<double> places, double& snapped)
+{
+    for (const double place : places) {
+        if (std::abs(position - place) < kSnappingTolerance) {
+            snapped = place;
+            return;
+        }
+    }
+}
+
+/// Next to the other rectangle, or in line with one of its edges.
+void snapRectToOtherRect(const Rect& rect, const Rect& other, Point& origin)
+{
+    snap(rect.x(), {other.minX(), other.maxX(), other.minX() - rect.width(), other.maxX() - rect.width()}, origin.x);
+    snap(rect.y(), {other.minY() - rect.height(), other.maxY() - rect.height(), other.maxY(), other.minY()}, origin.y);
+}
+
+void snapRectToScreen(const Rect& rect, const Rect& screen, Point& origin)
+{
+    snap(rect.x(), {screen.minX(), screen.maxX() - rect.width()}, origin.x);
+    snap(rect.y(), {screen.maxY() - rect.height(), screen.minY()}, origin.y);
+}
+
+} // namespace
+
+TAPaletteController::TAPaletteController(Framework::Object* palette)
+    : ControllerOf(palette)
+{
+}
+
+Framework::IDockableObject* TAPaletteController::dockableObject() const
+{
+    return adapter() && adapter()->supportsDocking() ? adapter() : nullptr;
+}
+
+void TAPaletteController::paletteShouldAutoHide()
+{
+    if (auto* palette = adapter())
+        palette->onLostFocus();
+}
+
+bool TAPaletteController::paletteSizeIsValid(Size size) const
+{
+    return adapter() && adapter()->isValidSize(static_cast<float>(size.width), static_cast<float>(size.height));
+}
+
+Size TAPaletteController::minSize() const
+{
+    return adapter() ? adapter()->minWindowSize() : Size();
+}
+
+Size TAPaletteController::maxSize() const
+{
+    return adapter() ? adapter()->maxWindowSize() : Size();
+}
+
+bool TAPaletteController::supportsSnapping() const
+{
+    return adapter() && adapter()->supportsSnapping();
+}
+
+Point TAPaletteController::magneticWindowSnap(const Platform::Window& window, Point topLeft) const
+{
+    if (isOptionHeld())
+        return topLeft;
+
+    const Point upwards{0, window.frame().height()};
+    const Rect moving(topLeft - upwards, window.frame().size);
+    const Rect reach = moving.inset(-kSnappingTolerance, -kSnappingTolerance);
+
+    // For each coordinate the last one to snap has its way, and the screen comes last.
+    Point origin = moving.origin;
+    for (const auto& other : Platform::Application::shared().windows()) {
+        const bool isOtherPalette = other.get() != &window && dynamic_cast<const TAPalette*>(other.get());
+        if (isOtherPalette && other->isVisible() && other->frame().intersects(reach))
+            snapRectToOtherRect(moving, other->frame(), origin);
+    }
+    if (const auto screen = window.screen())
+        snapRectToScreen(moving, screen->visibleFrame, origin);
+    return origin + upwards;
+}
+
+bool TAPaletteController::paletteShouldForwardKeyEvents() const
+{
+    return adapter() && adapter()->getKeyboardForwardingEnabled();
+}
+
+bool TAPaletteController::paletteWindowDragComplete(Point mouseLocation)
+{
+    // Only the first screen has docks.
+    const auto screen = screenAtPoint(mouseLocation);
+    if (isOptionHeld() || !dockableObject() || !screen || screen->index() != 0)
+        return false;
+    const Utility::Rect drop = translatedRect(*screen, Rect(mouseLocation, {1, 1}));
+    return adapter()->tryDock(drop, 0, translatedRect(*screen, screen->visibleFrame));
+}
+
+void TAPaletteController::windowWillClose(Platform::Window&)
+{
+    if (auto* palette = adapter())
+        palette->hide();
+}
+
+void TAPaletteController::windowDidMove(Platform::Window&)
+{
+    if (auto* palette = adapter())
+        palette->windowMoveCompleted();
+}
+
+void TAPaletteController::windowDidResize(Platform::Window&)
+{
+    if (auto* palette = adapter())
+        palette->windowResizeCompleted();
+}
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,56 @@
+// The delegate of a palette's window and of its frame view. It reports moves and resizes to the palette, which owns it,
+// snaps a moving window to other palettes and to the screen, and offers the palette to the dock where a move ends.
+#pragma once
+
+#include "Platform/Views/Window.h"
+#include "Vantaframe/Source/CocoaBridge/IObjectController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteDelegate.h"
+
+namespace Tavon::Ardenix::Framework {
+class IDockableObject;
+}
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+class Palette;
+}
+
+namespace Tavon::Ardenix {
+
+class TAPaletteController final : public ControllerOf<Framework::Cocoa::Palette>,
+                                  public TAPaletteDelegate,
+                                  public Platform::WindowDelegate {
+public:
+    explicit TAPaletteController(Framework::Object* palette);
+
+    /// The palette, unless it does not support docking.
+    Framework::IDockableObject* dockableObject() const;
+
+    void paletteShouldAutoHide() override;
+    bool paletteSizeIsValid(Platform::Size size) const override;
+    double paletteMinWidth() const override { return minSize().width; }
+    double paletteMinHeight() const override { return minSize().height; }
+    double paletteMaxWidth() const override { return maxSize().width; }
+    double paletteMaxHeight() const override { return maxSize().height; }
+    bool isSnapping() const override { return mSnapping; }
+    void setSnapping(bool snapping) override { mSnapping = snapping; }
+    bool supportsSnapping() const override;
+    Platform::Point magneticWindowSnap(const Platform::Window& window, Platform::Point topLeft) const override;
+    bool palettePositionIsValid(Platform::Point&, Platform::Size, double) const override { return true; }
+    bool paletteShouldForwardKeyEvents() const override;
+    void paletteWindowDragBegin() override {}
+    void paletteWindowDragUpdate() override {}
+    bool paletteWindowDragComplete(Platform::Point mouseLocation) override;
+
+    void windowWillClose(Platform::Window&) override;
+    void windowDidResignKey(Platform::Window&) override { paletteShouldAutoHide(); }
+    void windowDidMove(Platform::Window&) override;
+    void windowDidResize(Platform::Window&) override;
+
+private:
+    Platform::Size minSize() const;
+    Platform::Size maxSize() const;
+
+    bool mSnapping = false;
+};
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,344 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+#include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantakit/Public/MathUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+using Platform::Rect;
+using Platform::Size;
+using Utility::Math::truncateToInt;
+
+namespace {
+
+const ObjectCreator<Palette> sCreator{"palette"};
+
+constexpr DockStyle kVerticalSides = DockStyle::Left | DockStyle::Right;
+constexpr DockStyle kHorizontalSides = DockStyle::Top | DockStyle::Bottom;
+/// What the frame of a dock adds to its thickness.
+constexpr int kDockFrame = 2;
+
+/// The first screen stands in for one that is not there.
+Rect visibleFrameOf(std::size_t screen)
+{
+    const std::vector<Platform::Screen> screens = Platform::Screen::screens();
+    return screens.empty() ? Rect() : screens[screen < screens.size() ? screen : 0].visibleFrame;
+}
+
+/// What the docks at the top and the bottom leave to those at the sides.
+struct SideStrip {
+    int top;
+    int bottom;
+};
+
+SideStrip sideStrip()
+{
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
+    return {top + kDockFrame, bottom};
+}
+
+Size paddedLimit(int width, int height, Size padding, double unlimited)
+{
+    return {isSet(width) ? width + padding.width : unlimited, isSet(height) ? height + padding.height : unlimited};
+}
+
+} // namespace
+
+Palette::Palette(IFrameworkObject* parent)
+    : Framework::Palette(parent)
+{
+}
+
+Palette::~Palette()
+{
+    if (!mWindow)
+        return;
+    mController->detach();
+    mWindow->setDelegate({});
+    mWindow->orderOut();
+}
+
+std::shared_ptr<TAPaletteView> Palette::paletteViewClass() const
+{
+    return std::make_shared<TAPaletteView>(Rect(0, 0, 1, 1));
+}
+
+void Palette::create()
+{
+    Framework::Palette::create();
+    onParentSizeChanged();
+
+    mController = std::make_shared<TAPaletteController>(this);
+    mWindow = std::make_shared<TAPalette>(paletteViewClass());
+    mWindow->setDelegate(mController);
+    mWindow->setHasCloseButton(mWindowStyle.isClose() && !isDocked());
+    mWindow->setAutohides(mWindowStyle.has(WindowStyle::AutoHide));
+    mWindow->setHasFixedHeight(isSet(mHeight.minimum()) && mHeight.minimum() == mHeight.maximum());
+    if (isDocked())
+        mWindow->setLevel(Platform::WindowLevel::Docked);
+    setUpFrameView(mWindow->nonClientView());
+    mWindow->setFrame(windowFrame());
+}
+
+void Palette::setUpFrameView(TAPaletteView& frameView) const
+{
+    frameView.setCornerRadius(appCornerRadius());
+    frameView.setPaletteGrabbersStartColor(
+        getColor(Trait::PaletteGrabbersGradientStartColor, TAPaletteView::kDefaultGrabbersStartColor));
+    frameView.setPaletteGrabbersEndColor(
+        getColor(Trait::PaletteGrabbersGradientEndColor, TAPaletteView::kDefaultGrabbersEndColor));
+    frameView.setPaletteBackground(Utility::Color::FromValue(mBackgroundColor.getValue()));
+    frameView.setExtraPadding(mPalettePadding.getValue());
+    frameView.setAcceptsDroppedPanels(supportsDragDrop());
+}
+
+void Palette::show()
+{
+    const auto alive = livenessToken();
+    Framework::Palette::show();
+    if (alive)
+        orderIn();
+}
+
+void Palette::orderIn()
+{
+    // A listener may have hidden the palette again, and a stuck binding may never have let it show.
+    if (!mWindow || !isVisible())
+        return;
+    if (mWindowStyle.has(WindowStyle::AutoHide) && !_AppServices()->isModal())
+        mWindow->makeKeyAndOrderFront();
+    else
+        mWindow->orderFront();
+}
+
+void Palette::hide()
+{
+    const auto window = mWindow;
+    Framework::Palette::hide();
+    if (!window)
+        return;
+    if (Platform::Window* parent = window->parentWindow())
+        parent->removeChildWindow(*window);
+    window->orderOut();
+}
+
+void Palette::toggleAutoHide(const DataBinding::IDataSource* source)
+{
+    const auto* pinned = DataBinding::typedSource<bool>(source);
+    if (!pinned)
+        return;
+    if (pinned->getValue()) {
+        mWindowStyle = mWindowStyle.bits() & ~WindowStyle::AutoHide;
+    } else {
+        mWindowStyle = mWindowStyle.bits() | WindowStyle::AutoHide;
+        orderIn();
+    }
+}
+
+void Palette::invalidate()
+{
+    if (mWindow)
+        mWindow->nonClientView().setNeedsDisplay();
+}
+
+bool Palette::flow(bool spread)
+{
+    const bool flowed = Framework::Palette::flow(spread);
+    invalidate();
+    return flowed;
+}
+
+void Palette::addChild(IFrameworkObject* child, std::size_t index)
+{
+    Object::addChild(child, index);
+    addViewsOf(child, view());
+}
+
+void Palette::removeChild(IFrameworkObject* child)
+{
+    if (!child || child->getParentPtr() != this)
+        return;
+    removeViewsOf(child);
+    Object::removeChild(child);
+}
+
+Platform::Window* Palette::window() const
+{
+    return mWindow.get();
+}
+
+Platform::View* Palette::view() const
+{
+    return mWindow ? mWindow->clientView() : nullptr;
+}
+
+void Palette::removeSelf()
+{
+    if (Platform::View* client = view())
+        client->removeFromSuperview();
+}
+
+Rect Palette::windowFrame() const
+{
+    const Size padding = paletteViewPadding();
+    const Size size{orZero(mWidth) + padding.width, orZero(mHeight) + padding.height};
+    return {Platform::Point(orZero(mX), std::trunc(visibleFrameOf(0).maxY() - orZero(mY) - size.height)), size};
+}
+
+void Palette::moveAndSize(int x, int y, int width, int height)
+{
+    Object::moveAndSize(x, y, width, height);
+    if (!mWindow)
+        return;
+    mWindow->setFrame(TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare));
+    invalidate();
+}
+
+Utility::Rect Palette::getGlobalRect() const
+{
+    return mWindow ? globalRect(mWindow->nonClientView()) : Utility::Rect();
+}
+
+Rect Palette::getClientViewNSRect() const
+{
+    return {paletteViewOrigin(), Size(orZero(mWidth), orZero(mHeight))};
+}
+
+Platform::Point Palette::paletteViewOrigin() const
+{
+    const Platform::Point origin = mWindow ? mWindow->nonClientView().paletteViewOrigin() : Platform::Point();
+    return {origin.x + mPalettePadding.getValue(), origin.y};
+}
+
+Size Palette::paletteViewPadding() const
+{
+    const Size padding = mWindow ? mWindow->nonClientView().paletteViewPadding() : Size();
+    return {padding.width + 2.0 * mPalettePadding.getValue(), padding.height};
+}
+
+Size Palette::minWindowSize() const
+{
+    return paddedLimit(mWidth.minimum(), mHeight.minimum(), paletteViewPadding(), std::numeric_limits<double>::min());
+}
+
+Size Palette::maxWindowSize() const
+{
+    return paddedLimit(mWidth.maximum(), mHeight.maximum(), paletteViewPadding(), std::numeric_limits<double>::max());
+}
+
+bool Palette::isValidSize(float width, float height) const
+{
+    const Size padding = paletteViewPadding();
+    return Framework::Palette::isValidSize(
+        width - static_cast<float>(padding.width), height - static_cast<float>(padding.height));
+}
+
+void Palette::setMinHeight(int height)
+{
+    Framework::Palette::setMinHeight(height);
+    updateWindowLimits();
+}
+
+void Palette::setMaxHeight(int height)
+{
+    Framework::Palette::setMaxHeight(height);
+    updateWindowLimits();
+}
+
+void Palette::setMinWidth(int width)
+{
+    Framework::Palette::setMinWidth(width);
+    updateWindowLimits();
+}
+
+void Palette::setMaxWidth(int width)
+{
+    Framework::Palette::setMaxWidth(width);
+    updateWindowLimits();
+}
+
+void Palette::updateWindowLimits()
+{
+    if (!mWindow)
+        return;
+    mWindow->setMinSize(minWindowSize());
+    mWindow->setMaxSize(maxWindowSize());
+}
+
+void Palette::windowMoveCompleted()
+{
+    if (!mWindow)
+        return;
+    mX = truncateToInt(mWindow->frame().x());
+    mY = truncateToInt(visibleFrameOf(0).maxY() - mWindow->frame().maxY());
+}
+
+void Palette::windowResizeCompleted()
+{
+    if (!mWindow)
+        return;
+    const Size padding = paletteViewPadding();
+    const int width = truncateToInt(mWindow->frame().width() - padding.width);
+    const int height = truncateToInt(mWindow->frame().height() - padding.height);
+    if (width == orZero(mWidth) && height == orZero(mHeight))
+        return;
+
+    mWidth = width;
+    mHeight = height;
+    view()->setFrame(getClientViewNSRect());
+    flow(true);
+}
+
+int Palette::dockSize(std::size_t screen, DockStyle side)
+{
+    const Rect visible = visibleFrameOf(screen);
+    if (side != DockStyle::Left && side != DockStyle::Right)
+        return truncateToInt(visible.width());
+    const SideStrip strip = sideStrip();
+    return std::max(truncateToInt(visible.height()) - strip.top - strip.bottom, 0);
+}
+
+Utility::Point Palette::dockOrigin(std::size_t, DockStyle side)
+{
+    const Rect visible = visibleFrameOf(0);
+    const int left = truncateToInt(visible.minX());
+    switch (side) {
+    case DockStyle::Top:
+        return {left, 0};
+    case DockStyle::Left:
+        return {left, sideStrip().top};
+    case DockStyle::Right:
+        return {truncateToInt(visible.maxX()) - orZero(mWidth), sideStrip().top};
+    case DockStyle::Bottom:
+        return {left, truncateToInt(visible.height()) - orZero(mHeight)};
+    default:
+        return {};
+    }
+}
+
+bool Palette::isValidDockPosition(const DockStyle& side) const
+{
+    if (isEnhanced() || blockDocking())
+        return false;
+    const bool isHorizontalBar = mWindowStyle.has(WindowStyle::Bar) && mWindowStyle.has(WindowStyle::Horizontal);
+    if (hasFlag(side, kVerticalSides))
+        return !isHorizontalBar;
+    return isHorizontalBar && hasFlag(side, kHorizontalSides);
+}
+
+} // namespace Tavon::Ardenix::Framework::Cocoa

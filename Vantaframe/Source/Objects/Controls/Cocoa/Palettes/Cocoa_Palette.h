@@ -1,0 +1,88 @@
+// The "palette" element: the palette model in a window of its own, which it owns together with the window's controller.
+//
+// The model's x is the screen's. Its y counts down from the top of the first screen's visible frame to the top of the
+// window, and its width and height are those of the client view, without the frame around it.
+#pragma once
+
+#include "Platform/Graphics/Geometry.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IDockableObject.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+
+namespace Tavon::Ardenix {
+class TAPalette;
+class TAPaletteController;
+class TAPaletteView;
+} // namespace Tavon::Ardenix
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+class Palette : public Framework::Palette, public ICocoaObject, public IDockableObject {
+public:
+    explicit Palette(IFrameworkObject* parent);
+    ~Palette() override;
+
+    /// The window stays off the screen until show(), although the palette counts as visible.
+    void create() override;
+    void show() override;
+    void hide() override;
+    /// Follows a bool source that pins the palette: while it is false, the palette hides on losing the keyboard.
+    void toggleAutoHide(const DataBinding::IDataSource* source);
+    void invalidate() override;
+    using Framework::Palette::flow;
+    bool flow(bool spread) override;
+    void addChild(IFrameworkObject* child, std::size_t index) override;
+    void removeChild(IFrameworkObject* child) override;
+
+    Platform::Window* window() const override;
+    Platform::View* superview() const override { return nullptr; }
+    Platform::View* view() const override;
+    Platform::View* containerView() const override { return view(); }
+    void removeSelf() override;
+
+    using Object::moveAndSize;
+    void moveAndSize(int x, int y, int width, int height) override;
+    Utility::Rect getGlobalRect() const override;
+    Utility::Point getPadding() const override { return {}; }
+    /// In the frame view: the client view's frame, its corner, and the room around it, "palette-padding" included.
+    Platform::Rect getClientViewNSRect() const;
+    Platform::Point paletteViewOrigin() const;
+    Platform::Size paletteViewPadding() const;
+
+    /// These three speak of the window, frame and all.
+    Platform::Size minWindowSize() const;
+    Platform::Size maxWindowSize() const;
+    bool isValidSize(float width, float height) const override;
+    void setMinHeight(int height) override;
+    void setMaxHeight(int height) override;
+    void setMinWidth(int width) override;
+    void setMaxWidth(int width) override;
+
+    /// The window has a new frame, whoever gave it.
+    void windowMoveCompleted();
+    void windowResizeCompleted();
+
+    int dockSize(std::size_t screen, DockStyle side) override;
+    /// Always on the first screen.
+    Utility::Point dockOrigin(std::size_t screen, DockStyle side) override;
+    bool isValidDockPosition(const DockStyle& side) const override;
+    LayoutObject* getLayoutObject() const override { return mLayoutObject; }
+    void setLayoutObject(LayoutObject* node) override { mLayoutObject = node; }
+
+protected:
+    /// Makes the frame view that suits the palette's style.
+    virtual std::shared_ptr<TAPaletteView> paletteViewClass() const;
+
+    /// Both are null until create().
+    std::shared_ptr<TAPaletteController> mController;
+    std::shared_ptr<TAPalette> mWindow;
+
+private:
+    void setUpFrameView(TAPaletteView& frameView) const;
+    void orderIn();
+    /// Where the model's place and size put the window.
+    Platform::Rect windowFrame() const;
+    void updateWindowLimits();
+};
+
+} // namespace Tavon::Ardenix::Framework::Cocoa

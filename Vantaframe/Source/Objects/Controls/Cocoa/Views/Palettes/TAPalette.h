@@ -1,0 +1,53 @@
+// The window of a palette: a floating panel with no frame of the window manager's, filled by a frame view of ours. The
+// palette's adapter owns it.
+#pragma once
+
+#include "Platform/Views/Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
+
+namespace Tavon::Ardenix {
+
+class TACloseButton;
+
+class TAPalette final : public Platform::Panel {
+public:
+    /// The share of a palette that must be on the screen for it to stay where it is.
+    static constexpr double kVisibleShare = 0.15f;
+
+    explicit TAPalette(std::shared_ptr<TAPaletteView> frameView);
+
+    /// The frame view, which keeps the palette's colours, corner radius and padding.
+    TAPaletteView& nonClientView() const { return *mNonClientView; }
+    Platform::View* clientView() const;
+    /// The delegate becomes the frame view's too.
+    void setDelegate(std::weak_ptr<Platform::WindowDelegate> delegate) override;
+
+    /// May be null.
+    TACloseButton* closeButton() const { return mCloseButton.get(); }
+    void setHasCloseButton(bool hasButton);
+    bool autohides() const { return mAutohides; }
+    /// Also sets the level: a palette that hides automatically lies above the others, like a menu.
+    void setAutohides(bool autohides);
+    bool hasFixedHeight() const { return mHasFixedHeight; }
+    void setHasFixedHeight(bool fixed) { mHasFixedHeight = fixed; }
+
+    Platform::Rect constrainFrameRect(
+        const Platform::Rect& frame, const std::optional<Platform::Screen>& screen) const override;
+    /// Centres a frame that is on no screen. One of which less than `tolerance` shows is drawn a quarter of the way
+    /// back, or all the way when the tolerance is 1.
+    static Platform::Rect constrainFrameRect(
+        Platform::Rect frame, std::optional<Platform::Screen> screen, double tolerance);
+
+    /// Keys go on to the application, Tab and Return included.
+    void keyDown(const Platform::Event& event) override { Responder::keyDown(event); }
+
+private:
+    Responder* defaultNextResponder() const override;
+
+    std::shared_ptr<TAPaletteView> mNonClientView;
+    std::shared_ptr<TACloseButton> mCloseButton;
+    bool mAutohides = false;
+    bool mHasFixedHeight = false;
+};
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,48 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
+
+#include "Platform/Graphics/BezierPath.h"
+#include "Platform/Graphics/Color.h"
+#include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+
+namespace Tavon::Ardenix {
+
+namespace {
+
+constexpr double kDropIndicatorWidth = 2;
+
+} // namespace
+
+void TAPaletteContentView::setDrawDropIndicator(bool draw)
+{
+    mDrawDropIndicator = draw;
+    setNeedsDisplay();
+}
+
+void TAPaletteContentView::setDropIndicatorLocation(double y)
+{
+    mDropIndicatorLocation = y;
+    setNeedsDisplay();
+}
+
+Platform::View* TAPaletteContentView::hitTest(Platform::Point point)
+{
+    View* hit = View::hitTest(point);
+    return hit == this ? nullptr : hit;
+}
+
+void TAPaletteContentView::drawRect(const Platform::Rect&)
+{
+    if (!mDrawDropIndicator)
+        return;
+    const double y = mDropIndicatorLocation;
+    auto line = Platform::BezierPath::withLine({bounds().minX(), y}, {bounds().maxX(), y});
+    line.setLineWidth(kDropIndicatorWidth);
+    line.stroke(Platform::Color::keyboardFocusIndicatorColor());
+}
+
+void TAPaletteContentView::resizeSubviewsWithOldSize(Platform::Size oldSize)
+{
+    keepSubviewsAtTop(*this, oldSize);
+}
+
+} // namespace Tavon::Ardenix
