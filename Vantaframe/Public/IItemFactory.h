@@ -36,7 +36,7 @@ public:
     virtual void initialize() = 0;
     /// Initializes again after shutdown(), with fresh themes, and broadcasts "application-loaded".
     virtual void reinitialize() = 0;
-    /// Deletes every top-level object.
+    /// Deletes every top-level object, and the layout.
     virtual void shutdown() = 0;
     /// False while the UI is being built or torn down.
     virtual bool isUIFrameworkLoaded() = 0;
@@ -63,6 +63,11 @@ public:
     virtual void removeContainer(IFrameworkObject* object) = 0;
 
     virtual void refreshPalettesFlow() = 0;
+
+    /// Toggles the bar, panel or loaded file that has the command as its "tag" in the layout. False when none has.
+    virtual bool handleCommand(const std::string& command) = 0;
+    /// Closes the loaded file with that tag.
+    virtual bool hideCommand(const std::string& command) = 0;
 
     /// Describes every registered element to the Schema being generated.
     virtual void createSchema(Utility::XML::Node* choice) = 0;

@@ -9,6 +9,7 @@ namespace Tavon::Ardenix::Framework {
 class IAnimation;
 class ICursor;
 class IItemFactory;
+class ILayoutManager;
 class ISystemAccess;
 
 /// Each accessor answers a singleton that the framework owns and creates on first use.
@@ -20,6 +21,7 @@ public:
     virtual IAnimation* Animation() = 0;
     virtual ICursor* Cursor() = 0;
     virtual ISystemAccess* SystemAccess() = 0;
+    virtual ILayoutManager* LayoutManager() = 0;
 };
 
 } // namespace Tavon::Ardenix::Framework

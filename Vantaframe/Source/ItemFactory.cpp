@@ -4,6 +4,8 @@
 #include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/ControlTheme.h"
+#include "Vantaframe/Source/ForEachSurvivor.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Utility/ExternObject.h"
@@ -13,7 +15,7 @@
 #include "Vantaframe/Source/XmlFiles.h"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -25,16 +27,6 @@ ItemFactory::Registry& registrations()
 {
     static ItemFactory::Registry sRegistry;
     return sRegistry;
-}
-
-/// Visits the objects that `objects` holds now, except those that leave it before their turn.
-template <class Objects, class Visitor>
-void forEachSurvivor(const Objects& objects, Visitor visit)
-{
-    for (auto* object : std::vector(objects.begin(), objects.end())) {
-        if (std::ranges::find(objects, object) != objects.end())
-            visit(*object);
-    }
 }
 
 template <class Search>
@@ -84,7 +76,8 @@ void ItemFactory::finalize_ItemFactory()
 {
     if (!sInstance)
         return;
-    sInstance->mState = State::Finalized;
+    if (std::exchange(sInstance->mState, State::Finalized) == State::Loaded)
+        LayoutManager::instance()->save();
     delete sInstance;
     sInstance = nullptr;
 }
@@ -98,6 +91,7 @@ ItemFactory::~ItemFactory()
 {
     mState = State::Destroying;
     deleteObjects();
+    LayoutManager::instance()->finalize();
 }
 
 void ItemFactory::initialize()
@@ -108,6 +102,8 @@ void ItemFactory::initialize()
         for (const auto& file : xmlFilesIn(folder))
             mTemplateManager->loadTemplate(file);
     }
+    LayoutManager::instance()->load();
+    LayoutManager::instance()->fixExternalVisible();
     mState = State::Loaded;
 }
 
@@ -124,6 +120,7 @@ void ItemFactory::shutdown()
     // No longer "loaded", or finalizing would save the emptied layout over the user's.
     mState = State::ShutDown;
     deleteObjects();
+    LayoutManager::instance()->shutdown();
 }
 
 bool ItemFactory::isUIFrameworkLoaded()
@@ -249,6 +246,16 @@ IFrameworkObject* ItemFactory::findObjectById(const std::string& id)
 void ItemFactory::refreshPalettesFlow()
 {
     forEachSurvivor(mTopLevelObjects, [](IFrameworkObject& object) { object.flow(); });
+}
+
+bool ItemFactory::handleCommand(const std::string& command)
+{
+    return LayoutManager::instance()->toggleMenu(command);
+}
+
+bool ItemFactory::hideCommand(const std::string& command)
+{
+    return LayoutManager::instance()->hideExternal(command);
 }
 
 void ItemFactory::createSchema(Utility::XML::Node* choice)

@@ -53,6 +53,8 @@ public:
     IFrameworkObject* findObjectById(const std::string& id) override;
     void removeContainer(IFrameworkObject* object) override;
     void refreshPalettesFlow() override;
+    bool handleCommand(const std::string& command) override;
+    bool hideCommand(const std::string& command) override;
     void createSchema(Utility::XML::Node* choice) override;
     void triggerExtern(const std::string& id, const std::string& source) override;
 

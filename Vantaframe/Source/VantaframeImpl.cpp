@@ -3,6 +3,7 @@
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Utility/Cursor.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/SystemAccess.h"
 
 #include <utility>
@@ -19,6 +20,7 @@ public:
     IAnimation* Animation() override { return AnimationController::instance(); }
     ICursor* Cursor() override { return Cursor::instance(); }
     ISystemAccess* SystemAccess() override { return SystemAccess::instance(); }
+    ILayoutManager* LayoutManager() override { return LayoutManager::instance(); }
 };
 
 // Not a smart pointer: a host that exits without ending the framework has no services left to tear the UI down with.

@@ -7,7 +7,9 @@ namespace Tavon::Ardenix::Framework {
 
 class DockLayout final : public PaletteLayout {
 public:
-    /// Takes the screen and the side from the attributes, and builds the dock.
+    /// Takes the screen and the side from the attributes, and adds the style and the thickness that suit the side.
+    void applyDockAttributes();
+    /// Does that and builds the dock.
     void constructDock();
     /// A dock with something to show is always shown, and any other taken away.
     void constructPalette(bool hidden, bool allTabGroups) override;

@@ -1,11 +1,179 @@
+// LayoutManager: loading the layout, building what it shows, and ending.
+
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 
+#include "Vantaframe/Source/ForEachSurvivor.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutReader.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
+
 namespace Tavon::Ardenix::Framework {
+
+using namespace LayoutSupport;
+
+namespace {
+
+constexpr char kDockedPanelsVisibleSource[] = "vertical-dock-panel-visible-datasource";
+
+// The gaps between palettes at their default positions.
+constexpr int kColumnGap = 4;
+constexpr int kRowGap = 14;
+constexpr int kRowGapWithTallBars = 34;
+
+void showAtStart(PaletteLayout& palette)
+{
+    if (palette.isVisible()) {
+        if (palette.getPalette())
+            palette.show();
+        else
+            palette.constructPalette(false, false);
+    } else if (palette.isCompulsory() && !palette.getPalette()) {
+        palette.constructClosedPalette(false);
+        palette.setVisibility(ObjectVisibility::Invisible);
+        for (BarLayout* bar : palette.getBars())
+            bar->setVisibility(ObjectVisibility::Invisible);
+    }
+}
+
+} // namespace
 
 LayoutManager* LayoutManager::instance()
 {
     static auto* const sInstance = new LayoutManager;
     return sInstance;
+}
+
+LayoutManager::LayoutManager() = default;
+LayoutManager::~LayoutManager() = default;
+
+void LayoutManager::load()
+{
+    mDockedPanelsBinding.bind(
+        optionalSource<bool>(kDockedPanelsVisibleSource), this, &LayoutManager::onDockedPanelsVisibility, false);
+
+    load(mLayoutFileName.empty() ? getDefaultFileName() : mLayoutFileName);
+    broadcastResizeComplete();
+    rebuildLayoutList();
+    updateEnhancedGroupsMenu();
+}
+
+void LayoutManager::load(const std::wstring& fileName)
+{
+    const TVXStringUTF8 userFile = getUserFolderPath() + fileName;
+    if (!mLoadStockLayout && _AppServices()->fileExists(userFile)) {
+        updateUserLayout(LayoutReader::read(userFile, mTree));
+    } else {
+        const auto stockName = mStockLayoutFileName.empty() ? layoutsData(L"DefaultLayoutFileName") : mStockLayoutFileName;
+        LayoutReader::read(getStockFolderPath() + stockName, mTree);
+    }
+
+    loadCustomPaletteHosts();
+    loadVisibleElements();
+    _AppServices()->customPalettesLoaded();
+}
+
+void LayoutManager::updateUserLayout(const std::optional<Utility::VersionData>& version)
+{
+    const Utility::VersionData firstWithAdditions(12, 2, 0, 0);
+    if (!version || !version->isAtLeast(firstWithAdditions))
+        LayoutReader::read(_AppServices()->uiFolder() + L"/LayoutAdditions.xml", mTree);
+}
+
+// The host fills every custom palette as soon as the layout is loaded, so their panels must exist, shown or not.
+void LayoutManager::loadCustomPaletteHosts()
+{
+    for (const auto& [id, panel] : std::map(mTree.mCustomPalettes)) {
+        PaletteLayout* palette = panel->getPaletteLayout();
+        if (!palette || palette->getPalette())
+            continue;
+
+        if (auto* dock = dynamic_cast<DockLayout*>(palette))
+            dock->applyDockAttributes();
+        if (palette->isVisible())
+            palette->constructPalette(true, true);
+        else
+            palette->constructClosedPalette(true);
+    }
+}
+
+void LayoutManager::loadVisibleElements()
+{
+    forEachSurvivor(mTree.mDocks, [](DockLayout& dock) { dock.constructDock(); });
+    forEachSurvivor(mTree.mPalettes, showAtStart);
+    onDockedPanelsVisibility(nullptr);
+
+    for (const LoadLayout* external : mTree.mExternals) {
+        if (IFrameworkObject* object = external->getFrameworkObject(); object && object->isVisible())
+            object->show();
+    }
+}
+
+void LayoutManager::onDockedPanelsVisibility(const DataBinding::IDataSource*)
+{
+    const auto* source = DataBinding::typedSource<bool>(mDockedPanelsBinding.getDataSource());
+    if (!source)
+        return;
+
+    const bool show = source->getValue();
+    bool changed = false;
+    forEachSurvivor(mTree.mDocks, [&](DockLayout& dock) {
+        // With all its tabs closed a dock has nothing to show.
+        if (dock.isVertical() && dock.numVisibleTabGroups() > 0 && dock.isVisible() != show) {
+            dock.toggleVisibility(show);
+            changed = true;
+        }
+    });
+    if (changed)
+        tellHostLayoutChanged();
+}
+
+void LayoutManager::shutdown()
+{
+    mNextPalettePosition = {};
+    mEnhancedPalettes.clear();
+    mHiddenObjects.clear();
+    mHiddenPanels.clear();
+    mPanelsHiddenWithObjects = false;
+    mTree.clear();
+}
+
+void LayoutManager::finalize()
+{
+    shutdown();
+    mDockedPanelsBinding.stopListening();
+    mTree.mFilteredExternals.clear();
+    mUserLayouts.clear();
+    mStockLayouts.clear();
+    mPanelChangeCallbacks.clear();
+    mCustomPalettePanels.clear();
+    mMainWindowRect = {};
+    mPropertyBarWithLabels = false;
+    mTallBrushSelector = false;
+}
+
+void LayoutManager::resetPaletteDefaultPosition()
+{
+    mMainWindowRect = _AppServices()->geometry()->transformRect(Utility::Rect::getMainWindowRect());
+    mNextPalettePosition = {mMainWindowRect.x + mMainWindowRect.width - kColumnGap, mMainWindowRect.y};
+}
+
+Utility::Point LayoutManager::getPaletteDefaultPosition(int width, int height)
+{
+    const int gap = mPropertyBarWithLabels || mTallBrushSelector ? kRowGapWithTallBars : kRowGap;
+    Utility::Point& next = mNextPalettePosition;
+
+    // Both tests take the main window's size for its far edge, wherever it is.
+    if (next.y + gap + height >= mMainWindowRect.height)
+        next = {next.x - width - kColumnGap, mMainWindowRect.y};
+    if (next.x < 0 || next.x >= mMainWindowRect.width - width)
+        next.x = mMainWindowRect.x + mMainWindowRect.width - kColumnGap - width;
+
+    const Utility::Point position{next.x, next.y + gap};
+    next.y = position.y + height;
+    return position;
 }
 
 } // namespace Tavon::Ardenix::Framework

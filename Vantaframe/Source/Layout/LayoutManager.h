@@ -1,20 +1,205 @@
-// The process-wide owner of the layout. It lives until the process ends.
+// The process-wide owner of the layout. It reads the layout when the item factory starts, builds the windows from it,
+// is kept up to date by them, and writes it back at the end. It lives until the process ends.
+//
+// The class is defined by concern: LayoutManager.cpp (loading and ending), LayoutSwitching.cpp (named layouts),
+// LayoutDocking.cpp (docks and new palettes), LayoutToggling.cpp (showing and hiding) and CustomPalettes.cpp.
 #pragma once
+
+#include "DataBinding/Client/ReflectBinding.h"
+#include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutTree.h"
+
+#include <optional>
+
+namespace Tavon::Ardenix::Utility {
+class VersionData;
+}
 
 namespace Tavon::Ardenix::Framework {
 
-class LayoutManager {
+class BarLayout;
+class PanelLayout;
+class TabGroupLayout;
+
+class LayoutManager final : public ILayoutManager, private CustomPaletteAccess {
 public:
     static LayoutManager* instance();
+
+    /// Reads the user's layout, or else the stock one, and builds what it shows.
+    void load();
+    /// Deletes the tree. The item factory has deleted the palettes by then.
+    void shutdown();
+    /// Shuts down and also forgets the host, so that the framework can be created again with another.
+    void finalize();
+
+    LayoutTree& tree() { return mTree; }
 
     /// While flow is switched off, no object lays its children out.
     bool isFlowEnabled() const { return mFlowEnabled; }
     void setFlowEnabled(bool enabled) { mFlowEnabled = enabled; }
 
-private:
-    LayoutManager() = default;
+    Utility::Point getPaletteDefaultPosition(int width, int height) override;
+    /// Begins again at the top right of the host's main window.
+    void resetPaletteDefaultPosition();
+    /// Either kind of tall bar pushes the default positions further apart.
+    void setPropertyBarWithLabels(bool withLabels) { mPropertyBarWithLabels = withLabels; }
+    void setTallBrushSelector(bool tall) { mTallBrushSelector = tall; }
 
+    // Named layouts.
+
+    /// Ends in '/'.
+    std::wstring getUserFolderPath() const;
+    std::wstring getDefaultFileName() const { return L"Layout.xml"; }
+
+    void save() override;
+    void saveLayout(const std::wstring& fileName, const std::wstring& displayName) override;
+    void loadLayout(std::size_t index) override;
+    void reloadCurrentLayout() override;
+    void loadDefaultLayout(std::size_t index) override;
+    LayoutList getLayoutList() override;
+    LayoutList getStockLayoutList() override;
+    std::size_t getNumberOfLayouts() const override { return mUserLayouts.size(); }
+    void deleteLayout(std::size_t index) override;
+    void deleteLayout(const std::wstring& name) override;
+    bool isValidLayoutName(const std::wstring& name) override;
+
+    // Docks and new palettes. Points are on the screen, from its top left corner.
+
+    DockLayout* findDock(std::size_t screen, DockStyle side) const;
+    bool hasDock(std::size_t screen, DockStyle side) const { return findDock(screen, side) != nullptr; }
+    DockLayout* getDock(std::size_t screen, DockStyle side, bool create);
+    /// Whether that much more fits below the shown tab groups. A dock that does not exist yet has room.
+    bool canDock(DockLayout* dock, int height) const;
+    /// The sides of `area` that `dragged` comes close to.
+    DockStyle DockHitTest(const Utility::Rect& dragged, const Utility::Rect& area) const;
+
+    /// These create the dock if need be. Both forms for a tab group answer the new group that holds its panels.
+    void dock(PanelLayout* panel, std::size_t screen, DockStyle side);
+    void dock(BarLayout* bar, std::size_t screen, DockStyle side);
+    TabGroupLayout* dock(TabGroupLayout* group, std::size_t screen, DockStyle side);
+    /// These choose the place in the dock by the point.
+    void dock(BarLayout* bar, const Utility::Point& point, DockLayout* dock);
+    TabGroupLayout* dock(TabGroupLayout* group, const Utility::Point& point, DockLayout* dock);
+
+    /// A floating palette that suits `content`, built but not on the screen.
+    PaletteLayout* createEmptyPalette(const Utility::Point& point, LayoutObject* content);
+    /// Moves a panel, or a bar, into a new floating palette.
+    PaletteLayout* createNewPalette(const Utility::Point& point, PanelLayout* panel);
+    PaletteLayout* createNewPalette(const Utility::Point& point, LayoutObject* bar);
+    /// Deletes the node of a palette or a dock.
+    void removePalette(PaletteLayout* palette);
+
+    // Showing and hiding.
+
+    /// The panel, or else the bar that is not switched off by the host, that has the tag.
+    LayoutObject* getLayoutObjectByGuid(const std::string& tag) const;
+    LoadLayout* getExternalObjectByGuid(const std::string& tag) const;
+
+    /// Toggles whatever has the tag: a bar, a panel or a loaded file. All of these are false when nothing has it.
+    bool toggleMenu(const std::string& tag);
+    bool toggleObject(const std::string& tag);
+    bool togglePanel(const std::string& tag);
+    bool togglePanel(PanelLayout* panel);
+    bool toggleExternal(const std::string& tag);
+    bool hideExternal(const std::string& tag);
+    /// Gives the host's switches of the floating bars the values that the layout remembers.
+    void fixExternalVisible();
+
+    void toggleAllObjects() override;
+    bool areAllObjectsVisible() override;
+    void toggleAllPanels() override;
+    bool areAllPanelsVisible() override { return mHiddenPanels.empty(); }
+    bool togglePanels(
+        const std::vector<std::string>& tags, bool show, bool expand, bool showPalette, bool flow) override;
+    bool togglePalette(const std::string& tag, bool show) override;
+
+    bool getVisibleStatus(const std::string& tag) override;
+    bool getVisibleStatus(const LayoutObject* node) const;
+    bool isCollapsed(const std::string& tag) const override;
+    bool isSelectedTab(const std::string& tag) const override;
+    DataBinding::IDataSource* getVisibilityDataSource(const std::string& tag) override;
+
+    void AddPanelChangeCallback(const std::string& tag, PanelChangeFunction function) override;
+    void PanelChanged(const PanelLayout* panel);
+
+    void updateEnhancedGroupsMenu() override;
+    void toggleEnhancedGroups() override;
+
+    // Custom palettes.
+
+    IFrameworkObject* createNewCustomPalette(const Utility::Rect& rect, AttributeMap& attributes) override;
+    IFrameworkObject* createCustomPaletteObject(
+        const std::string& name, IFrameworkObject* parent, AttributeMap* attributes) override;
+    void insertCustomPalette(IFrameworkObject* object) override;
+    bool removeCustomPalette(IFrameworkObject* object) override;
+    bool removeCustomPaletteObject(IFrameworkObject* item) override;
+    bool toggleCustomPalette(IFrameworkObject* object) override;
+    bool isCustomPaletteVisible(short index) override;
+    CustomPaletteAccess* getCustomPaletteAccess() override { return this; }
+    bool customPaletteLayoutGoingAway(CustomPalettePanelLayout* node) override;
+
+private:
+    struct NamedLayout {
+        std::wstring displayName;
+        /// As the folder spells it, which may be "Extra.XML".
+        std::wstring fileName;
+    };
+    /// By base name.
+    using NamedLayouts = std::map<std::wstring, NamedLayout>;
+
+    struct PanelChangeCallback {
+        std::string tag;
+        PanelChangeFunction function;
+    };
+
+    LayoutManager();
+    ~LayoutManager() override;
+
+    void load(const std::wstring& fileName);
+    void updateUserLayout(const std::optional<Utility::VersionData>& version);
+    void loadCustomPaletteHosts();
+    void loadVisibleElements();
+    void onDockedPanelsVisibility(const DataBinding::IDataSource*);
+
+    std::wstring getStockFolderPath() const;
+    void rebuildLayoutList();
+    void rebuildUserInterface();
+    NamedLayouts::const_iterator findUserLayout(const std::wstring& name) const;
+
+    PanelLayout* findPanel(const std::string& tag) const;
+
+    CustomPalettePanelLayout* findCustomPalette(IFrameworkObject* object) const;
+    std::list<IFrameworkObject*>& getCustomPalettes() override { return mCustomPalettePanels; }
+    const std::list<IFrameworkObject*>& getCustomPalettes() const override { return mCustomPalettePanels; }
+
+    LayoutTree mTree;
     bool mFlowEnabled = true;
+    DataBinding::ReflectBinding<LayoutManager> mDockedPanelsBinding;
+
+    Utility::Rect mMainWindowRect;
+    Utility::Point mNextPalettePosition;
+    bool mPropertyBarWithLabels = false;
+    bool mTallBrushSelector = false;
+
+    NamedLayouts mUserLayouts;
+    NamedLayouts mStockLayouts;
+    // What a switch of layouts asks of load(), which it reaches through the item factory. Empty names are the defaults.
+    std::wstring mLayoutFileName;
+    std::wstring mStockLayoutFileName;
+    bool mLoadStockLayout = false;
+    bool mSwitchingLayout = false;
+
+    /// What toggleAllObjects() and toggleAllPanels() took away.
+    std::vector<PaletteLayout*> mHiddenObjects;
+    std::vector<PaletteLayout*> mHiddenPanels;
+    /// It was toggleAllObjects() that filled mHiddenPanels.
+    bool mPanelsHiddenWithObjects = false;
+    std::vector<PanelChangeCallback> mPanelChangeCallbacks;
+    /// In the order of the menu.
+    std::vector<PaletteLayout*> mEnhancedPalettes;
+    bool mTogglingEnhancedGroups = false;
+
+    std::list<IFrameworkObject*> mCustomPalettePanels;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -36,6 +36,8 @@ public:
     AttributeMap& getAttributes() { return mAttributes; }
     const AttributeMap& getAttributes() const { return mAttributes; }
     virtual void setAttributes(const AttributeMap& attributes) { mAttributes = attributes; }
+    /// Takes an element's attributes. Its "visible" becomes the node's visibility, and is kept from the object.
+    void initializeFrom(AttributeMap element);
 
     /// Gives a palette that is made for this node the attributes that it needs.
     virtual void setDefaultPaletteAttributes(PaletteLayout*) {}

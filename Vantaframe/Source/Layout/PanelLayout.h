@@ -44,6 +44,9 @@ protected:
     virtual Panel* createObject(IFrameworkObject* parent);
 
 private:
+    /// An open panel is on the screen only while its tab is the selected one of an expanded group.
+    bool isCovered() const;
+
     Panel* mpPanel = nullptr;
     std::string mPath;
     TabGroupLayout* mpTabGroup = nullptr;

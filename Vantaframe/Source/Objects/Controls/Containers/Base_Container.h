@@ -28,6 +28,10 @@ public:
     /// This writes their "visible" sources, and so may delete the container.
     void showChildren(bool visible);
 
+    /// Where the container remembers its size while it is hidden; null unless it has a "collapse".
+    const DataBinding::TypedDataSource<Utility::Size>* getCollapseSource() const { return mCollapseSource; }
+    const std::string& getCollapseSourceName() const { return mCollapse.getValue(); }
+
 private:
     void readHeightConstraints(const AttributeMap& attributes);
     void findCollapseSource();

@@ -1,0 +1,316 @@
+#include "Vantaframe/Source/Layout/LayoutReader.h"
+
+#include "DataBinding/Client/BindingText.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/StringTokenizer.h"
+#include "Vantakit/Public/XMLUtility.h"
+
+#include <array>
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+using namespace LayoutSupport;
+
+namespace {
+
+constexpr std::string_view kRootElement = "ardenix-ui";
+constexpr std::array kBoundsNames{"x", "y", "width", "height"};
+
+/// The four texts of "x: 10; y: 20; width: 200; height:300;" by their names; nothing when one is missing. They count by
+/// their order, not by the words before them.
+std::optional<AttributeMap> parseBounds(const std::string& text)
+{
+    const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
+    if (pieces.size() < 2 * kBoundsNames.size())
+        return std::nullopt;
+
+    AttributeMap bounds;
+    for (std::size_t i = 0; i < kBoundsNames.size(); ++i)
+        bounds[kBoundsNames[i]] = pieces[2 * i + 1];
+    return bounds;
+}
+
+/// The same where only whole pixels will do.
+std::optional<Utility::Rect> parsePixelBounds(const std::string& text)
+{
+    const auto bounds = parseBounds(text);
+    if (!bounds)
+        return std::nullopt;
+
+    const auto number = [&](const char* name) { return parse<int>(bounds->at(name)); };
+    if (!std::ranges::all_of(kBoundsNames, [&](const char* name) { return number(name).has_value(); }))
+        return std::nullopt;
+    return Utility::Rect(*number("x"), *number("y"), *number("width"), *number("height"));
+}
+
+bool isTrue(const AttributeMap& attributes, const char* name)
+{
+    return valueOf(attributes, name) == "true";
+}
+
+} // namespace
+
+LayoutReader::LayoutReader(LayoutTree& tree)
+    : mTree(tree)
+{
+}
+
+std::optional<Utility::VersionData> LayoutReader::read(const TVXStringUTF8& path, LayoutTree& tree)
+{
+    LayoutReader reader(tree);
+    Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader);
+    reader.finalizeTabGroup();
+    return reader.mLayoutVersion;
+}
+
+std::wstring LayoutReader::layoutNameLookup(const TVXStringUTF8& path)
+{
+    const auto takeName = [](void* result, const char* element, const char** attributes) {
+        if (std::string_view(element) == "layout")
+            *static_cast<std::wstring*>(result) = utf8_to_w(valueOf(toAttributeMap(attributes), "name"));
+    };
+    std::wstring name;
+    Utility::XML::parseXML(nullptr, path, takeName, nullptr, nullptr, &name);
+    return name;
+}
+
+void LayoutReader::startElementHandler(void* userData, const char* name, const char** attributes)
+{
+    static_cast<LayoutReader*>(userData)->startElement(name, toAttributeMap(attributes));
+}
+
+void LayoutReader::endElementHandler(void* userData, const char* name)
+{
+    static_cast<LayoutReader*>(userData)->endElement(name);
+}
+
+void LayoutReader::startElement(std::string_view name, const AttributeMap& attributes)
+{
+    static const std::map<std::string_view, void (LayoutReader::*)(const AttributeMap&)> kElements{
+        {"layout", &LayoutReader::parseLayout},
+        {"palette", &LayoutReader::parsePalette},
+        {"dock", &LayoutReader::parseDock},
+        {"tab-group", &LayoutReader::parseTabGroup},
+        {"panel", &LayoutReader::parsePanel},
+        {"custom-panel", &LayoutReader::parseCustomPalettePanel},
+        {"bar", &LayoutReader::parseBar},
+        {"container", &LayoutReader::parseContainer},
+        {"load", &LayoutReader::loadExternal},
+    };
+
+    if (!passesOperatingSystemFilter(attributes)) {
+        if (name == "load")
+            mTree.mFilteredExternals.insert(attributes);
+    } else if (mInUIRoot) {
+        if (const auto element = kElements.find(name); element != kElements.end())
+            (this->*element->second)(attributes);
+    } else if (name == kRootElement) {
+        mInUIRoot = true;
+        LayoutManager::instance()->resetPaletteDefaultPosition();
+    }
+}
+
+void LayoutReader::endElement(std::string_view name)
+{
+    if (name == kRootElement)
+        mInUIRoot = false;
+    else if (name == "palette")
+        mpCurrentPalette = nullptr;
+    else if (name == "dock")
+        mpCurrentDock = nullptr;
+    else if (name == "tab-group")
+        finalizeTabGroup();
+}
+
+void LayoutReader::parseLayout(const AttributeMap& attributes)
+{
+    if (const std::string& version = valueOf(attributes, "version"); !version.empty())
+        mLayoutVersion.emplace(version);
+
+    const auto iconSize = parse<int>(valueOf(attributes, "custom-pal-icon-size"));
+    if (auto* source = customPaletteIconSize(); source && iconSize)
+        *source = *iconSize;
+}
+
+void LayoutReader::openPalette()
+{
+    mpCurrentPalette = mTree.mPalettes.emplace_back(mTree.make<PaletteLayout>());
+}
+
+PaletteLayout* LayoutReader::openPaletteOrDock() const
+{
+    return mpCurrentPalette ? mpCurrentPalette : mpCurrentDock;
+}
+
+void LayoutReader::parsePalette(const AttributeMap& attributes)
+{
+    openPalette();
+    mpCurrentPalette->initializeFrom(attributes);
+    mpCurrentPalette->setCompulsory(isTrue(attributes, "compulsory"));
+
+    AttributeMap& kept = mpCurrentPalette->getAttributes();
+    kept["caption"] = valueOf(attributes, "tag");
+    if (const auto bounds = parseBounds(valueOf(attributes, "bounds"))) {
+        for (const auto& [name, text] : *bounds)
+            kept[name] = text;
+    } else {
+        kept.erase("bounds");
+    }
+}
+
+void LayoutReader::parseDock(const AttributeMap& attributes)
+{
+    mpCurrentDock = mTree.mDocks.emplace_back(mTree.make<DockLayout>());
+    mpCurrentDock->initializeFrom(attributes);
+    mpCurrentDock->getAttributes()["flow"] = "auto";
+    mpCurrentDock->getAttributes()["auto-size"] = "true";
+}
+
+void LayoutReader::parseTabGroup(const AttributeMap& attributes)
+{
+    TabGroupLayout* group = mpCurrentTabGroup = mTree.make<TabGroupLayout>();
+    group->setAttributes(attributes);
+    group->setVisibility(visibilityIn(attributes));
+    group->setCollapsed(isTrue(attributes, "collapsed"));
+
+    PaletteLayout* owner = openPaletteOrDock();
+    if (!owner)
+        return;
+    group->setDefaultPaletteAttributes(owner);
+    owner->appendTabGroup(group);
+    if (group->isVisible())
+        owner->setTabGroupVisible(group);
+}
+
+void LayoutReader::finalizeTabGroup()
+{
+    TabGroupLayout* group = std::exchange(mpCurrentTabGroup, nullptr);
+    if (group && group->numVisibleTabs() == 0 && group->getPaletteLayout())
+        group->getPaletteLayout()->hideTabGroup(group, false);
+}
+
+void LayoutReader::addToTabGroup(PanelLayout& panel, const AttributeMap& attributes)
+{
+    panel.setActive(isTrue(attributes, "active"));
+    mpCurrentTabGroup->addTab(&panel);
+    if (panel.isVisible())
+        mpCurrentTabGroup->setTabVisible(&panel);
+}
+
+void LayoutReader::parsePanel(const AttributeMap& attributes)
+{
+    if (!mpCurrentTabGroup)
+        return;
+
+    auto* panel = mTree.make<PanelLayout>();
+    panel->initializeFrom(attributes);
+    panel->setTag(valueOf(attributes, "tag"));
+    panel->setPath(valueOf(attributes, "path"));
+    addToTabGroup(*panel, attributes);
+}
+
+void LayoutReader::parseCustomPalettePanel(const AttributeMap& attributes)
+{
+    const auto id = parse<int>(valueOf(attributes, "id"));
+    if (!mpCurrentTabGroup || !id)
+        return;
+
+    auto* panel = mTree.mCustomPalettes[*id] = mTree.make<CustomPalettePanelLayout>(*id);
+    panel->initializeFrom(attributes);
+    panel->setCaption(valueOf(attributes, "caption"));
+    addToTabGroup(*panel, attributes);
+}
+
+BarLayout* LayoutReader::findFloatingBar(const std::string& path) const
+{
+    BarLayout* last = nullptr;
+    for (const PaletteLayout* palette : mTree.mPalettes) {
+        for (BarLayout* bar : palette->getBars()) {
+            if (bar->getPath() == path)
+                last = bar;
+        }
+    }
+    return last;
+}
+
+void LayoutReader::parseBar(const AttributeMap& attributes)
+{
+    // This is how the additions of a newer version give a bar of the user's the room that it needs now.
+    if (const BarLayout* known = findFloatingBar(valueOf(attributes, "path"))) {
+        for (const char* name : {"height", "width"}) {
+            if (const std::string& length = valueOf(attributes, name); !length.empty())
+                known->getPaletteLayout()->getAttributes()[name] = length;
+        }
+        return;
+    }
+
+    if (!openPaletteOrDock())
+        openPalette();
+    auto* bar = mTree.make<BarLayout>();
+    bar->initializeFrom(attributes);
+    bar->setPath(valueOf(attributes, "path"));
+    bar->setTag(valueOf(attributes, "tag"));
+    bar->setDefaultPaletteAttributes(openPaletteOrDock());
+    bar->saveSettingsFromBarToPreferences();
+    openPaletteOrDock()->addBar(bar);
+}
+
+void LayoutReader::parseContainer(const AttributeMap& attributes)
+{
+    const std::string& sizeText = valueOf(attributes, "size");
+    const std::string& sizeName = valueOf(attributes, "size-data-source");
+    if (const auto size = parse<Utility::Size>(sizeText); size && !sizeText.empty() && !sizeName.empty()) {
+        DataBinding::IDataSource* source = _AppServices()->getDataSource(sizeName, true);
+        if (!source)
+            source = _AppServices()->createSizeDataSource(sizeName, *size, true);
+        if (auto* sizeSource = DataBinding::typedSource<Utility::Size>(source))
+            *sizeSource = *size;
+    }
+
+    const std::string& visibleName = valueOf(attributes, "visibility-data-source");
+    if (const auto collapsed = parse<bool>(valueOf(attributes, "collapse")); collapsed && !visibleName.empty()) {
+        if (auto* visible = optionalSource<bool>(visibleName))
+            *visible = !*collapsed;
+    }
+}
+
+void LayoutReader::loadExternal(const AttributeMap& element)
+{
+    AttributeMap attributes = element;
+    const auto bounds = parsePixelBounds(valueOf(attributes, "bounds"));
+    if (!bounds)
+        attributes.erase("bounds");
+
+    // An object reads its "visible" as a boolean, which "hidden" is not.
+    AttributeMap forObject = attributes;
+    if (const std::string& text = valueOf(attributes, "visible"); !text.empty() && !DataBinding::hasDataSourceTag(text))
+        forObject["visible"] = booleanText(visibilityIn(attributes) == ObjectVisibility::Visible);
+
+    IFrameworkObject* object =
+        ItemFactory::instance()->load(frameworkFile(valueOf(attributes, "path")), nullptr, forObject);
+    if (!object)
+        return;
+
+    auto* node = mTree.make<LoadLayout>(object->asObject());
+    node->initializeFrom(attributes);
+    node->setTag(valueOf(attributes, "tag"));
+    if (bounds) {
+        object->moveAndSize(*bounds);
+        object->flow();
+    }
+    if (auto* palette = dynamic_cast<Palette*>(object))
+        palette->setPaletteLayout(node);
+    mTree.mExternals.push_back(node);
+}
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,171 @@
+// LayoutManager: saving, listing, loading and deleting named layouts.
+
+#include "Platform/Foundation/Log.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutReader.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
+#include "Vantaframe/Source/Layout/LayoutWriter.h"
+#include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/StringTable.h"
+#include "Vantakit/Public/XmlDocument.h"
+
+namespace Tavon::Ardenix::Framework {
+
+using namespace LayoutSupport;
+
+namespace {
+
+/// Whether the name stays within the folder that it is appended to.
+bool isPlainFileName(const std::wstring& name)
+{
+    return !name.empty() && !contains(name, L'/') && !contains(name, L'\0');
+}
+
+bool isSameName(const std::wstring& name, const std::wstring& other)
+{
+    return TVXStringUTF8(name).IsEqualNotCaseSensitive(other);
+}
+
+std::wstring baseNameOf(TVXStringUTF8 fileName)
+{
+    fileName.RemoveExtension();
+    return fileName.GetWide();
+}
+
+/// Empty for an index past the end.
+template <class Layouts>
+std::wstring fileNameAt(const Layouts& layouts, std::size_t index)
+{
+    return index < layouts.size() ? std::next(layouts.begin(), index)->second.fileName : std::wstring();
+}
+
+template <class Layouts>
+ILayoutManager::LayoutList displayNamesOf(const Layouts& layouts)
+{
+    ILayoutManager::LayoutList list;
+    for (const auto& [baseName, layout] : layouts)
+        list.emplace(baseName, layout.displayName);
+    return list;
+}
+
+} // namespace
+
+std::wstring LayoutManager::getUserFolderPath() const
+{
+    return _AppServices()->userFolder() + _AppServices()->stringTable()->getString(L"Str#", L"1003_6") + L"/";
+}
+
+std::wstring LayoutManager::getStockFolderPath() const
+{
+    return _AppServices()->uiFolder() + L"/" + layoutsData(L"DefaultLayoutFolder") + L"/";
+}
+
+void LayoutManager::rebuildLayoutList()
+{
+    mStockLayouts.clear();
+    for (const TVXStringUTF8& path : xmlFilesIn(getStockFolderPath())) {
+        const std::wstring fileName = path.GetFileNameFromPathName().GetWide();
+        const std::wstring baseName = baseNameOf(fileName);
+        mStockLayouts[baseName] = {layoutsData(baseName), fileName};
+    }
+
+    mUserLayouts.clear();
+    for (const TVXStringUTF8& path : xmlFilesIn(getUserFolderPath())) {
+        const std::wstring fileName = path.GetFileNameFromPathName().GetWide();
+        if (isSameName(fileName, getDefaultFileName()))
+            continue;
+        const std::wstring baseName = baseNameOf(fileName);
+        const std::wstring displayName = LayoutReader::layoutNameLookup(path);
+        mUserLayouts[baseName] = {displayName.empty() ? baseName : displayName, fileName};
+    }
+}
+
+ILayoutManager::LayoutList LayoutManager::getLayoutList()
+{
+    return displayNamesOf(mUserLayouts);
+}
+
+ILayoutManager::LayoutList LayoutManager::getStockLayoutList()
+{
+    return displayNamesOf(mStockLayouts);
+}
+
+LayoutManager::NamedLayouts::const_iterator LayoutManager::findUserLayout(const std::wstring& name) const
+{
+    return std::ranges::find_if(mUserLayouts, [&](const auto& entry) { return isSameName(entry.first, name); });
+}
+
+bool LayoutManager::isValidLayoutName(const std::wstring& name)
+{
+    return isPlainFileName(name) && !isSameName(name, baseNameOf(getDefaultFileName()))
+        && findUserLayout(name) == mUserLayouts.end();
+}
+
+void LayoutManager::save()
+{
+    saveLayout(getDefaultFileName(), {});
+}
+
+void LayoutManager::saveLayout(const std::wstring& fileName, const std::wstring& displayName)
+{
+    if (!isPlainFileName(fileName)) {
+        Platform::log("A layout cannot be saved as \"" + w_to_utf8(fileName) + "\", which is not the name of a file.");
+        return;
+    }
+
+    Utility::XML::Document document;
+    createXML(document, mTree, displayName);
+
+    const std::wstring folder = getUserFolderPath();
+    if (!_AppServices()->fileExists(folder))
+        _AppServices()->createFolder(folder);
+    document.save(folder + fileName);
+    rebuildLayoutList();
+}
+
+void LayoutManager::deleteLayout(std::size_t index)
+{
+    if (index < mUserLayouts.size())
+        _AppServices()->deleteFile(getUserFolderPath() + fileNameAt(mUserLayouts, index));
+    rebuildLayoutList();
+}
+
+void LayoutManager::deleteLayout(const std::wstring& name)
+{
+    if (const auto layout = findUserLayout(name); layout != mUserLayouts.end())
+        deleteLayout(std::distance(mUserLayouts.cbegin(), layout));
+}
+
+void LayoutManager::loadLayout(std::size_t index)
+{
+    mLayoutFileName = fileNameAt(mUserLayouts, index);
+    rebuildUserInterface();
+}
+
+void LayoutManager::reloadCurrentLayout()
+{
+    save();
+    rebuildUserInterface();
+}
+
+void LayoutManager::loadDefaultLayout(std::size_t index)
+{
+    mStockLayoutFileName = fileNameAt(mStockLayouts, index);
+    mLoadStockLayout = true;
+    rebuildUserInterface();
+}
+
+void LayoutManager::rebuildUserInterface()
+{
+    ItemFactory::instance()->shutdown();
+    mSwitchingLayout = true;
+    ItemFactory::instance()->reinitialize();
+
+    mSwitchingLayout = false;
+    mLoadStockLayout = false;
+    mLayoutFileName.clear();
+    mStockLayoutFileName.clear();
+}
+
+} // namespace Tavon::Ardenix::Framework
