@@ -1,0 +1,153 @@
+#include "Tests/Support/WorkspaceTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+
+using namespace Framework;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+using DockingTest = WorkspaceTest;
+
+TEST_F(DockingTest, PanelsMoveBetweenPalettesAndEmptyOnesGo)
+{
+    start(palette(100, 100, group(panel("Color") + panel("Mixer"))));
+
+    layouts().createNewPalette({504, 314}, &panelNode("Color"));
+    EXPECT_EQ(outline(), "palette([*Mixer]) palette([*Color])");
+    EXPECT_EQ(paletteOf("Color").getObjectRect().x, 500);
+    EXPECT_EQ(paletteOf("Color").getObjectRect().y, 300);
+
+    EXPECT_EQ(paletteNodeOf("Color").addPanel(&panelNode("Color")), panelNode("Color").getTabGroup());
+    paletteNodeOf("Color").insertPanelBelow(&panelNode("Mixer"), panelNode("Color").getTabGroup());
+    EXPECT_EQ(outline(), "palette([*Color] [*Mixer])");
+    EXPECT_EQ(factory().topLevelObjects().size(), 1u);
+
+    layouts().dock(&panelNode("Mixer"), 0, DockStyle::Left);
+    EXPECT_EQ(outline(), "left([*Mixer]) palette([*Color])");
+    EXPECT_TRUE(isOnScreen("Mixer") && panelOf("Mixer").isVisible());
+    EXPECT_THAT(takeNotices(), Contains("recordUsageEvent(VertDockCreated)"));
+
+    paletteNodeOf("Color").addPanel(&panelNode("Mixer"));
+    EXPECT_EQ(outline(), "palette([*Mixer] [*Color])");
+    EXPECT_FALSE(layouts().hasDock(0, DockStyle::Left));
+}
+
+TEST_F(DockingTest, AGroupDocksWhereItIsDroppedAndKeepsItsState)
+{
+    start(dock("right", group(panel("Layers")) + group(panel("Papers")))
+        + palette(100, 100, group(panel("Color") + panel("Mixer", R"(active="true")") + panel("Sets"), R"(collapsed="true")")));
+    DockLayout* right = layouts().findDock(0, DockStyle::Right);
+
+    const Utility::Rect layers = panelOf("Layers").getGlobalRect();
+    const auto* docked = layouts().dock(panelNode("Color").getTabGroup(), {layers.x, layers.y + layers.height}, right);
+    EXPECT_EQ(outline(), "right([*Layers] [Color *Mixer Sets]^ [*Papers])");
+    EXPECT_EQ(docked, panelNode("Sets").getTabGroup());
+
+    layouts().dock(panelNode("Papers").getTabGroup(), {layers.x, 0}, right);
+    EXPECT_EQ(outline(), "right([*Papers] [*Layers] [Color *Mixer Sets]^)");
+
+    int room = right->getPalette()->getObjectRect().height;
+    for (const char* tag : {"Layers", "Color", "Papers"})
+        room -= tabsOf(tag).getObjectRect().height;
+    EXPECT_TRUE(layouts().canDock(right, room));
+    EXPECT_FALSE(layouts().canDock(right, room + 1));
+}
+
+TEST_F(DockingTest, ARectangleTouchesTheSidesWithinReach)
+{
+    const std::pair<Utility::Rect, DockStyle> cases[] = {
+        {{120, 300, 1, 1}, DockStyle::Left},
+        {{121, 300, 1, 1}, DockStyle::None},
+        {{100, 100, 1, 1}, DockStyle::Left | DockStyle::Top},
+        {{579, 479, 1, 1}, DockStyle::Right | DockStyle::Bottom},
+        {{100, 110, 500, 10}, DockStyle::Left | DockStyle::Top | DockStyle::Right},
+        {{0, 300, 99, 10}, DockStyle::None},
+        {{110, 501, 1, 1}, DockStyle::None},
+    };
+    for (const auto& [dragged, sides] : cases)
+        EXPECT_EQ(layouts().DockHitTest(dragged, {100, 100, 500, 400}), sides) << dragged.x << ", " << dragged.y;
+}
+
+TEST_F(DockingTest, BarsDockByTheMiddlesOfTheOthers)
+{
+    start(dock("top", R"(<bar tag="Gone" path="Gone.xml"/>)" + bar("Options")) + palette(100, 300, bar("Tools") + bar("Brushes")));
+    EXPECT_TRUE(logged("Gone.xml"));
+    DockLayout* top = layouts().findDock(0, DockStyle::Top);
+
+    layouts().dock(&barNode("Tools"), {1900, 10}, top);
+    layouts().dock(&barNode("Brushes"), {10, 10}, top);
+    EXPECT_EQ(outline(), "top(Gone Brushes Options Tools)");
+    top->insertBar(&barNode("Brushes"), 4);
+    EXPECT_EQ(outline(), "top(Gone Options Tools Brushes)");
+}
+
+TEST_F(DockingTest, ClosedBarsThatAreLeftBehindGetAClosedPaletteEach)
+{
+    const std::string closed = R"(visible="false" orientation="horizontal")";
+    start(dock("top", bar("Options") + bar("Tools", closed) + bar("Brushes", closed) + bar("Zoom", closed)));
+
+    layouts().createNewPalette({300, 300}, &barNode("Options"));
+    EXPECT_EQ(outline(), "palette(Options)");
+    EXPECT_TRUE(layouts().tree().mDocks.empty());
+    EXPECT_EQ(layouts().tree().mPalettes.size(), 4u);
+    EXPECT_FALSE(isOnScreen("Brushes"));
+
+    factory().handleCommand("Brushes");
+    EXPECT_EQ(outline(), "palette(Options) palette(Brushes)");
+}
+
+TEST_F(DockingTest, TheHostsSwitchUndocksAndHidesABarAndIsRemembered)
+{
+    auto& shown = host.addSource("options", true);
+    start(dock("top", bar("Options", R"(external-visible="options" orientation="horizontal")")));
+
+    shown = false;
+    EXPECT_EQ(outline(), "");
+    EXPECT_TRUE(layouts().tree().mDocks.empty());
+    EXPECT_FALSE(factory().handleCommand("Options"));
+
+    EndUserExperience();
+    shown = true;
+    restart();
+    EXPECT_FALSE(shown.getValue());
+    shown = true;
+    EXPECT_EQ(outline(), "palette(Options)");
+    EXPECT_TRUE(isOnScreen("Options"));
+}
+
+TEST_F(DockingTest, TheLayoutAndTheHostAgreeOnTheKindOfPropertyBar)
+{
+    writeBar("Palettes/PropertyBar", {});
+    writeBar("Palettes/propertybarlabels", {});
+    const std::string layout = dock("top", R"(<bar tag="Properties" path="./Palettes/propertybarlabels.xml"/>)");
+    start(layout);
+    EXPECT_EQ(outline(), "top(Properties)") << "the host need not have the sources";
+
+    auto& labels = host.addSource("property-bar-with-labels", false);
+    start(layout);
+    EXPECT_TRUE(labels.getValue());
+    EXPECT_EQ(layouts().getPaletteDefaultPosition(10, 10).y, 34);
+
+    labels = false;
+    EXPECT_THAT(restartAndReadLayout(), HasSubstr(R"(path="./Palettes/PropertyBar.xml")"));
+}
+
+TEST_F(DockingTest, NodesStillMoveWhenTheirPalettesCannotBeBuilt)
+{
+    const std::string unreadable = R"(palette-padding="wide")";
+    start(dock("right", group(panel("Layers")), unreadable) + palette(9, 9, group(panel("Color")) + bar("Tools"), unreadable));
+    DockLayout* right = layouts().findDock(0, DockStyle::Right);
+    ASSERT_EQ(right->getPalette(), nullptr);
+
+    EXPECT_TRUE(layouts().canDock(right, 5000));
+    layouts().dock(panelNode("Color").getTabGroup(), {0, 0}, right);
+    layouts().dock(&barNode("Tools"), {0, 0}, right);
+    factory().handleCommand("Layers");
+    factory().handleCommand("Layers");
+    EXPECT_EQ(outline(), "right([*Color] Tools)");
+    takeLog();
+}
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,185 @@
+#include "Tests/Support/WorkspaceTest.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+
+using namespace Framework;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+using LayoutFileTest = WorkspaceTest;
+
+TEST_F(LayoutFileTest, EverythingIsWhereItWasAfterARestart)
+{
+    start(dock("top", bar("Options") + bar("Brushes")) + dock("right", group(panel("Layers") + panel("Channels")))
+        + palette(300, 200, group(panel("Color") + panel("Mixer") + panel("Sets")) + group(panel("Papers")))
+        + palette(40, 300, bar("Tools", R"(orientation="vertical")")));
+    EXPECT_EQ(outline(),
+        "top(Options Brushes) right([*Layers Channels]) palette([*Color Mixer Sets] [*Papers]) palette(Tools)");
+    EXPECT_THAT(takeNotices(), Contains("customPalettesLoaded()"));
+
+    paletteOf("Color").move(420, 260);
+    tabsOf("Color").moveTab(2, 0);
+    tabsOf("Color").closeTab(&panelOf("Color"));
+    panelOf("Mixer").resize({240, 190});
+    tabsOf("Papers").setCollapsed(true);
+    tabsOf("Layers").selectTab(&panelOf("Channels"), false);
+    factory().handleCommand("Options");
+
+    const std::string arrangement = "top(Brushes) right([Layers *Channels]) palette([Sets *Mixer] [*Papers]^) palette(Tools)";
+    ASSERT_EQ(outline(), arrangement);
+    const auto frames = [] {
+        return std::vector{paletteOf("Mixer").getGlobalRect(), panelOf("Mixer").getGlobalRect(),
+            tabsOf("Papers").getObjectRect(), panelOf("Channels").getGlobalRect(), paletteOf("Tools").getGlobalRect()};
+    };
+    const auto before = frames();
+
+    restartAndReadLayout();
+    EXPECT_EQ(outline(), arrangement);
+    EXPECT_EQ(frames(), before);
+    EXPECT_FALSE(panelOf("Papers").isVisible());
+
+    const std::string second = restartAndReadLayout();
+    EXPECT_EQ(restartAndReadLayout(), second);
+    tabsOf("Papers").setCollapsed(false);
+    EXPECT_EQ(panelOf("Papers").getObjectRect().height, 120);
+}
+
+TEST_F(LayoutFileTest, WhatIsNeverBuiltIsSavedAsItWasRead)
+{
+    start(palette(10, 20, group(panel("Color", R"(width="value:222;" height="value:333;")"), R"(height="value:357;")"),
+              R"(visible="false" enhanced="true" palette-title="Mine" supports-docking="false" tag="Colors")")
+        + R"(<load os="win" path="Other.xml" odd="kept"/>)");
+    EXPECT_EQ(paletteNodeOf("Color").getPalette(), nullptr);
+
+    const std::string saved = restartAndReadLayout();
+    for (const char* text : {R"(bounds="x: 10; y: 20; width: 200; height:150;")", R"(palette-title="Mine")",
+             R"(supports-docking="false")", R"(height="value:357;")", R"(height="value:333;")", R"(width="value:222;")",
+             R"(<load odd="kept" os="win" path="Other.xml")", R"(platform="mac")", R"(version="13.0.0.0")"})
+        EXPECT_THAT(saved, HasSubstr(text));
+    EXPECT_THAT(saved, Not(HasSubstr("Colors")));
+    EXPECT_EQ(restartAndReadLayout(), saved);
+}
+
+TEST_F(LayoutFileTest, HiddenIsAKeywordWhereverThereIsAVisible)
+{
+    writeUI("Framework/Wheel.xml", R"(<palette width="80" height="80"/>)");
+    start(palette(50, 50, group(panel("Color")) + group(panel("Papers"), R"(visible="hidden")"))
+        + palette(400, 50, group(panel("Layers")), R"(visible="hidden")")
+        + R"(<load tag="Wheel" path="Wheel.xml" visible="hidden"/>)");
+    EXPECT_EQ(outline(), "palette([*Color])");
+    EXPECT_FALSE(layouts().getVisibleStatus("Wheel"));
+    ASSERT_TRUE(layouts().getExternalObjectByGuid("Wheel"));
+
+    restartAndReadLayout();
+    EXPECT_EQ(outline(), "palette([*Color] [*Papers]) palette([*Layers])");
+    EXPECT_TRUE(layouts().getVisibleStatus("Wheel"));
+}
+
+TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
+{
+    auto& iconSize = host.addSource("custom-palette-icon-size", 32);
+    auto& shown = host.addSource("shown", true);
+    writeUI("Framework/Wheel.xml", R"(<palette width="80" height="80"/>)");
+
+    start(R"(<layout custom-pal-icon-size="big"/><container visibility-data-source="shown" collapse="perhaps"/>)"
+        + panel("Stray") + group(panel("Orphan")) + R"(<load path="Wheel.xml" bounds="x:a;y:b;width:c;height:d"/>)"
+        + R"(<palette bounds="x: 5; y:">)"
+        + group(R"(<custom-panel id="x"/><panel tag="Gone" path="Gone.xml" active="true"/>)" + panel("Color"))
+        + "</palette>" + dock("left", group(panel("Layers")), R"(dock-display="main")")
+        + dock("right", group(panel("Papers")), R"(dock-display="7")") + palette(9000, -4000, group(panel("Mixer"))));
+
+    EXPECT_TRUE(logged("Gone.xml"));
+    EXPECT_EQ(outline(), "left([*Layers]) right([*Papers]) palette([Gone *Color]) palette([*Mixer])");
+    EXPECT_TRUE(panelOf("Color").isVisible());
+    EXPECT_TRUE(layouts().hasDock(0, DockStyle::Left));
+    EXPECT_EQ(iconSize.getValue(), 32);
+    EXPECT_TRUE(shown.getValue());
+    EXPECT_EQ(layouts().tree().mExternals.size(), 1u);
+}
+
+TEST_F(LayoutFileTest, AFileThatBreaksOffLeavesNothingOpenForTheNext)
+{
+    // Having no version, it is followed by the additions.
+    userFiles.write("Layouts/Layout.xml", "<ardenix-ui><palette><tab-group>" + panel("Color") + "<panel ta");
+    uiFiles.write("LayoutAdditions.xml", layoutFile(panel("Stray") + dock("right", group(panel("Layers")))));
+    start({});
+
+    EXPECT_TRUE(logged("Layout.xml"));
+    EXPECT_EQ(outline(), "right([*Layers]) palette([*Color])");
+}
+
+TEST_F(LayoutFileTest, OnlyAnOldLayoutOfTheUsersGetsTheAdditions)
+{
+    uiFiles.write("LayoutAdditions.xml", layoutFile(bar("Tools", R"(width="444")") + palette(9, 9, group(panel("New")))));
+    start(palette(50, 50, bar("Tools")));
+    EXPECT_EQ(outline(), "palette(Tools)");
+
+    for (const auto& [version, merged] : {std::pair{"12.1.9.9", true}, {"", true}, {"12.2.0.0", false}}) {
+        SCOPED_TRACE(version);
+        userFiles.write("Layouts/Layout.xml",
+            std::string("<ardenix-ui><layout version='") + version + "'/>" + palette(50, 50, bar("Tools")) + "</ardenix-ui>");
+        start({});
+        EXPECT_EQ(outline(), merged ? "palette(Tools) palette([*New])" : "palette(Tools)");
+        EXPECT_EQ(paletteOf("Tools").getObjectRect().width == 444, merged);
+    }
+}
+
+TEST_F(LayoutFileTest, PalettesWithoutAPlaceFillColumnsFromTheRight)
+{
+    host.setMainWindowRect({0, 22, 1000, 700});
+    start({});
+    for (const Utility::Point expected : {Utility::Point{796, 36}, {796, 350}, {592, 36}})
+        EXPECT_EQ(layouts().getPaletteDefaultPosition(200, 300), expected);
+
+    start(R"(<palette width="200" height="300">)" + group(panel("Color")) + "</palette>" + palette(0, 0, group(panel("Mixer"))));
+    EXPECT_EQ(paletteOf("Color").getObjectRect().x, 796);
+    EXPECT_EQ(paletteOf("Mixer").getObjectRect().x, 0);
+}
+
+TEST_F(LayoutFileTest, ACollapsedContainerAndALoadedWindowAreRemembered)
+{
+    auto& shown = host.addSource("shown", true);
+    writePanel("Color", R"(<container visible="data-source:shown;" collapse="extras-size" width="90" height="50"/>)");
+    writeUI("Framework/Wheel.xml", R"(<palette id="wheel"/>)");
+    start(palette(50, 50, group(panel("Color")))
+        + R"(<load tag="Wheel" path="Wheel.xml" bounds="x:1;y:2;width:80;height:90"/>)");
+    const auto wheel = [] { return layouts().getExternalObjectByGuid("Wheel")->getFrameworkObject(); };
+    const int height = paletteOf("Color").getObjectRect().height;
+
+    shown = false;
+    EXPECT_EQ(paletteOf("Color").getObjectRect().height, height - 50);
+    wheel()->move(300, 400);
+
+    EndUserExperience();
+    shown = true;
+    host.removeSource("extras-size");
+    restart();
+    EXPECT_FALSE(shown.getValue());
+    EXPECT_EQ(wheel()->getObjectRect(), Utility::Rect(300, 400, 80, 90));
+    shown = true;
+    EXPECT_EQ(paletteOf("Color").getObjectRect().height, height);
+}
+
+TEST_F(LayoutFileTest, AnEndedFrameworkNoLongerHearsTheHost)
+{
+    auto& docked = host.addSource("vertical-dock-panel-visible-datasource", true);
+    auto& options = host.addSource("options", true);
+    start(dock("right", group(panel("Layers"))) + dock("top", bar("Options", R"(external-visible="options")")));
+
+    EndUserExperience();
+    takeNotices();
+    docked = false;
+    options = false;
+    EXPECT_TRUE(takeNotices().empty());
+
+    options = true;
+    docked = true;
+    restart();
+    EXPECT_EQ(outline(), "right([*Layers]) top(Options)");
+}
+
+} // namespace Tavon::Ardenix::Testing

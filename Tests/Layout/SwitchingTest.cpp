@@ -1,0 +1,84 @@
+#include "Tests/Support/WorkspaceTest.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using LayoutList = Framework::ILayoutManager::LayoutList;
+
+class SwitchingTest : public WorkspaceTest {
+protected:
+    SwitchingTest()
+    {
+        host.addStrings("LayoutsData", {{"Default", "Standard"}, {"Minimal", "Just layers"}});
+        uiFiles.write("Layouts/Minimal.xml", layoutFile(dock("left", group(panel("Layers")))));
+        writePanel("Color", R"(<button id="switch" caption="Minimal" onClick="minimal" width="90" height="24"/>)");
+        start(palette(100, 100, group(panel("Color") + panel("Mixer"))));
+    }
+};
+
+TEST_F(SwitchingTest, ALayoutIsSavedByNameLoadedAndDeleted)
+{
+    Framework::ILayoutManager& manager = *framework->LayoutManager();
+    EXPECT_EQ(manager.getStockLayoutList(), (LayoutList{{L"Default", L"Standard"}, {L"Minimal", L"Just layers"}}));
+
+    tabsOf("Color").closeTabIndex(0);
+    manager.saveLayout(L"Studio.xml", L"My Stüdio");
+    manager.save();
+    EXPECT_EQ(manager.getLayoutList(), (LayoutList{{L"Studio", L"My Stüdio"}}));
+
+    manager.loadDefaultLayout(1);
+    EXPECT_EQ(outline(), "left([*Layers])");
+    manager.reloadCurrentLayout();
+    EXPECT_EQ(outline(), "left([*Layers])");
+    manager.loadDefaultLayout(9);
+    EXPECT_EQ(outline(), "palette([*Color Mixer])");
+    manager.loadLayout(0);
+    EXPECT_EQ(outline(), "palette([*Mixer])");
+    manager.loadLayout(9);
+    EXPECT_EQ(outline(), "left([*Layers])") << "what was saved last";
+
+    manager.deleteLayout(L"nothing");
+    EXPECT_EQ(manager.getNumberOfLayouts(), 1u);
+    manager.deleteLayout(L"STUDIO");
+    EXPECT_EQ(manager.getNumberOfLayouts(), 0u);
+    EXPECT_FALSE(userFiles.exists("Layouts/Studio.xml"));
+}
+
+TEST_F(SwitchingTest, AButtonMaySwitchAwayTheLayoutThatHoldsIt)
+{
+    host.addCommand("minimal", [] { layouts().loadDefaultLayout(1); });
+    user.click(object("switch"));
+    EXPECT_EQ(outline(), "left([*Layers])");
+    EXPECT_TRUE(isOnScreen("Layers"));
+}
+
+TEST_F(SwitchingTest, FilesAreUsedUnderTheNamesThatTheyHave)
+{
+    for (const char* name : {"alpha.xml", "layout.XML", "Notes.txt"})
+        userFiles.write(std::string("Layouts/") + name, layoutFile({}));
+    userFiles.write("Layouts/Extra.XML", layoutFile(dock("right", group(panel("Mixer")))));
+    layouts().save();
+    EXPECT_EQ(layouts().getLayoutList(), (LayoutList{{L"Extra", L"Extra"}, {L"alpha", L"alpha"}}));
+
+    layouts().loadLayout(0);
+    EXPECT_EQ(outline(), "right([*Mixer])");
+    layouts().deleteLayout(0);
+    EXPECT_FALSE(userFiles.exists("Layouts/Extra.XML"));
+}
+
+TEST_F(SwitchingTest, ANameMustBeNewAndStayInTheFolder)
+{
+    layouts().saveLayout(L"Studio.xml", {});
+    for (const std::wstring& name : {std::wstring(), std::wstring(L"a\0b", 3), {L"layout"}, {L"sTUDIO"}, {L"../x"}})
+        EXPECT_FALSE(layouts().isValidLayoutName(name)) << name;
+    EXPECT_TRUE(layouts().isValidLayoutName(L"Layout.xml"));
+
+    layouts().saveLayout(L"../x.xml", {});
+    EXPECT_TRUE(logged("../x.xml"));
+    EXPECT_FALSE(userFiles.exists("x.xml"));
+
+    userFiles.makeFolder("Layouts/Taken.xml");
+    layouts().saveLayout(L"Taken.xml", {});
+    EXPECT_TRUE(logged("Taken.xml"));
+}
+
+} // namespace Tavon::Ardenix::Testing
