@@ -27,7 +27,6 @@ public:
     void initializeAttributes(AttributeMap& attributes) override;
     /// Unlike other objects, a panel neither listens to a "data-source" nor binds its pads.
     void postCreate() override { updateAutoHeight(); }
-    void handleModalChange(bool modal) override;
     /// Showing a panel is its tab group's business.
     void onVisibilityChanged(const DataBinding::IDataSource*) override {}
     bool needsRectValidation() const override { return false; }
