@@ -215,7 +215,7 @@ void TabGroupLayout::insertTab(PanelLayout* panel, const PanelLayout* before)
         return;
 
     if (!mPanels.empty() && panel->getPanel() && mpTabGroupControl)
-        panel->getFrameworkObject()->moveAndSize(mpTabGroupControl->getClientRect());
+        mpTabGroupControl->fitPanel(*panel->getPanel());
     mPanels.insert(std::ranges::find(mPanels, before), panel);
     if (panel->isVisible())
         mVisiblePanels.insert(panel);
