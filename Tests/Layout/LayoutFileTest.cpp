@@ -143,7 +143,7 @@ TEST_F(LayoutFileTest, PalettesWithoutAPlaceFillColumnsFromTheRight)
 TEST_F(LayoutFileTest, ACollapsedContainerAndALoadedWindowAreRemembered)
 {
     auto& shown = host.addSource("shown", true);
-    writePanel("Color", R"(<container visible="data-source:shown;" collapse="extras-size" width="90" height="50"/>)");
+    writePanel("Color", R"(<container visible="data-source:shown;" collapse="extras-size" height="value:50;minimum:50;maximum:50;"/>)");
     writeUI("Framework/Wheel.xml", R"(<palette id="wheel"/>)");
     start(palette(50, 50, group(panel("Color")))
         + R"(<load tag="Wheel" path="Wheel.xml" bounds="x:1;y:2;width:80;height:90"/>)");

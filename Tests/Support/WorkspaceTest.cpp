@@ -76,8 +76,6 @@ WorkspaceTest::WorkspaceTest()
 WorkspaceTest::~WorkspaceTest()
 {
     expectSoundTree();
-    // While the user's screen is still there.
-    EndUserExperience();
 }
 
 void WorkspaceTest::start(const std::string& elements)

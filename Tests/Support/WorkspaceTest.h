@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Tests/Support/FrameworkTest.h"
-#include "Tests/Support/User.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
@@ -13,7 +12,7 @@
 
 namespace Tavon::Ardenix::Testing {
 
-/// The fixture of tests that need palettes, docks and bars: the framework started from a layout, and a user.
+/// The fixture of tests that need palettes, docks and bars: the framework started from a layout.
 ///
 ///     start(palette(100, 50, group(panel("Color") + panel("Mixer")) + group(panel("Layers"))));
 ///     tabsOf("Color").closeTabIndex(0);
@@ -24,8 +23,8 @@ namespace Tavon::Ardenix::Testing {
 class WorkspaceTest : public FrameworkTest {
 protected:
     /// What panel() and bar() give an object unless they are told otherwise.
-    static constexpr char kPanelSize[] = R"(width="value:200;minimum:100;" height="value:120;minimum:40;")";
-    static constexpr char kBarSize[] = R"(width="160" height="30")";
+    static constexpr char kPanelSize[] = R"(flow="equal-vertical" width="value:200;minimum:100;" height="value:120;minimum:40;")";
+    static constexpr char kBarSize[] = R"(flow="equal-horizontal" width="160" height="30")";
 
     WorkspaceTest();
     ~WorkspaceTest() override;
@@ -68,8 +67,6 @@ protected:
     /// What is open, docks first: "right([*Color Mixer] [*Layers]^) palette(Tools)". A '*' marks the selected tab and a
     /// '^' a collapsed group; a bar is its bare tag.
     static std::string outline();
-
-    User user;
 };
 
 } // namespace Tavon::Ardenix::Testing
