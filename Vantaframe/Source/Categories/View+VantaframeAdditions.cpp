@@ -42,6 +42,13 @@ Platform::Image snapshotFromRect(View& view, const Platform::Rect& rect)
     return view.snapshot().withSize(rect.size);
 }
 
+void keepSubviewsAtTop(Platform::View& view, Platform::Size oldSize)
+{
+    const double growth = view.frame().height() - oldSize.height;
+    for (const auto& subview : Platform::View::Subviews(view.subviews()))
+        subview->setFrame(subview->frame().offset(0, growth));
+}
+
 std::weak_ordering yOrderCompare(const View& view, const View* other)
 {
     const double y = view.frame().y();

@@ -22,6 +22,10 @@ Utility::Rect realGlobalRect(const Platform::View& view);
 /// An image of the whole view that has the size of `rect`.
 Platform::Image snapshotFromRect(Platform::View& view, const Platform::Rect& rect);
 
+/// For a view that is not flipped and has been resized: puts each subview back at its distance from the top, which is
+/// where the models measure from.
+void keepSubviewsAtTop(Platform::View& view, Platform::Size oldSize);
+
 /// Orders siblings by the y of their frames. A missing view counts as lying at 0.
 std::weak_ordering yOrderCompare(const Platform::View& view, const Platform::View* other);
 

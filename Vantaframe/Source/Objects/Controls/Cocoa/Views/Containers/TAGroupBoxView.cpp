@@ -1,0 +1,86 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Containers/TAGroupBoxView.h"
+
+#include "Platform/Graphics/Gradient.h"
+#include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Containers/TAGroupBoxController.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
+
+namespace Tavon::Ardenix {
+
+using Platform::Rect;
+
+namespace {
+
+constexpr double kLeftToRight = 0;
+constexpr double kTopToBottom = 270;
+constexpr double kDragImageOpacity = 0.7;
+
+} // namespace
+
+Rect TAGroupBoxView::gripRect() const
+{
+    const auto controller = delegate();
+    if (!controller)
+        return {};
+
+    const double thickness = controller->gripThickness();
+    if (controller->hasLeftGrip())
+        return {0, 0, thickness, bounds().height()};
+    if (controller->hasTopGrip())
+        return {0, bounds().height() - thickness, bounds().width(), thickness};
+    return {};
+}
+
+void TAGroupBoxView::drawRect(const Rect&)
+{
+    const Rect grip = gripRect();
+    if (grip.isEmpty())
+        return;
+
+    const auto controller = delegate();
+    const Platform::Gradient gradient(colorWithTavonArdenixColor(controller->getGrabbersInsideDockedGroupBoxStartColor()),
+        colorWithTavonArdenixColor(controller->getGrabbersInsideDockedGroupBoxEndColor()));
+    gradient.drawInRect(grip, controller->hasLeftGrip() ? kLeftToRight : kTopToBottom);
+}
+
+void TAGroupBoxView::mouseDown(const Platform::Event& event)
+{
+    mIsDrag = mouseInRect(locationOf(event), gripRect());
+}
+
+void TAGroupBoxView::resizeSubviewsWithOldSize(Platform::Size oldSize)
+{
+    keepSubviewsAtTop(*this, oldSize);
+}
+
+Platform::Image TAGroupBoxView::dragImage()
+{
+    const Platform::Image picture = snapshot();
+    return Platform::Image::draw(bounds().size,
+        [&] { picture.drawInRect(bounds(), {}, Platform::CompositingOperation::SourceOver, kDragImageOpacity); });
+}
+
+Framework::GroupBox* TAGroupBoxView::groupBox() const
+{
+    const auto controller = std::dynamic_pointer_cast<TAGroupBoxController>(delegate());
+    return controller ? controller->adapter() : nullptr;
+}
+
+void TAGroupBoxView::dockObjectsAtPoint(Platform::Point point)
+{
+    const Framework::GroupBox* box = groupBox();
+    const auto screen = Platform::Screen::firstScreen();
+    if (!box || !box->getLayoutObject() || !screen)
+        return;
+
+    // Palettes count from the top of the first screen's visible frame, whichever screen they are on.
+    Utility::Point corner = translatedPointRelativeToFrame(*screen, point);
+    corner.y -= Framework::orZero(box->Height());
+    Framework::LayoutManager::instance()->createNewPalette(corner, box->getLayoutObject());
+}
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,52 @@
+// The view of a group box, which holds its frame and its controls. In a dock it draws a grip along its left or top edge,
+// by which the user drags the box out.
+#pragma once
+
+#include "Platform/Views/Delegation.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/TAView.h"
+#include "Vantakit/Public/Color.h"
+
+namespace Tavon::Ardenix {
+
+namespace Framework {
+class GroupBox;
+}
+
+class TAGroupBoxDelegate {
+public:
+    virtual ~TAGroupBoxDelegate() = default;
+
+    /// At most one of them is true.
+    virtual bool hasLeftGrip() const = 0;
+    virtual bool hasTopGrip() const = 0;
+    virtual float gripThickness() const = 0;
+    virtual Utility::Color getGrabbersInsideDockedGroupBoxStartColor() const = 0;
+    virtual Utility::Color getGrabbersInsideDockedGroupBoxEndColor() const = 0;
+};
+
+class TAGroupBoxView final : public TAView, public Platform::HasDelegate<TAGroupBoxDelegate> {
+public:
+    using TAView::TAView;
+
+    /// Empty without a grip.
+    Platform::Rect gripRect() const;
+    /// Whether the button that is down went down on the grip.
+    bool isDragArmed() const { return mIsDrag; }
+    Platform::Image dragImage();
+    /// Moves the group box into a new palette that has its bottom left corner at that point of the screen.
+    void dockObjectsAtPoint(Platform::Point point);
+
+    void drawRect(const Platform::Rect& dirtyRect) override;
+    bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
+    void mouseDown(const Platform::Event& event) override;
+    void mouseUp(const Platform::Event&) override { mIsDrag = false; }
+
+private:
+    void resizeSubviewsWithOldSize(Platform::Size oldSize) override;
+    /// Null unless the delegate is a group box's controller.
+    Framework::GroupBox* groupBox() const;
+
+    bool mIsDrag = false;
+};
+
+} // namespace Tavon::Ardenix

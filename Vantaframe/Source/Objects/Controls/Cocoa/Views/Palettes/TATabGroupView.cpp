@@ -1,0 +1,244 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+
+#include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Tavon::Ardenix {
+
+using Platform::Event;
+using Platform::Point;
+using Platform::Rect;
+using Platform::View;
+
+namespace {
+
+constexpr double kDragThreshold = 15;
+
+/// The panels are placed before their group's view has its new size.
+class PanelsView final : public View {
+public:
+    using View::View;
+
+private:
+    void resizeSubviewsWithOldSize(Platform::Size oldSize) override { keepSubviewsAtTop(*this, oldSize); }
+};
+
+} // namespace
+
+TATabGroupView::TATabGroupView()
+    : mContentView(std::make_shared<PanelsView>(Rect{0, 0, 1, 1}))
+{
+    addSubview(mContentView);
+}
+
+void TATabGroupView::setTheme(Theme theme)
+{
+    mTheme = std::move(theme);
+    setNeedsDisplay();
+}
+
+void TATabGroupView::setPadding(const Padding& padding)
+{
+    mPadding = padding;
+}
+
+void TATabGroupView::setContextButton(std::shared_ptr<View> button)
+{
+    if (button == mContextButton)
+        return;
+    if (mContextButton)
+        mContextButton->removeFromSuperview();
+    mContextButton = std::move(button);
+    if (mContextButton) {
+        mContextButton->setFrame(mStrip.contextRect());
+        addSubview(mContextButton);
+    }
+}
+
+void TATabGroupView::setInsertionPoint(std::optional<std::size_t> index)
+{
+    if (std::exchange(mInsertionPoint, index) != index)
+        setNeedsDisplayInRect(mStrip.headerArea());
+}
+
+TabStrip::Contents TATabGroupView::currentContents() const
+{
+    TabStrip::Contents contents{.bounds = bounds()};
+    if (const auto controller = delegate()) {
+        contents.tabHeight = controller->tabHeightForTabGroupView();
+        contents.hasCloseButton = controller->hasCloseButton();
+    }
+    if (const auto source = dataSource()) {
+        const std::size_t count = source->numberOfTabsInTabGroupView();
+        for (std::size_t i = 0; i < count; ++i)
+            contents.titles.push_back(source->titleForTabGroupView(i));
+        const std::size_t active = source->activeTabIndexForTabGroupView();
+        contents.activeIndex = count > 0 && active >= count ? 0 : active;
+    }
+    return contents;
+}
+
+void TATabGroupView::refreshCache()
+{
+    // Every step of a layout ends here, and few of them change the strip.
+    TabStrip::Contents contents = currentContents();
+    if (contents == mStrip.contents())
+        return;
+
+    const Rect formerCloseButton = mStrip.closeButtonRect();
+    mStrip = TabStrip(std::move(contents));
+    refreshToolTips();
+    if (mStrip.closeButtonRect() != formerCloseButton)
+        trackCloseButton();
+}
+
+void TATabGroupView::refreshToolTips()
+{
+    removeAllToolTips();
+    const auto& titles = mStrip.contents().titles;
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        addToolTipRect(mStrip.toolTipRect(i), [title = titles[i]](Point) { return title; });
+}
+
+void TATabGroupView::trackCloseButton()
+{
+    setCloseButtonState(CloseButtonState::Normal);
+    if (mCloseButtonTrackingArea)
+        removeTrackingArea(std::exchange(mCloseButtonTrackingArea, nullptr));
+    if (const Rect rect = mStrip.closeButtonRect(); !rect.isEmpty())
+        mCloseButtonTrackingArea = addTrackingArea(rect, Platform::TrackingArea::MouseEnteredAndExited);
+}
+
+void TATabGroupView::setCloseButtonState(CloseButtonState state)
+{
+    if (std::exchange(mCloseButtonState, state) != state)
+        setNeedsDisplayInRect(mStrip.headerArea());
+}
+
+Rect TATabGroupView::contentRect() const
+{
+    const double height = mStrip.headerArea().y() - mPadding.top - mPadding.bottom;
+    return {mPadding.left, mPadding.bottom, bounds().width() - mPadding.left - mPadding.right, height};
+}
+
+void TATabGroupView::frameDidChange()
+{
+    refreshCache();
+    mContentView->setFrame(contentRect());
+}
+
+void TATabGroupView::viewWillDraw()
+{
+    // The button's own adapter takes it for a child of the body, and may have put it there.
+    if (mContextButton)
+        mContextButton->setFrame(mStrip.contextRect());
+}
+
+std::shared_ptr<View> TATabGroupView::paletteViewResizingAt(Point locationInWindow) const
+{
+    auto* frame = dynamic_cast<TAPaletteView*>(superview() ? superview()->superview() : nullptr);
+    const bool resizes = frame
+        && (frame->isInLeftResizeArea(locationInWindow) || frame->isInRightResizeArea(locationInWindow)
+            || frame->isInHeightResizeArea(locationInWindow) || frame->isInDiagonalResizeArea(locationInWindow));
+    return resizes ? Platform::retain(frame) : nullptr;
+}
+
+void TATabGroupView::mouseDown(const Event& event)
+{
+    const auto frame = paletteViewResizingAt(event.locationInWindow);
+    mResizingView = frame;
+    if (frame)
+        frame->mouseDown(event);
+
+    const Point point = locationOf(event);
+    mIsMouseDownOnTab = false;
+    if (mCloseButtonState != CloseButtonState::Normal) {
+        setCloseButtonState(CloseButtonState::Pressed);
+    } else if (mouseInRect(point, mStrip.headerArea())) {
+        const auto controller = delegate();
+        mIsMouseDownInDragArea = controller && controller->supportsDragDrop();
+        if (const auto index = mStrip.tabIndexAt(point); index && mouseInRect(point, mStrip.tabArea()))
+            pressTab(*index, event.clickCount);
+    }
+}
+
+void TATabGroupView::pressTab(std::size_t index, int clickCount)
+{
+    const auto controller = delegate();
+    if (!controller)
+        return;
+
+    if (clickCount > 1) {
+        controller->tabGroupViewDidChangeCollapseState();
+    } else {
+        controller->tabGroupViewDidSelectIndex(index);
+        mIsMouseDownOnTab = true;
+        mDragDelta = {};
+    }
+}
+
+void TATabGroupView::mouseDragged(const Event& event)
+{
+    if (mCloseButtonState == CloseButtonState::Pressed)
+        return;
+
+    if (const auto frame = mResizingView.lock()) {
+        frame->mouseDragged(event);
+    } else if (mIsMouseDownInDragArea && !mIsDragSource) {
+        mDragDelta += {event.deltaX, event.deltaY};
+        if (std::abs(mDragDelta.x) > kDragThreshold || std::abs(mDragDelta.y) > kDragThreshold)
+            beginDrag();
+    }
+}
+
+void TATabGroupView::beginDrag()
+{
+    mIsDragSource = true;
+    if (const auto controller = delegate())
+        controller->setCurrentDragState(mIsMouseDownOnTab ? TabDragState::ActiveTab : TabDragState::WholeGroup);
+}
+
+void TATabGroupView::endDrag()
+{
+    if (const auto controller = delegate())
+        controller->setCurrentDragState(TabDragState::None);
+    mIsDragSource = false;
+    mIsMouseDownInDragArea = false;
+    mIsMouseDownOnTab = false;
+    mDragDelta = {};
+}
+
+void TATabGroupView::mouseUp(const Event& event)
+{
+    const bool closes
+        = mCloseButtonState == CloseButtonState::Pressed && mouseInRect(locationOf(event), mStrip.closeButtonRect());
+    if (const auto frame = std::exchange(mResizingView, {}).lock())
+        frame->mouseUp(event);
+    else if (const auto controller = delegate(); controller && closes)
+        controller->tabGroupViewDidCloseTabAtIndex(activeTabIndex());
+
+    if (mIsDragSource)
+        endDrag();
+    mIsMouseDownInDragArea = false;
+
+    // A new area is entered anew, so the next tab can be closed without leaving the button first.
+    if (mCloseButtonState != CloseButtonState::Normal)
+        trackCloseButton();
+}
+
+void TATabGroupView::mouseEntered(const Event& event)
+{
+    if (event.trackingArea == mCloseButtonTrackingArea)
+        setCloseButtonState(CloseButtonState::Hovered);
+}
+
+void TATabGroupView::mouseExited(const Event& event)
+{
+    if (event.trackingArea == mCloseButtonTrackingArea)
+        setCloseButtonState(CloseButtonState::Normal);
+}
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,138 @@
+// The view of a tab group: a strip of tabs, and below it a body that is of one piece with the active tab and holds the
+// panels. A click selects a tab or closes it, and a double click collapses or expands the group.
+//
+// The class is defined by concern: TATabGroupView.cpp (geometry and the mouse) and TATabGroupViewDrawing.cpp.
+#pragma once
+
+#include "Platform/Graphics/Gradient.h"
+#include "Platform/Views/Delegation.h"
+#include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TabStrip.h"
+
+namespace Tavon::Ardenix {
+
+/// What the user is dragging out of a tab group.
+enum class TabDragState { None, ActiveTab, WholeGroup };
+
+class TATabGroupViewDataSource {
+public:
+    virtual ~TATabGroupViewDataSource() = default;
+
+    virtual std::size_t numberOfTabsInTabGroupView() const = 0;
+    virtual Platform::String titleForTabGroupView(std::size_t index) const = 0;
+    /// An index beyond the last tab stands for the first.
+    virtual std::size_t activeTabIndexForTabGroupView() const = 0;
+};
+
+class TATabGroupViewDelegate {
+public:
+    virtual ~TATabGroupViewDelegate() = default;
+
+    virtual double tabHeightForTabGroupView() const = 0;
+    virtual bool hasCloseButton() const = 0;
+    virtual bool supportsDragDrop() const = 0;
+
+    virtual void tabGroupViewDidSelectIndex(std::size_t index) = 0;
+    virtual void tabGroupViewDidCloseTabAtIndex(std::size_t index) = 0;
+    virtual void tabGroupViewDidChangeCollapseState() = 0;
+
+    virtual TabDragState currentDragState() const = 0;
+    virtual void setCurrentDragState(TabDragState state) = 0;
+};
+
+class TATabGroupView final : public Platform::View,
+                             public Platform::HasDelegate<TATabGroupViewDelegate>,
+                             public Platform::HasDataSource<TATabGroupViewDataSource> {
+public:
+    struct Theme {
+        double cornerRadius = 0;
+        /// Of the body and the active tab.
+        Platform::Color backgroundColor{};
+        Platform::Gradient tabBarBackground{};
+        /// Kept, and not drawn with.
+        Platform::Gradient activeTabBackground{};
+        Platform::Gradient inactiveTabBackground{};
+        Platform::Color tabItemTitleBorderColor{};
+        Platform::Color closeButtonNormalColor{};
+        Platform::Color closeButtonOnHoverColor{};
+        Platform::Color closeButtonPressedColor{};
+        Platform::Color activeTabTextColor{};
+        Platform::Color inactiveTabTextColor{};
+    };
+
+    /// Around the content view.
+    struct Padding {
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+    };
+
+    TATabGroupView();
+
+    const Theme& theme() const { return mTheme; }
+    void setTheme(Theme theme);
+    void setPadding(const Padding& padding);
+
+    Platform::View* contentView() const { return mContentView.get(); }
+    /// Puts the view at the right end of the strip, in place of the one before.
+    void setContextButton(std::shared_ptr<Platform::View> button);
+
+    /// Asks the data source and the delegate anew. Until then the view goes by their last answers.
+    void refreshCache();
+    const TabStrip& strip() const { return mStrip; }
+    std::size_t activeTabIndex() const { return mStrip.contents().activeIndex; }
+
+    /// Marks the gap before that tab, or after the last, as the place where a drop would go.
+    void setInsertionPoint(std::optional<std::size_t> index);
+
+    void drawRect(const Platform::Rect& dirtyRect) override;
+    bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
+    void mouseDown(const Platform::Event& event) override;
+    void mouseDragged(const Platform::Event& event) override;
+    void mouseUp(const Platform::Event& event) override;
+    void mouseEntered(const Platform::Event& event) override;
+    void mouseExited(const Platform::Event& event) override;
+
+private:
+    enum class CloseButtonState { Normal, Hovered, Pressed };
+
+    void frameDidChange() override;
+    void viewWillDraw() override;
+
+    TabStrip::Contents currentContents() const;
+    Platform::Rect contentRect() const;
+    void refreshToolTips();
+    void trackCloseButton();
+    void setCloseButtonState(CloseButtonState state);
+
+    std::shared_ptr<Platform::View> paletteViewResizingAt(Platform::Point locationInWindow) const;
+    void pressTab(std::size_t index, int clickCount);
+    void beginDrag();
+    void endDrag();
+
+    void drawInactiveTabs() const;
+    void drawInactiveTab(const TabStrip::Tab& tab) const;
+    void drawActiveTabAndBody() const;
+    void drawInsertionPoint() const;
+    void drawCloseButton() const;
+
+    Theme mTheme;
+    Padding mPadding;
+    TabStrip mStrip;
+    std::shared_ptr<Platform::View> mContentView;
+    std::shared_ptr<Platform::View> mContextButton;
+    std::shared_ptr<Platform::TrackingArea> mCloseButtonTrackingArea;
+    CloseButtonState mCloseButtonState = CloseButtonState::Normal;
+    std::optional<std::size_t> mInsertionPoint;
+
+    /// The palette's frame view, while it takes the present press as a resize.
+    std::weak_ptr<Platform::View> mResizingView;
+    bool mIsMouseDownInDragArea = false;
+    bool mIsMouseDownOnTab = false;
+    bool mIsDragSource = false;
+    /// How far the pointer has been dragged since a tab was pressed or a drag ended.
+    Platform::Point mDragDelta;
+};
+
+} // namespace Tavon::Ardenix
