@@ -1,0 +1,122 @@
+#include "Platform/Views/Screen.h"
+#include "Tests/Panels/PanelsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Containers/Cocoa_GroupBox.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::DockStyle;
+using Utility::Rect;
+
+constexpr char kVertical[] = R"(orientation="vertical")";
+
+class GroupBoxTest : public PanelsTest {
+protected:
+    static Framework::GroupBox& box(const std::string& id) { return dynamic_cast<Framework::GroupBox&>(object(id)); }
+};
+
+TEST_F(GroupBoxTest, OnlyADockedBoxHasAGripAndItsControlsStayClearOfIt)
+{
+    for (const auto trait :
+        {Utility::Trait::GrabbersInsideDockedGroupBoxStartColor, Utility::Trait::GrabbersInsideDockedGroupBoxEndColor})
+        host.setTraitColor(trait, {255, 0, 0});
+    for (const char* tag : {"Top", "Left", "Free"})
+        writeBar(tag, {}, R"(width="100" height="60" x-padding="5" y-padding="2" background-color="0xFF0000FF")");
+    start(dock("top", bar("Top")) + dock("left", bar("Left", kVertical)) + palette(400, 400, bar("Free")));
+
+    EXPECT_EQ(box("Top").getClientRect(), Rect(13 + 5, 0, 87, 60));
+    EXPECT_EQ(box("Left").getClientRect(), Rect(0, 13 + 2, 100, 47));
+    EXPECT_EQ(box("Free").getClientRect(), Rect(5, 0, 100, 60));
+
+    for (const auto& [tag, left, top] : {std::tuple{"Top", 0xFF0000U, 0xFFU}, {"Left", 0xFFU, 0xFF0000U}, {"Free", 0xFFU, 0xFFU}}) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(colorAt({box(tag), {6, 30}}), left);
+        EXPECT_EQ(colorAt({box(tag), {50, 6}}), top);
+
+        user.press({box(tag), {6, 30}});
+        EXPECT_EQ(viewOf<TAGroupBoxView>(box(tag)).isDragArmed(), left == 0xFF0000U);
+        user.release();
+    }
+
+    EXPECT_TRUE(box("Top").isValidDockPosition(DockStyle::Bottom));
+    EXPECT_FALSE(box("Top").isValidDockPosition(DockStyle::Top | DockStyle::Left));
+    EXPECT_TRUE(box("Left").isValidDockPosition(DockStyle::Top | DockStyle::Right));
+}
+
+TEST_F(GroupBoxTest, ABarIsHiddenWithItsLastBoxAndShownWithTheFirst)
+{
+    start(palette(100, 100, bar("A") + bar("B")));
+    box("A").hide();
+    EXPECT_TRUE(isOnScreen("B"));
+    box("B").hide();
+    EXPECT_FALSE(isOnScreen("B"));
+    box("A").show();
+    EXPECT_TRUE(isOnScreen("A"));
+}
+
+TEST_F(GroupBoxTest, ABoxDroppedInTheOpenIsPlacedFromTheTopOfTheVisibleFrame)
+{
+    const auto screens = Platform::Screen::replaceScreens({Platform::Screen({0, 0, 1920, 1080}, {0, 60, 1920, 990})});
+    start(dock("top", bar("A") + bar("B")));
+
+    viewOf<TAGroupBoxView>(box("B")).dockObjectsAtPoint({300, 550});
+    EXPECT_EQ(outline(), "top(A) palette(B)");
+    EXPECT_EQ(paletteOf("B").getObjectRect().x, 300);
+    EXPECT_EQ(paletteOf("B").getObjectRect().y, 1050 - 550 - 30);
+}
+
+TEST_F(GroupBoxTest, TheApplicationsRadiusAndAMissingBorderOverruleTheElement)
+{
+    host.setDefault("corner-radius", "4");
+    auto& stroke = host.addSource("stroke", 3.0f);
+    auto& ui = load(R"(<groupbox id="plain" width="50" height="50" corner-radius="9" border="false"
+        stroke-width="data-source:stroke;"/><groupbox id="titled" width="50" height="50" caption="Title"/>)");
+
+    EXPECT_EQ(ui.get<Framework::GroupBox>("plain").getCornerRadius(), 4.0f);
+    EXPECT_EQ(stroke.getValue(), 0.0f);
+    EXPECT_EQ(ui["plain"].getClientRect(), Rect(0, 0, 50, 50));
+    EXPECT_GT(ui["titled"].getClientRect().y, 10);
+}
+
+using DividerTest = PanelsTest;
+
+TEST_F(DividerTest, IsThinAcrossItsOrientationAndTakesItsLengthOnlyWithOne)
+{
+    const struct {
+        const char* attributes;
+        Utility::Size size;
+    } cases[] = {
+        {"", {27, 4}},
+        {R"(orientation="horizontal" length="90")", {90, 4}},
+        {R"(orientation="vertical" length="90")", {4, 90}},
+        {R"(orientation="Vertical" length="90")", {27, 4}},
+        {R"(height="maximum:20;value:9;")", {27, 9}},
+    };
+    for (const auto& [attributes, size] : cases) {
+        auto& ui = load(std::string(R"(<divider id="d" )") + attributes + "/>");
+        EXPECT_EQ(ui["d"].asObject()->getActualSize(), size) << attributes;
+    }
+}
+
+TEST_F(DividerTest, DrawsEachStyleAndNothingWithoutAStroke)
+{
+    const std::string common = R"( x="0" width="100" height="value:20;maximum:20;" line-color="0xFF" grip-color="0xFF00"/>)";
+    writePanel("A",
+        R"(<divider id="line" y="0" stroke-width="4")" + common + R"(<divider id="none" y="20")" + common
+            + R"(<divider id="bracket" y="40" stroke-width="2" style="connector")" + common
+            + R"(<divider id="dots" y="60" stroke-width="6" style="gripper")" + common);
+    start(palette(100, 100, group(panel("A"), R"(background="0xFF000000")")));
+
+    const struct {
+        const char* id;
+        Platform::Point point;
+        unsigned int color;
+    } cases[] = {{"line", {50, 2}, 0xFF}, {"line", {50, 10}, 0}, {"none", {50, 0.5}, 0}, {"bracket", {50, 5}, 0xFF},
+        {"bracket", {99, 10}, 0xFF}, {"bracket", {2, 10}, 0}, {"dots", {35, 3}, 0xFF00}, {"dots", {71, 3}, 0xFF00},
+        {"dots", {53, 3}, 0}};
+    for (const auto& [id, point, color] : cases)
+        EXPECT_EQ(colorAt({object(id), point}), color) << id << " at " << point.x;
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,209 @@
+#include "Tests/Panels/PanelsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+constexpr int kStrip = 24;
+constexpr char kWithCloseButtons[] = R"(panels-have-close-button="true" supports-dragdrop="true")";
+
+class TabGroupTest : public PanelsTest {
+protected:
+    void startWithTabs(const std::string& groupAttributes = {})
+    {
+        start(palette(100, 100, group(panel("A") + panel("B") + panel("C"), groupAttributes), kWithCloseButtons));
+    }
+
+    static TATabGroupView& tabView() { return viewOf<TATabGroupView>(tabsOf("A")); }
+    static Spot tab(std::size_t index) { return {tabView(), tabView().strip().tabs().at(index).titleRect.center()}; }
+    static Spot closeButton() { return {tabView(), tabView().strip().closeButtonRect().center()}; }
+
+    /// The panels whose views show.
+    static std::string shownPanels()
+    {
+        std::string shown;
+        for (const char* tag : {"A", "B", "C"})
+            shown += viewOf(panelOf(tag)).isHiddenOrHasHiddenAncestor() ? "" : tag;
+        return shown;
+    }
+
+    void closeActiveTab()
+    {
+        user.wait(1);
+        user.click(closeButton());
+    }
+};
+
+TEST_F(TabGroupTest, ClickShowsOnePanelRightBelowTheStripAndTheChoiceIsKept)
+{
+    startWithTabs();
+    EXPECT_EQ(shownPanels(), "A");
+
+    user.click(tab(2));
+    EXPECT_EQ(shownPanels(), "C");
+    const Platform::View& panelView = viewOf(panelOf("C"));
+    EXPECT_EQ(panelView.convertRectToView(panelView.bounds(), &tabView()).maxY(), tabView().bounds().maxY() - 18);
+
+    restartAndReadLayout();
+    EXPECT_EQ(outline(), "palette([A B *C])");
+    EXPECT_EQ(shownPanels(), "C");
+}
+
+TEST_F(TabGroupTest, CloseButtonHandsOverToTheNextTabOrElseThePreviousOne)
+{
+    startWithTabs();
+    user.click(tab(1));
+
+    user.press(closeButton());
+    user.dragTo(closeButton().movedBy(0, -40));
+    user.release();
+    EXPECT_EQ(outline(), "palette([A *B C])");
+
+    closeActiveTab();
+    EXPECT_EQ(outline(), "palette([A *C])");
+    closeActiveTab();
+    EXPECT_EQ(outline(), "palette([*A])");
+    EXPECT_EQ(shownPanels(), "A");
+}
+
+TEST_F(TabGroupTest, TabsCanBeClosedOneAfterTheOtherAndTheLastOneReopened)
+{
+    startWithTabs();
+    for (int i = 0; i < 3; ++i)
+        closeActiveTab();
+    EXPECT_FALSE(isOnScreen("A"));
+    EXPECT_EQ(tabsOf("C").activeTab(), nullptr);
+
+    panelNode("C").show(true, true);
+    EXPECT_TRUE(isOnScreen("C"));
+    EXPECT_EQ(shownPanels(), "C");
+    EXPECT_EQ(tabsOf("C").Height(), 120 + kStrip);
+}
+
+TEST_F(TabGroupTest, DoubleClickCollapsesAndTheHeightSurvivesRestarts)
+{
+    startWithTabs();
+    const int expanded = paletteOf("A").Height();
+
+    user.doubleClick(tab(0));
+    EXPECT_EQ(shownPanels(), "");
+    EXPECT_EQ(paletteOf("A").Height(), expanded - 120);
+
+    const std::string saved = restartAndReadLayout();
+    EXPECT_EQ(restartAndReadLayout(), saved);
+    EXPECT_EQ(outline(), "palette([*A B C]^)");
+
+    tabsOf("A").selectTabIndex(2, false);
+    EXPECT_EQ(shownPanels(), "");
+    user.click(tab(1));
+    EXPECT_EQ(shownPanels(), "B");
+    EXPECT_EQ(paletteOf("A").Height(), expanded);
+
+    restartAndReadLayout();
+    restartAndReadLayout();
+    EXPECT_EQ(panelOf("B").Height(), 120);
+    EXPECT_EQ(paletteOf("A").Height(), expanded);
+}
+
+TEST_F(TabGroupTest, MovingATabNamesAGapAndTheLayoutFollows)
+{
+    const struct {
+        std::size_t from, to;
+        const char* order;
+    } cases[] = {{0, 1, "*A B C"}, {1, 1, "*A B C"}, {0, 2, "B *A C"}, {2, 0, "C *A B"}, {0, 7, "B C *A"}, {3, 0, "*A B C"}};
+
+    for (const auto& [from, to, order] : cases) {
+        startWithTabs();
+        EXPECT_EQ(tabsOf("A").moveTab(from, to), from < 3);
+        EXPECT_EQ(outline(), std::string("palette([") + order + "])");
+
+        std::string drawn;
+        for (const auto& drawnTab : tabView().strip().tabs())
+            drawn += (drawn.empty() ? "" : " ") + std::string(&drawnTab == tabView().strip().activeTab() ? "*" : "")
+                + drawnTab.title.utf8();
+        EXPECT_EQ(drawn, order);
+    }
+}
+
+TEST_F(TabGroupTest, APanelFromAnotherGroupTakesThisGroupsSize)
+{
+    writePanel("B", {}, R"(width="200" height="300")");
+    start(palette(100, 100, group(panel("A"))) + palette(500, 100, group(panel("B") + panel("C"))));
+    Framework::Panel& moved = panelOf("B");
+
+    tabsOf("B").removeLogicalTab(&moved);
+    tabsOf("A").insertTab(&moved, std::size_t{99});
+    tabsOf("A").selectTab(&moved, false);
+
+    EXPECT_EQ(outline(), "palette([A *B]) palette([*C])");
+    EXPECT_EQ(viewOf(moved).window(), tabView().window());
+    EXPECT_EQ(tabsOf("A").Height(), 120 + kStrip);
+    EXPECT_EQ(tabsOf("A").getTabTitle(2), L"");
+}
+
+TEST_F(TabGroupTest, ARenamedTabIsShortenedAndItsToolTipIsNot)
+{
+    startWithTabs();
+    const std::wstring title = L"Brush stroke preview and the recently used brushes of this library";
+    panelOf("B").setCaption(title);
+    user.settle();
+
+    EXPECT_TRUE(tabView().strip().tabs()[1].title.hasSuffix("..."));
+    EXPECT_EQ(user.toolTipAt(tab(1)), Platform::String(title).utf8());
+}
+
+TEST_F(TabGroupTest, DraggingBeginsBeyondFifteenPoints)
+{
+    startWithTabs();
+    user.press(tab(1));
+    const Spot pressed = tab(1);
+    user.dragTo(pressed.movedBy(15, 0));
+    EXPECT_EQ(tabView().delegate()->currentDragState(), TabDragState::None);
+    user.dragTo(pressed.movedBy(45, 0));
+    EXPECT_EQ(tabView().delegate()->currentDragState(), TabDragState::ActiveTab);
+    user.release();
+}
+
+TEST_F(TabGroupTest, TheActiveTabHasTheBodysColourAndEveryFillIsOpaque)
+{
+    startWithTabs(R"(background="0x00102030" background-start="0x00FF0000" background-end="0x00FF0000"
+        active-start="0xFFFFFFFF" active-end="0xFFFFFFFF" inactive-start="0x000000FF" inactive-end="0x000000FF")");
+    const auto footOf = [](std::size_t index) {
+        const Platform::Rect& rect = tabView().strip().tabs()[index].rect;
+        return Spot(tabView(), {rect.midX(), rect.y() + 2.5});
+    };
+
+    EXPECT_EQ(colorAt(panelOf("A")), 0x102030U);
+    EXPECT_EQ(colorAt(footOf(0)), 0x102030U);
+    EXPECT_EQ(colorAt(footOf(1)), 0x0000FFU);
+    EXPECT_EQ(colorAt({tabsOf("A"), {150, 8}}), 0xFF0000U);
+
+    user.click(tab(1));
+    EXPECT_EQ(colorAt(footOf(0)), 0x0000FFU);
+    EXPECT_EQ(colorAt(footOf(1)), 0x102030U);
+}
+
+TabStrip stripOf(double width, std::vector<Platform::String> titles, std::size_t active)
+{
+    return TabStrip({.bounds = {0, 0, width, 100}, .tabHeight = 18, .titles = std::move(titles), .activeIndex = active});
+}
+
+TEST(TabStripTest, OnlyInactiveTabsAreSqueezedAndNeverBelowNothing)
+{
+    const std::vector<Platform::String> titles{"Color wheel and more", "Layers and channels", "Navigatornavigator"};
+    const double activeWidth = stripOf(1000, titles, 1).tabs()[1].rect.width();
+
+    const TabStrip squeezed = stripOf(activeWidth + 140, titles, 1);
+    EXPECT_EQ(squeezed.tabs()[1].rect.width(), activeWidth);
+    EXPECT_NEAR(squeezed.tabs()[2].rect.maxX(), squeezed.tabArea().maxX(), 1e-9);
+    EXPECT_TRUE(squeezed.tabs()[0].title.hasPrefix("Color ") && squeezed.tabs()[0].title.hasSuffix("..."));
+    EXPECT_EQ(squeezed.tabs()[1].title, titles[1]);
+    EXPECT_EQ(squeezed.tabs()[2].title, titles[2]);
+
+    const TabStrip tiny = stripOf(activeWidth / 2, titles, 1);
+    EXPECT_EQ(tiny.tabs()[0].rect.width(), 0);
+    EXPECT_EQ(tiny.tabs()[1].rect, Platform::Rect(0, 82, activeWidth, 18));
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
