@@ -56,7 +56,7 @@ TEST_F(GroupBoxTest, ABarIsHiddenWithItsLastBoxAndShownWithTheFirst)
 
 TEST_F(GroupBoxTest, ABoxDroppedInTheOpenIsPlacedFromTheTopOfTheVisibleFrame)
 {
-    const auto screens = Platform::Screen::replaceScreens({Platform::Screen({0, 0, 1920, 1080}, {0, 60, 1920, 990})});
+    const auto screens = Platform::Screen::replaceScreens({Platform::Screen{{0, 0, 1920, 1080}, {0, 60, 1920, 990}}});
     start(dock("top", bar("A") + bar("B")));
 
     viewOf<TAGroupBoxView>(box("B")).dockObjectsAtPoint({300, 550});
