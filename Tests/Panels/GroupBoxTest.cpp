@@ -100,11 +100,12 @@ TEST_F(DividerTest, IsThinAcrossItsOrientationAndTakesItsLengthOnlyWithOne)
 
 TEST_F(DividerTest, DrawsEachStyleAndNothingWithoutAStroke)
 {
-    const std::string common = R"( x="0" width="100" height="value:20;maximum:20;" line-color="0xFF" grip-color="0xFF00"/>)";
+    const std::string common = R"( width="100" height="value:20;maximum:20;" line-color="0xFF" grip-color="0xFF00"/>)";
     writePanel("A",
-        R"(<divider id="line" y="0" stroke-width="4")" + common + R"(<divider id="none" y="20")" + common
-            + R"(<divider id="bracket" y="40" stroke-width="2" style="connector")" + common
-            + R"(<divider id="dots" y="60" stroke-width="6" style="gripper")" + common);
+        R"(<divider id="line" stroke-width="4")" + common + R"(<divider id="none")" + common
+            + R"(<divider id="bracket" stroke-width="2" style="connector")" + common
+            + R"(<divider id="dots" stroke-width="6" style="gripper")" + common,
+        R"(width="200" height="120" flow="top-to-bottom")");
     start(palette(100, 100, group(panel("A"), R"(background="0xFF000000")")));
 
     const struct {

@@ -54,6 +54,7 @@ TEST_F(PanelTest, ControlsKeepTheirDistanceFromTheTopWhenThePanelGrows)
 {
     writePanel("A", R"(<divider id="line" stroke-width="1" x="10" y="20"/>)", kBounded);
     start(palette(100, 100, group(panel("A"))));
+    object("line").updateBounds();
     const Platform::Point before = Spot(object("line")).point;
     EXPECT_EQ(Spot(object("line"), {0, 0}).point, Spot(panelOf("A"), {10, 20}).point);
 
