@@ -21,7 +21,7 @@ TEST_F(GroupBoxTest, OnlyADockedBoxHasAGripAndItsControlsStayClearOfIt)
         {Utility::Trait::GrabbersInsideDockedGroupBoxStartColor, Utility::Trait::GrabbersInsideDockedGroupBoxEndColor})
         host.setTraitColor(trait, {255, 0, 0});
     for (const char* tag : {"Top", "Left", "Free"})
-        writeBar(tag, {}, R"(width="100" height="60" x-padding="5" y-padding="2" background-color="0xFF0000FF")");
+        writeBar(tag, {}, R"(width="100" height="60" x-padding="5" y-padding="2")" + color("background-color", 0xFF0000FF));
     start(dock("top", bar("Top")) + dock("left", bar("Left", kVertical)) + palette(400, 400, bar("Free")));
 
     EXPECT_EQ(box("Top").getClientRect(), Rect(13 + 5, 0, 87, 60));
@@ -100,13 +100,13 @@ TEST_F(DividerTest, IsThinAcrossItsOrientationAndTakesItsLengthOnlyWithOne)
 
 TEST_F(DividerTest, DrawsEachStyleAndNothingWithoutAStroke)
 {
-    const std::string common = R"( width="100" height="value:20;maximum:20;" line-color="0xFF" grip-color="0xFF00"/>)";
+    const std::string common = R"( width="100" height="value:20;maximum:20;")" + color("line-color", 0xFF) + color("grip-color", 0xFF00) + "/>";
     writePanel("A",
         R"(<divider id="line" stroke-width="4")" + common + R"(<divider id="none")" + common
             + R"(<divider id="bracket" stroke-width="2" style="connector")" + common
             + R"(<divider id="dots" stroke-width="6" style="gripper")" + common,
         R"(width="200" height="120" flow="top-to-bottom")");
-    start(palette(100, 100, group(panel("A"), R"(background="0xFF000000")")));
+    start(palette(100, 100, group(panel("A"), color("background", 0))));
 
     const struct {
         const char* id;

@@ -14,6 +14,11 @@ protected:
         return dynamic_cast<View&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(object).containerView());
     }
 
+    static std::string color(const std::string& attribute, unsigned int value)
+    {
+        return " " + attribute + "=\"" + std::to_string(value) + "\"";
+    }
+
     /// What is on the screen there, as 0xRRGGBB.
     unsigned int colorAt(const Spot& spot) { return pixel(user.pixel(spot)) & 0xFFFFFF; }
 };

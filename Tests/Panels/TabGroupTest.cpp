@@ -166,8 +166,9 @@ TEST_F(TabGroupTest, DraggingBeginsBeyondFifteenPoints)
 
 TEST_F(TabGroupTest, TheActiveTabHasTheBodysColourAndEveryFillIsOpaque)
 {
-    startWithTabs(R"(background="0x00102030" background-start="0x00FF0000" background-end="0x00FF0000"
-        active-start="0xFFFFFFFF" active-end="0xFFFFFFFF" inactive-start="0x000000FF" inactive-end="0x000000FF")");
+    startWithTabs(color("background", 0x102030) + color("background-start", 0xFF0000) + color("background-end", 0xFF0000)
+        + color("active-start", 0xFFFFFF) + color("active-end", 0xFFFFFF) + color("inactive-start", 0x0000FF)
+        + color("inactive-end", 0x0000FF));
     const auto footOf = [](std::size_t index) {
         const Platform::Rect& rect = tabView().strip().tabs()[index].rect;
         return Spot(tabView(), {rect.midX(), rect.y() + 2.5});
