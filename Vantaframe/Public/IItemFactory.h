@@ -62,6 +62,10 @@ public:
     /// Takes an object off the top-level list without deleting it.
     virtual void removeContainer(IFrameworkObject* object) = 0;
 
+    /// Raises each of the four to the thickness of the dock that is shown along that side, if there is one.
+    virtual void calculateDockingBounds(int& top, int& left, int& bottom, int& right) = 0;
+    /// Has every dock that is shown take its place and size anew.
+    virtual void refreshDockingPalettes() = 0;
     virtual void refreshPalettesFlow() = 0;
 
     /// Toggles the bar, panel or loaded file that has the command as its "tag" in the layout. False when none has.

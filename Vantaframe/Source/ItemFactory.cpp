@@ -8,7 +8,9 @@
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Utility/ExternObject.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/Objects/Utility/PaletteBackground.h"
 #include "Vantaframe/Source/Schema.h"
 #include "Vantaframe/Source/TemplateManager.h"
@@ -46,6 +48,12 @@ void deleteAll(std::list<IFrameworkObject*>& objects)
         const std::unique_ptr<IFrameworkObject> first(objects.front());
         objects.pop_front();
     }
+}
+
+Palette* asShownDock(IFrameworkObject& object)
+{
+    auto* palette = dynamic_cast<Palette*>(&object);
+    return palette && palette->isVisible() && palette->isDocked() ? palette : nullptr;
 }
 
 } // namespace
@@ -243,9 +251,36 @@ IFrameworkObject* ItemFactory::findObjectById(const std::string& id)
     return findIn(mTopLevelObjects, [&](IFrameworkObject& tree) { return tree.findById(id); });
 }
 
+void ItemFactory::calculateDockingBounds(int& top, int& left, int& bottom, int& right)
+{
+    for (auto* object : mTopLevelObjects) {
+        const Palette* dock = asShownDock(*object);
+        if (!dock)
+            continue;
+        const auto raise = [dock](int& bound, DockStyle side, int thickness) {
+            if (hasFlag(dock->getDockPosition(), side))
+                bound = std::max(bound, thickness);
+        };
+        const int width = orZero(dock->Width()) + dock->getPadding().x;
+        const int height = orZero(dock->Height()) + dock->getPadding().y;
+        raise(top, DockStyle::Top, height);
+        raise(left, DockStyle::Left, width);
+        raise(bottom, DockStyle::Bottom, height);
+        raise(right, DockStyle::Right, width);
+    }
+}
+
+void ItemFactory::refreshDockingPalettes()
+{
+    forEachSurvivor(mTopLevelObjects, [](IFrameworkObject& object) {
+        if (Palette* dock = asShownDock(object))
+            dock->layoutChanged(Palette::LayoutChangeType::Refresh, nullptr);
+    });
+}
+
 void ItemFactory::refreshPalettesFlow()
 {
-    forEachSurvivor(mTopLevelObjects, [](IFrameworkObject& object) { object.flow(); });
+    forEachSurvivor(mTopLevelObjects, Palette::flowRoot);
 }
 
 bool ItemFactory::handleCommand(const std::string& command)

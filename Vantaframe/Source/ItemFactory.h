@@ -52,6 +52,8 @@ public:
     IFrameworkObject* findObjectByTooltip(const std::wstring& tooltip) override;
     IFrameworkObject* findObjectById(const std::string& id) override;
     void removeContainer(IFrameworkObject* object) override;
+    void calculateDockingBounds(int& top, int& left, int& bottom, int& right) override;
+    void refreshDockingPalettes() override;
     void refreshPalettesFlow() override;
     bool handleCommand(const std::string& command) override;
     bool hideCommand(const std::string& command) override;

@@ -53,6 +53,7 @@ void LayoutManager::load()
 {
     mDockedPanelsBinding.bind(
         optionalSource<bool>(kDockedPanelsVisibleSource), this, &LayoutManager::onDockedPanelsVisibility, false);
+    mWorkspaceObserver.emplace();
 
     load(mLayoutFileName.empty() ? getDefaultFileName() : mLayoutFileName);
     broadcastResizeComplete();
@@ -144,6 +145,7 @@ void LayoutManager::finalize()
 {
     shutdown();
     mDockedPanelsBinding.stopListening();
+    mWorkspaceObserver.reset();
     mTree.mFilteredExternals.clear();
     mUserLayouts.clear();
     mStockLayouts.clear();

@@ -8,6 +8,7 @@
 #include "DataBinding/Client/ReflectBinding.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
+#include "Vantaframe/Source/Layout/WorkspaceObserver.h"
 
 #include <optional>
 
@@ -175,6 +176,7 @@ private:
     LayoutTree mTree;
     bool mFlowEnabled = true;
     DataBinding::ReflectBinding<LayoutManager> mDockedPanelsBinding;
+    std::optional<WorkspaceObserver> mWorkspaceObserver;
 
     Utility::Rect mMainWindowRect;
     Utility::Point mNextPalettePosition;

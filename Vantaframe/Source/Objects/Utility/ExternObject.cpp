@@ -3,6 +3,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 
@@ -155,7 +156,7 @@ void ExternObject::updateParentFlow()
         return;
     while (auto* parent = root->getParentPtr())
         root = parent;
-    root->flow();
+    Palette::flowRoot(*root);
 }
 
 } // namespace Tavon::Ardenix::Framework

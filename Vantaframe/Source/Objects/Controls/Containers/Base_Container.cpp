@@ -1,13 +1,18 @@
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "common/include/TavPref/Conversion.h"
 
+#include <algorithm>
+
 namespace Tavon::Ardenix::Framework {
 
+using Utility::kNotSet;
 using Utility::Size;
 using Utility::UnitValue;
 
@@ -56,8 +61,14 @@ void Container::postCreate()
 {
     const auto alive = livenessToken();
     Object::postCreate();
-    if (alive && !isVisible())
+    if (!alive)
+        return;
+
+    const int minimum = mVisibleHeightConstraints.minimum();
+    if (!isVisible())
         showChildren(false);
+    else if (Panel* panel = parentPanel(); panel && mAutoHeight.getValue() && isSet(minimum))
+        panel->setHeightLimits(minimum, kNotSet);
 }
 
 bool Container::flow()
@@ -94,6 +105,72 @@ void Container::onVisibilityChanged(const DataBinding::IDataSource* source)
     Object::onVisibilityChanged(source);
     if (alive)
         showChildren(isVisible());
+    if (alive)
+        resizeEnclosingPanel();
+}
+
+Panel* Container::parentPanel() const
+{
+    return dynamic_cast<Panel*>(mParent);
+}
+
+void Container::resizeEnclosingPanel()
+{
+    Panel* panel = parentPanel();
+    const bool isAutomatic = mAutoHeight.getValue();
+    if (!panel || !(isAutomatic || mCollapseSource))
+        return;
+
+    const auto alive = livenessToken();
+    const int growth = isAutomatic ? 0 : takeCollapsedHeight();
+    TabGroupControl* group = alive ? panel->parentTabGroup() : nullptr;
+    if (!group)
+        return;
+
+    group->setResizing(true);
+    if (isAutomatic) {
+        panel->updateAutoHeight();
+        group->resize();
+        group->notifyParentPalette(Palette::LayoutChangeType::Expanded);
+    } else {
+        growPalette(*group, *panel, growth);
+    }
+    group->setResizing(false);
+}
+
+/// How much the palette is to grow. Hiding stores the height that showing gives back.
+int Container::takeCollapsedHeight()
+{
+    if (isVisible())
+        return orZero(mCollapseSource->getValue().height);
+    const Size size = getActualSize();
+    mCollapseSource->setValue(size, nullptr);
+    return -orZero(size.height);
+}
+
+void Container::growPalette(TabGroupControl& group, Panel& panel, int amount)
+{
+    Palette* palette = group.parentPalette();
+    if (!palette)
+        return;
+
+    Utility::Rect rect = palette->getObjectRect();
+    rect.height = std::max(orZero(rect.height) + amount, 0);
+    panel.setHeightLimits(kNotSet, kNotSet);
+    group.setHeightLimits(kNotSet, kNotSet);
+    palette->setMinHeight(kNotSet);
+    palette->setMaxHeight(kNotSet);
+    palette->moveAndSize(rect);
+    // The resizing group takes the whole difference; else the palette would go back to its old height at the next
+    // change of the layout.
+    palette->flow(true);
+    if (!mHasHeightConstraints)
+        return;
+
+    const UnitValue<int>& limits = isVisible() ? mVisibleHeightConstraints : mHiddenHeightConstraints;
+    panel.setHeightLimits(limits.minimum(), limits.maximum());
+    group.resize();
+    group.notifyParentPalette(Palette::LayoutChangeType::Expanded);
 }
 
 void Container::showChildren(bool visible)

@@ -7,6 +7,9 @@
 
 namespace Tavon::Ardenix::Framework {
 
+class Panel;
+class TabGroupControl;
+
 class Container : public Object, public MouseResponder {
 public:
     explicit Container(IFrameworkObject* parent);
@@ -36,6 +39,10 @@ private:
     void readHeightConstraints(const AttributeMap& attributes);
     void findCollapseSource();
     void sizeToChildren();
+    Panel* parentPanel() const;
+    void resizeEnclosingPanel();
+    int takeCollapsedHeight();
+    void growPalette(TabGroupControl& group, Panel& panel, int amount);
     void broadcast(Notification notification);
 
     DataBinding::Attribute<bool> mLink{"link", false, this};

@@ -94,6 +94,9 @@ public:
     bool flow() override;
     /// With `spread`, an "auto-size" palette first shares its spare or missing height out among its children.
     virtual bool flow(bool spread);
+    /// Lays out the tree under any object that has no parent. A dock takes two passes, as it lines its children up by
+    /// sizes that their own flow may change.
+    static void flowRoot(IFrameworkObject& root);
     /// Takes the size and its limits from the visible children.
     Utility::Size layoutConstraints(bool withMinimumHeight);
     /// `node` may be null.

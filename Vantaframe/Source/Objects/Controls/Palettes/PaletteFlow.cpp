@@ -145,6 +145,13 @@ bool Palette::flow(bool spread)
     return true;
 }
 
+void Palette::flowRoot(IFrameworkObject& root)
+{
+    if (auto* palette = dynamic_cast<Palette*>(&root); palette && palette->isDocked())
+        palette->flow();
+    root.flow();
+}
+
 void Palette::stackChildren(bool spread)
 {
     std::vector<Slot> slots;
