@@ -37,7 +37,8 @@ TEST_F(DockingTest, PanelsMoveBetweenPalettesAndEmptyOnesGo)
 TEST_F(DockingTest, AGroupDocksWhereItIsDroppedAndKeepsItsState)
 {
     start(dock("right", group(panel("Layers")) + group(panel("Papers")))
-        + palette(100, 100, group(panel("Color") + panel("Mixer", R"(active="true")") + panel("Sets"), R"(collapsed="true")")));
+        + palette(100, 100,
+            group(panel("Color") + panel("Mixer", R"(active="true")") + panel("Sets"), R"(collapsed="true")")));
     DockLayout* right = layouts().findDock(0, DockStyle::Right);
 
     const Utility::Rect layers = panelOf("Layers").getGlobalRect();
@@ -72,7 +73,8 @@ TEST_F(DockingTest, ARectangleTouchesTheSidesWithinReach)
 
 TEST_F(DockingTest, BarsDockByTheMiddlesOfTheOthers)
 {
-    start(dock("top", R"(<bar tag="Gone" path="Gone.xml"/>)" + bar("Options")) + palette(100, 300, bar("Tools") + bar("Brushes")));
+    start(dock("top", R"(<bar tag="Gone" path="Gone.xml"/>)" + bar("Options"))
+        + palette(100, 300, bar("Tools") + bar("Brushes")));
     EXPECT_TRUE(logged("Gone.xml"));
     DockLayout* top = layouts().findDock(0, DockStyle::Top);
 
@@ -137,7 +139,8 @@ TEST_F(DockingTest, TheLayoutAndTheHostAgreeOnTheKindOfPropertyBar)
 TEST_F(DockingTest, NodesStillMoveWhenTheirPalettesCannotBeBuilt)
 {
     const std::string unreadable = R"(palette-padding="wide")";
-    start(dock("right", group(panel("Layers")), unreadable) + palette(9, 9, group(panel("Color")) + bar("Tools"), unreadable));
+    start(dock("right", group(panel("Layers")), unreadable)
+        + palette(9, 9, group(panel("Color")) + bar("Tools"), unreadable));
     DockLayout* right = layouts().findDock(0, DockStyle::Right);
     ASSERT_EQ(right->getPalette(), nullptr);
 

@@ -29,7 +29,8 @@ TEST_F(LayoutFileTest, EverythingIsWhereItWasAfterARestart)
     tabsOf("Layers").selectTab(&panelOf("Channels"), false);
     factory().handleCommand("Options");
 
-    const std::string arrangement = "top(Brushes) right([Layers *Channels]) palette([Sets *Mixer] [*Papers]^) palette(Tools)";
+    const std::string arrangement =
+        "top(Brushes) right([Layers *Channels]) palette([Sets *Mixer] [*Papers]^) palette(Tools)";
     ASSERT_EQ(outline(), arrangement);
     const auto frames = [] {
         return std::vector{paletteOf("Mixer").getGlobalRect(), panelOf("Mixer").getGlobalRect(),
@@ -114,14 +115,16 @@ TEST_F(LayoutFileTest, AFileThatBreaksOffLeavesNothingOpenForTheNext)
 
 TEST_F(LayoutFileTest, OnlyAnOldLayoutOfTheUsersGetsTheAdditions)
 {
-    uiFiles.write("LayoutAdditions.xml", layoutFile(bar("Tools", R"(width="444")") + palette(9, 9, group(panel("New")))));
+    uiFiles.write(
+        "LayoutAdditions.xml", layoutFile(bar("Tools", R"(width="444")") + palette(9, 9, group(panel("New")))));
     start(palette(50, 50, bar("Tools")));
     EXPECT_EQ(outline(), "palette(Tools)");
 
     for (const auto& [version, merged] : {std::pair{"12.1.9.9", true}, {"", true}, {"12.2.0.0", false}}) {
         SCOPED_TRACE(version);
         userFiles.write("Layouts/Layout.xml",
-            std::string("<ardenix-ui><layout version='") + version + "'/>" + palette(50, 50, bar("Tools")) + "</ardenix-ui>");
+            std::string("<ardenix-ui><layout version='") + version + "'/>" + palette(50, 50, bar("Tools"))
+                + "</ardenix-ui>");
         start({});
         EXPECT_EQ(outline(), merged ? "palette(Tools) palette([*New])" : "palette(Tools)");
         EXPECT_EQ(paletteOf("Tools").getObjectRect().width == 444, merged);
@@ -135,7 +138,8 @@ TEST_F(LayoutFileTest, PalettesWithoutAPlaceFillColumnsFromTheRight)
     for (const Utility::Point expected : {Utility::Point{796, 36}, {796, 350}, {592, 36}})
         EXPECT_EQ(layouts().getPaletteDefaultPosition(200, 300), expected);
 
-    start(R"(<palette width="200" height="300">)" + group(panel("Color")) + "</palette>" + palette(0, 0, group(panel("Mixer"))));
+    start(R"(<palette width="200" height="300">)" + group(panel("Color")) + "</palette>"
+        + palette(0, 0, group(panel("Mixer"))));
     EXPECT_EQ(paletteOf("Color").getObjectRect().x, 796);
     EXPECT_EQ(paletteOf("Mixer").getObjectRect().x, 0);
 }
@@ -143,7 +147,8 @@ TEST_F(LayoutFileTest, PalettesWithoutAPlaceFillColumnsFromTheRight)
 TEST_F(LayoutFileTest, ACollapsedContainerAndALoadedWindowAreRemembered)
 {
     auto& shown = host.addSource("shown", true);
-    writePanel("Color", R"(<container visible="data-source:shown;" collapse="extras-size" height="value:50;minimum:50;maximum:50;"/>)");
+    writePanel("Color",
+        R"(<container visible="data-source:shown;" collapse="extras-size" height="value:50;minimum:50;maximum:50;"/>)");
     writeUI("Framework/Wheel.xml", R"(<palette id="wheel"/>)");
     start(palette(50, 50, group(panel("Color")))
         + R"(<load tag="Wheel" path="Wheel.xml" bounds="x:1;y:2;width:80;height:90"/>)");

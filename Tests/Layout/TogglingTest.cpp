@@ -64,7 +64,8 @@ TEST_F(TogglingTest, HidingEverythingTwiceRestoresWhatWasShown)
 {
     const std::string panels =
         palette(100, 100, group(panel("Color"))) + palette(400, 100, group(panel("Papers")), R"(visible="false")");
-    for (const std::string& layout : {panels, panels + dock("right", group(panel("Layers"))) + palette(9, 400, bar("Tools"))}) {
+    for (const std::string& layout :
+        {panels, panels + dock("right", group(panel("Layers"))) + palette(9, 400, bar("Tools"))}) {
         start(layout);
         const std::string shown = outline();
 
@@ -103,8 +104,11 @@ TEST_F(TogglingTest, TheColorWindowsExcludeEachOther)
     const std::string temporal = "MenuOther|ShowHide_TemporalColors";
     const std::string pinned = "MenuOther|ShowHide_PinnedColors";
     writeUI("Framework/Wheel.xml", R"(<palette width="80" height="80"/>)");
-    start("<load path='Wheel.xml' tag='" + temporal + "'/><load path='Wheel.xml' visible='false' tag='" + pinned + "'/>");
-    const auto shown = [&] { return std::pair(layouts().getVisibleStatus(temporal), layouts().getVisibleStatus(pinned)); };
+    start(
+        "<load path='Wheel.xml' tag='" + temporal + "'/><load path='Wheel.xml' visible='false' tag='" + pinned + "'/>");
+    const auto shown = [&] {
+        return std::pair(layouts().getVisibleStatus(temporal), layouts().getVisibleStatus(pinned));
+    };
     EXPECT_EQ(shown(), std::pair(true, false));
 
     factory().handleCommand(pinned);

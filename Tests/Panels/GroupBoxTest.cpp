@@ -21,14 +21,16 @@ TEST_F(GroupBoxTest, OnlyADockedBoxHasAGripAndItsControlsStayClearOfIt)
         {Utility::Trait::GrabbersInsideDockedGroupBoxStartColor, Utility::Trait::GrabbersInsideDockedGroupBoxEndColor})
         host.setTraitColor(trait, {255, 0, 0});
     for (const char* tag : {"Top", "Left", "Free"})
-        writeBar(tag, {}, R"(width="100" height="60" x-padding="5" y-padding="2")" + color("background-color", 0xFF0000FF));
+        writeBar(
+            tag, {}, R"(width="100" height="60" x-padding="5" y-padding="2")" + color("background-color", 0xFF0000FF));
     start(dock("top", bar("Top")) + dock("left", bar("Left", kVertical)) + palette(400, 400, bar("Free")));
 
     EXPECT_EQ(box("Top").getClientRect(), Rect(13 + 5, 0, 87, 60));
     EXPECT_EQ(box("Left").getClientRect(), Rect(0, 13 + 2, 100, 47));
     EXPECT_EQ(box("Free").getClientRect(), Rect(5, 0, 100, 60));
 
-    for (const auto& [tag, left, top] : {std::tuple{"Top", 0xFF0000U, 0xFFU}, {"Left", 0xFFU, 0xFF0000U}, {"Free", 0xFFU, 0xFFU}}) {
+    for (const auto& [tag, left, top] :
+        {std::tuple{"Top", 0xFF0000U, 0xFFU}, {"Left", 0xFFU, 0xFF0000U}, {"Free", 0xFFU, 0xFFU}}) {
         SCOPED_TRACE(tag);
         EXPECT_EQ(colorAt({box(tag), {6, 30}}), left);
         EXPECT_EQ(colorAt({box(tag), {50, 6}}), top);
@@ -100,7 +102,8 @@ TEST_F(DividerTest, IsThinAcrossItsOrientationAndTakesItsLengthOnlyWithOne)
 
 TEST_F(DividerTest, DrawsEachStyleAndNothingWithoutAStroke)
 {
-    const std::string common = R"( width="100" height="value:20;maximum:20;")" + color("line-color", 0xFF) + color("grip-color", 0xFF00) + "/>";
+    const std::string common = R"( width="100" height="value:20;maximum:20;")" + color("line-color", 0xFF)
+        + color("grip-color", 0xFF00) + "/>";
     writePanel("A",
         R"(<divider id="line" stroke-width="4")" + common + R"(<divider id="none")" + common
             + R"(<divider id="bracket" stroke-width="2" style="connector")" + common

@@ -110,7 +110,8 @@ TEST_F(TabGroupTest, MovingATabNamesAGapAndTheLayoutFollows)
     const struct {
         std::size_t from, to;
         const char* order;
-    } cases[] = {{0, 1, "*A B C"}, {1, 1, "*A B C"}, {0, 2, "B *A C"}, {2, 0, "C *A B"}, {0, 7, "B C *A"}, {3, 0, "*A B C"}};
+    } cases[] = {
+        {0, 1, "*A B C"}, {1, 1, "*A B C"}, {0, 2, "B *A C"}, {2, 0, "C *A B"}, {0, 7, "B C *A"}, {3, 0, "*A B C"}};
 
     for (const auto& [from, to, order] : cases) {
         startWithTabs();
@@ -166,9 +167,9 @@ TEST_F(TabGroupTest, DraggingBeginsBeyondFifteenPoints)
 
 TEST_F(TabGroupTest, TheActiveTabHasTheBodysColourAndEveryFillIsOpaque)
 {
-    startWithTabs(color("background", 0x102030) + color("background-start", 0xFF0000) + color("background-end", 0xFF0000)
-        + color("active-start", 0xFFFFFF) + color("active-end", 0xFFFFFF) + color("inactive-start", 0x0000FF)
-        + color("inactive-end", 0x0000FF));
+    startWithTabs(color("background", 0x102030) + color("background-start", 0xFF0000)
+        + color("background-end", 0xFF0000) + color("active-start", 0xFFFFFF) + color("active-end", 0xFFFFFF)
+        + color("inactive-start", 0x0000FF) + color("inactive-end", 0x0000FF));
     const auto footOf = [](std::size_t index) {
         const Platform::Rect& rect = tabView().strip().tabs()[index].rect;
         return Spot(tabView(), {rect.midX(), rect.y() + 2.5});
@@ -186,7 +187,8 @@ TEST_F(TabGroupTest, TheActiveTabHasTheBodysColourAndEveryFillIsOpaque)
 
 TabStrip stripOf(double width, std::vector<Platform::String> titles, std::size_t active)
 {
-    return TabStrip({.bounds = {0, 0, width, 100}, .tabHeight = 18, .titles = std::move(titles), .activeIndex = active});
+    return TabStrip(
+        {.bounds = {0, 0, width, 100}, .tabHeight = 18, .titles = std::move(titles), .activeIndex = active});
 }
 
 TEST(TabStripTest, OnlyInactiveTabsAreSqueezedAndNeverBelowNothing)

@@ -148,7 +148,8 @@ BarLayout& WorkspaceTest::barNode(const std::string& tag)
 {
     // Not by the manager's look-up, which passes over a bar that the host has switched off.
     for (const PaletteLayout* palette : layouts().tree().palettesAndDocks()) {
-        if (const auto bar = std::ranges::find(palette->getBars(), tag, &BarLayout::getTag); bar != palette->getBars().end())
+        if (const auto bar = std::ranges::find(palette->getBars(), tag, &BarLayout::getTag);
+            bar != palette->getBars().end())
             return **bar;
     }
     return required<BarLayout>(nullptr, tag);

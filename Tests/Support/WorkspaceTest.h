@@ -18,12 +18,13 @@ namespace Tavon::Ardenix::Testing {
 ///     tabsOf("Color").closeTabIndex(0);
 ///     EXPECT_EQ(outline(), "palette([*Mixer] [*Layers])");
 ///
-/// The stock layouts are in "Layouts/" of `uiFiles`, and the user's in "Layouts/" of `userFiles`. The layout tree checks
-/// itself at the end of every test and in outline().
+/// The stock layouts are in "Layouts/" of `uiFiles`, and the user's in "Layouts/" of `userFiles`. The layout tree
+/// checks itself at the end of every test and in outline().
 class WorkspaceTest : public FrameworkTest {
 protected:
     /// What panel() and bar() give an object unless they are told otherwise.
-    static constexpr char kPanelSize[] = R"(flow="equal-vertical" width="value:200;minimum:100;" height="value:120;minimum:40;")";
+    static constexpr char kPanelSize[] =
+        R"(flow="equal-vertical" width="value:200;minimum:100;" height="value:120;minimum:40;")";
     static constexpr char kBarSize[] = R"(flow="equal-horizontal" width="160" height="30")";
 
     WorkspaceTest();
@@ -46,7 +47,8 @@ protected:
     std::string bar(const std::string& tag, const std::string& attributes = R"(orientation="horizontal")") const;
 
     /// The object has the tag as its id and, if it is a panel, as its caption.
-    void writePanel(const std::string& tag, const std::string& controls, const std::string& attributes = kPanelSize) const;
+    void writePanel(
+        const std::string& tag, const std::string& controls, const std::string& attributes = kPanelSize) const;
     void writeBar(const std::string& tag, const std::string& controls, const std::string& attributes = kBarSize) const;
 
     // What has become of them. Asking for what is not there ends the test as a failure.

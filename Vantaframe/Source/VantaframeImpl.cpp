@@ -2,8 +2,8 @@
 #include "Vantaframe/Source/AnimationController.h"
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
-#include "Vantaframe/Source/Objects/Utility/Cursor.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Utility/Cursor.h"
 #include "Vantaframe/Source/SystemAccess.h"
 
 #include <utility>

@@ -1,10 +1,10 @@
 #include "Vantaframe/Source/Layout/BarLayout.h"
 
+#include "Vantaframe/Public/IDockableObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
-#include "Vantaframe/Public/IDockableObject.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
@@ -89,8 +89,8 @@ void BarLayout::constructBar(PaletteLayout* palette)
     if (!mpObject)
         return;
 
-    mObjectVisibilityBinding.bind(
-        mpObject->getVisibilityAttribute().getDataSource(), this, &BarLayout::onFrameworkObjectVisibilityChanged, false);
+    mObjectVisibilityBinding.bind(mpObject->getVisibilityAttribute().getDataSource(), this,
+        &BarLayout::onFrameworkObjectVisibilityChanged, false);
     mpPalette = palette;
     if (auto* dockable = dynamic_cast<IDockableObject*>(object))
         dockable->setLayoutObject(this);

@@ -67,7 +67,8 @@ void LayoutManager::load(const std::wstring& fileName)
     if (!mLoadStockLayout && _AppServices()->fileExists(userFile)) {
         updateUserLayout(LayoutReader::read(userFile, mTree));
     } else {
-        const auto stockName = mStockLayoutFileName.empty() ? layoutsData(L"DefaultLayoutFileName") : mStockLayoutFileName;
+        const auto stockName =
+            mStockLayoutFileName.empty() ? layoutsData(L"DefaultLayoutFileName") : mStockLayoutFileName;
         LayoutReader::read(getStockFolderPath() + stockName, mTree);
     }
 

@@ -1,8 +1,8 @@
 // Reads one layout file into a tree, which may hold another file's nodes already. It builds no palettes; only the files
 // of "load" elements are loaded as they are met.
 //
-// Within the root an element counts by its name alone, and goes into the palette, dock or tab group that is open. Damage
-// never ends the reading: a value that does not convert counts as absent, and what has no place is skipped.
+// Within the root an element counts by its name alone, and goes into the palette, dock or tab group that is open.
+// Damage never ends the reading: a value that does not convert counts as absent, and what has no place is skipped.
 #pragma once
 
 #include "Vantaframe/Public/IFrameworkObject.h"

@@ -10,8 +10,8 @@ namespace {
 
 Platform::Handle refreshDocksOn(std::string_view notification)
 {
-    return Platform::NotificationCenter::defaultCenter().addObserver(
-        notification, nullptr, [](const Platform::Notification&) { ItemFactory::instance()->refreshDockingPalettes(); });
+    return Platform::NotificationCenter::defaultCenter().addObserver(notification, nullptr,
+        [](const Platform::Notification&) { ItemFactory::instance()->refreshDockingPalettes(); });
 }
 
 } // namespace

@@ -51,7 +51,8 @@ std::wstring localized(const std::wstring& reference)
 
 Palette::Palette(IFrameworkObject* parent)
     : ObjectWithCornersFromAppDefaut(parent)
-    , mPanelsHaveCloseButton("panels-have-close-button", _AppServices()->getBool("panels-have-close-button", true), this)
+    , mPanelsHaveCloseButton(
+          "panels-have-close-button", _AppServices()->getBool("panels-have-close-button", true), this)
     , mSupportsDragDrop("supports-dragdrop", _AppServices()->getBool("supports-dragdrop", true), this)
     , mSupportsDocking("supports-docking", _AppServices()->getBool("supports-docking", true), this)
 {

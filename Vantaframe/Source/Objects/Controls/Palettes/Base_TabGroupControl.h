@@ -109,18 +109,29 @@ protected:
 
     DataBinding::Attribute<unsigned long> mTabHeight{"tab-height", 18, this};
     ColorAttribute mBackground{"background", traitColor(*this, Trait::PanelBackgroundColor, 0xFFC7C8CA), this};
-    ColorAttribute mBackgroundStart{"background-start", traitColor(*this, Trait::PanelTabBackgroundGradientColorStart, 0xFF919396), this};
-    ColorAttribute mBackgroundEnd{"background-end", traitColor(*this, Trait::PanelTabBackgroundGradientColorEnd, 0xFF5A5B5D), this};
-    ColorAttribute mActiveStart{"active-start", traitColor(*this, Trait::PanelActiveTabGradientColorStart, 0xFF5A5B5D), this};
+    ColorAttribute mBackgroundStart{
+        "background-start", traitColor(*this, Trait::PanelTabBackgroundGradientColorStart, 0xFF919396), this};
+    ColorAttribute mBackgroundEnd{
+        "background-end", traitColor(*this, Trait::PanelTabBackgroundGradientColorEnd, 0xFF5A5B5D), this};
+    ColorAttribute mActiveStart{
+        "active-start", traitColor(*this, Trait::PanelActiveTabGradientColorStart, 0xFF5A5B5D), this};
     ColorAttribute mActiveEnd{"active-end", traitColor(*this, Trait::PanelActiveTabGradientColorEnd, 0xFF5A5B5D), this};
-    ColorAttribute mInactiveStart{"inactive-start", traitColor(*this, Trait::PanelInactiveTabGradientColorStart, 0xFF999B9E), this};
-    ColorAttribute mInactiveEnd{"inactive-end", traitColor(*this, Trait::PanelInactiveTabGradientColorEnd, 0xFF76787A), this};
-    ColorAttribute mTabItemTitleBorderColor{"tab-item-title-border-color", traitColor(*this, Trait::PanelTabItemTitleBorderColor, 0x003E3E3E), this};
-    ColorAttribute mCloseButtonNormal{"close-button-normal", traitColor(*this, Trait::PanelCloseButtonNormalColor, 0x4C000000), this};
-    ColorAttribute mCloseButtonOnHover{"close-button-on-hover", traitColor(*this, Trait::PanelCloseButtonOnHoverColor, 0xFF76787A), this};
-    ColorAttribute mCloseButtonPressed{"close-button-pressed", traitColor(*this, Trait::PanelCloseButtonPressedColor, 0x99000000), this};
-    ColorAttribute mActiveTabTextColor{"active-tab-text-color", traitColor(*this, Trait::PanelActiveTabTextColor, 0xFF000000), this};
-    ColorAttribute mInactiveTabTextColor{"inactive-tab-text-color", traitColor(*this, Trait::PanelInactiveTabTextColor, 0xFFC2C2C2), this};
+    ColorAttribute mInactiveStart{
+        "inactive-start", traitColor(*this, Trait::PanelInactiveTabGradientColorStart, 0xFF999B9E), this};
+    ColorAttribute mInactiveEnd{
+        "inactive-end", traitColor(*this, Trait::PanelInactiveTabGradientColorEnd, 0xFF76787A), this};
+    ColorAttribute mTabItemTitleBorderColor{
+        "tab-item-title-border-color", traitColor(*this, Trait::PanelTabItemTitleBorderColor, 0x003E3E3E), this};
+    ColorAttribute mCloseButtonNormal{
+        "close-button-normal", traitColor(*this, Trait::PanelCloseButtonNormalColor, 0x4C000000), this};
+    ColorAttribute mCloseButtonOnHover{
+        "close-button-on-hover", traitColor(*this, Trait::PanelCloseButtonOnHoverColor, 0xFF76787A), this};
+    ColorAttribute mCloseButtonPressed{
+        "close-button-pressed", traitColor(*this, Trait::PanelCloseButtonPressedColor, 0x99000000), this};
+    ColorAttribute mActiveTabTextColor{
+        "active-tab-text-color", traitColor(*this, Trait::PanelActiveTabTextColor, 0xFF000000), this};
+    ColorAttribute mInactiveTabTextColor{
+        "inactive-tab-text-color", traitColor(*this, Trait::PanelInactiveTabTextColor, 0xFFC2C2C2), this};
 
 private:
     std::size_t indexOf(const Panel* panel) const;

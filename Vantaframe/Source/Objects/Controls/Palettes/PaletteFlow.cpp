@@ -29,52 +29,52 @@ int heightOf(const Object& child)
 }
 
 /// A child and the height that it is about to get.
-struct Slot {
+struct Row {
     Object* child;
     int height;
     bool keepsHeight = false;
 };
 
 /// While one tab group resizes itself, the others are left as they are.
-void pinGroupsAtRest(std::vector<Slot>& slots)
+void pinGroupsAtRest(std::vector<Row>& rows)
 {
-    const auto groupIn = [](const Slot& slot) { return dynamic_cast<const TabGroupControl*>(slot.child); };
-    const auto isResizing = [&](const Slot& slot) { return groupIn(slot) && groupIn(slot)->isResizing(); };
-    if (std::ranges::none_of(slots, isResizing))
+    const auto groupIn = [](const Row& row) { return dynamic_cast<const TabGroupControl*>(row.child); };
+    const auto isResizing = [&](const Row& row) { return groupIn(row) && groupIn(row)->isResizing(); };
+    if (std::ranges::none_of(rows, isResizing))
         return;
-    for (Slot& slot : slots)
-        slot.keepsHeight = groupIn(slot) && !isResizing(slot);
+    for (Row& row : rows)
+        row.keepsHeight = groupIn(row) && !isResizing(row);
 }
 
 /// Offers each child an equal part of `spare`, which may be negative, and answers what they could not take.
-int dealOnce(std::vector<Slot>& slots, int spare)
+int dealOnce(std::vector<Row>& rows, int spare)
 {
-    const int part = spare / static_cast<int>(slots.size());
+    const int part = spare / static_cast<int>(rows.size());
     const int step = part != 0 ? part : std::clamp(spare, -1, 1);
-    for (Slot& slot : slots) {
+    for (Row& row : rows) {
         if (spare == 0)
             break;
-        if (slot.keepsHeight)
+        if (row.keepsHeight)
             continue;
-        const UnitValue<int>& limits = slot.child->Height();
-        int height = std::max(slot.height + step, orZero(limits.minimum()));
+        const UnitValue<int>& limits = row.child->Height();
+        int height = std::max(row.height + step, orZero(limits.minimum()));
         if (isSet(limits.maximum()))
             height = std::min(height, limits.maximum());
-        spare -= height - std::exchange(slot.height, height);
+        spare -= height - std::exchange(row.height, height);
     }
     return spare;
 }
 
-void shareOut(std::vector<Slot>& slots, int room)
+void shareOut(std::vector<Row>& rows, int room)
 {
-    pinGroupsAtRest(slots);
+    pinGroupsAtRest(rows);
     int spare = room;
-    for (const Slot& slot : slots)
-        spare -= slot.height;
+    for (const Row& row : rows)
+        spare -= row.height;
 
     for (int before = 0; spare != 0 && spare != before;) {
         before = spare;
-        spare = dealOnce(slots, spare);
+        spare = dealOnce(rows, spare);
     }
 }
 
@@ -154,19 +154,19 @@ void Palette::flowRoot(IFrameworkObject& root)
 
 void Palette::stackChildren(bool spread)
 {
-    std::vector<Slot> slots;
+    std::vector<Row> rows;
     for (Object* child : visibleChildren())
-        slots.push_back({child, heightOf(*child)});
+        rows.push_back({child, heightOf(*child)});
 
     int y = getInitialOffsetY();
-    if (spread && !slots.empty())
-        shareOut(slots, orZero(mHeight) - y - gapsAround(slots.size()));
+    if (spread && !rows.empty())
+        shareOut(rows, orZero(mHeight) - y - gapsAround(rows.size()));
 
     const Rect client = getClientRect();
-    for (const Slot& slot : slots) {
-        Object& child = *slot.child;
+    for (const Row& row : rows) {
+        Object& child = *row.child;
         const Size before = child.getActualSize();
-        Rect rect{client.x, y, client.width, mLayoutChanging ? orZero(before.height) : slot.height};
+        Rect rect{client.x, y, client.width, mLayoutChanging ? orZero(before.height) : row.height};
         child.validateRect(rect);
         child.moveAndSize(rect);
         if (!mLayoutChanging || child.getActualSize() != before)

@@ -35,8 +35,8 @@ void TADivider::drawLine() const
 {
     const double stroke = mLook.strokeWidth;
     const Point start{stroke / 2, stroke / 2};
-    const Point end
-        = isVertical() ? Point(start.x, bounds().height() - stroke) : Point(bounds().width() - stroke, start.y);
+    const Point end =
+        isVertical() ? Point(start.x, bounds().height() - stroke) : Point(bounds().width() - stroke, start.y);
 
     BezierPath line = BezierPath::withLine(start, end);
     line.setLineWidth(stroke);

@@ -42,7 +42,8 @@ void TAGroupBoxView::drawRect(const Rect&)
         return;
 
     const auto controller = delegate();
-    const Platform::Gradient gradient(colorWithTavonArdenixColor(controller->getGrabbersInsideDockedGroupBoxStartColor()),
+    const Platform::Gradient gradient(
+        colorWithTavonArdenixColor(controller->getGrabbersInsideDockedGroupBoxStartColor()),
         colorWithTavonArdenixColor(controller->getGrabbersInsideDockedGroupBoxEndColor()));
     gradient.drawInRect(grip, controller->hasLeftGrip() ? kLeftToRight : kTopToBottom);
 }

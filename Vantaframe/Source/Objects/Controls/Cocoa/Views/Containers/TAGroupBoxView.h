@@ -1,5 +1,5 @@
-// The view of a group box, which holds its frame and its controls. In a dock it draws a grip along its left or top edge,
-// by which the user drags the box out.
+// The view of a group box, which holds its frame and its controls. In a dock it draws a grip along its left or top
+// edge, by which the user drags the box out.
 #pragma once
 
 #include "Platform/Views/Delegation.h"

@@ -213,8 +213,8 @@ void TATabGroupView::endDrag()
 
 void TATabGroupView::mouseUp(const Event& event)
 {
-    const bool closes
-        = mCloseButtonState == CloseButtonState::Pressed && mouseInRect(locationOf(event), mStrip.closeButtonRect());
+    const bool closes =
+        mCloseButtonState == CloseButtonState::Pressed && mouseInRect(locationOf(event), mStrip.closeButtonRect());
     if (const auto frame = std::exchange(mResizingView, {}).lock())
         frame->mouseUp(event);
     else if (const auto controller = delegate(); controller && closes)

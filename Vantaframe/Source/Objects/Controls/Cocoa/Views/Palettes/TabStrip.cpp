@@ -133,7 +133,8 @@ Rect TabStrip::tabArea() const
 Rect TabStrip::contextRect() const
 {
     const double side = mContents.tabHeight;
-    return Rect(headerArea().maxX() - side, headerArea().y(), side, side).inset(kContextButtonInset, kContextButtonInset);
+    return Rect(headerArea().maxX() - side, headerArea().y(), side, side)
+        .inset(kContextButtonInset, kContextButtonInset);
 }
 
 Rect TabStrip::closeButtonRect() const
