@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vantaframe/Public/IOldMenu.h"
+
 #include <map>
 #include <string>
 
@@ -15,14 +17,12 @@ namespace Tavon::Ardenix::Framework {
 
 class IDialog;
 class IFrameworkObject;
-class IOldMenu;
+class Menu;
 
 /// Turns UI files and single elements into objects, keeps the top-level ones and broadcasts messages to them.
-class IItemFactory {
+class IItemFactory : public IOldMenuFactory {
 public:
     using Attributes = std::map<std::string, std::string>;
-
-    virtual ~IItemFactory() = default;
 
     /// Sends a message down every top-level tree, then to the objects that registered for broadcasts.
     virtual void notify(const std::string& message, Attributes& arguments) = 0;
@@ -79,12 +79,20 @@ public:
     /// Makes the "extern" element of that id show another file.
     virtual void triggerExtern(const std::string& id, const std::string& source) = 0;
 
-    // Numbered menus and windows of the factory's own exist on other platforms only; callers cope with the null.
-    virtual IOldMenu* createOldMenu(short /*id*/, const std::wstring& /*title*/) { return nullptr; }
-    virtual IOldMenu* attachOldMenu(void* /*handle*/) { return nullptr; }
-    virtual IOldMenu* attachOldMenu(void* /*handle*/, short /*id*/) { return nullptr; }
-    virtual void addToOldMenuList(IOldMenu*, bool) {}
-    virtual void deleteOldMenu(IOldMenu*) {}
+    /// The menu of a command bar, which the menu factory owns; null when there is no such bar. The other menu
+    /// operations do nothing then.
+    virtual Menu* initDynamicMenu(const std::string& guid) = 0;
+    /// Makes the menu the application's menu bar.
+    virtual void installTopLevelMenu(const std::string& guid) = 0;
+    /// Adds the bar's menus to the end of the main menu. Removing takes out all that were added, whatever the GUID.
+    virtual void appendTopLevelMenu(const std::string& guid) = 0;
+    virtual void removeTopLevelMenu(const std::string& guid) = 0;
+    /// Pops the menu up at the mouse.
+    virtual void showContextMenu(const std::string& guid) = 0;
+    /// The menu is built afresh when it is next asked for. The controls that had it lose it.
+    virtual void deleteContextMenu(const std::string& guid) = 0;
+
+    // Windows of the factory's own exist on other platforms only; callers cope with the null.
     virtual IFrameworkObject* mainWindow() { return nullptr; }
     virtual IDialog* duplicateLayerDialog() { return nullptr; }
     virtual IDialog* applyBrushStrokesDialog() { return nullptr; }

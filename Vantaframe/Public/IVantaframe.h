@@ -10,6 +10,7 @@ class IAnimation;
 class ICursor;
 class IItemFactory;
 class ILayoutManager;
+class ISCKManager;
 class ISystemAccess;
 
 /// Each accessor answers a singleton that the framework owns and creates on first use.
@@ -22,6 +23,7 @@ public:
     virtual ICursor* Cursor() = 0;
     virtual ISystemAccess* SystemAccess() = 0;
     virtual ILayoutManager* LayoutManager() = 0;
+    virtual ISCKManager* SCKManager() = 0;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -59,6 +59,12 @@ public:
     bool hideCommand(const std::string& command) override;
     void createSchema(Utility::XML::Node* choice) override;
     void triggerExtern(const std::string& id, const std::string& source) override;
+    Menu* initDynamicMenu(const std::string& guid) override;
+    void installTopLevelMenu(const std::string& guid) override;
+    void appendTopLevelMenu(const std::string& guid) override;
+    void removeTopLevelMenu(const std::string& guid) override;
+    void showContextMenu(const std::string& guid) override;
+    void deleteContextMenu(const std::string& guid) override;
 
 private:
     enum class State { Built, Initializing, Loaded, Finalized, Destroying, Reinitializing, ShutDown };

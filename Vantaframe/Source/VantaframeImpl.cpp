@@ -5,6 +5,8 @@
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Utility/Cursor.h"
 #include "Vantaframe/Source/SystemAccess.h"
+#include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
+#include "Vantaframe/Source/Objects/Menus/Shortcuts/SCKManager.h"
 
 #include <utility>
 
@@ -14,13 +16,18 @@ namespace {
 
 class VantaframeImpl final : public IVantaframe {
 public:
-    ~VantaframeImpl() override { ItemFactory::finalize_ItemFactory(); }
+    ~VantaframeImpl() override 
+    {
+        ItemFactory::finalize_ItemFactory();
+        MenuFactory::finalize();
+    }
 
     IItemFactory* ItemFactory() override { return ItemFactory::instance(); }
     IAnimation* Animation() override { return AnimationController::instance(); }
     ICursor* Cursor() override { return Cursor::instance(); }
     ISystemAccess* SystemAccess() override { return SystemAccess::instance(); }
     ILayoutManager* LayoutManager() override { return LayoutManager::instance(); }
+    ISCKManager* SCKManager() override { return CSCKManager::Instance(); }
 };
 
 // Not a smart pointer: a host that exits without ending the framework has no services left to tear the UI down with.

@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAScrollView.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/Objects/Menus/Cocoa/Cocoa_Menu.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -139,7 +140,11 @@ void CallAdapterBase::publishTooltip()
     mBindable.tooltip.set(mModel.Object::getTooltip());
 }
 
-void CallAdapterBase::setupContextMenu() {}
+void CallAdapterBase::setupContextMenu()
+{
+    if (auto menu = platformMenuOf(mModel.contextMenu()); menu && mAdaptedView)
+        mAdaptedView->setMenu(std::move(menu));
+}
 
 void CallAdapterBase::endEditingInWindow()
 {

@@ -245,9 +245,9 @@ public:
     /// In pixels. Not positive when the element gives none.
     virtual float getFontSize() const;
 
-    /// The menu is borrowed, and may be null.
-    virtual Menu* contextMenu() const { return mContextMenu; }
-    virtual void setContextMenu(Menu* menu) { mContextMenu = menu; }
+    /// The menu is borrowed, and may be null. It is null again once that menu has been deleted.
+    virtual Menu* contextMenu() const { return mContextMenuLife ? mContextMenu : nullptr; }
+    virtual void setContextMenu(Menu* menu);
 
     // Called when an attribute's source changes, which may be before create(): there is not always a view.
 
@@ -334,6 +334,7 @@ protected:
 
     bool mLayoutRoundingSet = false;
     Menu* mContextMenu = nullptr;
+    Platform::Liveness::Token mContextMenuLife;
 
     Platform::Liveness mLiveness;
 

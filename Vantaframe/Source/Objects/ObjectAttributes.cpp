@@ -3,6 +3,7 @@
 #include "Vantaframe/Source/Objects/Object.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
 #include "Vantakit/Public/MathUtils.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringTokenizer.h"
@@ -108,7 +109,8 @@ void Object::initializeAttributes(AttributeMap& attributes)
 
     readEnabled(attributes["enabled"]);
     readExtern(attributes["extern"]);
-    attributes.try_emplace("menu");
+    if (const std::string& guid = attributes["menu"]; !guid.empty())
+        Object::setContextMenu(MenuFactory::instance()->menuWithGUID(guid));
 
     if (const std::string& scheme = attributes["color-scheme"]; !scheme.empty())
         setColorScheme(scheme);

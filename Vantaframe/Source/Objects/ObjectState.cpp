@@ -4,6 +4,7 @@
 // change handler. That ends there, because a source ignores the value that it already holds.
 
 #include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/Objects/Menus/Menu.h"
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Public/NotificationMessages.h"
@@ -282,6 +283,12 @@ void Object::setTextAlignment(short flags)
 float Object::getFontSize() const
 {
     return mFontSize.getValue();
+}
+
+void Object::setContextMenu(Menu* menu)
+{
+    mContextMenu = menu;
+    mContextMenuLife = menu ? menu->livenessToken() : Platform::Liveness::Token();
 }
 
 } // namespace Tavon::Ardenix::Framework

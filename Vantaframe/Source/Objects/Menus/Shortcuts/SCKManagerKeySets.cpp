@@ -1,0 +1,163 @@
+// How the shortcut-key manager moves its current table to and from files and the host's resource store.
+
+#include "Platform/Foundation/File.h"
+#include "Platform/Foundation/Log.h"
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
+#include "Vantaframe/Source/Objects/Menus/Shortcuts/KeySetFormats.h"
+#include "Vantaframe/Source/Objects/Menus/Shortcuts/SCKManager.h"
+#include "Vantakit/Public/StringTable.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace {
+
+constexpr FourCharCode kUserSetType = fourCharCode("SCKT");
+constexpr FourCharCode kFactorySetType = fourCharCode("SCKD");
+/// The host writes this one: the id of the user's set that is active.
+constexpr FourCharCode kActiveSetType = fourCharCode("SCKS");
+constexpr FourCharCode kKeySetFileType = fourCharCode("TAKS");
+constexpr ResourceId kFirstId = 1;
+constexpr const char* kFirstUserSetName = "Str#|298_42";
+
+struct HandleDisposer {
+    void operator()(ResourceHandle handle) const { _AppServices()->disposeHandle(handle); }
+};
+using HostBlock = std::unique_ptr<std::uint8_t, HandleDisposer>;
+
+/// Null when the host gives no block.
+HostBlock recordsOf(const ShortcutTable& table)
+{
+    const std::string bytes = KeySetFormats::toRecords(table);
+    HostBlock block(_AppServices()->newHandle(bytes.size()));
+    if (block)
+        std::ranges::copy(bytes, block.get());
+    return block;
+}
+
+/// Null also when there is nothing to store.
+HostBlock createResourceTable(const ShortcutTable* table)
+{
+    return table && !table->empty() ? recordsOf(*table) : nullptr;
+}
+
+std::optional<std::string> readResource(FourCharCode type, ResourceId id)
+{
+    ResourceHandle handle = nullptr;
+    std::size_t size = 0;
+    if (!_AppServices()->getResource(type, id, handle, size))
+        return std::nullopt;
+    const HostBlock block(handle);
+    return block ? std::string(handle, handle + size) : std::string();
+}
+
+std::optional<KeySetFormats::Bindings> readKeySetFile(const std::string& path)
+{
+    const auto text = Platform::readFile(path);
+    if (!text) {
+        Platform::log("The key set " + path + " cannot be read");
+        return std::nullopt;
+    }
+    auto bindings = KeySetFormats::fromText(*text);
+    if (bindings.empty() && !text->empty()) {
+        Platform::log("The file " + path + " is not a key set");
+        return std::nullopt;
+    }
+    return bindings;
+}
+
+} // namespace
+
+void CSCKManager::SaveSet(const TVXStringUTF8& path)
+{
+    if (!mCurrentTable || path.IsEmpty())
+        return;
+    if (Platform::replaceFile(path.GetUTF8(), KeySetFormats::toText(*mCurrentTable)))
+        _AppServices()->setFileType(path, kKeySetFileType);
+    else
+        Platform::log("The key set cannot be saved to " + std::string(path.GetUTF8()));
+}
+
+unsigned CSCKManager::OpenSet(const TVXStringUTF8& path, const TVXStringUTF8& name)
+{
+    if (!mCurrentTable || path.IsEmpty() || name.IsEmpty())
+        return kNoKeySet;
+    const auto bindings = readKeySetFile(path.GetUTF8());
+    if (!bindings)
+        return kNoKeySet;
+
+    // The block comes first, so that a set which cannot be stored changes nothing.
+    ShortcutTable table;
+    table.insert(bindings->begin(), bindings->end());
+    const HostBlock block = recordsOf(table);
+    if (!block)
+        return kNoKeySet;
+    replaceBindings(*bindings);
+    return static_cast<unsigned>(_AppServices()->addResource(block.get(), kUserSetType, name));
+}
+
+void CSCKManager::ReadFromSettings()
+{
+    const auto active = readResource(kActiveSetType, kFirstId);
+    if (active && active->size() >= sizeof(ResourceId))
+        ReadFromSettings(static_cast<short>(KeySetFormats::fromLittleEndian(active->substr(0, sizeof(ResourceId)))));
+}
+
+void CSCKManager::ReadFromSettings(short id)
+{
+    loadStoredSet(kUserSetType, id);
+}
+
+void CSCKManager::ResetToFactoryDefault()
+{
+    loadStoredSet(kFactorySetType, kFirstId);
+}
+
+void CSCKManager::WriteToSettings(short id)
+{
+    const HostBlock block = createResourceTable(mCurrentTable);
+    if (!block)
+        return;
+    if (const TVXStringUTF8 name = _AppServices()->resourceName(kUserSetType, id); !name.IsEmpty())
+        _AppServices()->writeResource(block.get(), kUserSetType, id, name);
+}
+
+void CSCKManager::_SaveFactoryDefault()
+{
+    const HostBlock block = createResourceTable(mCurrentTable);
+    if (!block)
+        return;
+    IResourceServices& store = *_AppServices();
+    store.writeResource(block.get(), kFactorySetType, kFirstId, "Factory");
+    if (!store.hasResource(kUserSetType, kFirstId))
+        store.writeResource(block.get(), kUserSetType, kFirstId, store.stringTable()->getString(kFirstUserSetName));
+}
+
+void CSCKManager::loadStoredSet(FourCharCode type, ResourceId id)
+{
+    if (const auto records = mCurrentTable ? readResource(type, id) : std::nullopt)
+        replaceBindings(KeySetFormats::fromRecords(*records));
+}
+
+void CSCKManager::replaceBindings(const KeySetFormats::Bindings& bindings)
+{
+    MenuFactory& menus = *MenuFactory::instance();
+    auto formerlyBound = menus.itemsWithSck();
+    for (const auto& [code, guid] : std::exchange(*mCurrentTable, {}))
+        formerlyBound.insert(guid);
+    menus.clearSck();
+
+    for (const auto& [code, guid] : bindings) {
+        _AddHandler(code, guid);
+        formerlyBound.erase(guid);
+    }
+    // Their old keys would go on running them.
+    for (const auto& guid : formerlyBound)
+        menus.updateMenuSck(guid);
+}
+
+} // namespace Tavon::Ardenix::Framework
