@@ -1,6 +1,7 @@
 #include "Examples/Gallery/MainWindow.h"
 
 #include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Menus/MenuBar.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
@@ -9,6 +10,7 @@
 
 namespace Tavon::Ardenix::Example {
 
+using Platform::MenuBar;
 using Platform::Screen;
 using Platform::Window;
 
@@ -24,6 +26,15 @@ Platform::Rect initialFrame()
     const auto screen = Screen::mainScreen();
     const auto room = screen ? screen->visibleFrame.size : kPreferredSize;
     return {0, 0, std::min(kPreferredSize.width, room.width), std::min(kPreferredSize.height, room.height)};
+}
+
+void addMenuBar(Platform::View& content)
+{
+    const Platform::Rect room = content.bounds();
+    const double height = MenuBar::preferredHeight();
+    const auto bar = std::make_shared<MenuBar>(Platform::Rect{0, room.height() - height, room.width(), height});
+    bar->setAutoresizingMask(MenuBar::WidthSizable | MenuBar::MinYMargin);
+    content.addSubview(bar);
 }
 
 } // namespace
@@ -46,6 +57,7 @@ MainWindow::MainWindow(Gallery& gallery)
     mWindow->setBackgroundColor(Platform::Color::fromWhite(kWorkspaceBrightness));
     mWindow->setMinSize(kMinimumSize);
     mWindow->center();
+    addMenuBar(*mWindow->contentView());
 }
 
 void MainWindow::windowDidMove(Window&)
@@ -75,7 +87,11 @@ void MainWindow::reportPlace() const
         return;
     const auto screen = mWindow->screen().value_or(*first);
     mGallery.host().setScreenRect(TavonRectFromNSRect(screen.visibleFrame, first->frame));
-    mGallery.host().setMainWindowRect(TavonRectFromNSRect(mWindow->frame(), first->frame));
+
+    // Bars and docks keep below the menu bar.
+    Platform::Rect workspace = mWindow->frame();
+    workspace.size.height -= MenuBar::preferredHeight();
+    mGallery.host().setMainWindowRect(TavonRectFromNSRect(workspace, first->frame));
 }
 
 void MainWindow::broadcast(const std::string& message) const

@@ -1,5 +1,6 @@
 #include "Tests/Gallery/GalleryTest.h"
 
+#include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screenshot.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantakit/Public/FileIterator.h"
@@ -35,8 +36,9 @@ TEST_F(GalleryTest, TheHostKnowsWhereTheMainWindowIs)
 {
     gallery.mainWindow().setFrame({100, 80, 1000, 700});
 
+    const int top = 300 + static_cast<int>(Platform::MenuBar::preferredHeight());
     const auto bounds = gallery.host().mainWindowBounds(0);
-    EXPECT_EQ(std::tuple(bounds.left, bounds.top, bounds.right, bounds.bottom), std::tuple(100, 300, 1100, 1000));
+    EXPECT_EQ(std::tuple(bounds.left, bounds.top, bounds.right, bounds.bottom), std::tuple(100, top, 1100, 1000));
 }
 
 TEST_F(GalleryTest, EveryPanelLoadsWithAllItsTexts)

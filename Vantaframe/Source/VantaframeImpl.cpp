@@ -3,10 +3,10 @@
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
-#include "Vantaframe/Source/Objects/Utility/Cursor.h"
-#include "Vantaframe/Source/SystemAccess.h"
 #include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
 #include "Vantaframe/Source/Objects/Menus/Shortcuts/SCKManager.h"
+#include "Vantaframe/Source/Objects/Utility/Cursor.h"
+#include "Vantaframe/Source/SystemAccess.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ namespace {
 
 class VantaframeImpl final : public IVantaframe {
 public:
-    ~VantaframeImpl() override 
+    ~VantaframeImpl() override
     {
         ItemFactory::finalize_ItemFactory();
         MenuFactory::finalize();

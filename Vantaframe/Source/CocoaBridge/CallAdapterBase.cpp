@@ -5,9 +5,9 @@
 #include "Vantaframe/Source/Categories/Control+VantaframeAdditions.h"
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAScrollView.h"
+#include "Vantaframe/Source/Objects/Menus/Cocoa/Cocoa_Menu.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
-#include "Vantaframe/Source/Objects/Menus/Cocoa/Cocoa_Menu.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {

@@ -4,10 +4,10 @@
 // change handler. That ends there, because a source ignores the value that it already holds.
 
 #include "Vantaframe/Source/Objects/Object.h"
-#include "Vantaframe/Source/Objects/Menus/Menu.h"
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/Objects/Menus/Menu.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <string_view>

@@ -1,0 +1,191 @@
+#include "Platform/Views/Application.h"
+#include "Tests/Menus/MenusTest.h"
+#include "Vantaframe/Source/Objects/Menus/Cocoa/Cocoa_MenuItem.h"
+#include "Vantaframe/Source/Objects/Object.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Framework::MenuItem;
+using MenuTest = MenusTest;
+using Request = Example::Commands::Request;
+
+TEST_F(MenuTest, AChoiceOrItsKeyRunsAnEnabledCommandWithBothGuids)
+{
+    describe(bar(kMainBar, items({"File"})) + bar("files", items({"Save"})), flyout("File", "files"),
+        table(key("Save", "s")));
+    auto& ui = show(R"(<checkbox id="box" caption="Box" menu="files"/>)");
+    factory().installTopLevelMenu(kMainBar);
+    user.click(ui["box"]);
+
+    user.wait(5);
+    user.meanwhile([] { chooseFromMenu({"Save"}); });
+    user.rightClick(ui["box"]);
+    EXPECT_EQ(host.lastMenuActionTimestamp(), Platform::monotonicTime());
+    user.pressKey('s', kCommandKeyMask);
+    EXPECT_THAT(host.commandRequests(), ElementsAre(Request{"Save", "files"}, Request{"Save", "files"}));
+
+    host.command("Save").enabled = false;
+    user.pressKey('s', kCommandKeyMask);
+    EXPECT_THAT(look("files"), ElementsAre("(Save\tCtrl+S)"));
+    EXPECT_EQ(host.commandRequests().size(), 2U);
+}
+
+TEST_F(MenuTest, ItemsShowWhatTheHostSaysEachTimeTheMenuOpens)
+{
+    host.addStrings("Edit", {{"undo", "Undo"}});
+    describe(bar("edit", items({"Edit|undo", kSeparator, "Grid"})));
+    host.command("Edit|undo").caption = L"Undo Stroke";
+    host.command("Grid").checked = true;
+    EXPECT_THAT(look("edit"), ElementsAre("Undo Stroke", "-", "*Grid"));
+
+    host.command("Edit|undo").caption.clear();
+    host.command("Grid").checked = false;
+    EXPECT_THAT(look("edit"), ElementsAre("Undo", "-", "Grid"));
+}
+
+TEST_F(MenuTest, ACommandMayDeleteTheMenuThatRunsIt)
+{
+    describe(bar("popup", items({"Vanish"})));
+    auto& ui = show(R"(<checkbox id="box" caption="Box" menu="popup"/>)");
+    const auto& vanish = host.addCommand("Vanish", [] { factory().deleteContextMenu("popup"); });
+
+    choose("popup", {"Vanish"});
+    choose("popup", {"Vanish"});
+    EXPECT_EQ(vanish.runCount, 2);
+    EXPECT_EQ(ui["box"].asObject()->contextMenu(), nullptr);
+}
+
+TEST_F(MenuTest, NobodyKeepsAMenuThatHasBeenDeleted)
+{
+    describe(bar(kMainBar, items({"File"})) + bar("files", items({"Save"})), flyout("File", "files"));
+    Menu::mainMenu()->installMainMenu();
+    auto* file = (*Menu::mainMenu())[0];
+    ASSERT_EQ(file->getSubmenu(), menu("files"));
+    EXPECT_EQ(file->getSubmenu()->title(), L"File");
+
+    menus().deleteMenuWithGUID("files");
+    EXPECT_EQ(file->getSubmenu(), nullptr);
+    EXPECT_FALSE(Platform::Application::shared().mainMenu()->itemAtIndex(0)->submenu());
+
+    describe(bar(kMainBar, items({"Help"})));
+    restart();
+    EXPECT_FALSE(Platform::Application::shared().mainMenu());
+    EXPECT_THAT(titles(Menu::mainMenu()), ElementsAre("Help"));
+}
+
+TEST_F(MenuTest, DeletingACallersMenuFreesItsItemsAndSparesTheFactorysNamesake)
+{
+    host.addTextList("sizes", {L"Small"});
+    describe(bar("tools", list("sizes", "select")));
+    const auto kept = menu("tools")->livenessToken();
+    const Menu* namesake = menu("tools");
+    const auto item = MenuItem::create("Cut", L"Cut", nullptr);
+
+    std::unique_ptr<Menu> own(menus().createMenu("tools", L""));
+    own->append(item);
+    own.reset();
+
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(menu("tools"), namesake);
+    item->performAction();
+    EXPECT_THAT(host.commandRequests(), ElementsAre(Request{"Cut", ""}));
+}
+
+TEST_F(MenuTest, TemporaryItemsComeAndGoWithTheirSeparators)
+{
+    describe(bar(kMainBar, items({"File", kSeparator})) + bar("extra", items({"Movie", kSeparator, "Script"})));
+    factory().appendTopLevelMenu("extra");
+    factory().appendTopLevelMenu("no such bar");
+    Menu::mainMenu()->appendSeparator();
+    EXPECT_THAT(titles(Menu::mainMenu()), ElementsAre("File", "-", "Movie", "-", "Script", "-"));
+
+    factory().removeTopLevelMenu("any");
+    EXPECT_THAT(titles(Menu::mainMenu()), ElementsAre("File", "-", "-"));
+}
+
+TEST_F(MenuTest, EditsKeepThePlatformMenuInStep)
+{
+    const std::unique_ptr<Menu> edited(Menu::create("ServicesMenu", L""));
+    const auto shown = Framework::Cocoa::platformMenuOf(edited.get());
+    EXPECT_EQ(Platform::Application::shared().servicesMenu(), shown);
+
+    const auto first = MenuItem::create("a", L"A", nullptr);
+    edited->append(first);
+    edited->insert(MenuItem::create("b", L"B", nullptr), 0);
+    edited->insertSeparator(1);
+    EXPECT_EQ(edited->index_of(first.get()), 2U);
+    edited->insert(first, 0);
+    edited->remove(3);
+    EXPECT_TRUE(logged("Out of range menu item removed: "));
+    EXPECT_THAT(titles(edited.get()), ElementsAre("A", "B", "-"));
+    EXPECT_THROW((*edited)[3], std::out_of_range);
+
+    edited->append(MenuItem::create("c", L"MenuFile|(-", nullptr));
+    EXPECT_TRUE(shown->itemAtIndex(3)->isSeparatorItem());
+    EXPECT_TRUE(Framework::Cocoa::MenuItem::isFrameworkMenuItem(shown->itemAtIndex(0).get()));
+    EXPECT_FALSE(Framework::Cocoa::MenuItem::isFrameworkMenuItem(shown->itemAtIndex(3).get()));
+}
+
+TEST_F(MenuTest, FilesAddUpToBarsAndWhatDoesNotApplyIsLeftOut)
+{
+    describe(bar("tools", items({"Pen"}) + "<item guidRef='Win' os='win'/><item guidRef='Mac' os='mac'/><item/>")
+        + items({"Outside"}) + "<commandBarData type='toolbar' guid='tools'>" + items({"Ribbon"})
+        + "</commandBarData>");
+    uiFiles.write(
+        "Framework/Context Menus/a.XML", "<any><commandBars>" + bar("tools", items({"A"})) + "</commandBars></any>");
+    uiFiles.write("Framework/Context Menus/B.xml", "<still-in-bars>" + bar("tools", items({"B"})) + "<broken");
+    uiFiles.write("Framework/Context Menus/c.txt", bar("tools", items({"C"})));
+
+    EXPECT_THAT(titles(menu("tools")), ElementsAre("Pen", "Mac", "A", "B"));
+    EXPECT_TRUE(logged("B.xml"));
+    EXPECT_EQ(menu("unknown"), nullptr);
+    factory().showContextMenu("unknown");
+}
+
+TEST_F(MenuTest, AFlyoutThatLeadsBackOpensNothing)
+{
+    describe(bar("outer", items({"In"})) + bar("inner", items({"Out", "Last"})),
+        flyout("In", "inner") + flyout("Out", "outer"));
+    EXPECT_THAT(look("outer", {"In"}), ElementsAre("Out", "Last"));
+    EXPECT_EQ((*menu("inner"))[0]->getSubmenu(), nullptr);
+}
+
+TEST_F(MenuTest, KeyTextsBecomeKeyEquivalents)
+{
+    namespace Key = Platform::KeyCharacter;
+    const struct {
+        const char* text;
+        const char* flags;
+        KeyEquivalent expected;
+    } cases[] = {
+        {"s", "shift='true' alt='true'", {'s', Platform::kShiftKeyMask | Platform::kOptionKeyMask}},
+        {"0", "ctrl='true' cmd='TRUE'", {'0', Platform::kControlKeyMask}},
+        {"VK_F&#53;", "", {Key::F1 + 4}}, // The reference makes the parser deliver two pieces.
+        {"VK_F12", "", {Key::F1 + 11}},
+        {"F5", "cmd='true'", {0, kCommandKeyMask}},
+        {"VK_LEFT", "", {Key::LeftArrow}},
+        {"VK_SPACE", "", {' '}},
+        {"VK_BACKSPACE", "", {Key::Backspace}},
+        {"VK_PAGEDOWN", "", {Key::PageDown}},
+        {"VK_DELETE", "", {0xF728}},
+        {"VK_INSERT", "", {0xF727}},
+        {"VK_NUMLOCK", "", {0xF739}},
+    };
+    std::string entries;
+    std::string sequences;
+    std::vector<KeyEquivalent> expected;
+    for (const auto& each : cases) {
+        const std::string guid = std::to_string(expected.size());
+        entries += items({guid});
+        sequences += key(guid, each.text, each.flags);
+        expected.push_back(each.expected);
+    }
+    describe(
+        bar("keys", entries), {}, table(sequences + "<keySequence itemRef='0' os='win'><key>x</key></keySequence>"));
+    EXPECT_EQ(keysOf("keys"), expected);
+
+    host.addStrings("FunctionKeys", {{"VK_F5", "F5"}, {"VK_TAB", "Tab"}});
+    EXPECT_EQ(menus().keyName(0x6010) + menus().keyName(0x3009) + menus().keyName(L'q'), L"F5TabQ");
+}
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,184 @@
+#include "Tests/Menus/MenusTest.h"
+#include "Vantaframe/Public/KeyCodes.h"
+#include "Vantaframe/Source/Objects/Menus/Shortcuts/KeySetFormats.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Framework::ISCKManager;
+using Framework::ShortcutTable;
+using Framework::KeyCodes::kCommand;
+
+namespace {
+
+constexpr FourCharCode kUserSet = fourCharCode("SCKT");
+constexpr KeyEquivalent kNone;
+
+constexpr KeyEquivalent command(char16_t character)
+{
+    return {character, kCommandKeyMask};
+}
+
+} // namespace
+
+using ShortcutTablesTest = MenusTest;
+
+TEST_F(ShortcutTablesTest, KeySequencesFillNamedTables)
+{
+    const std::string longGuid(40, 'g');
+    describe(bar("edit", items({"Loser"})), {},
+        key("Early", "e") + table(key("Other", "o"), "other")
+            + table(key("Redo", "VK_F&#53;", "cmd='true' shift='true'") + key("Winner", "a") + key("Loser", "a")
+                + key(longGuid, "A", "alt='true' ctrl='true' cmd='True'") + key("NoText", "")
+                + "<keySequence><key>x</key></keySequence><keySequence itemRef='NoKey'/>"
+                + "<keySequence itemRef='Win' os='win'><key>w</key></keySequence>"));
+    ISCKManager& manager = *framework->SCKManager();
+    ASSERT_TRUE(manager.InitSCKHandlers());
+    ASSERT_TRUE(manager.InitSCKHandlers());
+
+    EXPECT_EQ(*manager.GetSCKMap(),
+        (ShortcutTable{{0x03006010, "Redo"}, {0x01000061, "Winner"}, {0x18000041, longGuid.substr(0, 36)}}));
+    EXPECT_THAT(keysOf("edit"), ElementsAre(command('a')));
+
+    auto& winner = host.addCommand("Winner");
+    EXPECT_EQ(manager.GetHandler(kCommand | 'a'), &winner);
+    EXPECT_EQ(manager.GetCommandGuid(kCommand | 'a'), "Winner");
+    EXPECT_EQ(manager.GetCommandID("Winner"), winner.id);
+    EXPECT_EQ(manager.GetHandler('a'), nullptr);
+
+    EXPECT_TRUE(manager.SwitchTable("other"));
+    EXPECT_EQ(manager.GetSCKey("Other"), kCommand | 'o');
+    EXPECT_FALSE(manager.SwitchTable("unknown"));
+    EXPECT_EQ(manager.GetSCKey("Other"), 0U);
+}
+
+TEST_F(ShortcutTablesTest, BarsAndItemsKeepTheirDetails)
+{
+    host.setDefault("pro", "true");
+    describe(bar("tools",
+                 "<item guidRef='a' customizable='false' enable-key='pro'/><item/><item guidRef='off' enable-key='no'/>"
+                 "<item guidRef='b' indent='true' readonly='true'/><item guidRef='win' os='win'/>"),
+        "<itemData guid='a' alias-for='b'/><itemData guid='b' icon='own' alias-for='c'/>"
+        "<itemData guid='c' icon='last' flyoutBarRef='tools' alias-for='a'/>");
+    uiFiles.write("Framework/Context Menus/Empty.xml", "");
+    uiFiles.write("Framework/Context Menus/More.xml", bar("more", items({"m"})));
+    EXPECT_FALSE(keys().InitSCKHandlers());
+    EXPECT_TRUE(logged("Empty.xml"));
+
+    const auto& tools = *CSCKManager::GetBarData("tools");
+    EXPECT_THAT(tools.entries, ElementsAre("a", "b"));
+    EXPECT_THAT(tools.nonCustomizable, ElementsAre("a"));
+    EXPECT_THAT(tools.indented, ElementsAre("b"));
+    EXPECT_THAT(tools.readOnly, ElementsAre("b"));
+    EXPECT_TRUE(keys().GetBarList()->contains("more"));
+    EXPECT_EQ(keys().GetItem("a")->icon, "own");
+    EXPECT_EQ(keys().GetItem("a")->flyoutBarRef, "tools");
+}
+
+class KeySetTest : public MenusTest {
+protected:
+    void SetUp() override
+    {
+        host.addStrings("Str#", {{"298_42", "My Keys"}});
+        describe(bar("edit", items({"Cut", "Paste", "Crop"})), {}, table(key("Cut", "x") + key("Paste", "v")));
+        ASSERT_TRUE(keys().InitSCKHandlers());
+        ASSERT_THAT(keysOf("edit"), ElementsAre(command('x'), command('v'), kNone));
+    }
+
+    void TearDown() override { EXPECT_EQ(host.openHandleCount(), 0U); }
+};
+
+TEST_F(KeySetTest, MenusFollowRebindingSavingResettingAndReopening)
+{
+    keys().DeleteKey(kCommand | 'x');
+    keys().UpdateSCK(0x6010, "Cut");
+    keys().UpdateSCK(kCommand | 'v', "Crop");
+    const std::vector<KeyEquivalent> rebound{{Platform::KeyCharacter::F1 + 4}, kNone, command('v')};
+    EXPECT_EQ(keysOf("edit"), rebound);
+
+    const std::string file = userFiles.path("Mine.keys");
+    keys().SaveSet(file);
+    EXPECT_EQ(userFiles.read("Mine.keys"), "Cut,24592\rCrop,16777334\r");
+    EXPECT_THAT(takeNotices(), ::testing::Contains(::testing::HasSubstr("TAKS")));
+
+    keys().ResetToFactoryDefault();
+    EXPECT_THAT(keysOf("edit"), ElementsAre(command('x'), command('v'), kNone));
+
+    const auto id = static_cast<short>(keys().OpenSet(file, "Mine"));
+    EXPECT_EQ(keysOf("edit"), rebound);
+    const auto* stored = host.findResource(kUserSet, id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->name, "Mine");
+    ASSERT_EQ(stored->bytes.size(), 136U);
+    EXPECT_THAT(
+        std::vector(&stored->bytes[64], &stored->bytes[73]), ElementsAre(0x10, 0x60, 0, 0, 'C', 'r', 'o', 'p', 0));
+}
+
+TEST_F(KeySetTest, TheNextStartLoadsTheActiveSet)
+{
+    EXPECT_EQ(host.findResource(kUserSet, 1)->name, "My Keys");
+    keys().DeleteKey(kCommand | 'x');
+    keys().WriteToSettings(1);
+    keys().WriteToSettings(7);
+    EXPECT_FALSE(host.hasResource(kUserSet, 7));
+    keys().DeleteKey(kCommand | 'v');
+    keys().WriteToSettings(1);
+
+    host.setResource(fourCharCode("SCKS"), 1, {"", {1, 0}});
+    restart();
+    ASSERT_TRUE(keys().InitSCKHandlers());
+    keys().ReadFromSettings(7);
+    EXPECT_THAT(keysOf("edit"), ElementsAre(kNone, command('v'), kNone));
+}
+
+TEST_F(KeySetTest, AnItemThatNoSetBindsKeepsItsKey)
+{
+    (*menu("edit"))[2]->setShortcutKey({.cmd = true, .code = 'k'});
+    EXPECT_NE(keys().OpenSet(userFiles.write("Empty.keys", ""), "Empty"), ISCKManager::kNoKeySet);
+    EXPECT_THAT(keysOf("edit"), ElementsAre(kNone, kNone, command('k')));
+}
+
+TEST_F(KeySetTest, FailuresChangeNothing)
+{
+    const ShortcutTable before = *keys().GetSCKMap();
+    const std::string good = userFiles.write("Good.keys", "Crop,65\r");
+    EXPECT_EQ(keys().OpenSet(good, ""), ISCKManager::kNoKeySet);
+    for (const auto& bad : {userFiles.write("Letter.txt", "Dear Sir, thanks\r"), userFiles.path("Missing.keys")}) {
+        EXPECT_EQ(keys().OpenSet(bad, "Bad"), ISCKManager::kNoKeySet);
+        EXPECT_TRUE(logged(bad));
+    }
+    EXPECT_EQ(*keys().GetSCKMap(), before);
+
+    takeNotices();
+    keys().SaveSet(userFiles.path("No folder/Mine.keys"));
+    EXPECT_TRUE(logged("Mine.keys"));
+    EXPECT_THAT(takeNotices(), IsEmpty());
+
+    keys().FinalizeSCKManager();
+    keys().SaveSet(good);
+    keys().ResetToFactoryDefault();
+    keys().UpdateSCK('k', "Crop");
+    EXPECT_EQ(keys().DeleteKey(kCommand | 'x'), 1);
+    EXPECT_EQ(keys().OpenSet(good, "Good"), ISCKManager::kNoKeySet);
+    EXPECT_EQ(userFiles.read("Good.keys"), "Crop,65\r");
+    EXPECT_FALSE(host.hasResource(kUserSet, 2));
+    EXPECT_THAT(keysOf("edit"), ElementsAre(command('x'), command('v'), kNone));
+}
+
+TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
+{
+    using namespace Framework::KeySetFormats;
+    const std::pair<std::string, Bindings> texts[] = {
+        {"a,65\rb, 66 and more\rc,67", {{65, "a"}, {66, "b"}, {67, "c"}}},
+        {"a,65\nb,66\n", {{65, "a"}}},
+        {",1\rnone\ra,\r\r" + std::string(37, 'g') + ",2\r" + std::string(36, 'g') + ",3", {{3, std::string(36, 'g')}}},
+        {"a,65" + std::string(600, ' ') + "\rb,66\r", {{65, "a"}}},
+    };
+    for (const auto& [text, bindings] : texts)
+        EXPECT_EQ(fromText(text), bindings) << text;
+
+    const std::string records = toRecords({{0x81000041, std::string(70, 'g')}, {0x82000000, "b"}});
+    EXPECT_EQ(fromRecords(records.substr(0, 100)), (Bindings{{0x81000041, std::string(63, 'g')}}));
+    EXPECT_THAT(fromRecords(records.substr(0, 60)), IsEmpty());
+}
+
+} // namespace Tavon::Ardenix::Testing
