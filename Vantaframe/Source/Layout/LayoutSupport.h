@@ -5,6 +5,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/Units.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "common/include/TavPref/Conversion.h"
 
@@ -48,6 +49,12 @@ template <class T>
 std::string toText(const T& value)
 {
     return w_to_utf8(TavPref::ToString(value));
+}
+
+/// The general conversion writes nothing for a length.
+inline std::string toText(const Utility::UnitValue<int>& length)
+{
+    return w_to_utf8(length.toString());
 }
 
 inline const char* booleanText(bool value)
