@@ -88,7 +88,7 @@ void MainWindow::reportPlace() const
     const auto screen = mWindow->screen().value_or(*first);
     mGallery.host().setScreenRect(TavonRectFromNSRect(screen.visibleFrame, first->frame));
 
-    // Bars and docks keep below the menu bar.
+    // The menu bar is no part of the room that the framework may use.
     Platform::Rect workspace = mWindow->frame();
     workspace.size.height -= MenuBar::preferredHeight();
     mGallery.host().setMainWindowRect(TavonRectFromNSRect(workspace, first->frame));
