@@ -166,7 +166,9 @@ void Palette::stackChildren(bool spread)
     for (const Row& row : rows) {
         Object& child = *row.child;
         const Size before = child.getActualSize();
-        Rect rect{client.x, y, client.width, mLayoutChanging ? orZero(before.height) : row.height};
+        // A palette that has no width yet is about to take that of its children.
+        const int width = isSet(client.width) ? client.width : before.width;
+        Rect rect{client.x, y, width, mLayoutChanging ? orZero(before.height) : row.height};
         child.validateRect(rect);
         child.moveAndSize(rect);
         if (!mLayoutChanging || child.getActualSize() != before)

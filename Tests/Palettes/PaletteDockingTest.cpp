@@ -1,0 +1,113 @@
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Views/Application.h"
+#include "Tests/Palettes/PalettesTest.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using namespace Framework;
+using Utility::Rect;
+
+namespace {
+
+using PaletteDockingTest = PalettesTest;
+
+constexpr Platform::Point kLeftEdge{1, 300};
+constexpr Platform::Point kRightEdge{1918, 300};
+constexpr Rect kScreen{0, 0, 1920, 1080};
+
+} // namespace
+
+TEST_F(PaletteDockingTest, DroppedAtAnEdgeItsGroupsDockInOrderAndThePaletteGoes)
+{
+    start(palette(400, 200, group(panel("A")) + group(panel("B")) + group(panel("C")))
+        + palette(900, 200, group(panel("D")) + group(panel("E"))));
+    const std::weak_ptr<TAPalette> window = Platform::retain(&windowOf("A"));
+
+    user.drag(titleBarOf("A"), kRightEdge);
+    EXPECT_EQ(outline(), "right([*A] [*B] [*C]) palette([*D] [*E])");
+    EXPECT_TRUE(window.expired());
+    EXPECT_EQ(placeOf("A"), Utility::Point(1920 - paletteOf("A").Width(), 2));
+    EXPECT_EQ(windowOf("A").level(), Platform::WindowLevel::Docked);
+    EXPECT_EQ(windowOf("A").closeButton(), nullptr);
+
+    user.drag(titleBarOf("D"), kRightEdge);
+    EXPECT_EQ(outline(), "right([*A] [*B] [*C] [*D] [*E])");
+}
+
+TEST_F(PaletteDockingTest, StaysAfloatWithOptionWithoutSupportOnASecondScreenOrAtAFullDock)
+{
+    const Platform::Rect second{1920, 0, 1000, 1080};
+    const auto screens = Platform::Screen::replaceScreens({screenWithPanels(), {second, second}});
+    writePanel("Tall", {}, R"(width="200" height="950")");
+    const std::string layout = dock("left", group(panel("Tall"))) + palette(400, 200, group(panel("A")))
+        + palette(900, 200, group(panel("B")), R"(supports-docking="false")");
+
+    const struct {
+        std::string tag;
+        Platform::Point drop;
+        User::Keys keys;
+    } drops[] = {
+        {"A", kRightEdge, Platform::kOptionKeyMask}, {"B", kRightEdge, 0}, {"A", {2918, 300}, 0}, {"A", kLeftEdge, 0}};
+    for (const auto& [tag, drop, keys] : drops) {
+        start(layout);
+        user.drag(titleBarOf(tag), drop, keys);
+        EXPECT_EQ(outline(), "left([*Tall]) palette([*A]) palette([*B])") << tag << " at " << drop.x;
+        EXPECT_TRUE(isOnScreen(tag));
+    }
+}
+
+TEST_F(PaletteDockingTest, ASideMustSuitThePalettesOrientationAndContent)
+{
+    start(dock("right", group(panel("A")))
+        + palette(400, 200, bar("Flat"), R"(style="bar:true;orientation:horizontal;")")
+        + palette(400, 400, bar("Upright", R"(orientation="vertical")"), R"(style="bar:true;")"));
+
+    DockStyle accepted = DockStyle::Fill;
+    DockStyle rejected = DockStyle::Fill;
+    EXPECT_FALSE(paletteOf("Flat").dockZonesForGeometry({900, 500, 1, 1}, kScreen, accepted, rejected));
+    EXPECT_EQ(accepted, DockStyle::Fill);
+    EXPECT_TRUE(paletteOf("Flat").dockZonesForGeometry({0, 0, 1, 1}, kScreen, accepted, rejected));
+    EXPECT_EQ(accepted, DockStyle::Top);
+    EXPECT_EQ(rejected, DockStyle::Left);
+
+    EXPECT_FALSE(paletteOf("Upright").tryDock({1919, 500, 1, 1}, 0, kScreen));
+    EXPECT_TRUE(paletteOf("Upright").tryDock({900, 500, 1, 1}, 0, kScreen));
+    EXPECT_EQ(outline(), "right([*A]) palette(Flat) palette(Upright)");
+
+    paletteOf("Upright").tryDock({0, 0, 1, 1}, 0, kScreen);
+    paletteOf("Flat").tryDock({0, 0, 1, 1}, 0, kScreen);
+    EXPECT_EQ(outline(), "right([*A]) left(Upright) top(Flat)");
+}
+
+TEST_F(PaletteDockingTest, DocksLeaveEachOtherRoomAndFollowTheScreen)
+{
+    const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
+    start(dock("top", bar("Top") + bar("Next")) + dock("bottom", bar("Bottom")) + dock("right", group(panel("A"))));
+    const int top = paletteOf("Top").Height();
+    const int bottom = paletteOf("Bottom").Height();
+    const auto expectDocksIn = [&](int width, int height) {
+        EXPECT_EQ(paletteOf("Top").getObjectRect(), Rect(0, 0, width, top));
+        EXPECT_EQ(paletteOf("Bottom").getObjectRect(), Rect(0, height - bottom, width, bottom));
+        EXPECT_EQ(paletteOf("A").getObjectRect(), Rect(width - 200, top + 2, 200, height - top - bottom - 2));
+    };
+    expectDocksIn(1920, 1010);
+    EXPECT_GE(object("Next").getObjectRect().x, object("Top").getObjectRect().width);
+
+    for (const auto notification :
+        {Platform::kScreensDidChangeNotification, Platform::kActiveSpaceDidChangeNotification}) {
+        const Platform::Rect smaller(0, 0, 1600, 800);
+        const auto smallerScreens = Platform::Screen::replaceScreens({{smaller, smaller}});
+        paletteOf("Top").move(40, 40);
+        Platform::NotificationCenter::defaultCenter().post(notification);
+        expectDocksIn(1600, 800);
+    }
+}
+
+TEST_F(PaletteDockingTest, WithoutAScreenADockHasNoLength)
+{
+    auto& palette = loadPalette({});
+    const auto screens = Platform::Screen::replaceScreens({});
+    EXPECT_EQ(palette.dockSize(3, DockStyle::Right), 0);
+}
+
+} // namespace Tavon::Ardenix::Testing

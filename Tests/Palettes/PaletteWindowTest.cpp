@@ -1,0 +1,175 @@
+#include "Platform/Views/Application.h"
+#include "Tests/Palettes/PalettesTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TACloseButton.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using namespace Framework;
+using Platform::Rect;
+using Utility::Point;
+
+using PaletteWindowTest = PalettesTest;
+
+TEST_F(PaletteWindowTest, KeepsItsPlaceBelowTheDesktopsPanel)
+{
+    const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
+    auto& palette = loadPalette(R"(x="100" y="50" width="200" height="120" palette-padding="3")");
+
+    EXPECT_FALSE(windowOf(palette).isVisible());
+    EXPECT_EQ(palette.getObjectRect(), Utility::Rect(100, 50, 200, 120));
+    EXPECT_EQ(palette.getGlobalRect(), Utility::Rect(100, 80, 210, 136));
+    EXPECT_EQ(palette.view()->frame(), Rect(5, 14, 200, 120));
+
+    palette.show();
+    EXPECT_TRUE(windowOf(palette).isVisible());
+    palette.moveAndSize(300, 0, Utility::kNotSet, 0);
+    EXPECT_EQ(palette.getGlobalRect(), Utility::Rect(300, 30, 210, 16));
+}
+
+TEST_F(PaletteWindowTest, MovesByItsTitleBarAndSnapsToPalettesAndTheScreen)
+{
+    const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
+    start(palette(800, 500, group(panel("A"))) + palette(300, 200, group(panel("B"))));
+    const int besideB = 300 + static_cast<int>(windowOf("B").frame().width());
+    const int belowB = 200 + static_cast<int>(windowOf("B").frame().height());
+
+    const struct {
+        Point wanted;
+        User::Keys keys;
+        Point reached;
+    } moves[] = {
+        {{besideB + 15, 210}, 0, {besideB, 200}},
+        {{besideB + 20, 210}, 0, {besideB + 20, 210}},
+        {{290, belowB + 19}, 0, {300, belowB}},
+        {{besideB + 15, 210}, Platform::kOptionKeyMask, {besideB + 15, 210}},
+        {{12, 600}, 0, {0, 600}},
+        {{700, -25}, Platform::kOptionKeyMask, {700, 10}},
+        {{1200, 400}, 0, {1200, 400}},
+    };
+    for (const auto& [wanted, keys, reached] : moves) {
+        const Point way = wanted - placeOf("A");
+        user.drag(titleBarOf("A"), titleBarOf("A").movedBy(way.x, -way.y), keys);
+        EXPECT_EQ(placeOf("A"), reached) << wanted.x << ", " << wanted.y;
+    }
+
+    restartAndReadLayout();
+    EXPECT_EQ(placeOf("A"), Point(1200, 400));
+}
+
+TEST_F(PaletteWindowTest, ResizesFromThreeEdgesAndTheCornerWithinItsLimits)
+{
+    writePanel("A", {}, R"(width="value:200;minimum:150;maximum:300;" height="value:120;minimum:80;maximum:200;")");
+    const struct {
+        Platform::Point from; // As shares of the window's size, from its top left.
+        Platform::Point drag;
+        int cursor;
+        int x;
+        Utility::Size panel;
+    } cases[] = {
+        {{0.995, 0.5}, {40, 40}, 149, 400, {240, 120}},
+        {{0.005, 0.5}, {90, 0}, 149, 450, {150, 120}},
+        {{0.25, 0.995}, {40, 30}, 150, 400, {200, 150}},
+        {{0.995, 0.995}, {500, -300}, 400, 400, {300, 80}},
+    };
+    for (const auto& [from, drag, cursor, x, size] : cases) {
+        SCOPED_TRACE(cursor);
+        start(palette(400, 400, group(panel("A"))));
+        const Rect frame = windowOf("A").frame();
+        const Spot edge = spotIn(windowOf("A"), from.x * frame.width(), from.y * frame.height());
+        user.hover(edge);
+        EXPECT_EQ(host.cursorId(), cursor);
+
+        user.drag(edge, edge.movedBy(drag.x, -drag.y));
+        EXPECT_EQ(placeOf("A"), Point(x, 400));
+        EXPECT_EQ(panelOf("A").getActualSize(), size);
+        user.hover(Platform::Point(5, 5));
+        EXPECT_EQ(host.cursorId(), ICursorServices::kNoCursor);
+    }
+
+    restartAndReadLayout();
+    EXPECT_EQ(panelOf("A").getActualSize(), Utility::Size(300, 80));
+}
+
+TEST_F(PaletteWindowTest, DrawsTheHostsColoursAndClosesFromItsButton)
+{
+    const Utility::Color bar(0x20, 0x40, 0x60);
+    const Utility::Color body(0x60, 0x20, 0x20);
+    host.setTraitColor(Utility::Trait::PaletteGrabbersGradientStartColor, bar);
+    host.setTraitColor(Utility::Trait::PaletteGrabbersGradientEndColor, bar);
+    host.setTraitColor(Utility::Trait::PanelBackgroundColor, body);
+    auto& palette = loadPalette(std::string(kClosable)
+        + R"( x="100" y="100" width="200" height="100" layout-background-color="panel-background-color:ApplicationDefaults")");
+    palette.show();
+    const TAPalette& window = windowOf(palette);
+    user.settle();
+
+    EXPECT_EQ(user.pixel(spotIn(window, 100, 6)), colorWithPixel(bar.ToValue()));
+    EXPECT_EQ(user.pixel(spotIn(window, 100, 60)), colorWithPixel(body.ToValue()));
+    EXPECT_EQ(user.pixel(*window.closeButton()), colorWithPixel(0xEAEAEA));
+    user.hover(*window.closeButton());
+    EXPECT_EQ(user.pixel(*window.closeButton()), colorWithPixel(0xFF5F5F));
+
+    user.click(*window.closeButton());
+    EXPECT_FALSE(palette.isVisible() || window.isVisible());
+    palette.show();
+    user.settle();
+    EXPECT_EQ(user.pixel(spotIn(window, 100, 6)), colorWithPixel(bar.ToValue()));
+}
+
+TEST_F(PaletteWindowTest, AnAutoHidingPaletteGoesWithEscapeOrTheKeyboardUnlessPinned)
+{
+    auto& palette =
+        loadPalette(R"(x="100" y="100" width="80" height="80" style="auto-hide:true;" key-forwarding-enabled="false")");
+    TAPalette& window = windowOf(palette);
+    std::string forwarded;
+    const auto handler = Platform::Application::shared().addKeyHandler([&](const Platform::Event& event) {
+        if (event.type == Platform::EventType::KeyDown)
+            forwarded += event.characters.utf8();
+    });
+
+    palette.show();
+    window.makeFirstResponder(&window.nonClientView());
+    user.type("a");
+    palette.setKeyboardForwardingEnabled(true);
+    user.type("b");
+    EXPECT_EQ(forwarded, "b");
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(window.isVisible());
+
+    auto& other = loadPalette(R"(x="400" y="100" width="80" height="80")");
+    palette.show();
+    windowOf(other).makeKeyAndOrderFront();
+    EXPECT_FALSE(palette.isVisible());
+
+    auto& pinned = host.addSource("pinned", true);
+    palette.show();
+    palette.toggleAutoHide(&pinned);
+    windowOf(other).makeKeyAndOrderFront();
+    EXPECT_TRUE(window.isVisible());
+
+    palette.hide();
+    host.setModal(true);
+    pinned = false;
+    palette.toggleAutoHide(&pinned);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(PaletteWindowTest, AFrameThatHardlyShowsIsDrawnBackAndALostOneIsCentred)
+{
+    const Platform::Screen screen = screenWithPanels();
+    const auto screens = Platform::Screen::replaceScreens({screen});
+    const auto constrained = [](const Rect& frame, double tolerance = TAPalette::kVisibleShare) {
+        return TAPalette::constrainFrameRect(frame, std::nullopt, tolerance).origin;
+    };
+
+    EXPECT_EQ(constrained({1880, 500, 200, 100}), Platform::Point(1880, 500));
+    EXPECT_EQ(constrained({1900, 500, 200, 100}), Platform::Point(1855, 500));
+    EXPECT_EQ(constrained({-180, 20, 200, 100}, 1), Platform::Point(0, 40));
+    EXPECT_EQ(constrained({3000, 500, 200, 100}), Platform::Point(860, 495));
+    EXPECT_TRUE(logged("totally off screen"));
+    EXPECT_EQ(constrained({3000, 500, 200, 1500}), Platform::Point(860, -450));
+    EXPECT_TRUE(logged("totally off screen"));
+}
+
+} // namespace Tavon::Ardenix::Testing
