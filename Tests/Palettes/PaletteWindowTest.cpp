@@ -27,6 +27,16 @@ TEST_F(PaletteWindowTest, KeepsItsPlaceBelowTheDesktopsPanel)
     EXPECT_EQ(palette.getGlobalRect(), Utility::Rect(300, 30, 210, 16));
 }
 
+TEST_F(PaletteWindowTest, AFloatingBarIsLaidOutFromTheStart)
+{
+    const auto& snap = host.addSource("snap", false);
+    writeBar("Tools", R"(<checkbox id="box" caption="Snap" data-source="snap"/>)");
+    start(palette(300, 200, bar("Tools")));
+
+    user.click(Spot(object("box"), {8, 8}));
+    EXPECT_TRUE(snap.getValue());
+}
+
 TEST_F(PaletteWindowTest, MovesByItsTitleBarAndSnapsToPalettesAndTheScreen)
 {
     const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});

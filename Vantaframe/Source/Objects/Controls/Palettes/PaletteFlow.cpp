@@ -233,6 +233,8 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
         layoutConstraints(true);
     if (const PaletteLayout* layout = paletteLayout(); layout && layout->numVisibleTabGroups() > 0)
         restackChildren();
+    else if (layout)
+        flow(); // Bars, which have no place and no size on the screen until they are flowed.
     mLayoutChanging = wasChanging;
 }
 
