@@ -7,6 +7,8 @@ namespace Tavon::Ardenix::Example {
 void CustomPalettes::customPalettesLoaded()
 {
     notice("customPalettesLoaded");
+    if (onLayoutLoaded)
+        onLayoutLoaded();
 }
 
 void CustomPalettes::itemDroppedOutside(const std::wstring& itemId, int x, int y)

@@ -20,6 +20,9 @@ public:
     /// The item of that id, made if need be.
     PaletteItem& customPaletteItem(const std::string& itemId) { return mItems[itemId]; }
 
+    /// Runs when a layout has been loaded, which is the time to fill its custom palettes.
+    std::function<void()> onLayoutLoaded;
+
     void customPalettesLoaded() override;
     void itemDroppedOutside(const std::wstring& itemId, int x, int y) override;
     Utility::ImageBuffer* customPaletteButtonCreated(const std::string& itemId) override;

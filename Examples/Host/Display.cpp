@@ -33,6 +33,8 @@ HostRect Display::activeScreenBounds(int)
 void Display::layoutChanged(bool refit)
 {
     notice("layoutChanged", {refit ? "true" : "false"});
+    if (onLayoutChanged)
+        onLayoutChanged();
 }
 
 Utility::Rect Display::placeRect(const Utility::Rect& anchor, const Utility::Rect& proposed)

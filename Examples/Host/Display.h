@@ -14,6 +14,9 @@ public:
     void setScreenResolution(float pixelsPerInch) { mResolution = pixelsPerInch; }
     void setUnitScale(float pixelsPerUnit) { mUnitScale = pixelsPerUnit; }
 
+    /// Runs when a dock or a palette has come, gone or changed.
+    std::function<void()> onLayoutChanged;
+
     float screenResolution(int) override { return mResolution; }
     float unitScale() override { return mUnitScale; }
     HostRect mainWindowBounds(int index) override;

@@ -34,7 +34,7 @@ TEST_F(LayoutFileTest, EverythingIsWhereItWasAfterARestart)
     ASSERT_EQ(outline(), arrangement);
     const auto frames = [] {
         return std::vector{paletteOf("Mixer").getGlobalRect(), panelOf("Mixer").getGlobalRect(),
-            tabsOf("Papers").getObjectRect(), panelOf("Channels").getGlobalRect(), paletteOf("Tools").getGlobalRect()};
+            tabsOf("Papers").getObjectRect(), panelOf("Channels").getObjectRect(), paletteOf("Tools").getGlobalRect()};
     };
     const auto before = frames();
 
@@ -94,6 +94,8 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
         + dock("right", group(panel("Papers")), R"(dock-display="7")") + palette(9000, -4000, group(panel("Mixer"))));
 
     EXPECT_TRUE(logged("Gone.xml"));
+    EXPECT_TRUE(logged("totally off screen"));
+    EXPECT_LT(paletteOf("Mixer").getGlobalRect().x, 1920);
     EXPECT_EQ(outline(), "left([*Layers]) right([*Papers]) palette([Gone *Color]) palette([*Mixer])");
     EXPECT_TRUE(panelOf("Color").isVisible());
     EXPECT_TRUE(layouts().hasDock(0, DockStyle::Left));
@@ -127,7 +129,7 @@ TEST_F(LayoutFileTest, OnlyAnOldLayoutOfTheUsersGetsTheAdditions)
                 + "</ardenix-ui>");
         start({});
         EXPECT_EQ(outline(), merged ? "palette(Tools) palette([*New])" : "palette(Tools)");
-        EXPECT_EQ(paletteOf("Tools").getObjectRect().width == 444, merged);
+        EXPECT_EQ(paletteNodeOf("Tools").getAttributes()["width"], merged ? "444" : "200");
     }
 }
 
@@ -142,6 +144,9 @@ TEST_F(LayoutFileTest, PalettesWithoutAPlaceFillColumnsFromTheRight)
         + palette(0, 0, group(panel("Mixer"))));
     EXPECT_EQ(paletteOf("Color").getObjectRect().x, 796);
     EXPECT_EQ(paletteOf("Mixer").getObjectRect().x, 0);
+
+    start("<palette>" + group(panel("Color")) + "</palette>");
+    EXPECT_EQ(paletteOf("Color").getObjectRect().x, 796) << "without a size, that of its panel counts";
 }
 
 TEST_F(LayoutFileTest, ACollapsedContainerAndALoadedWindowAreRemembered)

@@ -1,6 +1,9 @@
 #include "Examples/Gallery/Exhibit.h"
+#include "Platform/Views/Screen.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantakit/Public/StringTable.h"
+
+#include <utility>
 
 namespace Tavon::Ardenix::Example {
 
@@ -9,6 +12,37 @@ namespace {
 using Framework::ILayoutManager;
 
 const std::wstring kMyLayout = L"Mine";
+
+/// Room above the main window for the title bar that the window manager gives it.
+constexpr int kTitleBarAllowance = 30;
+
+/// Gives the main window what the docks leave of the first screen. As long as they stay, so does the user's own choice.
+class MainWindowFitter {
+public:
+    explicit MainWindowFitter(Gallery& gallery)
+        : mGallery(gallery)
+    {
+    }
+
+    void fit()
+    {
+        const auto screen = Platform::Screen::firstScreen();
+        if (!screen)
+            return;
+
+        int top = 0, left = 0, bottom = 0, right = 0;
+        mGallery.framework().ItemFactory()->calculateDockingBounds(top, left, bottom, right);
+        const Platform::Rect all = screen->visibleFrame;
+        const Platform::Rect room{all.minX() + left, all.minY() + bottom, all.width() - left - right,
+            all.height() - top - bottom - kTitleBarAllowance};
+        if (std::exchange(mRoom, room) != room)
+            mGallery.mainWindow().setFrame(room);
+    }
+
+private:
+    Gallery& mGallery;
+    Platform::Rect mRoom;
+};
 
 /// Past the end when the list lacks the layout, which the manager takes for "the usual one".
 std::size_t indexIn(const ILayoutManager::LayoutList& list, const std::wstring& baseName)
@@ -52,7 +86,14 @@ void prepare(Gallery& gallery)
         host.addCommand(tag, [&gallery, tag] { gallery.framework().ItemFactory()->handleCommand(tag); });
 }
 
-const Exhibit sExhibit{"Workspace", prepare};
+void start(Gallery& gallery)
+{
+    auto& fitter = gallery.keep<MainWindowFitter>(gallery);
+    gallery.host().onLayoutChanged = gallery.host().onLayoutLoaded = [&fitter] { fitter.fit(); };
+    fitter.fit();
+}
+
+const Exhibit sExhibit{"Workspace", prepare, start};
 
 } // namespace
 

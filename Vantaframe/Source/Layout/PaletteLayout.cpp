@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
 #include <regex>
@@ -31,6 +32,12 @@ bool isBarStyle(const std::string& style)
     static const std::regex kBar(R"(bar:\s?(true|false);)", std::regex::icase);
     std::smatch match;
     return std::regex_search(style, match, kBar) && match[1] == "true";
+}
+
+void moveToDefaultPosition(Palette& palette, const Utility::Size& size)
+{
+    const Utility::Point position = LayoutManager::instance()->getPaletteDefaultPosition(size.width, size.height);
+    palette.move(position.x, position.y);
 }
 
 } // namespace
@@ -69,17 +76,18 @@ void PaletteLayout::constructPalette(bool hidden, bool allTabGroups)
         return;
 
     const Utility::Rect frame = mpPalette->getObjectRect();
-    if (frame.x == 0 && frame.y == 0 && !mpPalette->usesBounds() && !mpPalette->isDocked()) {
-        const auto position = LayoutManager::instance()->getPaletteDefaultPosition(frame.width, frame.height);
-        mpPalette->setX(position.x);
-        mpPalette->setY(position.y);
-    }
+    const bool needsPlace = frame.x == 0 && frame.y == 0 && !mpPalette->usesBounds() && !mpPalette->isDocked();
+    const bool hasSize = isSet(frame.width) && isSet(frame.height);
+    if (needsPlace && hasSize)
+        moveToDefaultPosition(*mpPalette, {frame.width, frame.height});
 
     mpPalette->setPaletteLayout(this);
     mVisibilityBinding.bind(
         mpPalette->getVisibilityAttribute().getDataSource(), this, &PaletteLayout::onPaletteVisibilityChanged, true);
 
     constructContents(allTabGroups);
+    if (needsPlace && !hasSize)
+        moveToDefaultPosition(*mpPalette, mpPalette->layoutConstraints(true));
     if (!hidden && !mpPalette->usesDynamicContent())
         show();
 }

@@ -1,0 +1,23 @@
+#include "Tests/Gallery/GalleryTest.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+
+namespace Tavon::Ardenix::Testing {
+
+TEST_F(GalleryTest, EveryStockLayoutLoadsAndLeavesTheMainWindowItsRoom)
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto stock = layouts.getStockLayoutList();
+    EXPECT_THAT(stock, ::testing::IsSupersetOf({::testing::Pair(L"Compact", L"Compact"), ::testing::Pair(L"Studio", L"Studio")}));
+
+    for (std::size_t i = 0; i < stock.size(); ++i) {
+        layouts.loadDefaultLayout(i);
+        EXPECT_THAT(layouts.tree().selfCheck(), ::testing::IsEmpty());
+        EXPECT_TRUE(layouts.getVisibleStatus("workspace-bar"));
+        EXPECT_LT(gallery.mainWindow().frame().width(), kScreen.width());
+    }
+
+    gallery.host().executeCommand("toggle-all", "");
+    EXPECT_EQ(gallery.mainWindow().frame().width(), kScreen.width());
+}
+
+} // namespace Tavon::Ardenix::Testing
