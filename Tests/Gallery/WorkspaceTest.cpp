@@ -7,7 +7,8 @@ TEST_F(GalleryTest, EveryStockLayoutLoadsAndLeavesTheMainWindowItsRoom)
 {
     auto& layouts = *Framework::LayoutManager::instance();
     const auto stock = layouts.getStockLayoutList();
-    EXPECT_THAT(stock, ::testing::IsSupersetOf({::testing::Pair(L"Compact", L"Compact"), ::testing::Pair(L"Studio", L"Studio")}));
+    EXPECT_THAT(stock,
+        ::testing::IsSupersetOf({::testing::Pair(L"Compact", L"Compact"), ::testing::Pair(L"Studio", L"Studio")}));
 
     for (std::size_t i = 0; i < stock.size(); ++i) {
         layouts.loadDefaultLayout(i);

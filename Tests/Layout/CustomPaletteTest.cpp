@@ -8,8 +8,7 @@ class CustomPaletteTest : public WorkspaceTest {
 protected:
     CustomPaletteTest()
     {
-        writeUI("Framework/Palettes/Custom/panel.xml",
-            R"(<panel flow="equal-horizontal" width="200" height="80"/>)");
+        writeUI("Framework/Palettes/Custom/panel.xml", R"(<panel flow="equal-horizontal" width="200" height="80"/>)");
         writeUI("Framework/Palettes/Custom/item.xml", R"(<container width="20" height="20"/>)");
     }
 

@@ -21,7 +21,9 @@ TEST_F(LayoutFileTest, EverythingIsWhereItWasAfterARestart)
         "top(Options Brushes) right([*Layers Channels]) palette([*Color Mixer Sets] [*Papers]) palette(Tools)");
     EXPECT_THAT(takeNotices(), Contains("customPalettesLoaded()"));
 
-    paletteOf("Color").move(420, 260);
+    const Spot titleBar = Spot(tabsOf("Color"), {100, 0}).movedBy(0, 8);
+    user.drag(titleBar, titleBar.movedBy(-90, -95));
+    EXPECT_EQ(paletteOf("Color").getObjectRect().y, 300) << "snapped to the tools";
     tabsOf("Color").moveTab(2, 0);
     tabsOf("Color").closeTab(&panelOf("Color"));
     panelOf("Mixer").resize({240, 190});

@@ -15,6 +15,7 @@ constexpr std::pair<const char*, const char*> kBorrowedCommands[] = {
     {"Menus|StudioLayout", "load-studio-layout"},
     {"Menus|CompactLayout", "load-compact-layout"},
     {"Menus|TogglePalettes", "toggle-all-panels"},
+    {"Menus|ToggleAll", "toggle-all"},
 };
 
 /// Documents that are no more than their names: a list for the menus to follow.
