@@ -63,8 +63,9 @@ TEST_F(GroupBoxTest, ABoxDroppedInTheOpenIsPlacedFromTheTopOfTheVisibleFrame)
 
     viewOf<TAGroupBoxView>(box("B")).dockObjectsAtPoint({300, 550});
     EXPECT_EQ(outline(), "top(A) palette(B)");
-    EXPECT_EQ(paletteOf("B").getObjectRect().x, 300);
-    EXPECT_EQ(paletteOf("B").getObjectRect().y, 1050 - 550 - 30);
+    // The palette's frame begins 4 to the left of its content, and 14 above it.
+    EXPECT_EQ(paletteOf("B").getObjectRect().x, 300 - 4);
+    EXPECT_EQ(paletteOf("B").getObjectRect().y, 1050 - 550 - 30 - 14);
 }
 
 TEST_F(GroupBoxTest, TheApplicationsRadiusAndAMissingBorderOverruleTheElement)

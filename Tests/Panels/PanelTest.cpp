@@ -25,28 +25,29 @@ protected:
 
 TEST_F(PanelTest, GripResizesItsOwnPanelWithinItsLimitsFloatingOrDocked)
 {
-    writePanel("A", {}, kBounded);
-    const std::string groups = group(panel("A")) + group(panel("B"));
+    writePanel("Floating", {}, kBounded);
+    writePanel("Docked", {}, kBounded);
+    const auto groups = [this](const std::string& tag) { return group(panel(tag)) + group(panel("Below" + tag)); };
+    start(palette(100, 100, groups("Floating")) + dock("right", groups("Docked")));
 
-    for (const std::string& layout : {palette(100, 100, groups), dock("right", groups)}) {
-        SCOPED_TRACE(layout);
-        start(layout);
-        const Spot grip = *gripOf("A");
+    for (const std::string tag : {"Floating", "Docked"}) {
+        SCOPED_TRACE(tag);
+        const Spot grip = *gripOf(tag);
         user.hover(grip);
         EXPECT_EQ(host.cursorId(), ICursorServices::kVerticalResizeCursor);
 
         user.press(grip);
         for (const auto& [down, height] : {std::pair{30, 150}, {20, 140}, {300, 200}, {-100, 80}}) {
             user.dragTo(grip.movedBy(0, -down));
-            EXPECT_EQ(heightOf("A"), height);
-            EXPECT_EQ(heightOf("B"), 120);
+            EXPECT_EQ(heightOf(tag), height);
+            EXPECT_EQ(heightOf("Below" + tag), 120);
         }
         user.release();
-        EXPECT_FALSE(tabsOf("A").isResizing());
+        EXPECT_FALSE(tabsOf(tag).isResizing());
 
         restartAndReadLayout();
-        EXPECT_EQ(heightOf("A"), 80);
-        EXPECT_EQ(heightOf("B"), 120);
+        EXPECT_EQ(heightOf(tag), 80);
+        EXPECT_EQ(heightOf("Below" + tag), 120);
     }
 }
 
@@ -55,13 +56,12 @@ TEST_F(PanelTest, ControlsKeepTheirDistanceFromTheTopWhenThePanelGrows)
     writePanel("A", R"(<divider id="line" stroke-width="1" x="10" y="20"/>)", kBounded);
     start(palette(100, 100, group(panel("A"))));
     object("line").updateBounds();
-    const Platform::Point before = Spot(object("line")).point;
     EXPECT_EQ(Spot(object("line"), {0, 0}).point, Spot(panelOf("A"), {10, 20}).point);
 
     const Spot grip = *gripOf("A");
     user.drag(grip, grip.movedBy(0, -50));
     EXPECT_EQ(heightOf("A"), 170);
-    EXPECT_EQ(Spot(object("line")).point, before);
+    EXPECT_EQ(Spot(object("line"), {0, 0}).point, Spot(panelOf("A"), {10, 20}).point);
 }
 
 TEST_F(PanelTest, GripComesAndGoesWithTheLimits)

@@ -213,8 +213,11 @@ void TATabGroupView::endDrag()
 
 void TATabGroupView::mouseUp(const Event& event)
 {
+    // The button stays hovered, so that the tab which takes the closed one's place can be closed straight away.
     const bool closes =
         mCloseButtonState == CloseButtonState::Pressed && mouseInRect(locationOf(event), mStrip.closeButtonRect());
+    setCloseButtonState(closes ? CloseButtonState::Hovered : CloseButtonState::Normal);
+
     if (const auto frame = std::exchange(mResizingView, {}).lock())
         frame->mouseUp(event);
     else if (const auto controller = delegate(); controller && closes)
@@ -223,10 +226,6 @@ void TATabGroupView::mouseUp(const Event& event)
     if (mIsDragSource)
         endDrag();
     mIsMouseDownInDragArea = false;
-
-    // A new area is entered anew, so the next tab can be closed without leaving the button first.
-    if (mCloseButtonState != CloseButtonState::Normal)
-        trackCloseButton();
 }
 
 void TATabGroupView::mouseEntered(const Event& event)
