@@ -294,15 +294,17 @@ bool TabGroupControl::flow()
     if (!LayoutManager::instance()->isFlowEnabled())
         return false;
 
-    const bool flowed = Object::flow();
-    if (mActiveTab) {
-        if (mActiveTab->isVisible() && !mCollapsed) {
-            const Rect placed = mActiveTab->getObjectRect();
-            const Rect room = panelRect();
-            mActiveTab->moveAndSize(placed.x, room.y, placed.width, room.height);
-        }
-        mActiveTab->flow();
+    // The flow hands out the client rectangle, whose height is put right afterwards. Unless the group shows a panel,
+    // the flow would only cost the panels their sizes.
+    bool flowed = true;
+    if (mActiveTab && mActiveTab->isVisible() && !mCollapsed) {
+        flowed = Object::flow();
+        const Rect placed = mActiveTab->getObjectRect();
+        const Rect room = panelRect();
+        mActiveTab->moveAndSize(placed.x, room.y, placed.width, room.height);
     }
+    if (mActiveTab)
+        mActiveTab->flow();
     invalidate();
     return flowed;
 }

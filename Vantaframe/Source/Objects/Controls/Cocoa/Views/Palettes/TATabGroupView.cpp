@@ -105,7 +105,6 @@ void TATabGroupView::refreshToolTips()
 
 void TATabGroupView::trackCloseButton()
 {
-    setCloseButtonState(CloseButtonState::Normal);
     if (mCloseButtonTrackingArea)
         removeTrackingArea(std::exchange(mCloseButtonTrackingArea, nullptr));
     if (const Rect rect = mStrip.closeButtonRect(); !rect.isEmpty())
@@ -228,16 +227,16 @@ void TATabGroupView::mouseUp(const Event& event)
     mIsMouseDownInDragArea = false;
 }
 
-void TATabGroupView::mouseEntered(const Event& event)
+// The view's only tracking area is the close button's, or the one that this has replaced.
+
+void TATabGroupView::mouseEntered(const Event&)
 {
-    if (event.trackingArea == mCloseButtonTrackingArea)
-        setCloseButtonState(CloseButtonState::Hovered);
+    setCloseButtonState(CloseButtonState::Hovered);
 }
 
-void TATabGroupView::mouseExited(const Event& event)
+void TATabGroupView::mouseExited(const Event&)
 {
-    if (event.trackingArea == mCloseButtonTrackingArea)
-        setCloseButtonState(CloseButtonState::Normal);
+    setCloseButtonState(CloseButtonState::Normal);
 }
 
 } // namespace Tavon::Ardenix
