@@ -278,6 +278,9 @@ void Window::show()
 
 void Window::orderOut()
 {
+    // A child that is hidden by itself leaves its parent, or the next click on the parent would bring it back.
+    if (mParent && (mParent->mVisible || mClosed))
+        mParent->removeChildWindow(*this);
     if (!std::exchange(mVisible, false))
         return;
 

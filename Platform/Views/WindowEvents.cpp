@@ -201,7 +201,11 @@ void Window::sendKeyDown(const Event& event)
     const ChainHold hold(firstResponder());
     if (performKeyEquivalent(event))
         return;
-    if (const auto menu = Application::shared().mainMenu(); menu && menu->performKeyEquivalent(event))
+
+    // A modal session keeps the user from the main menu, by its keys as by the mouse.
+    const Application& application = Application::shared();
+    if (const auto menu = application.mainMenu();
+        menu && !application.modalWindow() && menu->performKeyEquivalent(event))
         return;
 
     bool& isUnhandled = applicationState().isKeyUnhandled;

@@ -1,3 +1,4 @@
+#include "Platform/Views/Menus/Menu.h"
 #include "Tests/Views/ViewsTest.h"
 
 namespace Tavon::Ardenix::Platform {
@@ -83,6 +84,20 @@ TEST_F(WindowTest, OrderKeepsToTheLevelsAndChildrenFollowTheirParent)
     EXPECT_THAT(application.orderedWindows(), ElementsAre(popUp, palette, window, dock));
 }
 
+TEST_F(WindowTest, ChildThatWasHiddenOrClosedDoesNotComeBackWithItsParent)
+{
+    const auto hidden = showPanel({600, 100, 50, 50});
+    const auto closed = showPanel({700, 100, 50, 50});
+    window->addChildWindow(*hidden);
+    window->addChildWindow(*closed);
+
+    hidden->orderOut();
+    window->orderOut();
+    closed->close();
+    window->orderFront();
+    EXPECT_THAT(application.orderedWindows(), ElementsAre(window));
+}
+
 TEST_F(WindowTest, PanelBecomesKeyOnlyIfNeededAndGivesTheKeyboardBack)
 {
     window->makeKeyWindow();
@@ -156,6 +171,27 @@ TEST_F(WindowTest, ModalSessionsNestAndKeepEventsFromOtherWindows)
     user.click(blocked);
     EXPECT_THAT(diary, ElementsAre("blocked down", "blocked up"));
     EXPECT_EQ(dialog->level(), WindowLevel::Normal);
+}
+
+TEST_F(WindowTest, MainMenuKeysWaitForTheEndOfAModalSession)
+{
+    int commands = 0;
+    const auto menu = std::make_shared<Menu>();
+    menu->addItemWithTitle("Close Document", [&] { ++commands; }, {u'w', kCommandKeyMask});
+    application.setMainMenu(menu);
+    window->makeKeyWindow();
+
+    const auto dialog = showPanel({600, 100, 100, 100});
+    user.meanwhile([&] {
+        user.pressKey(u'w', kCommandKeyMask);
+        dialog->close();
+    });
+    application.runModalForWindow(*dialog);
+    EXPECT_EQ(commands, 0);
+
+    user.pressKey(u'w', kCommandKeyMask);
+    EXPECT_EQ(commands, 1);
+    application.setMainMenu(nullptr);
 }
 
 TEST_F(WindowTest, TranslucentWindowClearsWhatIsNoLongerDrawn)
