@@ -1,6 +1,7 @@
 #include "Tests/Support/HostTest.h"
 #include "Vantakit/Public/FileIterator.h"
 #include "Vantakit/Public/XmlDocument.h"
+#include "Vantakit/Source/ExpatParser.h"
 
 #include <gmock/gmock.h>
 
@@ -91,6 +92,21 @@ TEST_F(XmlTest, ATextInMemoryMustBeCompleteOrEmpty)
     for (int depth = 0; depth < 200'000; ++depth)
         deep += "<a>";
     EXPECT_FALSE(document.loadFromMemory(deep));
+}
+
+TEST_F(XmlTest, ACallersParserTakesATextInPiecesAndKeepsTheCallersCallbacks)
+{
+    std::string names;
+    const StartCallback start = [](void* log, const char* name, const char**) {
+        *static_cast<std::string*>(log) += name;
+    };
+    const ExpatParser parser(XML_ParserCreate(nullptr));
+    EXPECT_TRUE(parseXML(parser.get(), std::string("<a><b>"), start, nullptr, nullptr, &names));
+    EXPECT_TRUE(parseXML(parser.get(), std::string("<c/></b>"), start, nullptr, nullptr, &names));
+
+    const std::string_view rest = "<d/></a>";
+    EXPECT_EQ(XML_Parse(parser.get(), rest.data(), static_cast<int>(rest.size()), XML_TRUE), XML_STATUS_OK);
+    EXPECT_EQ(names, "abcd");
 }
 
 TEST_F(XmlTest, ACallbacksExceptionEndsTheReadAndReachesTheCaller)

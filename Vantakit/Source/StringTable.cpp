@@ -131,8 +131,12 @@ Table* Table::instance()
 
 void Table::initialize()
 {
+    IAppServices* services = _AppServices();
+    if (!services)
+        return;
+
     for (const auto& [kind, names] : kStringFiles) {
-        if (kind == FileKind::Plugin && !_AppServices()->isFeatureEnabled(kPluginFeature))
+        if (kind == FileKind::Plugin && !services->isFeatureEnabled(kPluginFeature))
             continue;
         for (const char* name : names)
             initTable(name, kind == FileKind::Branded, false);
@@ -154,7 +158,8 @@ bool Table::load(const TVXStringUTF8& path, bool branded, bool stripAmpersand)
 
 void Table::initTable(const TVXStringUTF8& name, bool branded, bool stripAmpersand)
 {
-    if (TVXStringUTF8 path; _AppServices()->findResourceFile(name, path, false))
+    IAppServices* services = _AppServices();
+    if (TVXStringUTF8 path; services && services->findResourceFile(name, path, false))
         instance()->load(path, branded, stripAmpersand);
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kInchesPerMillimetre = 0.0393700787;
 constexpr double kInchesPerCentimetre = 0.393700787;
+constexpr float kResolutionWithoutHost = 72;
 
 /// In the order in which they are looked for.
 constexpr struct {
@@ -79,7 +80,8 @@ float percentOf(int extent, float percent)
 template <typename T>
 float convert(float number, UnitCode unit)
 {
-    const auto resolution = [] { return _AppServices()->screenResolution(0); };
+    IAppServices* services = _AppServices();
+    const auto resolution = [services] { return services ? services->screenResolution(0) : kResolutionWithoutHost; };
     switch (unit) {
     case kUnitPixels:
         break;
@@ -90,7 +92,7 @@ float convert(float number, UnitCode unit)
     case kUnitInches:
         return number * resolution();
     case kUnitHost:
-        return number * _AppServices()->unitScale();
+        return services ? number * services->unitScale() : number;
     case kUnitScreenWidthPercent:
         return percentOf<T>(Rect::getScreenRect().width, number);
     case kUnitScreenHeightPercent:

@@ -34,8 +34,8 @@ bool VersionData::isAtLeast(const VersionData& other) const
 
 std::string VersionData::getVersionString()
 {
-    if (mVersionString.empty())
-        mVersionString = _AppServices()->versionString();
+    if (IAppServices* services = _AppServices(); services && mVersionString.empty())
+        mVersionString = services->versionString();
     return mVersionString;
 }
 

@@ -102,7 +102,7 @@ private:
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
     void* userData)
 {
-    if (!_AppServices()->fileExists(path))
+    if (IAppServices* services = _AppServices(); !services || !services->fileExists(path))
         return false;
 
     // A callback may change the object that the path came in.
