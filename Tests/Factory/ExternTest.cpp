@@ -1,4 +1,5 @@
 #include "Tests/Factory/Probe.h"
+#include "Tests/Support/ExpectedLog.h"
 #include "Vantaframe/Source/Objects/Utility/ExternObject.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -90,6 +91,19 @@ TEST_F(ExternTest, ContentMaySwitchTheExternsAroundItWhileItIsBeingRead)
 
     ExternObject::apply("inner", "Outer.xml");
     EXPECT_EQ(outline(ui.root()), "top(one outer)");
+}
+
+TEST_F(ExternTest, AFaultyFileLeavesNothingBehind)
+{
+    writeUI("Framework/Bad.xml", R"(<probe id="whole"/><probe id="half"><probe weight="heavy"/></probe>)");
+    auto& ui = load(R"(<probe id="top"><extern id="frail" src="One.xml"/><probe id="z"/></probe>)");
+
+    ExternObject::apply("frail", "Bad.xml");
+    EXPECT_TRUE(logged("Bad.xml"));
+    EXPECT_EQ(outline(ui.root()), "top(frail z)");
+
+    ExternObject::apply("frail", "Two.xml");
+    EXPECT_EQ(outline(ui.root()), "top(two frail z)");
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -194,4 +194,18 @@ TEST_F(LayoutFileTest, AnEndedFrameworkNoLongerHearsTheHost)
     EXPECT_EQ(outline(), "right([*Layers]) top(Options)");
 }
 
+TEST_F(LayoutFileTest, EndingAfterAShutdownLeavesTheUsersLayoutAlone)
+{
+    start(palette(50, 50, group(panel("Color"))));
+    const std::string marked = restartAndReadLayout() + "<!-- not written again -->";
+    userFiles.write("Layouts/Layout.xml", marked);
+
+    factory().shutdown();
+    EndUserExperience();
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml"), marked);
+
+    restart();
+    EXPECT_EQ(outline(), "palette([*Color])");
+}
+
 } // namespace Tavon::Ardenix::Testing

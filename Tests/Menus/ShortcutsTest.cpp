@@ -164,6 +164,23 @@ TEST_F(KeySetTest, FailuresChangeNothing)
     EXPECT_THAT(keysOf("edit"), ElementsAre(command('x'), command('v'), kNone));
 }
 
+TEST_F(KeySetTest, ASetThatTheHostHasNoRoomForIsNotOpened)
+{
+    struct FullHost : Example::Host {
+        using Host::Host;
+        ResourceHandle newHandle(std::size_t) override { return nullptr; }
+    };
+    {
+        FullHost fullHost(uiFiles.path(), userFiles.path());
+        CreateUserExperience(&fullHost);
+        EXPECT_EQ(keys().OpenSet(userFiles.write("Good.keys", "Crop,65\r"), "Good"), ISCKManager::kNoKeySet);
+    }
+    CreateUserExperience(&host);
+
+    EXPECT_EQ(keys().GetSCKey("Cut"), kCommand | 'x');
+    EXPECT_THAT(keysOf("edit"), ElementsAre(command('x'), command('v'), kNone));
+}
+
 TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
 {
     using namespace Framework::KeySetFormats;

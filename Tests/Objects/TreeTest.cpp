@@ -103,5 +103,21 @@ TEST_F(TreeTest, AnObjectHearsItsSourceUntilItsAncestorIsDeleted)
     EXPECT_EQ(changeCount, 1);
 }
 
+TEST_F(TreeTest, TheFirstValueOfItsSourceMayDeleteAnObject)
+{
+    host.addSource("size", 1);
+    Object& root = addRoot();
+    struct Fleeting : Object {
+        using Object::Object;
+        void onSourceChanged(const DataBinding::IDataSource*) override { destroy(*this); }
+    };
+    Object* object = new Fleeting(&root);
+    AttributeMap attributes{{"data-source", "size"}, {"tool-tip", "Gone"}};
+    object->initializeAttributes(attributes);
+
+    object->postCreate();
+    EXPECT_TRUE(root.getChildren().empty());
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

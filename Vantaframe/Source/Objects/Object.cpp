@@ -90,7 +90,12 @@ void Object::postCreate()
     applySizeLimits();
     adjustAnchored();
     adjustDocked();
+
+    // Both the source's first value and the extern can switch the content that this object is part of.
+    const auto alive = livenessToken();
     listenToDataSource();
+    if (!alive)
+        return;
 
     if (const std::wstring toolTip = mToolTip.getValue(); !toolTip.empty()) {
         mTooltipCtrl.create(this);
@@ -98,12 +103,10 @@ void Object::postCreate()
     }
     bindPads();
 
-    if (mExternTriggers & kExternOnLoad) {
-        const auto alive = livenessToken();
+    if (mExternTriggers & kExternOnLoad)
         applyExtern();
-        if (!alive)
-            return;
-    }
+    if (!alive)
+        return;
 
     // To the model these change nothing, but they bring the view into line with it.
     enableByCommand();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -33,6 +34,15 @@ void discard(IFrameworkObject* content)
         content->setParent(parent);
     }
     delete content;
+}
+
+/// A file that breaks off leaves what it has built so far at the end of the children, where no later switch would
+/// find it.
+void discardRemains(IFrameworkObject& parent, const std::vector<IFrameworkObject*>& earlierChildren)
+{
+    const auto& children = parent.getChildren();
+    while (!children.empty() && std::ranges::find(earlierChildren, children.back()) == earlierChildren.end())
+        discard(children.back());
 }
 
 } // namespace
@@ -110,23 +120,26 @@ void ExternObject::loadSource(bool layOutAgain)
         return;
 
     AttributeMap attributes{{"theme", getTheme()}};
+    auto& siblings = parent->getChildren();
+    const std::vector earlierSiblings(siblings.begin(), siblings.end());
     const auto alive = livenessToken();
     auto* loaded = ItemFactory::instance()->load(path, parent, attributes);
     if (!alive)
         return;
+    if (!loaded) {
+        discardRemains(*parent, earlierSiblings);
+        return;
+    }
     // A control of the file may have switched this very extern while it was being read; the later choice stands.
     if (mLoaded) {
         discard(loaded);
         return;
     }
     mLoaded = loaded;
-    if (!mLoaded)
-        return;
 
     // The content takes the placeholder's room in the flow, and its place among the siblings.
     mLoaded->setFlowWeight(mWeight);
     setFlowWeight(0.0f);
-    auto& siblings = parent->getChildren();
     siblings.remove(mLoaded);
     siblings.insert(std::ranges::find(siblings, this), mLoaded);
 
