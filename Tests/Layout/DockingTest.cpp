@@ -10,6 +10,22 @@ using ::testing::HasSubstr;
 
 using DockingTest = WorkspaceTest;
 
+TEST_F(DockingTest, DockingBoundsGrowToTheDocksThatAreShown)
+{
+    start(dock("right", group(panel("Layers"))) + dock("top", bar("Options")) + palette(50, 50, group(panel("Color"))));
+
+    int top = 1000, left = 7, bottom = 0, right = 0;
+    factory().calculateDockingBounds(top, left, bottom, right);
+    EXPECT_EQ(std::tuple(top, left, bottom), std::tuple(1000, 7, 0));
+    EXPECT_EQ(right, paletteOf("Layers").getObjectRect().width);
+
+    paletteOf("Layers").hide();
+    top = right = 0;
+    factory().calculateDockingBounds(top, left, bottom, right);
+    EXPECT_EQ(top, paletteOf("Options").getObjectRect().height);
+    EXPECT_EQ(right, 0);
+}
+
 TEST_F(DockingTest, PanelsMoveBetweenPalettesAndEmptyOnesGo)
 {
     start(palette(100, 100, group(panel("Color") + panel("Mixer"))));
