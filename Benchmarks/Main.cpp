@@ -1,0 +1,61 @@
+// Runs the benchmarks and prints one line a figure. A benchmark called "<figure>/peer" does the work of "<figure>" with
+// Qt's widgets, and is printed beside it.
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+class FigureReporter final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override { mRuns.insert(mRuns.end(), runs.begin(), runs.end()); }
+
+    void Finalize() override
+    {
+        for (const Run& run : mRuns) {
+            if (!run.run_name.function_name.ends_with(kPeerSuffix))
+                print(run);
+        }
+    }
+
+private:
+    static constexpr const char* kPeerSuffix = "/peer";
+
+    static double millisecondsOf(const Run& run) { return run.real_accumulated_time * 1000 / run.iterations; }
+
+    void print(const Run& run) const
+    {
+        const std::string& name = run.run_name.function_name;
+        std::printf("%-12s", name.c_str());
+        if (run.error_occurred)
+            std::printf("failed: %s", run.error_message.c_str());
+        else if (const auto bytes = run.counters.find("bytes"); bytes != run.counters.end())
+            std::printf("%9.0f bytes", bytes->second.value);
+        else
+            std::printf("%9.3f ms", millisecondsOf(run));
+
+        for (const Run& peer : mRuns) {
+            if (peer.run_name.function_name == name + kPeerSuffix && !run.error_occurred && !peer.error_occurred)
+                std::printf("   peer %9.3f ms   ratio %.2f", millisecondsOf(peer), millisecondsOf(run) / millisecondsOf(peer));
+        }
+        std::printf("\n");
+    }
+
+    std::vector<Run> mRuns;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}

@@ -1,0 +1,45 @@
+#include "Benchmarks/Stage.h"
+
+#include "Platform/Views/Application.h"
+#include "Vantaframe/Public/IVantaframe.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <fstream>
+
+namespace Tavon::Ardenix::Benchmarks {
+
+Stage::Stage()
+    : mHost(mFolder.path().toStdString() + '/', mFolder.path().toStdString() + '/')
+{
+    CreateUserExperience(&mHost)->ItemFactory()->initialize();
+}
+
+Stage::~Stage()
+{
+    EndUserExperience();
+}
+
+std::string Stage::writeUI(const std::string& markup) const
+{
+    std::string path = mFolder.filePath("Stage.xml").toStdString();
+    std::ofstream(path) << "<ardenix-ui>" << markup << "</ardenix-ui>";
+    return path;
+}
+
+std::unique_ptr<Example::PlainWindow> Stage::show(const std::string& path)
+{
+    auto window = std::make_unique<Example::PlainWindow>(Platform::Size{kWidth, kHeight});
+    if (!Framework::ItemFactory::instance()->load(path, true, window.get()))
+        throw std::runtime_error("The benchmark's UI file does not load.");
+    window->open();
+    drawFrame();
+    return window;
+}
+
+void Stage::drawFrame()
+{
+    Platform::Application::shared().runLoopOneStep();
+}
+
+} // namespace Tavon::Ardenix::Benchmarks

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Examples/Host/Host.h"
+#include "Examples/Host/PlainWindow.h"
+
+#include <QTemporaryDir>
+
+namespace Tavon::Ardenix::Benchmarks {
+
+/// A host with a running framework, in a temporary folder. Each benchmark makes its own, and closes its windows first.
+class Stage {
+public:
+    static constexpr int kWidth = 500;
+    static constexpr int kHeight = 900;
+
+    Stage();
+    ~Stage();
+
+    Example::Host& host() { return mHost; }
+
+    /// Writes the elements as a UI file and returns its path.
+    std::string writeUI(const std::string& markup) const;
+    /// Loads a UI file into a new window and draws the first frame.
+    static std::unique_ptr<Example::PlainWindow> show(const std::string& path);
+    /// Paints what has changed, in our windows and in Qt's.
+    static void drawFrame();
+
+private:
+    QTemporaryDir mFolder;
+    Example::Host mHost;
+};
+
+} // namespace Tavon::Ardenix::Benchmarks
