@@ -1,5 +1,7 @@
 #include "Examples/Host/AppState.h"
 
+#include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <utility>
@@ -36,8 +38,9 @@ void AppState::showAlert(int alertId)
 
 void AppState::setModal(bool modal)
 {
-    if (std::exchange(mModal, modal) != modal && onModalChanged)
-        onModalChanged(modal);
+    using namespace Framework::Messages;
+    if (std::exchange(mModal, modal) != modal)
+        Framework::ItemFactory::instance()->notify(modal ? kShowModalDialog : kCloseModalDialog);
 }
 
 } // namespace Tavon::Ardenix::Example

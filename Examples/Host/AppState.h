@@ -25,9 +25,6 @@ public:
     /// The cursor that the framework last asked for.
     int cursorId() const { return mCursorId; }
 
-    /// Runs when the application becomes modal, and when it ceases to be.
-    std::function<void(bool modal)> onModalChanged;
-
     std::wstring shortProductName() override { return L"Easel"; }
     std::wstring simpleProductName() override { return L"Example Easel"; }
     std::wstring fullProductName() override { return L"Example Easel 13"; }
@@ -44,6 +41,7 @@ public:
     void showAlert(int alertId) override;
 
     bool isModal() override { return mModal; }
+    /// Broadcasts the change, which disables the palettes or restores them.
     void setModal(bool modal) override;
 
     void setCursor(int cursorId) override { mCursorId = cursorId; }

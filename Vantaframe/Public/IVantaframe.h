@@ -10,6 +10,8 @@ class IAnimation;
 class ICursor;
 class IItemFactory;
 class ILayoutManager;
+class IMessageBox;
+class IProgressBar;
 class ISCKManager;
 class ISystemAccess;
 
@@ -23,7 +25,9 @@ public:
     virtual ICursor* Cursor() = 0;
     virtual ISystemAccess* SystemAccess() = 0;
     virtual ILayoutManager* LayoutManager() = 0;
+    virtual IProgressBar* ProgressBar() = 0;
     virtual ISCKManager* SCKManager() = 0;
+    virtual IMessageBox* MessageBox() = 0;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -3,6 +3,8 @@
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Dialogs/Base_ProgressDialog.h"
+#include "Vantaframe/Source/Objects/Dialogs/MessageBox.h"
 #include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
 #include "Vantaframe/Source/Objects/Menus/Shortcuts/SCKManager.h"
 #include "Vantaframe/Source/Objects/Utility/Cursor.h"
@@ -27,7 +29,14 @@ public:
     ICursor* Cursor() override { return Cursor::instance(); }
     ISystemAccess* SystemAccess() override { return SystemAccess::instance(); }
     ILayoutManager* LayoutManager() override { return LayoutManager::instance(); }
+    IProgressBar* ProgressBar() override { return ProgressDialog::instance(); }
     ISCKManager* SCKManager() override { return CSCKManager::Instance(); }
+
+    IMessageBox* MessageBox() override
+    {
+        static Framework::MessageBox sMessageBox;
+        return &sMessageBox;
+    }
 };
 
 // Not a smart pointer: a host that exits without ending the framework has no services left to tear the UI down with.

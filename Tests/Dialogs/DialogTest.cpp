@@ -1,0 +1,165 @@
+#include "Platform/Views/Application.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Public/IMessageBox.h"
+#include "Vantaframe/Source/Objects/Dialogs/Cocoa/Cocoa_NewDialog.h"
+#include "Vantaframe/Source/Objects/Dialogs/Cocoa/Cocoa_ProgressDialog.h"
+#include "Vantaframe/Source/Objects/Dialogs/Cocoa/DialogController.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::Cocoa::NewDialog;
+namespace Key = Platform::KeyCharacter;
+
+class DialogTest : public FrameworkTest {
+protected:
+    DialogTest() { host.addStrings("Dialogs", {{"OK", "OK"}, {"Cancel", "Cancel"}}); }
+
+    void open(const std::string& attributes = R"(width="300")")
+    {
+        writeUI("Framework/Dialogs/Grid.xml",
+            R"(<dialog caption="Grid" height="30" flow="fill" )" + attributes
+                + R"(><checkbox id="box" caption="Snap" data-source="snap"/></dialog>)");
+        dialog.reset(dynamic_cast<NewDialog*>(factory().loadDialog(L"Grid", false)));
+        ASSERT_TRUE(dialog);
+    }
+
+    void toggleSnap() { user.click(Spot(*dialog->findById("box"), {8, 15})); }
+    Platform::Button& ok() { return dialog->controller()->okButton(); }
+    Platform::Button& cancel() { return dialog->controller()->cancelButton(); }
+    Platform::Button& other() { return dialog->controller()->otherButton(); }
+
+    DataBinding::TypedDataSource<bool>& snap = host.addSource("snap", false);
+    std::unique_ptr<NewDialog> dialog;
+};
+
+TEST_F(DialogTest, EveryWayOfCancellingRestoresTheSourcesAndAcceptingKeepsThem)
+{
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        int result;
+    } endings[] = {
+        {"Cancel", [&] { user.click(cancel()); }, 0},
+        {"Escape", [&] { user.pressKey(Key::Escape); }, 0},
+        {"close box", [&] { dialog->window()->performClose(); }, 0},
+        {"OK", [&] { user.click(ok()); }, 1},
+        {"Return", [&] { user.pressKey(Key::Return); }, 1},
+    };
+    auto& palette = show(R"(<checkbox id="outside" caption="Grid"/>)");
+    open();
+
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        snap = false;
+        user.meanwhile([&] {
+            EXPECT_FALSE(palette["outside"].isEnabled());
+            toggleSnap();
+            EXPECT_TRUE(snap.getValue());
+            ending.end();
+        });
+        EXPECT_EQ(dialog->doModal(), ending.result);
+        EXPECT_EQ(snap.getValue(), ending.result == 1);
+        EXPECT_FALSE(dialog->window()->isVisible());
+        EXPECT_TRUE(palette["outside"].isEnabled());
+    }
+}
+
+TEST_F(DialogTest, ReturnPressesTheDefaultButtonAndTheCloseBoxCanBeRefused)
+{
+    open(R"(width="300" default="cancel" system-closeable="false")");
+    user.meanwhile([&] {
+        dialog->window()->performClose();
+        EXPECT_TRUE(dialog->window()->isVisible());
+        user.pressKey(Key::Return);
+    });
+    EXPECT_EQ(dialog->doModal(), 0);
+    EXPECT_FALSE(dialog->isExecutionEnabled());
+}
+
+TEST_F(DialogTest, TheWindowIsAsWideAsTheDialogOrItsButtons)
+{
+    const std::pair<const char*, int> cases[] = {
+        {R"(width="300")", 300},
+        {R"(width="50")", 172},
+        {R"(other-caption="More")", 264},
+        {R"(cancel-caption="")", 80},
+    };
+    for (const auto& [attributes, width] : cases) {
+        open(attributes);
+        EXPECT_EQ(dialog->getObjectRect().width, width) << attributes;
+        EXPECT_EQ(dialog->window()->frame().size.width, width + 40) << attributes;
+        EXPECT_EQ(ok().frame().maxX(), width + 20) << attributes;
+    }
+}
+
+TEST_F(DialogTest, ANonModalRunReportsButtonsAndKeysAndKeepsEditsOnlyAfterOK)
+{
+    std::vector<int> keys;
+    host.addResponder("semiModalKeyboardHandler", [&](const auto*, const DataBinding::IEventArguments* arguments) {
+        keys.push_back(dynamic_cast<const Framework::KeyboardEventArguments&>(*arguments).keyCode);
+    });
+    auto& done = host.addResponder("done", [&] {
+        dialog->endNonModal();
+        dialog->hide();
+    });
+    open();
+
+    ASSERT_TRUE(dialog->doNonModal(&done, &done));
+    toggleSnap();
+    user.pressKey(Key::Escape);
+    EXPECT_EQ(keys, std::vector{static_cast<int>(Platform::KeyCode::Escape)});
+    user.click(ok());
+    EXPECT_TRUE(snap.getValue());
+    EXPECT_FALSE(host.isModal());
+
+    dialog->doNonModal(&done, &done);
+    dialog->doNonModal(&done, &done);
+    toggleSnap();
+    EXPECT_FALSE(snap.getValue());
+    dialog->endNonModal();
+    EXPECT_TRUE(snap.getValue());
+    EXPECT_FALSE(host.isModal());
+}
+
+TEST_F(DialogTest, AResponderMayDeleteTheDialogInEitherKindOfRun)
+{
+    auto& destroy = host.addResponder("destroy", [&] { dialog.reset(); });
+
+    open(R"(other-caption="Delete" other-click="destroy")");
+    user.meanwhile([&] { user.click(other()); });
+    EXPECT_EQ(dialog->doModal(), 0);
+    EXPECT_FALSE(host.isModal());
+
+    open();
+    dialog->doNonModal(&destroy, nullptr);
+    user.click(ok());
+    EXPECT_FALSE(dialog);
+    EXPECT_FALSE(host.isModal());
+}
+
+TEST_F(DialogTest, ProgressIsPaintedWhileTheHostBlocksUnlessItIsLocked)
+{
+    auto& progress = *framework->ProgressBar();
+    auto& window = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(progress).window();
+    const auto colorOfBarAt = [&](double x) { return user.pixel(window.convertPointToScreen({x, 20})); };
+
+    progress.BeginProgress(L"Blurring", {});
+    const auto empty = colorOfBarAt(100);
+    progress.UpdateProgress(0.5f);
+    EXPECT_NE(colorOfBarAt(100), empty);
+    EXPECT_EQ(colorOfBarAt(300), empty);
+
+    progress.Lock();
+    progress.Lock();
+    progress.UpdateProgress(1.0f);
+    progress.EndProgress();
+    EXPECT_EQ(colorOfBarAt(300), empty);
+
+    progress.Unlock();
+    progress.EndProgress();
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

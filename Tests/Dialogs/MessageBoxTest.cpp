@@ -1,0 +1,81 @@
+#include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Popups.h"
+#include "Vantaframe/Public/IMessageBox.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using namespace std::string_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class MessageBoxTest : public FrameworkTest {
+protected:
+    MessageBoxTest()
+    {
+        host.addStrings("Dialogs",
+            {{"OK", "OK"}, {"Cancel", "Stop"}, {"Yes", "Yes"}, {"No", "No"}, {"Save", "Save"}, {"DontSave", "Discard"}});
+        host.addStrings("Message Boxes", {{"Flatten", "Flatten the image?"}, {"Go", "Go ahead"}});
+    }
+
+    Framework::IMessageBox& box = *framework->MessageBox();
+};
+
+TEST_F(MessageBoxTest, EveryCodeHasItsButtonsAndTheirAnswers)
+{
+    const std::map<unsigned short, std::map<std::string, int>> sets{
+        {0, {{"OK", 1}, {"Stop", 3}}},
+        {1, {{"OK", 1}}},
+        {2, {{"OK", 1}, {"Stop", 2}}},
+        {3, {{"OK", 1}, {"Stop", 3}}},
+        {4, {{"No", 1}, {"Yes", 3}}},
+        {5, {{"Yes", 1}, {"No", 2}}},
+        {6, {{"Yes", 1}, {"No", 2}, {"Stop", 3}}},
+        {7, {{"OK", 1}, {"Stop", 3}}},
+        {8, {{"Yes", 1}, {"No", 2}, {"Stop", 3}}},
+        {9, {{"Save", 1}, {"Discard", 2}, {"Stop", 3}}},
+        {10, {{"Stop", 3}, {"No", 2}, {"Yes", 1}}},
+        {11, {{"OK", 1}, {"Stop", 3}}},
+    };
+    for (const auto& [code, answers] : sets) {
+        for (const auto& button : answers) {
+            SCOPED_TRACE(std::to_string(code) + ' ' + button.first);
+            user.meanwhile([&, count = answers.size()] {
+                EXPECT_TRUE(host.isModal());
+                EXPECT_EQ(alertButtons().size(), count);
+                answerAlert(button.first);
+            });
+            EXPECT_EQ(box.Show(L"Sure?"s, code), button.second);
+            EXPECT_FALSE(host.isModal());
+        }
+    }
+}
+
+TEST_F(MessageBoxTest, TheFirstCaptionReplacesYesWhereverItStands)
+{
+    for (const unsigned short code : {6, 10}) {
+        user.meanwhile([&] {
+            EXPECT_THAT(alertText(), HasSubstr("Flatten the image?"));
+            EXPECT_THAT(alertButtons(), ::testing::UnorderedElementsAre("Go ahead", "No", "Stop"));
+            answerAlert("Go ahead");
+        });
+        EXPECT_EQ(box.Show("Flatten", code, "Go", "", ""), 1);
+    }
+}
+
+TEST_F(MessageBoxTest, ADiagnosticHostIsToldTheTextAndStaysModalIfItWas)
+{
+    host.setDiagnosticMode(true);
+    host.setModal(true);
+    takeNotices();
+    box.Show(L"%s or %s"s, TVXStringUTF8("this"));
+    EXPECT_EQ(box.Show("Dialogs|Save"s, 4), 1);
+    EXPECT_THAT(takeNotices(), ElementsAre(HasSubstr("this or this"), HasSubstr("Save")));
+    EXPECT_TRUE(host.isModal());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
