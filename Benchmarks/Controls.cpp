@@ -22,7 +22,9 @@ constexpr int kSteps = 100;
 std::string ourRows(int controls)
 {
     const int rows = controls / kControlsInARow;
-    QString markup = QString(R"(<container flow="equal-vertical" width="%1" height="%2">)").arg(Stage::kWidth).arg(rows * kRowHeight);
+    QString markup = QString(R"(<container flow="equal-vertical" width="%1" height="%2">)")
+                         .arg(Stage::kWidth)
+                         .arg(rows * kRowHeight);
     for (int row = 0; row < rows; ++row) {
         markup += QString(R"(<container flow="equal-horizontal" height="%1">)"
                           R"(<label caption="Size %2" height="%1"/>)"
@@ -40,7 +42,8 @@ std::string ourRows(int controls)
 
 QString peerItem(int row, int column, const QString& type, const QString& property, const QString& value)
 {
-    return QString(R"(<item row="%1" column="%2"><widget class="%3" name="%3%1"><property name="%4">%5</property></widget></item>)")
+    return QString(
+        R"(<item row="%1" column="%2"><widget class="%3" name="%3%1"><property name="%4">%5</property></widget></item>)")
         .arg(row)
         .arg(column)
         .arg(type, property, value);

@@ -40,7 +40,8 @@ private:
 
         for (const Run& peer : mRuns) {
             if (peer.run_name.function_name == name + kPeerSuffix && !run.error_occurred && !peer.error_occurred)
-                std::printf("   peer %9.3f ms   ratio %.2f", millisecondsOf(peer), millisecondsOf(run) / millisecondsOf(peer));
+                std::printf(
+                    "   peer %9.3f ms   ratio %.2f", millisecondsOf(peer), millisecondsOf(run) / millisecondsOf(peer));
         }
         std::printf("\n");
     }

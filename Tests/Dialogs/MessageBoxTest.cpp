@@ -17,7 +17,8 @@ protected:
     MessageBoxTest()
     {
         host.addStrings("Dialogs",
-            {{"OK", "OK"}, {"Cancel", "Stop"}, {"Yes", "Yes"}, {"No", "No"}, {"Save", "Save"}, {"DontSave", "Discard"}});
+            {{"OK", "OK"}, {"Cancel", "Stop"}, {"Yes", "Yes"}, {"No", "No"}, {"Save", "Save"},
+                {"DontSave", "Discard"}});
         host.addStrings("Message Boxes", {{"Flatten", "Flatten the image?"}, {"Go", "Go ahead"}});
     }
 

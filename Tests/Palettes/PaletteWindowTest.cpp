@@ -108,8 +108,8 @@ TEST_F(PaletteWindowTest, DrawsTheHostsColoursAndClosesFromItsButton)
     host.setTraitColor(Utility::Trait::PaletteGrabbersGradientStartColor, bar);
     host.setTraitColor(Utility::Trait::PaletteGrabbersGradientEndColor, bar);
     host.setTraitColor(Utility::Trait::PanelBackgroundColor, body);
-    auto& palette = loadPalette(std::string(kClosable)
-        + R"( x="100" y="100" width="200" height="100" layout-background-color="panel-background-color:ApplicationDefaults")");
+    const std::string background = R"( layout-background-color="panel-background-color:ApplicationDefaults")";
+    auto& palette = loadPalette(kClosable + background + R"( x="100" y="100" width="200" height="100")");
     palette.show();
     const TAPalette& window = windowOf(palette);
     user.settle();

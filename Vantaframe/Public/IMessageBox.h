@@ -28,16 +28,18 @@ public:
     /// A caption that is not empty is a key of "Message Boxes", and replaces that of the default, the alternate and the
     /// other button, in this order; for button set 10 in the opposite one.
     virtual std::uint8_t Show(const std::string& key, unsigned short buttons, const std::string& caption1,
-        const std::string& caption2, const std::string& caption3)
-        = 0;
+        const std::string& caption2, const std::string& caption3) = 0;
     virtual void Show(const TVXStringUTF8& text) = 0;
     /// Every "%s" in the text stands for the argument.
     virtual void Show(const std::wstring& text, const TVXStringUTF8& argument) = 0;
 
     /// Runs the host's dialog "InputBox.xml". The answer is empty when it is cancelled or missing.
-    virtual std::wstring ShowInputBox(const std::wstring& message, const std::wstring& title, const std::wstring& value) = 0;
-    virtual std::wstring ShowInputBox(const std::string& messageKey, const std::string& titleKey, const std::wstring& value) = 0;
-    virtual std::wstring ShowInputBox(const std::string& messageKey, const std::string& titleKey, const std::string& valueKey) = 0;
+    virtual std::wstring ShowInputBox(
+        const std::wstring& message, const std::wstring& title, const std::wstring& value) = 0;
+    virtual std::wstring ShowInputBox(
+        const std::string& messageKey, const std::string& titleKey, const std::wstring& value) = 0;
+    virtual std::wstring ShowInputBox(
+        const std::string& messageKey, const std::string& titleKey, const std::string& valueKey) = 0;
 };
 
 } // namespace Tavon::Ardenix::Framework

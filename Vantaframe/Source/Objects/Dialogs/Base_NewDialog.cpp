@@ -47,7 +47,8 @@ void NewDialog::preCreate()
 void NewDialog::create()
 {
     Object::create();
-    if (const std::string& name = mOtherClick.getValue(); !name.empty() && !_AppServices()->connectEvent(name, &mOtherEvent))
+    if (const std::string& name = mOtherClick.getValue();
+        !name.empty() && !_AppServices()->connectEvent(name, &mOtherEvent))
         mOtherCommand = name;
 }
 

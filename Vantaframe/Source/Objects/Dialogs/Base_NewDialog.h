@@ -1,5 +1,5 @@
-// The model of a "dialog": its three buttons and its two kinds of run. Whoever loaded it owns it, and may delete it from
-// inside any responder or command that it calls.
+// The model of a "dialog": its three buttons and its two kinds of run. Whoever loaded it owns it, and may delete it
+// from inside any responder or command that it calls.
 #pragma once
 
 #include "DataBinding/Client/Event.h"

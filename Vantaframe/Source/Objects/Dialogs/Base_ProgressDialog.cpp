@@ -16,7 +16,8 @@ ProgressDialog* ProgressDialog::instance()
 {
     if (!mpInstance) {
         AttributeMap noAttributes;
-        mpInstance = dynamic_cast<ProgressDialog*>(ItemFactory::instance()->construct("progress-dialog", nullptr, noAttributes, false));
+        mpInstance = dynamic_cast<ProgressDialog*>(
+            ItemFactory::instance()->construct("progress-dialog", nullptr, noAttributes, false));
     }
     return mpInstance;
 }

@@ -82,12 +82,14 @@ std::wstring MessageBox::ShowInputBox(const std::wstring& message, const std::ws
     return dialog && dialog->doModal() == NewDialog::kAccepted ? valueSource.getValue() : std::wstring();
 }
 
-std::wstring MessageBox::ShowInputBox(const std::string& messageKey, const std::string& titleKey, const std::wstring& value)
+std::wstring MessageBox::ShowInputBox(
+    const std::string& messageKey, const std::string& titleKey, const std::wstring& value)
 {
     return ShowInputBox(textOf(messageKey), textOf(titleKey), value);
 }
 
-std::wstring MessageBox::ShowInputBox(const std::string& messageKey, const std::string& titleKey, const std::string& valueKey)
+std::wstring MessageBox::ShowInputBox(
+    const std::string& messageKey, const std::string& titleKey, const std::string& valueKey)
 {
     return ShowInputBox(messageKey, titleKey, textOf(valueKey));
 }

@@ -14,9 +14,12 @@ public:
     void Show(const TVXStringUTF8& text) override;
     void Show(const std::wstring& text, const TVXStringUTF8& argument) override;
 
-    std::wstring ShowInputBox(const std::wstring& message, const std::wstring& title, const std::wstring& value) override;
-    std::wstring ShowInputBox(const std::string& messageKey, const std::string& titleKey, const std::wstring& value) override;
-    std::wstring ShowInputBox(const std::string& messageKey, const std::string& titleKey, const std::string& valueKey) override;
+    std::wstring ShowInputBox(
+        const std::wstring& message, const std::wstring& title, const std::wstring& value) override;
+    std::wstring ShowInputBox(
+        const std::string& messageKey, const std::string& titleKey, const std::wstring& value) override;
+    std::wstring ShowInputBox(
+        const std::string& messageKey, const std::string& titleKey, const std::string& valueKey) override;
 
     /// Shows or reports the text while the host is modal. The captions are keys.
     static std::uint8_t ShowInternal(const std::wstring& text, unsigned short buttons, const std::string& caption1,
