@@ -45,6 +45,27 @@ TEST_F(CustomPaletteTest, APaletteIsMadeOnceFilledAndGoesWithItsLastItem)
     EXPECT_TRUE(factory().topLevelObjects().empty());
 }
 
+TEST_F(CustomPaletteTest, RefreshingAPaletteDoesNotListenToTheIconSizeAgain)
+{
+    struct FlowCounter : Object {
+        using Object::Object;
+        bool flow() override { return ++flows > 0; }
+        int flows = 0;
+    };
+    start({});
+    auto* item = new FlowCounter(create("7"));
+    const auto flowsFor = [&](int size) {
+        item->flows = 0;
+        iconSize = size;
+        return item->flows;
+    };
+
+    const int once = flowsFor(48);
+    ASSERT_GT(once, 0);
+    create("7");
+    EXPECT_EQ(flowsFor(64), once);
+}
+
 TEST_F(CustomPaletteTest, WhatCannotBeMadeIsNotListed)
 {
     start({});

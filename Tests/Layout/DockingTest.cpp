@@ -101,6 +101,18 @@ TEST_F(DockingTest, BarsDockByTheMiddlesOfTheOthers)
     EXPECT_EQ(outline(), "top(Gone Options Tools Brushes)");
 }
 
+TEST_F(DockingTest, ABarBringsBackADockThatHadNothingToShow)
+{
+    start(dock("top", bar("Options", R"(visible="false")")) + dock("left", group(panel("Layers")))
+        + palette(100, 300, bar("Brushes")) + palette(400, 300, bar("Tools", R"(orientation="vertical")")));
+    factory().handleCommand("Layers");
+
+    layouts().dock(&barNode("Brushes"), 0, DockStyle::Top);
+    layouts().dock(&barNode("Tools"), {0, 0}, layouts().findDock(0, DockStyle::Left));
+    EXPECT_EQ(outline(), "top(Brushes) left(Tools)");
+    EXPECT_TRUE(isOnScreen("Brushes") && isOnScreen("Tools"));
+}
+
 TEST_F(DockingTest, ClosedBarsThatAreLeftBehindGetAClosedPaletteEach)
 {
     const std::string closed = R"(visible="false" orientation="horizontal")";

@@ -82,13 +82,24 @@ TEST_F(LayoutFileTest, HiddenIsAKeywordWhereverThereIsAVisible)
     EXPECT_TRUE(layouts().getVisibleStatus("Wheel"));
 }
 
+TEST_F(LayoutFileTest, AHiddenGroupCanBeBuiltAndOpened)
+{
+    writeUI("Framework/Palettes/Custom/panel.xml", R"(<panel width="200" height="80"/>)");
+    start(palette(50, 50, group(R"(<custom-panel id="7"/>)") + group(panel("Papers"), R"(visible="hidden")")));
+    EXPECT_FALSE(tabsOf("Papers").isVisible());
+
+    factory().handleCommand("Papers");
+    EXPECT_TRUE(tabsOf("Papers").isVisible() && panelOf("Papers").isVisible());
+}
+
 TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
 {
     auto& iconSize = host.addSource("custom-palette-icon-size", 32);
     auto& shown = host.addSource("shown", true);
     writeUI("Framework/Wheel.xml", R"(<palette width="80" height="80"/>)");
 
-    start(R"(<layout custom-pal-icon-size="big"/><container visibility-data-source="shown" collapse="perhaps"/>)"
+    start(R"(<layout version="new" custom-pal-icon-size="big"/><dock dock-position="inside"/>)"
+          R"(<container visibility-data-source="shown" collapse="perhaps" size="large" size-data-source="room"/>)"
         + panel("Stray") + group(panel("Orphan")) + R"(<load path="Wheel.xml" bounds="x:a;y:b;width:c;height:d"/>)"
         + R"(<palette bounds="x: 5; y:">)"
         + group(R"(<custom-panel id="x"/><panel tag="Gone" path="Gone.xml" active="true"/>)" + panel("Color"))
@@ -103,7 +114,17 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
     EXPECT_TRUE(layouts().hasDock(0, DockStyle::Left));
     EXPECT_EQ(iconSize.getValue(), 32);
     EXPECT_TRUE(shown.getValue());
+    EXPECT_FALSE(host.getDataSource(std::string("room"), true));
     EXPECT_EQ(layouts().tree().mExternals.size(), 1u);
+}
+
+TEST_F(LayoutFileTest, APaletteWithUnreadableBoundsGetsTheDefaultPlace)
+{
+    host.setMainWindowRect({0, 22, 1000, 700});
+    for (const std::string bounds : {"x: 5; y:", "x: a; y: b; width: c; height: d;"}) {
+        start("<palette bounds='" + bounds + "'>" + group(panel("Color")) + "</palette>");
+        EXPECT_EQ(paletteOf("Color").getObjectRect().x, 796) << bounds;
+    }
 }
 
 TEST_F(LayoutFileTest, AFileThatBreaksOffLeavesNothingOpenForTheNext)

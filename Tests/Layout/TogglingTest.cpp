@@ -60,6 +60,18 @@ TEST_F(TogglingTest, ABarsPaletteComesAndGoesWithItsBars)
     EXPECT_TRUE(isOnScreen("Options"));
 }
 
+TEST_F(TogglingTest, OneCommandReopensABarWhoseWindowWasClosedBeforeARestart)
+{
+    start(palette(100, 100, bar("Tools")));
+    paletteOf("Tools").hide();
+    restartAndReadLayout();
+    ASSERT_FALSE(layouts().getVisibleStatus("Tools"));
+
+    factory().handleCommand("Tools");
+    EXPECT_EQ(outline(), "palette(Tools)");
+    EXPECT_TRUE(isOnScreen("Tools"));
+}
+
 TEST_F(TogglingTest, HidingEverythingTwiceRestoresWhatWasShown)
 {
     const std::string panels =

@@ -36,6 +36,13 @@ std::optional<Utility::Point> middleOf(const LayoutObject& node)
     return Utility::Point(rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
+/// A dock is off the screen while all that it holds is closed, and an open bar would vanish in it.
+void openFor(const BarLayout* bar, DockLayout& dock)
+{
+    if (bar && bar->isVisible() && dock.getVisibility() != ObjectVisibility::Visible)
+        dock.toggleVisibility(true);
+}
+
 } // namespace
 
 DockLayout* LayoutManager::findDock(std::size_t screen, DockStyle side) const
@@ -102,7 +109,9 @@ void LayoutManager::dock(PanelLayout* panel, std::size_t screen, DockStyle side)
 
 void LayoutManager::dock(BarLayout* bar, std::size_t screen, DockStyle side)
 {
-    getDock(screen, side, true)->addBar(bar);
+    DockLayout* dock = getDock(screen, side, true);
+    openFor(bar, *dock);
+    dock->addBar(bar);
     tellHostLayoutChanged();
 }
 
@@ -115,6 +124,7 @@ TabGroupLayout* LayoutManager::dock(TabGroupLayout* group, std::size_t screen, D
 
 void LayoutManager::dock(BarLayout* bar, const Utility::Point& point, DockLayout* dock)
 {
+    openFor(bar, *dock);
     const Utility::Point drop = pointWithin(*dock, point);
     const auto follower = std::ranges::find_if(dock->getBars(), [&](const BarLayout* other) {
         const auto middle = middleOf(*other);

@@ -26,8 +26,14 @@ namespace {
 constexpr std::string_view kRootElement = "ardenix-ui";
 constexpr std::array kBoundsNames{"x", "y", "width", "height"};
 
-/// The four texts of "x: 10; y: 20; width: 200; height:300;" by their names; nothing when one is missing. They count by
-/// their order, not by the words before them.
+/// Lengths come in many units, and their conversions make 0 of any other text instead of refusing it.
+bool holdsNumber(const std::string& text)
+{
+    return text.find_first_of("0123456789") != std::string::npos;
+}
+
+/// The four texts of "x: 10; y: 20; width: 200; height:300;" by their names; nothing when one is missing or no
+/// number. They count by their order, not by the words before them.
 std::optional<AttributeMap> parseBounds(const std::string& text)
 {
     const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
@@ -35,8 +41,12 @@ std::optional<AttributeMap> parseBounds(const std::string& text)
         return std::nullopt;
 
     AttributeMap bounds;
-    for (std::size_t i = 0; i < kBoundsNames.size(); ++i)
-        bounds[kBoundsNames[i]] = pieces[2 * i + 1];
+    for (std::size_t i = 0; i < kBoundsNames.size(); ++i) {
+        const std::string& length = pieces[2 * i + 1];
+        if (!holdsNumber(length))
+            return std::nullopt;
+        bounds[kBoundsNames[i]] = length;
+    }
     return bounds;
 }
 
@@ -269,7 +279,7 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
 {
     const std::string& sizeText = valueOf(attributes, "size");
     const std::string& sizeName = valueOf(attributes, "size-data-source");
-    if (const auto size = parse<Utility::Size>(sizeText); size && !sizeText.empty() && !sizeName.empty()) {
+    if (const auto size = parse<Utility::Size>(sizeText); size && holdsNumber(sizeText) && !sizeName.empty()) {
         DataBinding::IDataSource* source = _AppServices()->getDataSource(sizeName, true);
         if (!source)
             source = _AppServices()->createSizeDataSource(sizeName, *size, true);

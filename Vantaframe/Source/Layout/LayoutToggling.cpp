@@ -52,7 +52,7 @@ bool isShown(const LayoutObject* node)
 bool isOnScreen(const BarLayout& bar)
 {
     const IFrameworkObject* object = bar.getFrameworkObject();
-    return bar.isVisible() && (!object || (object->isVisible() && isShown(bar.getPaletteLayout())));
+    return bar.isVisible() && (!object || object->isVisible()) && isShown(bar.getPaletteLayout());
 }
 
 /// Whether the panel has a tab in a window that is shown, be it selected or not.
