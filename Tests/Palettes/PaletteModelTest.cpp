@@ -48,6 +48,27 @@ TEST_F(PaletteModelTest, OnlyTrueIsTrueAndABindingIsLeftToItsSource)
     EXPECT_TRUE(blocked.getValue());
 }
 
+TEST_F(PaletteModelTest, ABoundHeaderAndAnInvertedVisibilityFollowTheirSources)
+{
+    const auto& on = host.addSource("on", true);
+    const auto& title = host.addSource("title", std::wstring(L"Inks"));
+    const auto& away = host.addSource("away", true);
+    auto& palette = loadPalette(R"(enhanceable="data-source:on;" enhanced="data-source:on;" )"
+                                R"(palette-title="data-source:title;" visible="data-source:!away;")",
+        box("100"));
+
+    EXPECT_TRUE(palette.isEnhanced() && on.getValue());
+    EXPECT_EQ(palette.getTitle(), L"Inks");
+    EXPECT_EQ(title.getValue(), L"Inks");
+
+    palette.show();
+    EXPECT_TRUE(windowOf(palette).isVisible());
+    EXPECT_FALSE(away.getValue());
+    palette.hide();
+    EXPECT_FALSE(windowOf(palette).isVisible());
+    EXPECT_TRUE(away.getValue());
+}
+
 TEST_F(PaletteModelTest, ShowsForItsCommandAndTellsItsResponders)
 {
     auto& tool = host.addSource("tool", short{0});
@@ -130,6 +151,25 @@ TEST_F(PaletteModelTest, TakesItsSizeAndLimitsFromItsVisibleChildren)
 
     palette.layoutConstraints(false);
     EXPECT_EQ(palette.Height().minimum(), kNotSet);
+}
+
+TEST_F(PaletteModelTest, ReorderingLeavesTheSizeAloneAndOtherChangesMeasureAgain)
+{
+    start(palette(100, 100, group(panel("A")) + group(panel("B"))));
+    Palette& palette = paletteOf("A");
+    const int minimum = palette.Height().minimum();
+    palette.setMinHeight(7);
+
+    palette.layoutChanged(Palette::LayoutChangeType::Reordered, nullptr);
+    EXPECT_EQ(palette.Height().minimum(), 7);
+    EXPECT_EQ(tabsOf("A").getObjectRect().y, palette.panelPadding());
+
+    tabsOf("A").hide();
+    palette.layoutChanged(Palette::LayoutChangeType::Removed, tabsOf("A").getLayoutObject());
+    EXPECT_EQ(palette.Height().minimum(), (minimum + palette.panelPadding()) / 2);
+    EXPECT_EQ(tabsOf("B").getObjectRect().y, palette.panelPadding());
+    EXPECT_EQ(palette.getObjectRect().height, tabsOf("B").getObjectRect().height + 2 * palette.panelPadding());
+    tabsOf("A").show();
 }
 
 TEST_F(PaletteModelTest, GearMenuEnhancesAndOnlyAnEnhancedPaletteCollapses)

@@ -127,6 +127,34 @@ TEST_F(PaletteWindowTest, DrawsTheHostsColoursAndClosesFromItsButton)
     EXPECT_EQ(user.pixel(spotIn(window, 100, 6)), colorWithPixel(bar.ToValue()));
 }
 
+TEST_F(PaletteWindowTest, ClosedFromItsButtonItComesBackUnlitAndStaysClosedOverARestart)
+{
+    start(palette(300, 200, group(panel("A")), kClosable));
+    const TACloseButton& button = *windowOf("A").closeButton();
+    user.click(*windowOf("A").closeButton());
+    user.hover(Platform::Point(5, 5));
+    paletteOf("A").show();
+    user.settle();
+    EXPECT_EQ(button.fillColor(), button.defaultColor());
+
+    user.wait(1);
+    user.click(*windowOf("A").closeButton());
+    restartAndReadLayout();
+    EXPECT_FALSE(isOnScreen("A"));
+}
+
+TEST_F(PaletteWindowTest, AFixedHeightLeavesNoZoneAtTheBottom)
+{
+    auto& palette = loadPalette(R"(x="100" y="100" width="200" height="value:80;minimum:80;maximum:80;")");
+    palette.show();
+    const Rect frame = windowOf(palette).frame();
+
+    user.hover(spotIn(windowOf(palette), 2, 50));
+    EXPECT_EQ(host.cursorId(), ICursorServices::kHorizontalResizeCursor);
+    user.hover(spotIn(windowOf(palette), 100, frame.height() - 2));
+    EXPECT_EQ(host.cursorId(), ICursorServices::kNoCursor);
+}
+
 TEST_F(PaletteWindowTest, AnAutoHidingPaletteGoesWithEscapeOrTheKeyboardUnlessPinned)
 {
     auto& palette =

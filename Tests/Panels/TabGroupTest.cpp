@@ -80,6 +80,31 @@ TEST_F(TabGroupTest, TabsCanBeClosedOneAfterTheOtherAndTheLastOneReopened)
     EXPECT_EQ(tabsOf("C").Height(), 120 + kStrip);
 }
 
+TEST_F(TabGroupTest, ACloseButtonThatLeavesThePointerDoesNotSwallowTheNextClick)
+{
+    startWithTabs();
+    const Spot formerButton = closeButton();
+    user.hover(formerButton);
+    tabsOf("A").selectTabIndex(2, true);
+    user.settle();
+
+    user.click(formerButton);
+    EXPECT_EQ(outline(), "palette([*A B C])");
+}
+
+TEST_F(TabGroupTest, APressOnATabAtThePalettesEdgeSelectsItAndResizesThePalette)
+{
+    startWithTabs();
+    user.click(tab(2));
+    user.wait(1);
+
+    const Spot edge{tabView(), {2, tabView().strip().headerArea().midY()}};
+    user.drag(edge, edge.movedBy(-40, 0));
+    EXPECT_EQ(outline(), "palette([*A B C])");
+    EXPECT_EQ(paletteOf("A").getObjectRect().x, 60);
+    EXPECT_EQ(panelOf("A").getObjectRect().width, 240);
+}
+
 TEST_F(TabGroupTest, DoubleClickCollapsesAndTheHeightSurvivesRestarts)
 {
     startWithTabs();
