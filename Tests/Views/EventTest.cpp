@@ -1,3 +1,4 @@
+#include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/Views/Keys.h"
 #include "Platform/Views/Cursor.h"
 #include "Platform/Views/ViewController.h"
@@ -239,6 +240,9 @@ TEST_F(EventTest, CursorsStackAndHidingNests)
 
 TEST(KeysTest, QtKeysGetTheCodesAndCharactersOfStoredKeySets)
 {
+    // Without an application, nobody owns the keyboard device that Qt makes for its events.
+    qtApplication();
+
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
