@@ -3,6 +3,8 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Controls/Sliders/Base_Slider.h"
+#include "Vantaframe/Source/Objects/Controls/Text/Base_MaskedEdit.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -64,11 +66,29 @@ void Container::postCreate()
     if (!alive)
         return;
 
+    if (mLink.getValue())
+        linkSliderToEdit();
+
     const int minimum = mVisibleHeightConstraints.minimum();
     if (!isVisible())
         showChildren(false);
     else if (Panel* panel = parentPanel(); panel && mAutoHeight.getValue() && isSet(minimum))
         panel->setHeightLimits(minimum, kNotSet);
+}
+
+/// Of several sliders or fields, the last ones are joined.
+void Container::linkSliderToEdit()
+{
+    Slider* lastSlider = nullptr;
+    MaskedEdit* lastEdit = nullptr;
+    for (IFrameworkObject* child : mChildren) {
+        if (auto* slider = dynamic_cast<Slider*>(child))
+            lastSlider = slider;
+        else if (auto* edit = dynamic_cast<MaskedEdit*>(child))
+            lastEdit = edit;
+    }
+    if (lastSlider && lastEdit)
+        lastSlider->setLinkedEdit(*lastEdit);
 }
 
 bool Container::flow()

@@ -38,6 +38,7 @@ public:
 private:
     void readHeightConstraints(const AttributeMap& attributes);
     void findCollapseSource();
+    void linkSliderToEdit();
     void sizeToChildren();
     Panel* parentPanel() const;
     void resizeEnclosingPanel();

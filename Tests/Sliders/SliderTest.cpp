@@ -1,0 +1,179 @@
+// The three sliders, their link to a field, and the level indicator.
+
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/LevelIndicator.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_DropDownSlider.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_Slider.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
+
+#include <cmath>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Platform::kCommandKeyMask;
+
+class SliderTest : public FrameworkTest {
+protected:
+    struct WriteCounter : DataBinding::IDataListener {
+        void onSourceChanged(const DataBinding::IDataSource*) override { ++count; }
+        int count = 0;
+    };
+
+    SliderTest()
+    {
+        host.addStrings("General", {{"Percent", "%"}});
+        writes.listenTo(&value, false);
+    }
+
+    /// From 0 to 100, and 200 wide.
+    LoadedUI& showSlider(const std::string& element, const std::string& attributes = {})
+    {
+        return show("<" + element + " id='s' data-source='value' max='100' width='200' height='20' " + attributes + "/>");
+    }
+
+    static Spot at(LoadedUI& ui, double x) { return {ui["s"], {x, 10}}; }
+
+    DataBinding::DataSource<float>& value = host.addSource("value", 0.0f);
+    WriteCounter writes;
+};
+
+TEST_F(SliderTest, ADragPreviewsInTheLinkedFieldAndWritesOnceForAllToFollow)
+{
+    const std::string kinds[] = {"slider", "modernslider", "drop-down-slider"};
+    std::string markup = "<levelindicator id='level' data-source='value'/>";
+    for (const std::string& kind : kinds) {
+        markup += "<container link='true' flow='equal-horizontal' width='200' height='24'><" + kind + " id='" + kind
+            + "' data-source='value' max='1' filled='true' height='24'/><masked-edit id='" + kind
+            + "-field' data-source='value' format='percent' min='0' max='1' precision='0' height='24'/></container>";
+    }
+    auto& ui = show(markup);
+    const auto fieldOf = [&](const std::string& kind) -> auto& { return ui.view<Platform::TextField>(kind + "-field"); };
+    const auto& meter = dynamic_cast<Platform::LevelIndicator&>(*ui.view("level").subviews().front());
+
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        value = 0.0f;
+        writes.count = 0;
+        user.press(ui[kind]);
+        user.dragTo(Spot(ui[kind]).movedBy(300, 0));
+        user.dragTo(Spot(ui[kind]).movedBy(310, 0));
+        for (const std::string& other : kinds)
+            EXPECT_EQ(fieldOf(other).stringValue(), other == kind ? "100%" : "0%");
+        EXPECT_EQ(writes.count, 0);
+        user.release();
+        EXPECT_EQ(writes.count, 1);
+        EXPECT_EQ(meter.doubleValue(), 100);
+    }
+
+    user.click(ui["slider-field"]);
+    fieldOf("slider").selectText();
+    user.type("25\n");
+    EXPECT_NEAR(ui.view<TASlider>("slider").doubleValue(), 0.25, 1e-4);
+    EXPECT_NEAR(ui.view<TAModernSliderView>("modernslider").doubleValue(), 0.25, 1e-4);
+}
+
+TEST_F(SliderTest, DiscreteSlidersRoundTheSourceAndAlwaysComeToRest)
+{
+    showSlider("slider", "discrete='true' step='0.25'");
+    value = 0.375f;
+    EXPECT_EQ(value.getValue(), 0.5f);
+    value = NAN;
+    EXPECT_TRUE(std::isnan(value.getValue()));
+
+    showSlider("slider", "discrete='true' step='0.4'");
+    writes.count = 0;
+    value = 0.7f;
+    EXPECT_LT(writes.count, 10);
+}
+
+TEST_F(SliderTest, AnIntegerSourceIsFixedPointAndTicksNeedAStep)
+{
+    auto& fixed = host.addSource("fixed", 98304);
+    auto& ui = show(R"(<slider id="a" data-source="fixed" max="100" step="5" ticks="true"/>
+        <slider id="b" max="100" step="0" ticks="true"/>)");
+    EXPECT_EQ(ui.view<TASlider>("a").doubleValue(), 1.5);
+    ui.get<Framework::Slider>("a").updateValue(0.3);
+    EXPECT_EQ(fixed.getValue(), 19661);
+    EXPECT_EQ(ui.view<TASlider>("a").numberOfTickMarks(), 21);
+    EXPECT_EQ(ui.view<TASlider>("b").numberOfTickMarks(), 0);
+}
+
+TEST_F(SliderTest, AHostValueOutOfRangeIsShownClampedAndNotWritten)
+{
+    auto& ui = showSlider("modernslider", "live='true'");
+    value = 150.0f;
+    EXPECT_EQ(ui.view<TAModernSliderView>("s").doubleValue(), 100);
+    EXPECT_EQ(value.getValue(), 150);
+    EXPECT_EQ(user.pixel(at(ui, 100)), colorWithPixel(0x387CA2));
+}
+
+TEST_F(SliderTest, APrecisionDragIsCommittedAndKeysStepUnlessDisabled)
+{
+    auto& ui = showSlider("modernslider");
+    user.drag(at(ui, 100), at(ui, 150), kCommandKeyMask);
+    EXPECT_EQ(value.getValue(), 55);
+
+    user.pressKey(Platform::KeyCharacter::RightArrow);
+    user.pressKey(Platform::KeyCharacter::DownArrow, kCommandKeyMask);
+    EXPECT_EQ(value.getValue(), 46);
+    ui["s"].disable();
+    user.pressKey(Platform::KeyCharacter::RightArrow);
+    EXPECT_EQ(value.getValue(), 46);
+}
+
+TEST_F(SliderTest, APressEndsWithoutAValueWhenTheSliderIsDisabledOrDeleted)
+{
+    auto& started = host.addResponder("started");
+    auto& completed = host.addResponder("completed");
+    auto& ui = showSlider("modernslider", "onDragStarted='started' onDragCompleted='completed'");
+    user.press(at(ui, 50));
+    ui["s"].disable();
+    EXPECT_EQ(completed.eventCount(), 1);
+    user.release();
+
+    ui["s"].enable();
+    user.press(at(ui, 150));
+    ui.destroy("s");
+    int modifierChanges = 0;
+    const auto monitor = Platform::Application::shared().addLocalMonitor(Platform::eventMask(Platform::EventType::FlagsChanged), [&](const Platform::Event&) { return ++modifierChanges > 0; });
+    user.holdKeys(kCommandKeyMask);
+    EXPECT_EQ(modifierChanges, 1);
+    user.holdKeys(0);
+    user.release();
+    EXPECT_EQ(started.eventCount(), 2);
+    EXPECT_EQ(completed.eventCount(), 2); // It left its window before it was deleted.
+    EXPECT_EQ(writes.count, 0);
+}
+
+TEST_F(SliderTest, TheDropDownPanelStaysOpenAfterAClickUntilOneElsewhere)
+{
+    auto& ui = show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"/><label id="other"/>)");
+    auto& controller = *ui.get<Framework::Cocoa::DropDownSlider>("s").controller();
+    value = 40.0f;
+    user.drag(ui["s"], Spot(ui["s"]).movedBy(50, 0), kCommandKeyMask);
+    EXPECT_EQ(value.getValue(), 45);
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+
+    user.click(ui["s"]);
+    ASSERT_TRUE(controller.isPopupWindowOpen());
+    const Platform::Point corner = Spot(ui["s"], {0, 16}).point;
+    EXPECT_EQ(controller.modernSlider().window()->frame(), Platform::Rect(corner.x - 109, corner.y - 24, 218, 24));
+    user.click(Spot(controller.modernSlider(), {150, 10}));
+    EXPECT_EQ(value.getValue(), 75);
+    EXPECT_TRUE(controller.isPopupWindowOpen());
+    user.click(Spot(ui["other"], {190, 10}));
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+
+    user.click(ui["s"]);
+    const std::size_t windows = Platform::Application::shared().orderedWindows().size();
+    ui.destroy("s");
+    EXPECT_EQ(Platform::Application::shared().orderedWindows().size(), windows - 1);
+    user.click(ui["other"]);
+}
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,167 @@
+// Labels and masked edits.
+
+#include "Platform/Views/Controls/FieldEditor.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Text/Cocoa_Label.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Text/Cocoa_MaskedEdit.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+namespace Key = Platform::KeyCharacter;
+
+using LabelTest = FrameworkTest;
+
+TEST_F(LabelTest, ShowsItsTextSourceAndAClickWritesItsActionSourceUnlessDisabled)
+{
+    auto& name = host.addSource("name", L"Ink");
+    auto& open = host.addSource("open", false);
+    auto& page = host.addSource<short>("page", 0);
+    auto& responder = host.addResponder("clicked");
+    auto& ui = show(R"(<label id="a" data-source="name" action-data-source="open" onClick="clicked"/>
+        <label id="b" action-data-source="page" dispatch-index="3"/>)");
+    name = L"Chalk";
+    EXPECT_EQ(ui.view<TALabel>("a").title(), "Chalk");
+
+    user.click(ui["a"]);
+    user.click(ui["b"]);
+    ui["a"].disable();
+    user.click(ui["a"]);
+    EXPECT_TRUE(open.getValue());
+    EXPECT_EQ(page.getValue(), 3);
+    EXPECT_EQ(responder.eventCount(), 1);
+}
+
+TEST_F(LabelTest, AClickReachesALinkedCheckBoxAndMayDeleteTheLabel)
+{
+    auto& snap = host.addSource("snap", false);
+    auto& ui = show(R"(<container link="true" flow="equal-horizontal" width="200" height="24">
+        <checkbox data-source="snap" height="24"/>
+        <label id="a" caption="Snap" onClick="close" extern-delay="page" height="24"/></container>)");
+    host.addCommand("close", [&] { ui.destroy("a"); });
+    user.click(ui["a"]);
+    EXPECT_TRUE(snap.getValue());
+    EXPECT_EQ(ui.find("a"), nullptr);
+}
+
+TEST_F(LabelTest, HotTrackingFollowsThePointer)
+{
+    host.addResponder("clicked");
+    auto& ui = show(R"(<label id="a" caption="More" onClick="clicked" hot-track="true"
+        color="foreground: 0xff000001; hot-track: 0xff000002; selected: 0xff000003;"/><label id="b"/>)");
+    const auto shows = [&](unsigned int color) { return ui.view<TALabel>("a").textColor() == colorWithPixel(color); };
+    EXPECT_TRUE(shows(1));
+    user.hover(ui["a"]);
+    EXPECT_TRUE(shows(2));
+    user.press(ui["a"]);
+    EXPECT_TRUE(shows(3));
+    user.release();
+    user.hover(ui["b"]);
+    EXPECT_TRUE(shows(1));
+
+    user.hover(ui["a"]);
+    ui["a"].disable();
+    user.hover(ui["b"]);
+    EXPECT_TRUE(shows(0x6E6E6E));
+    ui["a"].enable();
+    EXPECT_TRUE(shows(1));
+}
+
+TEST_F(LabelTest, ScalesItsFontToFitAndWrapsOnlyWhenTooNarrow)
+{
+    auto& ui = show(R"(<label id="a" font-size="24"/><label id="b" width="100"/>)");
+    ui["a"].setCaption(L"0123456789");
+    ui.get<Framework::Label>("a").chooseBestFontSize(100, 20);
+    EXPECT_EQ(ui.view<TALabel>("a").font().pointSize(), 16);
+
+    ui["b"].setTextAlignment(Utility::TextAlignment::kWrap);
+    for (const auto& [caption, wraps] : {std::pair{L"Short", false}, {L"Far too long for one line of this label", true}}) {
+        ui["b"].setCaption(caption);
+        ui["b"].measureCaption();
+        EXPECT_EQ(ui.view<TALabel>("b").cell().wraps(), wraps);
+    }
+}
+
+class MaskedEditTest : public FrameworkTest {
+protected:
+    MaskedEditTest() { host.addStrings("General", {{"Percent", "%"}, {"Pixels", "px"}}); }
+
+    TATextField& edit(const std::string& attributes)
+    {
+        ui = &show("<masked-edit id='field' " + attributes + "/>");
+        auto& field = ui->view<TATextField>("field");
+        field.selectText();
+        return field;
+    }
+
+    LoadedUI* ui = nullptr;
+};
+
+TEST_F(MaskedEditTest, FiltersTypingAndPastingAndCommitsAtReturn)
+{
+    auto& opacity = host.addSource("opacity", 0.25f);
+    auto& field = edit(R"(data-source="opacity" format="percent" min="0" max="1" step="0.01" precision="0")");
+    user.type("5x0");
+    field.currentEditor()->insertText("1a");
+    EXPECT_EQ(field.stringValue(), "50");
+    EXPECT_EQ(opacity.getValue(), 0.25f);
+
+    user.type("\n");
+    EXPECT_NEAR(opacity.getValue(), 0.5, 1e-4);
+    EXPECT_EQ(field.stringValue(), "50%");
+    user.pressKey(Key::UpArrow);
+    EXPECT_EQ(field.stringValue(), "51%");
+    user.pressKey(Key::PageDown);
+    EXPECT_EQ(field.stringValue(), "50%");
+}
+
+TEST_F(MaskedEditTest, AUnitMayStayButCannotBeTyped)
+{
+    host.addSource("size", 120.0f);
+    auto& field = edit(R"(data-source="size" format="pixels")");
+    const Platform::String shown = field.stringValue();
+    ASSERT_TRUE(shown.hasPrefix("120") && shown.hasSuffix("px")) << shown;
+    user.type("x");
+    EXPECT_EQ(field.stringValue(), shown);
+
+    field.currentEditor()->setSelectedRange({3, 0});
+    user.type("5p");
+    EXPECT_EQ(field.stringValue(), shown.replacing("120", "1205"));
+    user.pressKey(Key::Backspace);
+    EXPECT_EQ(field.stringValue(), shown);
+}
+
+TEST_F(MaskedEditTest, ALiveFieldWritesEveryKeyAndGoesOnFollowingTheHost)
+{
+    auto& name = host.addSource("name", L"Ink");
+    auto& changed = host.addResponder("changed");
+    auto& field = edit(R"(data-source="name" live="true" password="true" onChanged="changed")");
+    EXPECT_TRUE(field.cell().isSecure());
+    const int before = changed.eventCount();
+    user.type("ab");
+    EXPECT_EQ(name.getValue(), L"ab");
+    user.type("\n");
+    EXPECT_EQ(changed.eventCount(), before + 2);
+
+    name = L"Chalk";
+    EXPECT_EQ(field.stringValue(), "Chalk");
+}
+
+TEST_F(MaskedEditTest, ACommitMayDeleteTheField)
+{
+    auto& name = host.addSource("name", L"");
+    host.addResponder("changed", [&] {
+        if (ui && ui->find("field"))
+            ui->destroy("field");
+    });
+    edit(R"(data-source="name" onChanged="changed")");
+    user.type("a\n");
+    EXPECT_EQ(name.getValue(), L"a");
+    EXPECT_EQ(ui->find("field"), nullptr);
+}
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Testing

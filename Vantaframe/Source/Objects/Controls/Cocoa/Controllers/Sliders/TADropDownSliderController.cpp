@@ -1,0 +1,116 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Sliders/TADropDownSliderController.h"
+
+#include "Platform/Views/Application.h"
+
+#include <utility>
+
+namespace Tavon::Ardenix {
+
+using namespace Platform;
+
+namespace {
+constexpr Size kPanelSize{218, 24};
+/// A drag of its width spans the whole range.
+constexpr Rect kSliderFrame{9, 2.5, 200, 19};
+}
+
+void TADropDownSliderController::loadView()
+{
+    mBackgroundBox->setFrameSize(kPanelSize);
+    mBackgroundBox->setBoxType(BoxType::Custom);
+    mBackgroundBox->setTitlePosition(TitlePosition::NoTitle);
+    mBackgroundBox->addSubview(mSliderController->view());
+    modernSlider().setFrame(kSliderFrame);
+    mSliderController->setDelegate(retain(this));
+    setView(mButton);
+}
+
+void TADropDownSliderController::detach()
+{
+    ControllerOf::detach();
+    closePopup();
+}
+
+void TADropDownSliderController::dropDownSliderDidReceiveMouseDown(TADropDownSlider& button, const Event& event)
+{
+    const Window* host = button.window();
+    if (!host)
+        return;
+    mOriginalPoint = event.locationInWindow;
+    mOriginalValue = modernSlider().doubleValue();
+    mPrecisionStarted = event.hasModifier(kCommandKeyMask);
+    modernSlider().setShowThumb(true);
+
+    const Point corner = host->convertRectToScreen(button.convertRectToView(button.bounds(), nullptr)).origin;
+    const Rect frame{corner.x - kPanelSize.width / 2, corner.y - kPanelSize.height, kPanelSize.width, kPanelSize.height};
+    if (!mPopup) {
+        mPopup = std::make_shared<TAPopupPanel>(frame);
+        mPopup->setContentView(mBackgroundBox);
+        mPopup->setDelegate(retain(this));
+    }
+    mPopup->setFrame(frame);
+    mPopup->orderFront();
+}
+
+void TADropDownSliderController::dropDownSliderDidReceiveMouseDrag(TADropDownSlider&, const Event& event)
+{
+    if (!mPopup)
+        return;
+    double distance = event.locationInWindow.x - mOriginalPoint.x;
+    if (mPrecisionStarted)
+        distance /= TAModernSliderView::kPrecisionDivisor;
+
+    // The slider reports the change, as a value or as a preview.
+    TAModernSliderView& slider = modernSlider();
+    slider.setDoubleValue(distance * (slider.maxValue() - slider.minValue()) / kSliderFrame.size.width + mOriginalValue);
+}
+
+void TADropDownSliderController::dropDownSliderDidReceiveMouseUp(TADropDownSlider& button, const Event& event)
+{
+    modernSlider().setShowThumb(false);
+    if (!mPopup || !button.mouseInRect(button.locationOf(event), button.bounds())) {
+        closePopup();
+        return;
+    }
+    mClickMonitor = Application::shared().addLocalMonitor(eventMask(EventType::LeftMouseDown), [this](const Event& click) {
+        closeIfOutside(click);
+        return true;
+    });
+    retain(mPopup.get())->makeKeyWindow();
+}
+
+void TADropDownSliderController::closeIfOutside(const Event& click)
+{
+    if (click.window.lock() != mPopup || !modernSlider().frame().contains(click.locationInWindow))
+        closePopup();
+}
+
+void TADropDownSliderController::closePopup()
+{
+    const auto self = retain(this);
+    if (const auto popup = std::exchange(mPopup, nullptr)) {
+        popup->close();
+        popup->setContentView(nullptr);
+    }
+}
+
+void TADropDownSliderController::windowWillClose(Window&)
+{
+    mClickMonitor.cancel();
+    mButton->setNeedsDisplay();
+    commit();
+}
+
+void TADropDownSliderController::commit()
+{
+    if (auto* model = adapter())
+        model->updateValue(modernSlider().doubleValue());
+}
+
+void TADropDownSliderController::updatePreviewValue(double value)
+{
+    if (auto* model = adapter())
+        model->updatePreviewValue(value);
+}
+
+} // namespace Tavon::Ardenix
