@@ -31,7 +31,8 @@ protected:
     /// From 0 to 100, and 200 wide.
     LoadedUI& showSlider(const std::string& element, const std::string& attributes = {})
     {
-        return show("<" + element + " id='s' data-source='value' max='100' width='200' height='20' " + attributes + "/>");
+        return show(
+            "<" + element + " id='s' data-source='value' max='100' width='200' height='20' " + attributes + "/>");
     }
 
     static Spot at(LoadedUI& ui, double x) { return {ui["s"], {x, 10}}; }
@@ -50,7 +51,10 @@ TEST_F(SliderTest, ADragPreviewsInTheLinkedFieldAndWritesOnceForAllToFollow)
             + "-field' data-source='value' format='percent' min='0' max='1' precision='0' height='24'/></container>";
     }
     auto& ui = show(markup);
-    const auto fieldOf = [&](const std::string& kind) -> auto& { return ui.view<Platform::TextField>(kind + "-field"); };
+    const auto fieldOf = [&](const std::string& kind) -> auto&
+    {
+        return ui.view<Platform::TextField>(kind + "-field");
+    };
     const auto& meter = dynamic_cast<Platform::LevelIndicator&>(*ui.view("level").subviews().front());
 
     for (const std::string& kind : kinds) {
@@ -138,7 +142,9 @@ TEST_F(SliderTest, APressEndsWithoutAValueWhenTheSliderIsDisabledOrDeleted)
     user.press(at(ui, 150));
     ui.destroy("s");
     int modifierChanges = 0;
-    const auto monitor = Platform::Application::shared().addLocalMonitor(Platform::eventMask(Platform::EventType::FlagsChanged), [&](const Platform::Event&) { return ++modifierChanges > 0; });
+    const auto monitor =
+        Platform::Application::shared().addLocalMonitor(Platform::eventMask(Platform::EventType::FlagsChanged),
+            [&](const Platform::Event&) { return ++modifierChanges > 0; });
     user.holdKeys(kCommandKeyMask);
     EXPECT_EQ(modifierChanges, 1);
     user.holdKeys(0);
@@ -150,7 +156,8 @@ TEST_F(SliderTest, APressEndsWithoutAValueWhenTheSliderIsDisabledOrDeleted)
 
 TEST_F(SliderTest, TheDropDownPanelStaysOpenAfterAClickUntilOneElsewhere)
 {
-    auto& ui = show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"/><label id="other"/>)");
+    auto& ui =
+        show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"/><label id="other"/>)");
     auto& controller = *ui.get<Framework::Cocoa::DropDownSlider>("s").controller();
     value = 40.0f;
     user.drag(ui["s"], Spot(ui["s"]).movedBy(50, 0), kCommandKeyMask);

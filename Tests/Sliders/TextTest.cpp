@@ -77,7 +77,8 @@ TEST_F(LabelTest, ScalesItsFontToFitAndWrapsOnlyWhenTooNarrow)
     EXPECT_EQ(ui.view<TALabel>("a").font().pointSize(), 16);
 
     ui["b"].setTextAlignment(Utility::TextAlignment::kWrap);
-    for (const auto& [caption, wraps] : {std::pair{L"Short", false}, {L"Far too long for one line of this label", true}}) {
+    for (const auto& [caption, wraps] :
+        {std::pair{L"Short", false}, {L"Far too long for one line of this label", true}}) {
         ui["b"].setCaption(caption);
         ui["b"].measureCaption();
         EXPECT_EQ(ui.view<TALabel>("b").cell().wraps(), wraps);

@@ -43,9 +43,12 @@ public:
     virtual void dragStarted() { mDragStartedEvent.fireEvent(this, nullptr); }
 
 protected:
-    ColorAttribute mEnabledText{"enabled-text-color", traitColor(*this, Trait::ModernsliderEnabledTextColor, 0xF0F0F0), this};
-    ColorAttribute mDisabledText{"disabled-text-color", traitColor(*this, Trait::ModernsliderDisabledTextColor, 0xF0F0F0), this};
-    ColorAttribute mDraggingText{"dragging-text-color", traitColor(*this, Trait::ModernsliderDraggingTextColor, 0xF0F0F0), this};
+    ColorAttribute mEnabledText{
+        "enabled-text-color", traitColor(*this, Trait::ModernsliderEnabledTextColor, 0xF0F0F0), this};
+    ColorAttribute mDisabledText{
+        "disabled-text-color", traitColor(*this, Trait::ModernsliderDisabledTextColor, 0xF0F0F0), this};
+    ColorAttribute mDraggingText{
+        "dragging-text-color", traitColor(*this, Trait::ModernsliderDraggingTextColor, 0xF0F0F0), this};
     DataBinding::Attribute<Colors, ModernSlider> mBackgroundColors{"background-colors-array",
         traitColors(Trait::ModernsliderBackgroundColorsArray, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}), this, this,
         &ModernSlider::onSliderBackgroundColorsChanged};
@@ -56,16 +59,25 @@ private:
     Colors rangeColors(Trait trait, unsigned int body, unsigned int tip) const;
     Utility::Color circleColor(Trait trait, unsigned int fallback) const;
 
-    ColorAttribute mBottomLine{"bottomline-color", traitColor(*this, Trait::ModernsliderBottomlineColor, 0xF0F0F0), this};
+    ColorAttribute mBottomLine{
+        "bottomline-color", traitColor(*this, Trait::ModernsliderBottomlineColor, 0xF0F0F0), this};
     ColorAttribute mThumbColor{"thumb-color", traitColor(*this, Trait::ModernsliderThumbColor, 0x99FB07), this};
-    DataBinding::Attribute<Colors> mEnabledRange{"enabled-selected-range-colors-array", rangeColors(Trait::ModernsliderEnabledSelectedRangeColorsArray, 0x387CA2, 0x51B2E8), this};
-    DataBinding::Attribute<Colors> mDraggingRange{"dragging-selected-range-colors-array", rangeColors(Trait::ModernsliderDraggingSelectedRangeColorsArray, 0xFBE307, 0xFDF39B), this};
-    DataBinding::Attribute<Colors> mDisabledRange{"disabled-selected-range-colors-array", rangeColors(Trait::ModernsliderDisabledSelectedRangeColorsArray, 0x606060, 0x969696), this};
-    DataBinding::Attribute<Colors> mDisabledTrack{"disabled-track-range-colors-array", rangeColors(Trait::ModernsliderDisabledTrackRangeColorsArray, 0x606060, 0x969696), this};
-    DataBinding::Attribute<Utility::Color> mInnerCircle{"thumb-inner-circle-color", circleColor(Trait::ModernsliderThumbInnerCircleColor, 0xFFFFFF), this};
-    DataBinding::Attribute<Utility::Color> mOuterCircle{"thumb-outer-circle-color", circleColor(Trait::ModernsliderThumbOuterCircleColor, 0x000000), this};
-    DataBinding::Attribute<Utility::Color> mDisabledInnerCircle{"disabled-thumb-inner-circle-color", circleColor(Trait::ModernsliderDisabledThumbInnerCircleColor, 0xCCCCCC), this};
-    DataBinding::Attribute<Utility::Color> mDisabledOuterCircle{"disabled-thumb-outer-circle-color", circleColor(Trait::ModernsliderDisabledThumbOuterCircleColor, 0x333333), this};
+    DataBinding::Attribute<Colors> mEnabledRange{"enabled-selected-range-colors-array",
+        rangeColors(Trait::ModernsliderEnabledSelectedRangeColorsArray, 0x387CA2, 0x51B2E8), this};
+    DataBinding::Attribute<Colors> mDraggingRange{"dragging-selected-range-colors-array",
+        rangeColors(Trait::ModernsliderDraggingSelectedRangeColorsArray, 0xFBE307, 0xFDF39B), this};
+    DataBinding::Attribute<Colors> mDisabledRange{"disabled-selected-range-colors-array",
+        rangeColors(Trait::ModernsliderDisabledSelectedRangeColorsArray, 0x606060, 0x969696), this};
+    DataBinding::Attribute<Colors> mDisabledTrack{"disabled-track-range-colors-array",
+        rangeColors(Trait::ModernsliderDisabledTrackRangeColorsArray, 0x606060, 0x969696), this};
+    DataBinding::Attribute<Utility::Color> mInnerCircle{
+        "thumb-inner-circle-color", circleColor(Trait::ModernsliderThumbInnerCircleColor, 0xFFFFFF), this};
+    DataBinding::Attribute<Utility::Color> mOuterCircle{
+        "thumb-outer-circle-color", circleColor(Trait::ModernsliderThumbOuterCircleColor, 0x000000), this};
+    DataBinding::Attribute<Utility::Color> mDisabledInnerCircle{"disabled-thumb-inner-circle-color",
+        circleColor(Trait::ModernsliderDisabledThumbInnerCircleColor, 0xCCCCCC), this};
+    DataBinding::Attribute<Utility::Color> mDisabledOuterCircle{"disabled-thumb-outer-circle-color",
+        circleColor(Trait::ModernsliderDisabledThumbOuterCircleColor, 0x333333), this};
     DataBinding::Attribute<bool> mIsThumbCircular{"is-thumb-circular", false, this};
     DataBinding::Attribute<std::string> mOnDragCompleted{"onDragCompleted", {}, this};
     DataBinding::Attribute<std::string> mOnDragStarted{"onDragStarted", {}, this};

@@ -17,7 +17,7 @@ using Utility::TextAlignment;
 namespace {
 constexpr float kFontSizePerHeight = 0.8f;
 constexpr float kFontSizePerCharacterWidth = 1.75f;
-}
+} // namespace
 
 Label::Label(IFrameworkObject* parent)
     : Object(parent)
@@ -37,7 +37,8 @@ void Label::create()
 {
     FormatterObject::create(*this);
     Object::create();
-    if (const std::string& name = mOnClick.getValue(); !name.empty() && !_AppServices()->connectEvent(name, &mClickEvent))
+    if (const std::string& name = mOnClick.getValue();
+        !name.empty() && !_AppServices()->connectEvent(name, &mClickEvent))
         mClickCommand = name;
 }
 

@@ -47,8 +47,10 @@ void MaskedEdit::create(const std::string&, const Utility::Rect& rect)
 
 void MaskedEdit::setTraitsFromString(const std::wstring& description)
 {
-    setTraitsFromStringOrAppDefaultsInternal(Trait::BackgroundColor, "edit-background-color", description, L"background:");
-    setTraitsFromStringOrAppDefaultsInternal(Trait::ForegroundColor, "edit-foreground-color", description, L"foreground:");
+    setTraitsFromStringOrAppDefaultsInternal(
+        Trait::BackgroundColor, "edit-background-color", description, L"background:");
+    setTraitsFromStringOrAppDefaultsInternal(
+        Trait::ForegroundColor, "edit-foreground-color", description, L"foreground:");
 }
 
 void MaskedEdit::onSourceChanged(const DataBinding::IDataSource* source)

@@ -18,7 +18,10 @@ struct MaskedEditChangedArguments : DataBinding::IEventArguments {
     std::wstring text;
 };
 
-class MaskedEdit : public Object, public FormatterObject, public IPathDataFormatterHost, public DataBinding::IEventSender {
+class MaskedEdit : public Object,
+                   public FormatterObject,
+                   public IPathDataFormatterHost,
+                   public DataBinding::IEventSender {
 public:
     explicit MaskedEdit(IFrameworkObject* parent);
 
@@ -64,15 +67,21 @@ public:
     void setDataSourceValue(const std::wstring& text);
 
 protected:
-    ColorAttribute mActiveStart{"background-active-start-color", traitColor(*this, Trait::MaskededitActiveBackgroundColorStart, 0xFFFFFF), this};
-    ColorAttribute mActiveEnd{"background-active-end-color", traitColor(*this, Trait::MaskededitActiveBackgroundColorEnd, 0xFFFFFF), this};
-    ColorAttribute mInactiveStart{"background-inactive-start-color", traitColor(*this, Trait::MaskededitInactiveBackgroundColorStart, 0xF0F0F0), this};
+    ColorAttribute mActiveStart{"background-active-start-color",
+        traitColor(*this, Trait::MaskededitActiveBackgroundColorStart, 0xFFFFFF), this};
+    ColorAttribute mActiveEnd{
+        "background-active-end-color", traitColor(*this, Trait::MaskededitActiveBackgroundColorEnd, 0xFFFFFF), this};
+    ColorAttribute mInactiveStart{"background-inactive-start-color",
+        traitColor(*this, Trait::MaskededitInactiveBackgroundColorStart, 0xF0F0F0), this};
     // UI files spell it so.
-    ColorAttribute mInactiveEnd{"background-incative-end-color", traitColor(*this, Trait::MaskededitInactiveBackgroundColorEnd, 0xF0F0F0), this};
+    ColorAttribute mInactiveEnd{"background-incative-end-color",
+        traitColor(*this, Trait::MaskededitInactiveBackgroundColorEnd, 0xF0F0F0), this};
     ColorAttribute mTextColor{"active-text-color", traitColor(*this, Trait::MaskededitActiveTextColor, 0x000000), this};
     ColorAttribute mBorderColor{"border-color", traitColor(*this, Trait::MaskededitBorderColor, 0x969696), this};
-    ColorAttribute mFocusedBorderColor{"keyboard-focused-border-color", traitColor(*this, Trait::MaskededitInputFocusedBorderColor, 0x0092FF), this};
-    ColorAttribute mSelectionColor{"text-selection-color", traitColor(*this, Trait::MaskededitTextSelectionColor, 0xA3C9F8), this};
+    ColorAttribute mFocusedBorderColor{
+        "keyboard-focused-border-color", traitColor(*this, Trait::MaskededitInputFocusedBorderColor, 0x0092FF), this};
+    ColorAttribute mSelectionColor{
+        "text-selection-color", traitColor(*this, Trait::MaskededitTextSelectionColor, 0xA3C9F8), this};
     DataBinding::Attribute<float> mBorderThickness{"border-thickness", defaultBorderThickness(), this};
     DataBinding::Attribute<bool> mPassword{"password", false, this};
 
@@ -85,7 +94,8 @@ private:
     DataBinding::Attribute<bool> mClipPath{"clip-path", false, this};
     DataBinding::Attribute<bool> mLive{"live", false, this};
     // Accepted, and without effect.
-    ColorAttribute mMouseOverBorderColor{"mouse-over-border-color", traitColor(*this, Trait::MaskededitMouseOverBorderColor, 0x0092FF), this};
+    ColorAttribute mMouseOverBorderColor{
+        "mouse-over-border-color", traitColor(*this, Trait::MaskededitMouseOverBorderColor, 0x0092FF), this};
     DataBinding::Attribute<bool> mReadOnly{"read-only", false, this};
 
     DataBinding::Event mChangedEvent;

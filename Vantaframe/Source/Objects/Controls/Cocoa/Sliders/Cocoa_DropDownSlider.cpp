@@ -17,9 +17,12 @@ void DropDownSlider::initializeControl()
     mController->backgroundBox().setFillColor(background);
 
     const auto colorsOf = [](const StateColors& state) {
-        return TADropDownSlider::Colors{colorWithPixel(state.backgroundStart.getValue()), colorWithPixel(state.backgroundEnd.getValue()), colorWithPixel(state.border.getValue()), colorWithPixel(state.triangle.getValue())};
+        return TADropDownSlider::Colors{colorWithPixel(state.backgroundStart.getValue()),
+            colorWithPixel(state.backgroundEnd.getValue()), colorWithPixel(state.border.getValue()),
+            colorWithPixel(state.triangle.getValue())};
     };
-    mController->button().setLook({colorsOf(mActiveColors), colorsOf(mInactiveColors), colorsOf(mMouseOverColors), colorsOf(mOpenedColors)});
+    mController->button().setLook(
+        {colorsOf(mActiveColors), colorsOf(mInactiveColors), colorsOf(mMouseOverColors), colorsOf(mOpenedColors)});
 }
 
 void DropDownSlider::disable()

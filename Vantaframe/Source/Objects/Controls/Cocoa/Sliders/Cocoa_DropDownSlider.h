@@ -7,7 +7,8 @@
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-class DropDownSlider final : public CallAdapter<Framework::DropDownSlider, TADropDownSlider, TADropDownSliderController> {
+class DropDownSlider final
+    : public CallAdapter<Framework::DropDownSlider, TADropDownSlider, TADropDownSliderController> {
 public:
     using CallAdapter::CallAdapter;
 

@@ -8,7 +8,8 @@
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-class LevelIndicator final : public CallAdapter<Framework::LevelIndicator, Platform::View, TALevelIndicatorViewController> {
+class LevelIndicator final
+    : public CallAdapter<Framework::LevelIndicator, Platform::View, TALevelIndicatorViewController> {
 public:
     using CallAdapter::CallAdapter;
 

@@ -11,7 +11,8 @@ const ObjectCreator<ModernSlider> sCreator{"modernslider"};
 
 void ModernSlider::initializeControl()
 {
-    mController->labelTextField().setTextColors(colorWithPixel(mEnabledText.getValue()), colorWithPixel(mDisabledText.getValue()), colorWithPixel(mDraggingText.getValue()));
+    mController->labelTextField().setTextColors(colorWithPixel(mEnabledText.getValue()),
+        colorWithPixel(mDisabledText.getValue()), colorWithPixel(mDraggingText.getValue()));
     mController->configureFor(*this);
 }
 

@@ -6,7 +6,8 @@
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-class ModernSlider final : public CallAdapter<Framework::ModernSlider, TAModernSliderView, TAModernSliderViewController> {
+class ModernSlider final
+    : public CallAdapter<Framework::ModernSlider, TAModernSliderView, TAModernSliderViewController> {
 public:
     using CallAdapter::CallAdapter;
 

@@ -54,7 +54,8 @@ Utility::Color Label::enabledColor() const
 
 Utility::Size Label::measureCaption()
 {
-    const Platform::Size text = Platform::sizeWithAttributes(getCaption(), {.font = mView ? mView->font() : Platform::Font()});
+    const Platform::Size text =
+        Platform::sizeWithAttributes(getCaption(), {.font = mView ? mView->font() : Platform::Font()});
     const Utility::Size size{static_cast<int>(text.width + kCaptionMargins), static_cast<int>(text.height)};
     if (mView) {
         using Platform::LineBreakMode;

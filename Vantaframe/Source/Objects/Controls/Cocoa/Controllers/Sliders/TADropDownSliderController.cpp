@@ -12,7 +12,7 @@ namespace {
 constexpr Size kPanelSize{218, 24};
 /// A drag of its width spans the whole range.
 constexpr Rect kSliderFrame{9, 2.5, 200, 19};
-}
+} // namespace
 
 void TADropDownSliderController::loadView()
 {
@@ -42,7 +42,8 @@ void TADropDownSliderController::dropDownSliderDidReceiveMouseDown(TADropDownSli
     modernSlider().setShowThumb(true);
 
     const Point corner = host->convertRectToScreen(button.convertRectToView(button.bounds(), nullptr)).origin;
-    const Rect frame{corner.x - kPanelSize.width / 2, corner.y - kPanelSize.height, kPanelSize.width, kPanelSize.height};
+    const Rect frame{
+        corner.x - kPanelSize.width / 2, corner.y - kPanelSize.height, kPanelSize.width, kPanelSize.height};
     if (!mPopup) {
         mPopup = std::make_shared<TAPopupPanel>(frame);
         mPopup->setContentView(mBackgroundBox);
@@ -62,7 +63,8 @@ void TADropDownSliderController::dropDownSliderDidReceiveMouseDrag(TADropDownSli
 
     // The slider reports the change, as a value or as a preview.
     TAModernSliderView& slider = modernSlider();
-    slider.setDoubleValue(distance * (slider.maxValue() - slider.minValue()) / kSliderFrame.size.width + mOriginalValue);
+    slider.setDoubleValue(
+        distance * (slider.maxValue() - slider.minValue()) / kSliderFrame.size.width + mOriginalValue);
 }
 
 void TADropDownSliderController::dropDownSliderDidReceiveMouseUp(TADropDownSlider& button, const Event& event)
@@ -72,10 +74,11 @@ void TADropDownSliderController::dropDownSliderDidReceiveMouseUp(TADropDownSlide
         closePopup();
         return;
     }
-    mClickMonitor = Application::shared().addLocalMonitor(eventMask(EventType::LeftMouseDown), [this](const Event& click) {
-        closeIfOutside(click);
-        return true;
-    });
+    mClickMonitor =
+        Application::shared().addLocalMonitor(eventMask(EventType::LeftMouseDown), [this](const Event& click) {
+            closeIfOutside(click);
+            return true;
+        });
     retain(mPopup.get())->makeKeyWindow();
 }
 

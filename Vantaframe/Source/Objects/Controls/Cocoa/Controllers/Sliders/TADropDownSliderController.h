@@ -9,7 +9,11 @@
 
 namespace Tavon::Ardenix {
 
-class TADropDownSliderController : public Platform::ViewController, public ControllerOf<Framework::Slider>, public TADropDownSliderDelegate, public TAModernSliderViewControllerDelegate, public Platform::WindowDelegate {
+class TADropDownSliderController : public Platform::ViewController,
+                                   public ControllerOf<Framework::Slider>,
+                                   public TADropDownSliderDelegate,
+                                   public TAModernSliderViewControllerDelegate,
+                                   public Platform::WindowDelegate {
 public:
     using ControllerOf::ControllerOf;
 
@@ -42,7 +46,8 @@ private:
 
     std::shared_ptr<TADropDownSlider> mButton = std::make_shared<TADropDownSlider>();
     std::shared_ptr<Platform::Box> mBackgroundBox = std::make_shared<Platform::Box>();
-    std::shared_ptr<TAModernSliderViewController> mSliderController = std::make_shared<TAModernSliderViewController>(nullptr);
+    std::shared_ptr<TAModernSliderViewController> mSliderController =
+        std::make_shared<TAModernSliderViewController>(nullptr);
     /// Null while closed.
     std::shared_ptr<TAPopupPanel> mPopup;
     Platform::Handle mClickMonitor;

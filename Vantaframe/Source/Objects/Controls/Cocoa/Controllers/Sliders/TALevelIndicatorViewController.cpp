@@ -14,7 +14,7 @@ constexpr double kRightMargin = 3;
 constexpr double kFullValue = 100;
 constexpr double kWarningValue = 75;
 constexpr double kCriticalValue = 95;
-}
+} // namespace
 
 TALevelIndicatorViewController::TALevelIndicatorViewController(Framework::Object* object)
     : ControllerOf(object)

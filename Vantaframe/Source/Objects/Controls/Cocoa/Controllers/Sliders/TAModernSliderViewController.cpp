@@ -29,7 +29,9 @@ void TAModernSliderViewController::loadView()
     setView(mSlider);
 
     // Autoresizing would lose the indent when the slider passes through a size of 0.
-    const auto placeLabel = [slider = mSlider.get(), label = mLabel] { label->setFrame(slider->bounds().inset(kLabelIndent, 0)); };
+    const auto placeLabel = [slider = mSlider.get(), label = mLabel] {
+        label->setFrame(slider->bounds().inset(kLabelIndent, 0));
+    };
     placeLabel();
     mSlider->observeFrame(placeLabel).detach();
 }

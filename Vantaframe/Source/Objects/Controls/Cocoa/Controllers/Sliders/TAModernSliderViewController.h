@@ -20,7 +20,10 @@ public:
     virtual void updatePreviewValue(double value) = 0;
 };
 
-class TAModernSliderViewController : public Platform::ViewController, public ControllerOf<Framework::ModernSlider>, public TAModernSliderViewDelegate, public Platform::HasDelegate<TAModernSliderViewControllerDelegate> {
+class TAModernSliderViewController : public Platform::ViewController,
+                                     public ControllerOf<Framework::ModernSlider>,
+                                     public TAModernSliderViewDelegate,
+                                     public Platform::HasDelegate<TAModernSliderViewControllerDelegate> {
 public:
     using ControllerOf::ControllerOf;
 

@@ -21,7 +21,8 @@ public:
     virtual bool isPopupWindowOpen() const = 0;
 };
 
-class TADropDownSlider : public WithExtendedToolTip<Platform::View>, public Platform::HasDelegate<TADropDownSliderDelegate> {
+class TADropDownSlider : public WithExtendedToolTip<Platform::View>,
+                         public Platform::HasDelegate<TADropDownSliderDelegate> {
 public:
     struct Colors {
         Platform::Color backgroundStart;

@@ -9,7 +9,8 @@ class TAModernSliderTextField : public Platform::TextField {
 public:
     TAModernSliderTextField();
 
-    void setTextColors(const Platform::Color& enabled, const Platform::Color& disabled, const Platform::Color& dragging);
+    void setTextColors(
+        const Platform::Color& enabled, const Platform::Color& disabled, const Platform::Color& dragging);
     /// Only chooses the colour: the cell stays enabled, so that it does not dim the text.
     void setEnabled(bool enabled) override;
     void setDraggingState(bool dragging);

@@ -172,10 +172,11 @@ void TAModernSliderView::mouseDown(const Event& event)
     setNeedsDisplay();
     saveLocation(event);
     updatePrecisionForEvent(event);
-    mFlagsMonitor = Application::shared().addLocalMonitor(eventMask(EventType::FlagsChanged), [this](const Event& change) {
-        updatePrecisionForEvent(change);
-        return false;
-    });
+    mFlagsMonitor =
+        Application::shared().addLocalMonitor(eventMask(EventType::FlagsChanged), [this](const Event& change) {
+            updatePrecisionForEvent(change);
+            return false;
+        });
     mResignKeyObserver = NotificationCenter::defaultCenter().addObserver(
         kWindowDidResignKeyNotification, window(), [this](const Notification&) { setNeedsDisplay(); });
 
@@ -271,7 +272,9 @@ void TAModernSliderView::drawFlat(const Rect& track, double fraction) const
     rangeGradient().drawInRect({track.minX(), track.minY(), position, kTrackHeight}, 0);
     rectFill({track.minX(), track.minY(), track.size.width, kBottomLineHeight}, mLook.bottomLineColor);
     if (mEnabled && (mMouseEntered || mMousePressed || mShowThumb)) {
-        rectFill({position - kControlPointWidth / 2, track.minY() + kBottomLineHeight, kControlPointWidth, kTrackHeight - kBottomLineHeight}, mLook.controlPointColor);
+        rectFill({position - kControlPointWidth / 2, track.minY() + kBottomLineHeight, kControlPointWidth,
+                     kTrackHeight - kBottomLineHeight},
+            mLook.controlPointColor);
     }
 }
 

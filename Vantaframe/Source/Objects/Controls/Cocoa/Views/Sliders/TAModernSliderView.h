@@ -21,7 +21,8 @@ public:
     virtual void setModernSliderDragging(bool dragging) = 0;
 };
 
-class TAModernSliderView : public WithExtendedToolTip<Platform::View>, public Platform::HasDelegate<TAModernSliderViewDelegate> {
+class TAModernSliderView : public WithExtendedToolTip<Platform::View>,
+                           public Platform::HasDelegate<TAModernSliderViewDelegate> {
 public:
     static constexpr double kPrecisionDivisor = 5;
 

@@ -8,7 +8,7 @@ namespace {
 constexpr double kCornerRadius = 2;
 /// Both ends together.
 constexpr double kBarMargins = 5;
-}
+} // namespace
 
 double TAFilledSliderCell::barThickness() const
 {
@@ -21,7 +21,8 @@ BezierPath TAFilledSliderCell::horizontalBarPathInFrame(const Rect& frame) const
         (frame.size.width - kBarMargins) * fraction(), barThickness()};
     if (numberOfTickMarks() > 0) {
         const double tick = rectOfTickMarkAtIndex(0).size.height;
-        bar.origin.y += tickMarkPosition() == TickMarkPosition::Below ? -tick : tick - forControlSize(controlSize(), 0.5, 0.5, 0.0);
+        bar.origin.y +=
+            tickMarkPosition() == TickMarkPosition::Below ? -tick : tick - forControlSize(controlSize(), 0.5, 0.5, 0.0);
     }
     return BezierPath::withRoundedRect(bar, kCornerRadius, kCornerRadius);
 }

@@ -41,8 +41,9 @@ void TATextField::drawRect(const Rect& dirtyRect)
         background = bounds().inset(thickness, thickness);
     }
 
-    const Gradient gradient = isEnabled() ? Gradient(mLook.backgroundColorStart, mLook.backgroundColorEnd)
-                                          : Gradient(mLook.disabledBackgroundColorStart, mLook.disabledBackgroundColorEnd);
+    const Gradient gradient = isEnabled()
+        ? Gradient(mLook.backgroundColorStart, mLook.backgroundColorEnd)
+        : Gradient(mLook.disabledBackgroundColorStart, mLook.disabledBackgroundColorEnd);
     gradient.drawInRect(background, 90);
     TextField::drawRect(dirtyRect);
 }
