@@ -31,7 +31,7 @@ std::string ourRows(int controls)
                           R"(<checkbox caption="Snap" height="%1"/>)"
                           R"(<button caption="Reset" height="%1"/>)"
                           R"(<slider min="0" max="100" height="%1" %3/>)"
-                          R"(<masked-edit format="integer" height="%1" %3/>)"
+                          R"(<masked-edit format="float" precision="0" height="%1" %3/>)"
                           "</container>")
                       .arg(kRowHeight)
                       .arg(row)
