@@ -47,6 +47,9 @@ class DraggingDestination {
 public:
     virtual ~DraggingDestination() = default;
 
+    /// A view can leave a part of itself to its ancestors. The point is in the window's coordinates.
+    virtual bool takesDragsAt(Point) const { return true; }
+
     virtual DragOperation draggingEntered(const DraggingInfo&) { return DragOperation::None; }
     /// Without an answer, the last one stands.
     virtual std::optional<DragOperation> draggingUpdated(const DraggingInfo&) { return std::nullopt; }

@@ -3,6 +3,7 @@
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PanelDragging.h"
 #include "Vantaframe/Source/Objects/Dialogs/Base_ProgressDialog.h"
 #include "Vantaframe/Source/Objects/Dialogs/MessageBox.h"
 #include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
@@ -22,6 +23,7 @@ public:
     {
         ItemFactory::finalize_ItemFactory();
         MenuFactory::finalize();
+        destroy_TAPanelDragManager();
     }
 
     IItemFactory* ItemFactory() override { return ItemFactory::instance(); }

@@ -77,12 +77,12 @@ void prepare(Gallery& gallery)
     host.addSource("custom-palette-icon-size", 32);
     for (const char* name : {"use-pressure", "use-smoothing", "show-rulers", "use-symmetry", "mirror-vertically"})
         host.addSource(name, true);
-    for (const char* name : {"use-tilt", "mirror-horizontally"})
+    for (const char* name : {"pinned-temporal-palette", "use-tilt", "mirror-horizontally"})
         host.addSource(name, false);
 
     addLayoutCommands(host, *gallery.framework().LayoutManager());
     // A command that is named after a tag of the layout toggles what has that tag.
-    for (const char* tag : {"tools-bar", "options-bar", "canvas-panel", "buttons-panel"})
+    for (const char* tag : {"tools-bar", "options-bar", "canvas-panel", "buttons-panel", "quick-palette"})
         host.addCommand(tag, [&gallery, tag] { gallery.framework().ItemFactory()->handleCommand(tag); });
 }
 

@@ -151,8 +151,11 @@ std::shared_ptr<View> DraggingSession::destinationAt(Point pointer) const
         return nullptr;
 
     const auto isOffered = [this](const std::string& type) { return mInfo.pasteboard.hasType(type); };
-    for (View* view = window->viewAt(window->convertPointFromScreen(pointer)); view; view = view->superview()) {
-        if (std::ranges::any_of(view->registeredDraggedTypes(), isOffered) && dynamic_cast<DraggingDestination*>(view))
+    const Point location = window->convertPointFromScreen(pointer);
+    for (View* view = window->viewAt(location); view; view = view->superview()) {
+        const auto* destination = dynamic_cast<DraggingDestination*>(view);
+        if (destination && std::ranges::any_of(view->registeredDraggedTypes(), isOffered)
+            && destination->takesDragsAt(location))
             return retain(view);
     }
     return nullptr;

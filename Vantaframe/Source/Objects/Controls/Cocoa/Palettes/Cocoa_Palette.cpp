@@ -6,9 +6,12 @@
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PaletteFrames.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAEnhanceablePaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Public/MathUtils.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +78,18 @@ Palette::~Palette()
 
 std::shared_ptr<TAPaletteView> Palette::paletteViewClass() const
 {
-    return std::make_shared<TAPaletteView>(Rect(0, 0, 1, 1));
+    const Rect frame(0, 0, 1, 1);
+    if (isDocked())
+        return std::make_shared<TADockPaletteView>(frame);
+    if (mWindowStyle.has(WindowStyle::Chromeless) && mWindowStyle.has(WindowStyle::Resize))
+        return std::make_shared<TAResizablePaletteView>(frame);
+    if (mWindowStyle.has(WindowStyle::Chromeless))
+        return std::make_shared<TAChromelessPaletteView>(frame);
+    if (mWindowStyle.has(WindowStyle::Horizontal))
+        return std::make_shared<TAHorizontalPaletteView>(frame);
+    if (isEnhanceable())
+        return std::make_shared<TAEnhanceablePaletteView>(frame);
+    return std::make_shared<TAPaletteView>(frame);
 }
 
 void Palette::create()
@@ -105,6 +119,8 @@ void Palette::setUpFrameView(TAPaletteView& frameView) const
     frameView.setPaletteBackground(Utility::Color::FromValue(mBackgroundColor.getValue()));
     frameView.setExtraPadding(mPalettePadding.getValue());
     frameView.setAcceptsDroppedPanels(supportsDragDrop());
+    if (auto* dock = dynamic_cast<TADockPaletteView*>(&frameView))
+        dock->setDockBackgroundColor(colorWithPixel(mDockBackgroundColor.getValue()));
 }
 
 void Palette::show()
@@ -339,6 +355,34 @@ bool Palette::isValidDockPosition(const DockStyle& side) const
     if (hasFlag(side, kVerticalSides))
         return !isHorizontalBar;
     return isHorizontalBar && hasFlag(side, kHorizontalSides);
+}
+
+TAEnhanceablePaletteView* Palette::getEnhanceablePaletteView() const
+{
+    return mWindow ? dynamic_cast<TAEnhanceablePaletteView*>(&mWindow->nonClientView()) : nullptr;
+}
+
+void Palette::setEnhanced(bool enhanced)
+{
+    const auto frameView = Platform::retain(getEnhanceablePaletteView());
+    Framework::Palette::setEnhanced(enhanced);
+    if (frameView)
+        frameView->setEnhanced(enhanced);
+}
+
+void Palette::addGearButton(Object* button)
+{
+    const auto* adapter = dynamic_cast<ICocoaObject*>(button);
+    if (auto* frameView = getEnhanceablePaletteView(); frameView && adapter) {
+        const Size size(orZero(button->Width()), orZero(button->Height()));
+        frameView->setContextMenuButtonView(Platform::retain(adapter->containerView()), size);
+    }
+}
+
+void Palette::startRename()
+{
+    if (auto* frameView = getEnhanceablePaletteView())
+        frameView->startRename();
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 namespace Tavon::Ardenix {
+class TAEnhanceablePaletteView;
 class TAPalette;
 class TAPaletteController;
 class TAPaletteView;
@@ -69,7 +70,14 @@ public:
     LayoutObject* getLayoutObject() const override { return mLayoutObject; }
     void setLayoutObject(LayoutObject* node) override { mLayoutObject = node; }
 
+    /// Null for any other kind of frame.
+    TAEnhanceablePaletteView* getEnhanceablePaletteView() const;
+    void setEnhanced(bool enhanced) override;
+
 protected:
+    void addGearButton(Object* button) override;
+    void startRename() override;
+
     /// Makes the frame view that suits the palette's style.
     virtual std::shared_ptr<TAPaletteView> paletteViewClass() const;
 

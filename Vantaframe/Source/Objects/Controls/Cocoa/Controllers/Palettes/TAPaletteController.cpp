@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
@@ -113,8 +114,20 @@ bool TAPaletteController::paletteShouldForwardKeyEvents() const
     return adapter() && adapter()->getKeyboardForwardingEnabled();
 }
 
+void TAPaletteController::paletteWindowDragBegin()
+{
+    TAPanelDragManager::sharedManager().didBeginDrag(*this);
+}
+
+void TAPaletteController::paletteWindowDragUpdate()
+{
+    TAPanelDragManager::sharedManager().dragUpdated();
+}
+
 bool TAPaletteController::paletteWindowDragComplete(Point mouseLocation)
 {
+    TAPanelDragManager::sharedManager().dragConcluded();
+
     // Only the first screen has docks.
     const auto screen = screenAtPoint(mouseLocation);
     if (isOptionHeld() || !dockableObject() || !screen || screen->index() != 0)

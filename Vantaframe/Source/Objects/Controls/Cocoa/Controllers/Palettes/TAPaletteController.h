@@ -4,11 +4,8 @@
 
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/CocoaBridge/IObjectController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PanelDragSource.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteDelegate.h"
-
-namespace Tavon::Ardenix::Framework {
-class IDockableObject;
-}
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 class Palette;
@@ -18,12 +15,18 @@ namespace Tavon::Ardenix {
 
 class TAPaletteController final : public ControllerOf<Framework::Cocoa::Palette>,
                                   public TAPaletteDelegate,
+                                  public SupportsDragging,
+                                  public SupportsDocking,
                                   public Platform::WindowDelegate {
 public:
     explicit TAPaletteController(Framework::Object* palette);
 
+    std::vector<Framework::Object*> draggingObjects() const override { return {}; }
+    IObjectController* objectController() override { return this; }
     /// The palette, unless it does not support docking.
-    Framework::IDockableObject* dockableObject() const;
+    Framework::IDockableObject* dockableObject() const override;
+    /// A palette docks itself when its move is complete.
+    void dockObjectsOnScreen(const Platform::Screen&, ScreenEdge) override {}
 
     void paletteShouldAutoHide() override;
     bool paletteSizeIsValid(Platform::Size size) const override;
@@ -37,8 +40,8 @@ public:
     Platform::Point magneticWindowSnap(const Platform::Window& window, Platform::Point topLeft) const override;
     bool palettePositionIsValid(Platform::Point&, Platform::Size, double) const override { return true; }
     bool paletteShouldForwardKeyEvents() const override;
-    void paletteWindowDragBegin() override {}
-    void paletteWindowDragUpdate() override {}
+    void paletteWindowDragBegin() override;
+    void paletteWindowDragUpdate() override;
     bool paletteWindowDragComplete(Platform::Point mouseLocation) override;
 
     void windowWillClose(Platform::Window&) override;

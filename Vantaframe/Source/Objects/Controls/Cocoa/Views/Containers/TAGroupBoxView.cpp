@@ -1,12 +1,9 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Containers/TAGroupBoxView.h"
 
 #include "Platform/Graphics/Gradient.h"
-#include "Platform/Views/Screen.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Containers/TAGroupBoxController.h"
-#include "Vantaframe/Source/Objects/Utility/Lengths.h"
-#include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix {
@@ -53,6 +50,25 @@ void TAGroupBoxView::mouseDown(const Platform::Event& event)
     mIsDrag = mouseInRect(locationOf(event), gripRect());
 }
 
+void TAGroupBoxView::mouseDragged(const Platform::Event& event)
+{
+    if (mIsDrag)
+        startSession(*this, dragImage(), event, TABarDragType);
+}
+
+void TAGroupBoxView::draggingSessionEnded(Platform::Point point, Platform::DragOperation operation)
+{
+    PanelDragSource::draggingSessionEnded(point, operation);
+    mIsDrag = false;
+}
+
+std::vector<Framework::Object*> TAGroupBoxView::draggingObjects() const
+{
+    if (Framework::GroupBox* box = groupBox())
+        return {box};
+    return {};
+}
+
 void TAGroupBoxView::resizeSubviewsWithOldSize(Platform::Size oldSize)
 {
     keepSubviewsAtTop(*this, oldSize);
@@ -74,14 +90,9 @@ Framework::GroupBox* TAGroupBoxView::groupBox() const
 void TAGroupBoxView::dockObjectsAtPoint(Platform::Point point)
 {
     const Framework::GroupBox* box = groupBox();
-    const auto screen = Platform::Screen::firstScreen();
-    if (!box || !box->getLayoutObject() || !screen)
-        return;
-
-    // Palettes count from the top of the first screen's visible frame, whichever screen they are on.
-    Utility::Point corner = translatedPointRelativeToFrame(*screen, point);
-    corner.y -= Framework::orZero(box->Height());
-    Framework::LayoutManager::instance()->createNewPalette(corner, box->getLayoutObject());
+    if (box && box->getLayoutObject())
+        Framework::LayoutManager::instance()->createNewPalette(
+            cornerAbove(point, box->Height()), box->getLayoutObject());
 }
 
 } // namespace Tavon::Ardenix

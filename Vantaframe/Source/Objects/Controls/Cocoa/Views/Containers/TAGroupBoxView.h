@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Views/Delegation.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PanelDragSource.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/TAView.h"
 #include "Vantakit/Public/Color.h"
 
@@ -24,7 +25,7 @@ public:
     virtual Utility::Color getGrabbersInsideDockedGroupBoxEndColor() const = 0;
 };
 
-class TAGroupBoxView final : public TAView, public Platform::HasDelegate<TAGroupBoxDelegate> {
+class TAGroupBoxView final : public TAView, public PanelDragSource, public Platform::HasDelegate<TAGroupBoxDelegate> {
 public:
     using TAView::TAView;
 
@@ -33,12 +34,16 @@ public:
     /// Whether the button that is down went down on the grip.
     bool isDragArmed() const { return mIsDrag; }
     Platform::Image dragImage();
-    /// Moves the group box into a new palette that has its bottom left corner at that point of the screen.
-    void dockObjectsAtPoint(Platform::Point point);
+
+    void draggingSessionEnded(Platform::Point point, Platform::DragOperation operation) override;
+    std::vector<Framework::Object*> draggingObjects() const override;
+    IObjectController* objectController() override { return nullptr; }
+    void dockObjectsAtPoint(Platform::Point point) override;
 
     void drawRect(const Platform::Rect& dirtyRect) override;
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
     void mouseDown(const Platform::Event& event) override;
+    void mouseDragged(const Platform::Event& event) override;
     void mouseUp(const Platform::Event&) override { mIsDrag = false; }
 
 private:

@@ -25,7 +25,6 @@ using Platform::TrackingArea;
 namespace {
 
 constexpr double kTitleBarHeight = Framework::Palette::kPlainHeaderHeight;
-constexpr double kBorder = 2;
 /// How far below the title bar a press still moves the window.
 constexpr double kMoveAreaExtension = 4;
 constexpr double kEdgeZone = 6;

@@ -1,9 +1,11 @@
 // The frame of a palette. It fills the window, which owns it, draws the title bar and the border, moves and resizes the
 // window with the mouse, and keeps the client view inset. Subclasses change the inset, the zones and the drawing.
+//
+// Panels that are dropped on it become a new tab group: see TAPaletteViewDropping.cpp.
 #pragma once
 
 #include "Platform/Views/Delegation.h"
-#include "Platform/Views/View.h"
+#include "Platform/Views/Dragging.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteDelegate.h"
 #include "Vantakit/Public/Color.h"
 
@@ -29,7 +31,9 @@ public:
     virtual int getCursor() const = 0;
 };
 
-class TAPaletteView : public Platform::View, public Platform::HasDelegate<TAPaletteDelegate> {
+class TAPaletteView : public Platform::View,
+                      public Platform::DraggingDestination,
+                      public Platform::HasDelegate<TAPaletteDelegate> {
 public:
     // In the pixel form, so both are transparent: the title bar takes its colours from the host.
     static constexpr Utility::Color kDefaultGrabbersStartColor{0xFF8F9194U};
@@ -50,7 +54,7 @@ public:
     /// More room to the left and to the right of the client view.
     void setExtraPadding(double padding);
     bool acceptsDroppedPanels() const { return mAcceptsDroppedPanels; }
-    virtual void setAcceptsDroppedPanels(bool accepts) { mAcceptsDroppedPanels = accepts; }
+    virtual void setAcceptsDroppedPanels(bool accepts);
 
     virtual double titleBarHeight() const;
     /// The top left corner of the client view, and all the room that is not the client view's.
@@ -79,7 +83,16 @@ public:
     void keyDown(const Platform::Event& event) override;
     void cancelOperation() override;
 
+    Platform::DragOperation draggingEntered(const Platform::DraggingInfo& info) override;
+    std::optional<Platform::DragOperation> draggingUpdated(const Platform::DraggingInfo& info) override;
+    void draggingExited(const Platform::DraggingInfo& info) override;
+    bool performDragOperation(const Platform::DraggingInfo& info) override;
+    void concludeDragOperation(const Platform::DraggingInfo& info) override { draggingExited(info); }
+
 protected:
+    /// Around the client view.
+    static constexpr double kBorder = 2;
+
     /// One step of a move: the mouse asks for the window's top left corner to be at `topLeft`.
     virtual void moveWindow(Platform::Window& window, Platform::Point topLeft);
     /// The window's frame for a resize from the corner.
@@ -99,6 +112,8 @@ private:
     enum class Gesture { None, Move, ResizeRight, ResizeLeft, ResizeBottom, ResizeCorner };
 
     Gesture resizeGestureAt(Platform::Point point) const;
+    /// The child next to which a drop at that point of the client view would go.
+    Platform::View* subviewAtPoint(Platform::Point point) const;
     int cursorAt(Platform::Point point);
     Platform::Rect resizedFrame(Platform::Point mouse) const;
 

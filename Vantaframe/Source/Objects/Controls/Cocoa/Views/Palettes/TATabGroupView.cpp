@@ -32,6 +32,7 @@ TATabGroupView::TATabGroupView()
     : mContentView(std::make_shared<PanelsView>(Rect{0, 0, 1, 1}))
 {
     addSubview(mContentView);
+    registerForDraggedTypes({TAPanelDragType});
 }
 
 void TATabGroupView::setTheme(Theme theme)
@@ -157,8 +158,7 @@ void TATabGroupView::mouseDown(const Event& event)
     if (mCloseButtonState != CloseButtonState::Normal) {
         setCloseButtonState(CloseButtonState::Pressed);
     } else if (mouseInRect(point, mStrip.headerArea())) {
-        const auto controller = delegate();
-        mIsMouseDownInDragArea = controller && controller->supportsDragDrop();
+        mIsMouseDownInDragArea = supportsDragDrop();
         if (const auto index = mStrip.tabIndexAt(point); index && mouseInRect(point, mStrip.tabArea()))
             pressTab(*index, event.clickCount);
     }
@@ -189,25 +189,8 @@ void TATabGroupView::mouseDragged(const Event& event)
     } else if (mIsMouseDownInDragArea && !mIsDragSource) {
         mDragDelta += {event.deltaX, event.deltaY};
         if (std::abs(mDragDelta.x) > kDragThreshold || std::abs(mDragDelta.y) > kDragThreshold)
-            beginDrag();
+            beginDrag(event);
     }
-}
-
-void TATabGroupView::beginDrag()
-{
-    mIsDragSource = true;
-    if (const auto controller = delegate())
-        controller->setCurrentDragState(mIsMouseDownOnTab ? TabDragState::ActiveTab : TabDragState::WholeGroup);
-}
-
-void TATabGroupView::endDrag()
-{
-    if (const auto controller = delegate())
-        controller->setCurrentDragState(TabDragState::None);
-    mIsDragSource = false;
-    mIsMouseDownInDragArea = false;
-    mIsMouseDownOnTab = false;
-    mDragDelta = {};
 }
 
 void TATabGroupView::mouseUp(const Event& event)
@@ -222,8 +205,6 @@ void TATabGroupView::mouseUp(const Event& event)
     else if (const auto controller = delegate(); controller && closes)
         controller->tabGroupViewDidCloseTabAtIndex(activeTabIndex());
 
-    if (mIsDragSource)
-        endDrag();
     mIsMouseDownInDragArea = false;
 }
 

@@ -1,13 +1,20 @@
 // The view of a tab group: a strip of tabs, and below it a body that is of one piece with the active tab and holds the
 // panels. A click selects a tab or closes it, and a double click collapses or expands the group.
 //
-// The class is defined by concern: TATabGroupView.cpp (geometry and the mouse) and TATabGroupViewDrawing.cpp.
+// The class is defined by concern: TATabGroupView.cpp (geometry and the mouse), TATabGroupViewDrawing.cpp and
+// TATabGroupViewDragging.cpp.
 #pragma once
 
 #include "Platform/Graphics/Gradient.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PanelDragSource.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TabStrip.h"
+
+namespace Tavon::Ardenix::Framework {
+class Panel;
+class TabGroupControl;
+} // namespace Tavon::Ardenix::Framework
 
 namespace Tavon::Ardenix {
 
@@ -41,6 +48,9 @@ public:
 };
 
 class TATabGroupView final : public Platform::View,
+                             public PanelDragSource,
+                             public SupportsDocking,
+                             public Platform::DraggingDestination,
                              public Platform::HasDelegate<TATabGroupViewDelegate>,
                              public Platform::HasDataSource<TATabGroupViewDataSource> {
 public:
@@ -83,8 +93,10 @@ public:
     const TabStrip& strip() const { return mStrip; }
     std::size_t activeTabIndex() const { return mStrip.contents().activeIndex; }
 
-    /// Marks the gap before that tab, or after the last, as the place where a drop would go.
-    void setInsertionPoint(std::optional<std::size_t> index);
+    /// Null once the group has gone.
+    Framework::TabGroupControl* tabGroup() const;
+    /// The gap that is marked as the place where a drop would go: before that tab, or after the last.
+    std::optional<std::size_t> insertionPoint() const { return mInsertionPoint; }
 
     void drawRect(const Platform::Rect& dirtyRect) override;
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
@@ -93,6 +105,25 @@ public:
     void mouseUp(const Platform::Event& event) override;
     void mouseEntered(const Platform::Event& event) override;
     void mouseExited(const Platform::Event& event) override;
+
+    void draggingSessionWillBegin(Platform::Point point) override;
+    void draggingSessionEnded(Platform::Point point, Platform::DragOperation operation) override;
+    std::vector<Framework::Object*> draggingObjects() const override;
+    IObjectController* objectController() override;
+    Framework::IDockableObject* dockableObject() const override;
+    void dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge) override;
+    void dockObjectsAtPoint(Platform::Point point) override;
+
+    /// Only the strip takes drops. One on the body is the palette's.
+    bool takesDragsAt(Platform::Point locationInWindow) const override;
+    Platform::DragOperation draggingEntered(const Platform::DraggingInfo&) override
+    {
+        return Platform::DragOperation::Move;
+    }
+    std::optional<Platform::DragOperation> draggingUpdated(const Platform::DraggingInfo& info) override;
+    void draggingExited(const Platform::DraggingInfo&) override { setInsertionPoint({}); }
+    bool performDragOperation(const Platform::DraggingInfo& info) override;
+    void concludeDragOperation(const Platform::DraggingInfo&) override { setInsertionPoint({}); }
 
 private:
     enum class CloseButtonState { Normal, Hovered, Pressed };
@@ -108,8 +139,17 @@ private:
 
     std::shared_ptr<Platform::View> paletteViewResizingAt(Platform::Point locationInWindow) const;
     void pressTab(std::size_t index, int clickCount);
-    void beginDrag();
-    void endDrag();
+
+    bool supportsDragDrop() const;
+    TabDragState dragState() const;
+    void beginDrag(const Platform::Event& event);
+    Platform::Image dragImage();
+    /// The other panels follow the first one, and the tab that was active stays so.
+    void moveDraggedPanels(const std::function<void(Framework::Panel&)>& placeFirst) const;
+    std::size_t gapNearest(Platform::Point point) const;
+    /// Nothing for a drop that would change nothing, or for which the dock has no room.
+    std::optional<std::size_t> insertionIndexFor(const Platform::DraggingInfo& info) const;
+    void setInsertionPoint(std::optional<std::size_t> index);
 
     void drawInactiveTabs() const;
     void drawInactiveTab(const TabStrip::Tab& tab) const;

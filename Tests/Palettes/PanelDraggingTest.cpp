@@ -1,0 +1,188 @@
+#include "Tests/Palettes/PalettesTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TADockingAreaView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Platform::Point;
+
+namespace {
+
+constexpr Point kThinAir{1300, 500};
+constexpr Point kLeftEdge{1, 500};
+constexpr Point kTopEdge{900, 1078};
+
+class PanelDraggingTest : public PalettesTest {
+protected:
+    void startTwoPalettes(const std::string& secondAttributes = {})
+    {
+        start(palette(300, 200, group(panel("A") + panel("B") + panel("C")))
+            + palette(700, 200, group(panel("D")), secondAttributes));
+    }
+
+    static TATabGroupView& viewOf(const std::string& tag)
+    {
+        return dynamic_cast<TATabGroupView&>(
+            *dynamic_cast<Framework::Cocoa::ICocoaObject&>(tabsOf(tag)).containerView());
+    }
+
+    static const TabStrip::Tab& tabOf(const std::string& tag)
+    {
+        const auto& tabs = tabsOf(tag).getTabs();
+        return viewOf(tag).strip().tabs().at(std::ranges::find(tabs, &panelOf(tag)) - tabs.begin());
+    }
+
+    static Spot tab(const std::string& tag) { return {viewOf(tag), tabOf(tag).titleRect.center()}; }
+    static Spot leftHalf(const std::string& tag) { return {viewOf(tag), tabOf(tag).rect.center() - Point(4, 0)}; }
+    static Spot rightHalf(const std::string& tag) { return {viewOf(tag), tabOf(tag).rect.center() + Point(4, 0)}; }
+    static Spot emptyStrip(const std::string& tag)
+    {
+        return {viewOf(tag), {165, viewOf(tag).strip().headerArea().midY()}};
+    }
+    static Spot body(const std::string& tag, double heightAboveBottom)
+    {
+        return {viewOf(tag), {100, heightAboveBottom}};
+    }
+    static const Platform::Window& indicator() { return TAPanelDragManager::sharedManager().dockWindow(); }
+    static bool indicatorIsValid()
+    {
+        return dynamic_cast<TADockingAreaView&>(*indicator().contentView()).validDockRegion();
+    }
+
+    /// The drag begins a little below the press, and the button stays down.
+    void carry(const Spot& from, const Spot& to)
+    {
+        user.press(from);
+        user.dragTo(from.movedBy(0, -16));
+        user.dragTo(to);
+    }
+
+    std::string drop(const Spot& from, const Spot& to)
+    {
+        carry(from, to);
+        user.release();
+        EXPECT_EQ(TAPanelDragManager::sharedManager().draggingClient(), nullptr);
+        EXPECT_FALSE(indicator().isVisible());
+        return outline();
+    }
+};
+
+} // namespace
+
+TEST_F(PanelDraggingTest, ATabMovesWithinItsStripToAnotherPaletteAndIntoThinAir)
+{
+    startTwoPalettes();
+    carry(tab("B"), leftHalf("C"));
+    EXPECT_EQ(viewOf("B").insertionPoint(), std::nullopt);
+    user.dragTo(rightHalf("C"));
+    EXPECT_EQ(viewOf("B").insertionPoint(), 3U);
+    user.release();
+    EXPECT_EQ(viewOf("B").insertionPoint(), std::nullopt);
+    EXPECT_EQ(outline(), "palette([A C *B]) palette([*D])");
+
+    EXPECT_EQ(drop(tab("A"), leftHalf("D")), "palette([*C B]) palette([*A D])");
+    EXPECT_EQ(drop(tab("D"), kThinAir), "palette([*C B]) palette([*A]) palette([*D])");
+    EXPECT_TRUE(isOnScreen("D"));
+
+    const std::weak_ptr<TAPalette> emptied = Platform::retain(&windowOf("A"));
+    EXPECT_EQ(drop(tab("A"), emptyStrip("D")), "palette([*C B]) palette([D *A])");
+    EXPECT_TRUE(emptied.expired());
+    restartAndReadLayout();
+    EXPECT_EQ(outline(), "palette([*C B]) palette([D *A])");
+}
+
+TEST_F(PanelDraggingTest, AGroupMovesAsAWhole)
+{
+    startTwoPalettes();
+    EXPECT_EQ(drop(emptyStrip("A"), kThinAir), "palette([*D]) palette([*A B C])");
+    EXPECT_EQ(drop(emptyStrip("A"), body("D", 10)), "palette([*D] [A B *C])");
+    EXPECT_EQ(drop(emptyStrip("A"), leftHalf("D")), "palette([A B *C D])");
+}
+
+TEST_F(PanelDraggingTest, ADropOnABodyMakesAGroupAboveOrBelow)
+{
+    startTwoPalettes();
+    carry(tab("A"), body("D", 100));
+    const TAPaletteContentView& client = *windowOf("D").nonClientView().clientView();
+    EXPECT_TRUE(client.drawDropIndicator());
+    EXPECT_EQ(client.dropIndicatorLocation(), viewOf("D").frame().maxY());
+    user.release();
+    EXPECT_FALSE(client.drawDropIndicator());
+    EXPECT_EQ(outline(), "palette([*B C]) palette([*A] [*D])");
+
+    EXPECT_EQ(drop(tab("B"), body("A", 10)), "palette([*C]) palette([*A] [*B] [*D])");
+    EXPECT_EQ(drop(tab("A"), body("A", 10)), "palette([*C]) palette([*A] [*B] [*D])");
+}
+
+TEST_F(PanelDraggingTest, WhatNoViewTakesIsTornOffUnlessTheDragIsCancelledOrTooShort)
+{
+    startTwoPalettes(R"(supports-dragdrop="false")");
+    user.drag(tab("A"), tab("A").movedBy(1, 0));
+    carry(tab("B"), kLeftEdge);
+    user.pressKey(Platform::KeyCharacter::Escape);
+    user.release();
+    EXPECT_FALSE(indicator().isVisible());
+    EXPECT_EQ(drop(tab("D"), kThinAir), "palette([A *B C]) palette([*D])");
+
+    EXPECT_EQ(drop(tab("C"), leftHalf("D")), "palette([A *B]) palette([*D]) palette([*C])");
+}
+
+TEST_F(PanelDraggingTest, ATornOffPanelStandsOnTheDropPointWhereverTheScreenBegins)
+{
+    const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
+    startTwoPalettes();
+    const Point corner = Spot(viewOf("A"), {0, 0}).point + kThinAir - tab("A").movedBy(0, -16).point;
+    const int height = panelOf("A").Height();
+    drop(tab("A"), kThinAir);
+    EXPECT_NEAR(placeOf("A").x, corner.x - 4, 1);
+    EXPECT_NEAR(placeOf("A").y, 1050 - corner.y - height - 14, 1);
+}
+
+TEST_F(PanelDraggingTest, TheIndicatorFollowsAPaletteWhichDocksAndIsTornOffAgain)
+{
+    start(palette(400, 200, group(panel("A")) + group(panel("B"))));
+    carry(titleBarOf("A"), kTopEdge);
+    EXPECT_EQ(indicator().frame(), Platform::Rect(0, 1060, 1920, 20));
+    EXPECT_FALSE(indicatorIsValid());
+    user.dragTo(kLeftEdge);
+    EXPECT_EQ(indicator().frame(), Platform::Rect(0, 0, 20, 1080));
+    EXPECT_TRUE(indicator().isVisible() && indicatorIsValid());
+    user.release();
+    EXPECT_FALSE(indicator().isVisible());
+    EXPECT_EQ(outline(), "left([*A] [*B])");
+
+    EXPECT_EQ(drop(tab("A"), kThinAir), "left([*B]) palette([*A])");
+    EXPECT_EQ(drop(tab("B"), leftHalf("A")), "palette([*B A])");
+}
+
+TEST_F(PanelDraggingTest, TabsDockAtAFreeSideUnlessOptionIsHeld)
+{
+    startTwoPalettes();
+    carry(tab("D"), Point(1918, 500));
+    EXPECT_TRUE(indicator().isVisible());
+    user.holdKeys(Platform::kOptionKeyMask);
+    EXPECT_FALSE(indicator().isVisible());
+    user.release();
+    user.holdKeys(0);
+    user.click(tab("B"));
+    EXPECT_EQ(drop(emptyStrip("A"), kLeftEdge), "left([A *B C]) palette([*D])");
+}
+
+TEST_F(PanelDraggingTest, AFullDockTakesNoNewGroup)
+{
+    writePanel("Tall", {}, R"(width="200" height="1000")");
+    start(dock("left", group(panel("Tall"))) + palette(400, 200, group(panel("A"))));
+    EXPECT_EQ(drop(tab("A"), body("Tall", 100)), "left([*Tall]) palette([*A])");
+}
+
+TEST_F(PanelDraggingTest, TheLastBarIsTornOutOfItsDockByItsGrip)
+{
+    start(dock("top", bar("Tools")));
+    EXPECT_EQ(drop({object("Tools"), {60, 10}}, kThinAir), "top(Tools)");
+    EXPECT_EQ(drop({object("Tools"), {4, 10}}, kThinAir), "palette(Tools)");
+    EXPECT_TRUE(isOnScreen("Tools"));
+}
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,69 @@
+// What the sources of drags between palettes and docks tell the drag manager. The dragged objects travel this way; the
+// pasteboard only says what kind they are.
+#pragma once
+
+#include "Platform/Views/Dragging.h"
+#include "Platform/Views/Screen.h"
+#include "Vantakit/Public/Rect.h"
+
+namespace Tavon::Ardenix::Framework {
+class IDockableObject;
+class Object;
+} // namespace Tavon::Ardenix::Framework
+
+namespace Tavon::Ardenix {
+
+class IObjectController;
+
+/// A tab or a whole tab group.
+inline constexpr char TAPanelDragType[] = "com.tavon.ardenix.panel";
+inline constexpr char TABarDragType[] = "com.tavon.ardenix.bar";
+
+/// These are not the values of DockStyle.
+enum class ScreenEdge { Top = 0, Bottom = 1, Left = 2, Right = 3 };
+
+class SupportsDragging {
+public:
+    /// Concludes the source's drag, should it be under way.
+    virtual ~SupportsDragging();
+
+    virtual std::vector<Framework::Object*> draggingObjects() const = 0;
+    /// The controller of the dragged objects. May be null.
+    virtual IObjectController* objectController() = 0;
+};
+
+class SupportsDocking {
+public:
+    virtual ~SupportsDocking() = default;
+
+    /// It is asked which sides it accepts. Null when nothing can dock.
+    virtual Framework::IDockableObject* dockableObject() const = 0;
+    virtual void dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge) = 0;
+};
+
+class SupportsThinAirDropping {
+public:
+    virtual ~SupportsThinAirDropping() = default;
+
+    /// Moves the objects into a new palette that has its bottom left corner at that point of the screen.
+    virtual void dockObjectsAtPoint(Platform::Point point) = 0;
+};
+
+/// A view that the user drags panels or a bar out of. It keeps the drag manager informed of its session.
+class PanelDragSource : public Platform::DraggingSource, public SupportsDragging, public SupportsThinAirDropping {
+public:
+    Platform::DragOperation draggingSourceOperationMask() const override { return Platform::DragOperation::Move; }
+    void draggingSessionWillBegin(Platform::Point) override;
+    void draggingSessionMoved(Platform::Point) override;
+    /// What no view has taken is docked or torn off, unless the user cancelled the drag.
+    void draggingSessionEnded(Platform::Point point, Platform::DragOperation operation) override;
+
+protected:
+    /// The image starts over the view.
+    static void startSession(
+        Platform::View& view, const Platform::Image& image, const Platform::Event& event, const char* type);
+    /// The top left corner, as the layout counts, of something that high which stands on a point of the screen.
+    static Utility::Point cornerAbove(Platform::Point point, int height);
+};
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,196 @@
+// TATabGroupView: dragging its tabs out, and taking those that are dropped on its strip.
+
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+
+#include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/DraggedPanels.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix {
+
+using Framework::DraggedPanels;
+using Framework::LayoutManager;
+using Framework::orZero;
+using Platform::CompositingOperation;
+using Platform::DraggingInfo;
+using Platform::DragOperation;
+using Platform::Image;
+using Platform::Point;
+
+namespace {
+
+constexpr double kDragImageOpacity = 0.3;
+
+} // namespace
+
+Framework::TabGroupControl* TATabGroupView::tabGroup() const
+{
+    const auto controller = std::dynamic_pointer_cast<TATabGroupViewController>(delegate());
+    return controller ? controller->adapter() : nullptr;
+}
+
+TabDragState TATabGroupView::dragState() const
+{
+    const auto controller = delegate();
+    return controller ? controller->currentDragState() : TabDragState::None;
+}
+
+bool TATabGroupView::supportsDragDrop() const
+{
+    const auto controller = delegate();
+    return controller && controller->supportsDragDrop();
+}
+
+// As the source.
+
+void TATabGroupView::beginDrag(const Platform::Event& event)
+{
+    const auto controller = delegate();
+    if (!controller)
+        return;
+    controller->setCurrentDragState(mIsMouseDownOnTab ? TabDragState::ActiveTab : TabDragState::WholeGroup);
+    startSession(*this, dragImage(), event, TAPanelDragType);
+}
+
+Image TATabGroupView::dragImage()
+{
+    const double scale = window() ? window()->backingScaleFactor() : 1;
+    const auto drawTabs = [this] {
+        if (dragState() == TabDragState::WholeGroup)
+            drawInactiveTabs();
+        drawActiveTabAndBody();
+    };
+    const Image tabs = Image::draw(bounds().size, drawTabs, scale);
+    const Image content = mContentView->snapshot();
+    const auto drawFaded = [&] {
+        tabs.drawInRect(bounds(), {}, CompositingOperation::Copy, kDragImageOpacity);
+        content.drawInRect(mContentView->frame(), {}, CompositingOperation::SourceOver, kDragImageOpacity);
+    };
+    return Image::draw(bounds().size, drawFaded, scale);
+}
+
+void TATabGroupView::draggingSessionWillBegin(Point point)
+{
+    mIsDragSource = true;
+    PanelDragSource::draggingSessionWillBegin(point);
+    if (window())
+        window()->makeFirstResponder(nullptr);
+}
+
+void TATabGroupView::draggingSessionEnded(Point point, DragOperation operation)
+{
+    PanelDragSource::draggingSessionEnded(point, operation);
+    if (const auto controller = delegate())
+        controller->setCurrentDragState(TabDragState::None);
+    mIsDragSource = false;
+    mIsMouseDownInDragArea = false;
+    mIsMouseDownOnTab = false;
+    mDragDelta = {};
+}
+
+std::vector<Framework::Object*> TATabGroupView::draggingObjects() const
+{
+    const Framework::TabGroupControl* group = tabGroup();
+    if (group && dragState() == TabDragState::WholeGroup)
+        return {group->getTabs().begin(), group->getTabs().end()};
+    if (group && dragState() == TabDragState::ActiveTab && group->activeTab())
+        return {group->activeTab()};
+    return {};
+}
+
+IObjectController* TATabGroupView::objectController()
+{
+    return dynamic_cast<IObjectController*>(delegate().get());
+}
+
+Framework::IDockableObject* TATabGroupView::dockableObject() const
+{
+    return tabGroup();
+}
+
+void TATabGroupView::dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge)
+{
+    moveDraggedPanels([&](Framework::Panel& first) {
+        const auto screenIndex = static_cast<std::size_t>(screen.index());
+        LayoutManager::instance()->dock(first.getPanelLayout(), screenIndex, dockStyleOf(edge));
+    });
+}
+
+void TATabGroupView::dockObjectsAtPoint(Point point)
+{
+    moveDraggedPanels([&](Framework::Panel& first) {
+        LayoutManager::instance()->createNewPalette(cornerAbove(point, first.Height()), first.getPanelLayout());
+    });
+}
+
+void TATabGroupView::moveDraggedPanels(const std::function<void(Framework::Panel&)>& placeFirst) const
+{
+    const bool isWholeGroup = dragState() == TabDragState::WholeGroup;
+    const std::size_t activeIndex = activeTabIndex();
+    Framework::TabGroupControl* home = DraggedPanels(draggingObjects()).moveTogether(placeFirst);
+    if (home && isWholeGroup)
+        home->selectTabIndex(activeIndex, false);
+}
+
+// As the destination.
+
+bool TATabGroupView::takesDragsAt(Point locationInWindow) const
+{
+    return mouseInRect(convertPointFromView(locationInWindow, nullptr), mStrip.headerArea());
+}
+
+std::size_t TATabGroupView::gapNearest(Point point) const
+{
+    const auto& tabs = mStrip.tabs();
+    const auto tab = std::ranges::find_if(tabs, [&](const auto& each) { return mouseInRect(point, each.rect); });
+    const auto index = static_cast<std::size_t>(tab - tabs.begin());
+    return tab != tabs.end() && point.x >= tab->rect.midX() ? index + 1 : index;
+}
+
+std::optional<std::size_t> TATabGroupView::insertionIndexFor(const DraggingInfo& info) const
+{
+    const auto* source = dynamic_cast<const TATabGroupView*>(info.source.get());
+    const Framework::TabGroupControl* from = source ? source->tabGroup() : nullptr;
+    const Framework::TabGroupControl* to = tabGroup();
+    if (!supportsDragDrop() || !from || !to || source->dragState() == TabDragState::None)
+        return std::nullopt;
+
+    const bool isWholeGroup = source->dragState() == TabDragState::WholeGroup;
+    const std::size_t gap = gapNearest(convertPointFromView(info.location, nullptr));
+    if (from == to) {
+        const bool staysPut = isWholeGroup || gap == activeTabIndex() || gap == activeTabIndex() + 1;
+        return staysPut ? std::nullopt : std::optional(gap);
+    }
+
+    const int minimum =
+        isWholeGroup ? DraggedPanels(source->draggingObjects()).minimumHeight() : orZero(from->Height().minimum());
+    const int growth = std::max(minimum - orZero(to->Height()), 0);
+    return LayoutManager::instance()->canDock(to->getDockLayout(), growth) ? std::optional(gap) : std::nullopt;
+}
+
+std::optional<DragOperation> TATabGroupView::draggingUpdated(const DraggingInfo& info)
+{
+    setInsertionPoint(insertionIndexFor(info));
+    return mInsertionPoint || !supportsDragDrop() ? DragOperation::Move : DragOperation::None;
+}
+
+bool TATabGroupView::performDragOperation(const DraggingInfo& info)
+{
+    const auto gap = insertionIndexFor(info);
+    if (!gap)
+        return false;
+
+    Framework::TabGroupControl& group = *tabGroup();
+    if (info.source.get() == this)
+        group.moveTab(group.getActiveTabIndex(), *gap);
+    else
+        DraggedPanels(static_cast<TATabGroupView&>(*info.source).draggingObjects()).insertInto(group, *gap);
+    return true;
+}
+
+} // namespace Tavon::Ardenix

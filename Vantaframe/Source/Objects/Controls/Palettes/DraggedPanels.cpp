@@ -1,0 +1,56 @@
+#include "Vantaframe/Source/Objects/Controls/Palettes/DraggedPanels.h"
+
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Tavon::Ardenix::Framework {
+
+DraggedPanels::DraggedPanels(const std::vector<Object*>& objects)
+{
+    for (Object* object : objects) {
+        if (auto* panel = dynamic_cast<Panel*>(object); panel && panel->getPanelLayout())
+            mEntries.push_back({panel, panel->livenessToken()});
+    }
+}
+
+Panel* DraggedPanels::first() const
+{
+    return !mEntries.empty() && mEntries.front().alive ? mEntries.front().panel : nullptr;
+}
+
+int DraggedPanels::minimumHeight() const
+{
+    int height = 0;
+    for (const auto& [panel, alive] : mEntries) {
+        if (alive)
+            height = std::max(height, panel->Height().minimum());
+    }
+    return height;
+}
+
+void DraggedPanels::insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const
+{
+    const auto groupAlive = group.livenessToken();
+    for (const auto& [panel, alive] : std::span(mEntries).subspan(skipped)) {
+        if (groupAlive && alive && panel->parentTabGroup())
+            panel->parentTabGroup()->removeLogicalTab(panel);
+        if (groupAlive && alive)
+            group.insertTab(panel, index++);
+        if (groupAlive && alive)
+            group.selectTab(panel, false);
+    }
+}
+
+TabGroupControl* DraggedPanels::moveTogether(const std::function<void(Panel&)>& placeFirst) const
+{
+    const auto home = [this] { return first() ? first()->parentTabGroup() : nullptr; };
+    if (Panel* panel = first())
+        placeFirst(*panel);
+    if (TabGroupControl* group = home())
+        insertInto(*group, group->getNumTabs(), 1);
+    return home();
+}
+
+} // namespace Tavon::Ardenix::Framework

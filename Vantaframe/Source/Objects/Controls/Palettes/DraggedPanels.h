@@ -1,0 +1,38 @@
+// The panels of a drop, in tab order, on their way into another tab group. Moving one can delete the palette that it
+// leaves, and the host may answer that by switching the layout, so each is looked at only while it still lives.
+#pragma once
+
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+
+#include <functional>
+
+namespace Tavon::Ardenix::Framework {
+
+class DraggedPanels {
+public:
+    /// Takes those of the objects that are panels of the layout.
+    explicit DraggedPanels(const std::vector<Object*>& objects);
+
+    /// Null when there is none.
+    Panel* first() const;
+    /// The greatest of their minimum heights, and at least 0.
+    int minimumHeight() const;
+
+    /// Makes them the group's tabs from `index` on. The last one ends up selected.
+    void insertInto(TabGroupControl& group, std::size_t index) const { insertInto(group, index, 0); }
+    /// Has `placeFirst` move the first panel, and appends the others to the group that it is in then. Answers that
+    /// group, or null if it has gone.
+    TabGroupControl* moveTogether(const std::function<void(Panel&)>& placeFirst) const;
+
+private:
+    struct Entry {
+        Panel* panel;
+        Platform::Liveness::Token alive;
+    };
+
+    void insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const;
+
+    std::vector<Entry> mEntries;
+};
+
+} // namespace Tavon::Ardenix::Framework
