@@ -225,6 +225,21 @@ TEST_F(PaletteModelTest, ACollapsibleContainerTakesItsHeightFromItsOwnGroupAndGi
     }
 }
 
+TEST_F(PaletteModelTest, ACollapsibleContainerWithoutAHeightLeavesThePaletteAsItIs)
+{
+    auto& shown = host.addSource("shown", true);
+    const auto& size = host.addSource("size", Utility::Size(1, 1));
+    writePanel("A", R"(<container/><container visible="data-source:shown;" collapse="size" flowable="false"/>)");
+    start(palette(100, 100, group(panel("A"))));
+    const int height = paletteOf("A").Height();
+
+    shown = false;
+    ASSERT_EQ(size.getValue().height, kNotSet);
+    EXPECT_EQ(paletteOf("A").getObjectRect().height, height);
+    shown = true;
+    EXPECT_EQ(paletteOf("A").getObjectRect().height, height);
+}
+
 TEST_F(PaletteModelTest, AnAutoHeightContainerHasItsPanelMeasuredAgain)
 {
     auto& shown = host.addSource("shown", true);
