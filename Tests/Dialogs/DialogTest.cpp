@@ -138,6 +138,36 @@ TEST_F(DialogTest, AResponderMayDeleteTheDialogInEitherKindOfRun)
     EXPECT_FALSE(host.isModal());
 }
 
+TEST_F(DialogTest, AnInputBoxOverADialogReturnsItsTextAndLeavesTheHostModal)
+{
+    writeUI("Framework/Dialogs/InputBox.xml",
+        R"(<dialog caption="data-source:input-box-title;" width="200" height="22" flow="fill">
+               <masked-edit data-source="input-box-value"/>
+           </dialog>)");
+    std::vector<std::wstring> answers;
+    host.addCommand(
+        "rename", [&] { answers.push_back(framework->MessageBox()->ShowInputBox(L"Name", L"Rename", L"Old")); });
+    open(R"(other-caption="Rename" other-click="rename")");
+
+    user.meanwhile([&] {
+        user.meanwhile([&] {
+            EXPECT_EQ(Platform::Application::shared().modalWindow()->title(), "Rename");
+            user.type("Sky\n");
+        });
+        user.click(other());
+        user.meanwhile([&] {
+            user.type("Sea");
+            user.pressKey(Key::Escape);
+        });
+        user.click(other());
+        EXPECT_TRUE(host.isModal());
+        user.click(ok());
+    });
+    EXPECT_EQ(dialog->doModal(), 1);
+    EXPECT_EQ(answers, (std::vector<std::wstring>{L"Sky", L""}));
+    EXPECT_FALSE(host.isModal());
+}
+
 TEST_F(DialogTest, ProgressIsPaintedWhileTheHostBlocksUnlessItIsLocked)
 {
     auto& progress = *framework->ProgressBar();
