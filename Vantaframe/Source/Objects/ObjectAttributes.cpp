@@ -1,6 +1,7 @@
 // Object: reading the attributes of an element.
 
 #include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/Objects/Utility/AttributeParts.h"
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
@@ -28,12 +29,6 @@ constexpr std::string_view kStringTableTag = "string-table:";
 constexpr std::array<const char*, Object::kPadCount> kPadNames{"pad-left", "pad-right", "pad-top", "pad-bottom"};
 constexpr int kFullTurn = 360;
 
-constexpr std::pair<std::string_view, Object::ExternTrigger> kExternTriggers[] = {
-    {"load", Object::kExternOnLoad},
-    {"activate", Object::kExternOnActivate},
-    {"selection", Object::kExternOnSelection},
-};
-
 /// The attribute, if it holds a T and has no change handler.
 template <typename T>
 const DataBinding::Attribute<T>* asPlain(const DataBinding::IAttribute* attribute)
@@ -45,14 +40,6 @@ const DataBinding::Attribute<T>* asPlain(const DataBinding::IAttribute* attribut
 bool contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;
-}
-
-/// The text between `key` and the next ';', or nothing when there is no such part.
-std::string partOf(const std::string& text, const std::string& key)
-{
-    std::string part;
-    Tokenizer::getToken(text, key, ';', part);
-    return part;
 }
 
 /// The key of a value of the form "key:ApplicationDefaults".
@@ -219,11 +206,7 @@ void Object::readExtern(const std::string& text)
     else if (!source.empty())
         mExternSources.push_back(source);
 
-    const std::string triggers = partOf(text, "trigger:");
-    for (const auto& [keyword, flag] : kExternTriggers) {
-        if (contains(triggers, keyword))
-            mExternTriggers |= flag;
-    }
+    mExternTriggers |= externTriggersIn(text);
 }
 
 } // namespace Tavon::Ardenix::Framework

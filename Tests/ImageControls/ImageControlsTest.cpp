@@ -1,0 +1,147 @@
+#include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Pictures.h"
+#include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
+#include "Vantaframe/Source/Objects/Controls/Images/Base_StaticImage.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::ImageButton;
+using Framework::StaticImage;
+using ::testing::ElementsAre;
+
+class ImageControlsTest : public FrameworkTest {
+protected:
+    ImageControlsTest()
+    {
+        uiFiles.write("Images/Icon.png", solidPNG(24, 24, 0xFF000000));
+        uiFiles.write("Images/Wide.png", solidPNG(100, 50, 0xFF00FF00));
+        for (const char* name : {"click", "hold", "double", "right", "down"})
+            host.addCommand(name, [this, name] { commands.push_back(name); });
+    }
+
+    static std::string button(const std::string& id, const std::string& attributes)
+    {
+        return R"(<image-button src="Icon.png" width="24" height="24" id=")" + id + "\" " + attributes + "/>";
+    }
+
+    std::vector<std::string> commands;
+};
+
+TEST_F(ImageControlsTest, AToolboxIsARadioGroupWhosePicturesAreTintedByState)
+{
+    auto& tool = host.addSource<short>("tool", 0);
+    auto& ui = show(button("a", R"(data-source="tool" dispatch-index="0")")
+        + button("b", R"(data-source="tool" dispatch-index="1" toggle-none="true")"));
+    const auto toggledColor = user.pixel(ui["a"]);
+    const auto normalColor = user.pixel(ui["b"]);
+    EXPECT_NE(toggledColor, normalColor);
+
+    user.click(ui["b"]);
+    EXPECT_EQ(tool.getValue(), 1);
+    EXPECT_EQ(user.pixel(ui["a"]), normalColor);
+    EXPECT_EQ(user.pixel(ui["b"]), toggledColor);
+
+    user.click(ui["b"]);
+    EXPECT_FALSE(ui.get<ImageButton>("b").isToggled());
+    EXPECT_EQ(tool.getValue(), 1);
+
+    ui["b"].disable();
+    EXPECT_EQ(tool.getValue(), -1);
+}
+
+TEST_F(ImageControlsTest, AShortPressClicksALongOneHoldsOnceAndLeavingCallsBothOff)
+{
+    auto& ui = show(button("b", R"(onClick="click" onClickHold="hold" hold-time="750")"));
+    for (const double seconds : {0.6, 3.0}) {
+        user.press(ui["b"]);
+        user.wait(seconds);
+        user.release();
+    }
+    user.press(ui["b"]);
+    user.dragTo(Spot(ui["b"]).movedBy(0, 60));
+    user.wait(1);
+    user.release();
+    EXPECT_THAT(commands, ElementsAre("click", "hold"));
+}
+
+TEST_F(ImageControlsTest, EachGestureRunsItsCommandUnlessTheButtonIsDisabled)
+{
+    auto& ui =
+        show(button("b", R"(onClick="click" onLeftButtonDown="down" onDoubleClick="double" onRightClick="right")"));
+    for (int round = 0; round < 2; ++round) {
+        user.doubleClick(ui["b"]);
+        user.rightClick(ui["b"]);
+        ui["b"].disable();
+    }
+    EXPECT_THAT(commands, ElementsAre("down", "down", "double", "right"));
+}
+
+TEST_F(ImageControlsTest, AButtonMayBeDeletedByItsCommandOrWhilePressed)
+{
+    auto& ui = show(button("a", R"(onClick="delete")") + button("b", R"(onClickHold="hold")"));
+    host.addCommand("delete", [&] { ui.destroy("a"); });
+    user.click(ui["a"]);
+
+    user.press(ui["b"]);
+    ui.destroy("b");
+    user.wait(1);
+    user.release();
+    EXPECT_THAT(commands, ElementsAre());
+}
+
+TEST_F(ImageControlsTest, AButtonFollowsItsPictureSourceAndTakesItsOwnPictureBack)
+{
+    auto& name = host.addSource<std::wstring>("icon", L"Icon.png");
+    auto& control = show(R"(<image-button id="b" src="data-source:icon;"/>)").get<ImageButton>("b");
+    EXPECT_EQ(control.getDefaultWidth(), 24);
+    name = std::wstring(L"Wide.png");
+    control.setRawImage(control.getRawImage());
+    EXPECT_EQ(control.getDefaultWidth(), 100);
+}
+
+TEST_F(ImageControlsTest, APictureIsScaledAndAligned)
+{
+    const std::pair<std::string, std::array<float, 4>> cases[] = {{"", {0, 10, 40, 20}},
+        {R"(align="bottom-left")", {0, 20, 40, 20}}, {R"(scale="none" align="top-right")", {-60, 0, 100, 50}},
+        {R"(scale="independently")", {0, 0, 40, 40}}};
+    for (const auto& [attributes, expected] : cases) {
+        auto& image = load(R"(<static-image id="i" width="40" height="40" )" + attributes + "/>").get<StaticImage>("i");
+        std::array<float, 4> rect{};
+        image.calculateImageSize(100, 50, rect[2], rect[3]);
+        image.calculateImagePosition(rect[0], rect[1], rect[2], rect[3]);
+        EXPECT_EQ(rect, expected) << attributes;
+    }
+}
+
+TEST_F(ImageControlsTest, AStaticImageKeepsItsOwnPictureAndIsClearedByNone)
+{
+    auto& ui = show(R"(<static-image id="i" src="Wide.png" width="100" height="50"/>)");
+    auto& image = ui.get<StaticImage>("i");
+    const auto shown = user.pixel(image);
+    image.setImage(image.getImage());
+    EXPECT_EQ(user.pixel(image), shown);
+    image.setImage(nullptr);
+    EXPECT_NE(user.pixel(image), shown);
+}
+
+TEST_F(ImageControlsTest, AStaticImagePublishesItsRectangle)
+{
+    auto& rect = host.addSource("rect", Utility::Rect());
+    auto& image =
+        load(R"(<static-image id="i" rect-src="data-source:rect;" width="40" height="30"/>)").get<StaticImage>("i");
+    image.move(5, 6);
+    EXPECT_EQ(rect.getValue(), Utility::Rect(5, 6, 40, 30));
+
+    Framework::AttributeMap arguments;
+    image.notify("palette-visibility-change", arguments);
+    EXPECT_EQ(rect.getValue(), Utility::Rect(0, 0, 0, 0));
+    arguments["visible"] = "true";
+    image.notify("palette-visibility-change", arguments);
+    EXPECT_EQ(rect.getValue(), Utility::Rect(5, 6, 40, 30));
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
