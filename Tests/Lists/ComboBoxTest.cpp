@@ -1,0 +1,63 @@
+#include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Popups.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::ComboBox;
+using Framework::TextList;
+
+class ComboBoxTest : public FrameworkTest {
+protected:
+    void choose(Framework::Object& combo, const std::string& title)
+    {
+        user.meanwhile([title] { chooseFromMenu({title}); });
+        user.click(combo);
+    }
+};
+
+TEST_F(ComboBoxTest, ASeparatorTakesAnIndexAndAnIndexOutOfRangeSelectsNothing)
+{
+    auto& index = host.addSource<short>("index", 0);
+    auto& combo = show(R"(<combo id="c" items="A;-,B" data-source="index"/>)").get<ComboBox>("c");
+    EXPECT_EQ(combo.getSelectedLabel(), L"A");
+
+    choose(combo, "B");
+    EXPECT_EQ(index.getValue(), 2);
+
+    index.setValue(5, nullptr);
+    EXPECT_EQ(combo.getSelectedItem(), -1);
+}
+
+TEST_F(ComboBoxTest, NewItemsKeepTheBoundText)
+{
+    auto& items = host.addSource("items", TextList{L"Oil", L"Ink"});
+    auto& medium = host.addSource("medium", L"Ink");
+    auto& combo = show(R"(<combo id="c" items="data-source:items;" data-source="medium"/>)").get<ComboBox>("c");
+    EXPECT_EQ(combo.getSelectedItem(), 1);
+
+    items.setValue({L"Chalk", L"Oil", L"Ink"}, nullptr);
+    EXPECT_EQ(combo.getSelectedItem(), 2);
+
+    choose(combo, "Chalk");
+    EXPECT_EQ(medium.getValue(), L"Chalk");
+}
+
+TEST_F(ComboBoxTest, AListsFlagsStayWithItsItemsAndANewListReplacesAllItems)
+{
+    auto& list = host.addList<int>("list", {{0, L"Off", false}, {1, L"On"}});
+    auto& combo = show(R"(<combo id="c" items="Front" data-source="list"/>)").get<ComboBox>("c");
+    user.meanwhile([] {
+        EXPECT_EQ(openMenuItems(), (std::vector<std::string>{"Front", "(Off)", "On"}));
+        dismissMenu();
+    });
+    user.click(combo);
+
+    list.setItems({{0, L"X"}, {1, L"Y"}});
+    choose(combo, "Y");
+    EXPECT_EQ(list.getSelectedIndex(), 1U);
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

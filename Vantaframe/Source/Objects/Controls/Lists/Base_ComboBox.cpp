@@ -1,0 +1,203 @@
+#include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
+
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantakit/Public/StringTable.h"
+#include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Framework {
+
+using namespace DataBinding;
+
+namespace {
+
+short indexOf(const TextList& texts, const std::wstring& text)
+{
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    return static_cast<short>(found == texts.end() ? -1 : found - texts.begin());
+}
+
+const std::wstring* textAt(const TextList& texts, short index)
+{
+    return index >= 0 && index < std::ssize(texts) ? &texts[static_cast<std::size_t>(index)] : nullptr;
+}
+
+short selectionOf(const IListDataSource& list)
+{
+    return static_cast<short>(list.getSelectedIndex());
+}
+
+} // namespace
+
+ComboBox::ComboBox(IFrameworkObject* parent)
+    : Object(parent)
+    , ScrollerTheming(parent)
+{
+}
+
+void ComboBox::initializeAttributes(AttributeMap& attributes)
+{
+    static constexpr char kLegacyName[] = "legacy-data-source";
+    if (!attributes[kLegacyName].empty()) {
+        mLegacyDataSource =
+            std::make_unique<Attribute<short, ComboBox>>(kLegacyName, short{0}, this, this, &ComboBox::onSourceChanged);
+    }
+    Object::initializeAttributes(attributes);
+    FormatterObject::initializeAttributes(attributes);
+    if (_AppServices()->isDiagnosticMode())
+        Utility::dbg_printf("'item_' is no longer supported on <combo>\n");
+    readItems(ItemsText(attributes["items"]));
+}
+
+void ComboBox::readItems(const ItemsText& items)
+{
+    const auto* strings = _AppServices()->stringTable();
+    if (items.namesDataSource()) {
+        mItemsSourceName = items.sourceName();
+        if (const auto* source = typedSource<TextList>(findDataSource(mItemsSourceName)))
+            mItems = source->getValue();
+    } else if (items.namesStringTable()) {
+        strings->getCategory(TVXStringUTF8(items.argument()), mItems);
+    } else if (items.namesFile()) {
+        ListDataSource<unsigned long>::loadListFromXML(items.argument(), mKeys, mItems, mItemEnabled);
+    } else {
+        for (const std::string& piece : items.pieces())
+            mItems.emplace_back(strings->getString(piece));
+    }
+}
+
+void ComboBox::create()
+{
+    FormatterObject::create(*this);
+    Object::create();
+    fillCombo();
+
+    const std::string entriesName = mItemsSourceName.empty() ? getDataSourceName() : mItemsSourceName;
+    if (!entriesName.empty())
+        mDynamicEntriesListener.listenTo(findDataSource(entriesName), true);
+    onSourceChanged(getDataSource());
+}
+
+void ComboBox::postCreate()
+{
+    Object::postCreate();
+    IListDataSource* list = listSource();
+    if (!list) {
+        if (getDataSource())
+            onSourceChanged(getDataSource());
+        return;
+    }
+    appendItemsOf(*list);
+    fillCombo();
+    if (IEvent* changed = list->propertyChangedEvent())
+        changed->registerForEvent(&mListEventHandler);
+    setSelectedItemNotifyExtern(mLegacyDataSource ? mLegacyDataSource->getValue() : selectionOf(*list));
+}
+
+IListDataSource* ComboBox::listSource() const
+{
+    return dynamic_cast<IListDataSource*>(getDataSource());
+}
+
+void ComboBox::appendItemsOf(const IListDataSource& list)
+{
+    mItemEnabled.resize(mItems.size(), true);
+    for (std::size_t index = 0; index < list.count(); ++index) {
+        mItems.emplace_back(list.itemText(index));
+        mItemEnabled.push_back(list.isItemVisible(index));
+    }
+}
+
+void ComboBox::onSourceChanged(const IDataSource* source)
+{
+    if (const auto* list = dynamic_cast<const IListDataSource*>(source)) {
+        setSelectedItemNotifyExtern(selectionOf(*list));
+    } else if (const auto* index = typedSource<short>(source)) {
+        setSelectedItemNotifyExtern(index->getValue());
+    } else if (const auto* text = typedSource<std::wstring>(source)) {
+        if (const short keyIndex = indexOf(mKeys, text->getValue()); keyIndex >= 0)
+            setSelectedItemNotifyExtern(keyIndex);
+        else
+            setSelectedItemNotifyExtern(text->getValue());
+    } else {
+        setSelectedItemNotifyExtern(represent(source, nullptr));
+    }
+}
+
+void ComboBox::setSelectedItemNotifyExtern(const std::wstring& text)
+{
+    setSelectedItemNotifyExtern(indexOf(mItems, text));
+}
+
+void ComboBox::setSelectedItemNotifyExtern(short index)
+{
+    setSelectedItem(index);
+    mExternIndex = index;
+    applyExtern();
+}
+
+void ComboBox::notifySelectionChanged(short index)
+{
+    const auto alive = livenessToken();
+    mExternIndex = index;
+    applyExtern();
+    if (alive)
+        writeChoice(index);
+}
+
+void ComboBox::writeChoice(short index)
+{
+    IDataSource* source = getDataSource();
+    const std::wstring* item = textAt(mItems, index);
+    // The texts are copied, since a listener may replace the items.
+    if (IListDataSource* list = listSource()) {
+        list->setSelectedIndex(static_cast<std::size_t>(index));
+    } else if (auto* number = typedSource<short>(source)) {
+        *number = index;
+    } else if (auto* text = typedSource<std::wstring>(source)) {
+        const std::wstring* key = textAt(mKeys, index);
+        const std::wstring* choice = key ? key : item;
+        *text = choice ? *choice : std::wstring();
+    } else if (source && item) {
+        parse(std::wstring(*item), source);
+    }
+}
+
+void ComboBox::onPropertyChanged(const IEventSender*, const IEventArguments* arguments)
+{
+    const auto* change = dynamic_cast<const PropertyChangedEventArgs*>(arguments);
+    const IListDataSource* list = listSource();
+    if (!change || !list)
+        return;
+
+    if (change->propertyName == PropertyNames::kSelection && (mExternTriggers & kExternOnSelection)) {
+        mExternIndex = static_cast<std::int32_t>(list->getSelectedIndex());
+        applyExtern();
+    } else if (change->propertyName == PropertyNames::kList) {
+        mItems.clear();
+        appendItemsOf(*list);
+        fillCombo();
+        setSelectedItemNotifyExtern(selectionOf(*list));
+    }
+}
+
+std::wstring ComboBox::getSelectedLabel()
+{
+    const std::wstring* label = textAt(mItems, getSelectedItem());
+    return label ? *label : std::wstring();
+}
+
+void ComboBox::DynamicEntriesListener::onSourceChanged(const IDataSource* source)
+{
+    const auto* entries = typedSource<TextList>(source);
+    if (!entries)
+        return;
+    mOwner.mItems = entries->getValue();
+    mOwner.fillCombo();
+    if (const IDataSource* choice = mOwner.getDataSource())
+        mOwner.onSourceChanged(choice);
+}
+
+} // namespace Tavon::Ardenix::Framework
