@@ -1,0 +1,168 @@
+// Rows and columns without a header, usually as the document of a scroll view, which it then fills. It is flipped.
+//
+// A table draws the texts that its data source gives, unless it is view-based: then its delegate supplies views, for
+// the visible rows only and not before the next layout.
+#pragma once
+
+#include "Platform/Graphics/Color.h"
+#include "Platform/Views/Delegation.h"
+#include "Platform/Views/Tables/TableRowView.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Tavon::Ardenix::Platform {
+
+class TableView;
+using IndexSet = std::set<int>;
+
+struct TableColumn {
+    double width = 0;
+    /// Such columns share the width that the others leave.
+    bool resizesWithTable = false;
+};
+
+class TableViewDataSource {
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual int numberOfRowsInTableView(const TableView& table) = 0;
+    virtual String objectValueForTableColumn(const TableView&, int /*column*/, int /*row*/) { return {}; }
+};
+
+class TableViewDelegate {
+public:
+    virtual ~TableViewDelegate() = default;
+    /// Silence leaves the row with the table's row height.
+    virtual std::optional<double> heightOfRow(const TableView&, int /*row*/) { return {}; }
+    virtual std::shared_ptr<TableCellView> viewForTableColumn(TableView&, int /*column*/, int /*row*/) { return {}; }
+    virtual std::shared_ptr<TableRowView> rowViewForRow(TableView&, int /*row*/) { return {}; }
+    /// Is asked about the user's changes only.
+    virtual bool shouldSelectRow(const TableView&, int /*row*/) { return true; }
+    /// Comes at once after every real change, whoever made it.
+    virtual void tableViewSelectionDidChange(TableView&) {}
+};
+
+class TableView : public View,
+                  public HasAction<TableView>,
+                  public HasDelegate<TableViewDelegate>,
+                  public HasDataSource<TableViewDataSource> {
+public:
+    /// From `first` up to, and without, `end`.
+    struct RowRange {
+        int first = 0;
+        int end = 0;
+    };
+
+    using View::View;
+
+    // The first layout after reloadData() follows these.
+    void addTableColumn(TableColumn column) { mColumns.push_back(column); }
+    void setViewBased(bool viewBased) { mIsViewBased = viewBased; }
+    double rowHeight() const { return mRowHeight; }
+    void setRowHeight(double height) { mRowHeight = height; }
+    Size intercellSpacing() const { return mSpacing; }
+    void setIntercellSpacing(Size spacing) { mSpacing = spacing; }
+    void setUsesAlternatingRowBackgroundColors(bool alternates) { mAlternates = alternates; }
+    /// Of the line below each row. There are none while it is null.
+    void setGridColor(const Color& color) { mGridColor = color; }
+
+    /// Counts and measures the rows anew. Selected rows that are no longer there leave the selection.
+    virtual void reloadData();
+    int numberOfRows() const { return static_cast<int>(mRowEdges.size()) - 1; }
+    int numberOfColumns() const { return static_cast<int>(mColumns.size()); }
+
+    // Outside the table the answers are an empty rectangle, -1 and null.
+    Rect rectOfRow(int row) const;
+    Rect rectOfColumn(int column) const;
+    virtual Rect frameOfCell(int column, int row) const;
+    int rowAtPoint(Point point) const;
+    int columnAtPoint(Point point) const;
+    RowRange rowsInRect(const Rect& rect) const;
+    /// Null also for a row that is not in view.
+    TableCellView* viewAtColumn(int column, int row) const;
+
+    /// A cell view that has gone out of sight, or else a new one. An identifier stands for one class.
+    template <class CellView>
+    std::shared_ptr<CellView> makeViewWithIdentifier(const std::string& identifier)
+    {
+        if (auto spare = mSpareCells.extract(identifier))
+            return std::static_pointer_cast<CellView>(spare.mapped());
+        auto view = std::make_shared<CellView>();
+        view->setIdentifier(identifier);
+        return view;
+    }
+
+    void setAllowsMultipleSelection(bool allows) { mAllowsMultipleSelection = allows; }
+    const IndexSet& selectedRowIndexes() const { return mSelection; }
+    bool isRowSelected(int row) const { return mSelection.contains(row); }
+    /// The last of the selected rows, or -1.
+    int selectedRow() const { return mSelection.empty() ? -1 : *mSelection.rbegin(); }
+    /// Rows out of range are left out.
+    void selectRowIndexes(IndexSet rows, bool extendSelection = false);
+
+    /// Where the latest click was.
+    int clickedRow() const { return mClickedRow; }
+    int clickedColumn() const { return mClickedColumn; }
+    void setDoubleAction(Action<TableView> action) { mDoubleAction = std::move(action); }
+
+    /// Takes the width of the clip view, and the height of the rows or of the clip view, whichever is more.
+    void sizeToFit();
+
+    bool isFlipped() const override { return true; }
+    double desiredHeightForWidth(double) const override;
+    void drawRect(const Rect& dirtyRect) override;
+    View* hitTest(Point point) override;
+    bool acceptsFirstResponder() const override { return true; }
+    bool acceptsFirstMouse(const Event&) const override { return true; }
+    void mouseDown(const Event& event) override;
+    void keyDown(const Event& event) override;
+
+protected:
+    /// Gives the table this many rows, and these of them as its selection, without a notice.
+    void resetRows(int count, IndexSet selection);
+
+    // These ask the data source and the delegate.
+    virtual String textOfCell(int column, int row) const;
+    virtual void selectionDidChange();
+
+    virtual void drawBackgroundInClipRect(const Rect& rect);
+    /// A view-based table leaves this to its row views.
+    virtual void highlightSelectionInClipRect(const Rect& rect);
+    virtual void drawGridInClipRect(const Rect& rect);
+    Color textColorOfRow(int row) const;
+
+    void layout() override;
+    void viewDidMoveToSuperview() override;
+
+private:
+    bool hasRow(int row) const { return row >= 0 && row < numberOfRows(); }
+    void drawTexts(const Rect& rect);
+    void selectForUser(int row, ModifierFlags keys);
+    void recycleRowViewsOutside(RowRange kept);
+    std::shared_ptr<TableRowView> makeRowView(int row);
+    void placeRowView(TableRowView& view, int row) const;
+
+    std::vector<TableColumn> mColumns;
+    /// The top of each row, and the bottom of the last.
+    std::vector<double> mRowEdges{0.0};
+    std::map<int, std::shared_ptr<TableRowView>> mRowViews;
+    std::multimap<std::string, std::shared_ptr<TableCellView>> mSpareCells;
+    IndexSet mSelection;
+    Action<TableView> mDoubleAction;
+    Handle mScrollObserver;
+    Handle mClipObserver;
+    Color mGridColor;
+    Size mSpacing{3, 2};
+    double mRowHeight = 17;
+    /// Where a selection with Shift starts from.
+    int mAnchorRow = -1;
+    int mClickedRow = -1;
+    int mClickedColumn = -1;
+    bool mIsViewBased = false;
+    bool mRowViewsAreStale = false;
+    bool mAlternates = false;
+    bool mAllowsMultipleSelection = false;
+};
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,106 @@
+#include "Platform/Views/Tables/OutlineView.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/Base_TreeView.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using DataBinding::ITreeData;
+
+using ListAndTreeTest = FrameworkTest;
+
+Spot rowOf(const Platform::TableView& table, int row)
+{
+    return {table, table.rectOfRow(row).center()};
+}
+
+struct Node : ITreeData {
+    Node(std::int16_t nodeId, std::vector<ITreeData*> childNodes = {})
+        : number(nodeId)
+        , nodes(std::move(childNodes))
+    {
+    }
+
+    std::wstring caption() const override { return std::to_wstring(number); }
+    std::int16_t id() const override { return number; }
+    std::span<ITreeData* const> children() const override { return nodes; }
+
+    std::int16_t number;
+    std::vector<ITreeData*> nodes;
+};
+
+TEST_F(ListAndTreeTest, ClicksAndArrowsSelectAndADoubleClickIsReported)
+{
+    auto& selected = host.addSource("selected", 1);
+    auto& opened = host.addResponder("open");
+    auto& ui = show(R"(<list id="l" width="160" height="120" items="A;B;C" selected="data-source:selected;"
+        onDoubleClick="open"/>)");
+    auto& table = ui.view<Platform::TableView>("l");
+    EXPECT_EQ(table.selectedRow(), 1);
+
+    user.doubleClick(rowOf(table, 2));
+    EXPECT_EQ(selected.getValue(), 2);
+    EXPECT_EQ(opened.eventCount(), 1);
+
+    user.pressKey(Platform::KeyCharacter::UpArrow);
+    EXPECT_EQ(selected.getValue(), 1);
+}
+
+TEST_F(ListAndTreeTest, UnderAFilterTheHostDealsInIndexesOfTheFullList)
+{
+    auto& selected = host.addSource("selected", 0);
+    auto& filter = host.addSource("filter", L"");
+    auto& ui = show(R"(<list id="l" width="160" height="120" items="Oil;Ink;Chalk;Ink"
+        selected="data-source:selected;" filter="data-source:filter;"/>)");
+    auto& table = ui.view<Platform::TableView>("l");
+
+    filter.setValue(L"iN", nullptr);
+    user.settle();
+    EXPECT_EQ(table.numberOfRows(), 2);
+    EXPECT_EQ(selected.getValue(), 1);
+
+    user.click(rowOf(table, 1));
+    EXPECT_EQ(selected.getValue(), 3);
+
+    for (const int hidden : {99, -1, 2}) {
+        selected.setValue(1, nullptr);
+        selected.setValue(hidden, nullptr);
+        EXPECT_EQ(table.selectedRow(), -1);
+        EXPECT_EQ(selected.getValue(), hidden);
+    }
+
+    filter.setValue(L"", nullptr);
+    EXPECT_EQ(table.selectedRow(), 2);
+}
+
+TEST_F(ListAndTreeTest, ADoubleClickGivesTheNodesIdAndANewRootKeepsWhatIsExpanded)
+{
+    Node leaf(7);
+    Node branch(3, {&leaf});
+    auto gone = std::make_unique<Node>(4);
+    Node firstRoot(0, {gone.get(), &branch});
+    Node secondRoot(0, {&branch});
+    auto& root = host.addSource<ITreeData*>("root", &firstRoot);
+    int reported = 0;
+    host.addResponder("open", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        reported = dynamic_cast<const Framework::TreeViewDoubleClickArguments&>(*arguments).id;
+    });
+    auto& ui = show(R"(<tree id="t" width="160" height="120" data-source="root" onDoubleClick="open"/>)");
+    auto& outline = ui.view<Platform::OutlineView>("t");
+
+    user.click({outline, outline.frameOfOutlineCell(1).center()});
+    user.doubleClick(rowOf(outline, 2));
+    EXPECT_EQ(reported, 7);
+
+    gone.reset();
+    root.setValue(&secondRoot, nullptr);
+    EXPECT_EQ(outline.numberOfRows(), 2);
+    EXPECT_EQ(outline.selectedRow(), 1);
+
+    user.doubleClick({outline, {50, 90}});
+    EXPECT_EQ(reported, -1);
+    ui.destroy("t");
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
