@@ -1,0 +1,111 @@
+// The channel list and the image list.
+
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ChannelView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ImageListView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListCellViews.h"
+
+#include <array>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using DataBinding::IChannel;
+using DataBinding::IImageListItem;
+
+struct Item : IChannel, IImageListItem {
+    std::wstring name() const override { return text; }
+    void setName(const std::wstring& newName) override { text = newName; }
+    bool isVisible() const override { return visible; }
+    void setVisible(bool wanted) override { visible = locked ? visible : wanted; }
+    bool isSelected() const override { return timesSelected > 0; }
+    void setSelected(bool) override { ++timesSelected; }
+    Utility::ImageBuffer* icon(int) override { return nullptr; }
+
+    std::wstring text = L"Old";
+    bool visible = true;
+    bool locked = false;
+    int timesSelected = 0;
+};
+
+class ItemListTest : public FrameworkTest {
+protected:
+    template <class Control>
+    TATableView& showList(const std::string& element)
+    {
+        auto& ui = show("<" + element + R"( id="l" width="200" height="150" data-source="list"
+            gridline-color="4294901760"/>)");
+        return ui.get<Control>("l").controller()->tableView();
+    }
+
+    static Platform::Button& eyeOf(const TATableView& table, int row)
+    {
+        return dynamic_cast<TAVisibilityCellView&>(*table.viewAtColumn(0, row)).button();
+    }
+
+    std::array<Item, 3> items;
+};
+
+TEST_F(ItemListTest, AClickSelectsAChannelAndARefusedEyeSpringsBack)
+{
+    auto& list = host.addList<IChannel*>("list", {{&items[0]}, {&items[1]}, {&items[2]}});
+    auto& table = showList<Framework::Cocoa::ChannelView>("channelview");
+    ASSERT_EQ(table.numberOfRows(), 3);
+    EXPECT_GT(user.pixel({table, {100, table.rectOfRow(0).maxY() - 0.5}}).red(), 0.9);
+    EXPECT_LT(user.pixel({table, {100, table.rectOfRow(0).maxY() - 0.5}}).green(), 0.1);
+
+    user.click(*table.viewAtColumn(2, 1));
+    EXPECT_EQ(items[1].timesSelected, 1);
+
+    items[2].locked = true;
+    user.click(eyeOf(table, 0));
+    user.click(eyeOf(table, 2));
+    EXPECT_FALSE(items[0].visible);
+    EXPECT_FALSE(eyeOf(table, 0).isOn());
+    EXPECT_TRUE(eyeOf(table, 2).isOn());
+
+    items[0].visible = true;
+    list.notifyPropertyChanged("visibility");
+    EXPECT_TRUE(eyeOf(table, 0).isOn());
+
+    list.setItems({{&items[2]}, {&items[0]}});
+    EXPECT_EQ(table.selectedRow(), -1);
+    EXPECT_EQ(items[0].timesSelected + items[2].timesSelected, 0);
+}
+
+TEST_F(ItemListTest, AnImageIsRenamedAndStaysSelectedThroughARefill)
+{
+    auto& list = host.addList<IImageListItem*>("list", {{&items[0]}, {&items[1]}});
+    auto& table = showList<Framework::Cocoa::ImageListView>("imagelistview");
+    list.setSelectedIndex(1);
+
+    user.click(*table.viewAtColumn(1, 1));
+    user.pressKey(u'a', Platform::kCommandKeyMask);
+    user.type("New");
+    user.pressKey(Platform::KeyCharacter::Return);
+    EXPECT_EQ(items[1].text, L"New");
+
+    list.setItems({{&items[0]}, {&items[1]}, {&items[2]}});
+    EXPECT_EQ(table.selectedRow(), 1);
+
+    for (const std::size_t none : {std::size_t{0xFFFFFFFF}, std::size_t{3}, list.kNoSelection}) {
+        list.setSelectedIndex(1);
+        list.setSelectedIndex(none);
+        EXPECT_EQ(table.selectedRow(), -1);
+    }
+    EXPECT_EQ(items[0].timesSelected + items[2].timesSelected, 0);
+}
+
+TEST_F(ItemListTest, OnlyTheRowsInViewHaveViews)
+{
+    host.addList<IChannel*>("list").setItems({1000, {&items[0]}});
+    auto& table = showList<Framework::Cocoa::ChannelView>("channelview");
+
+    table.scrollRectToVisible(table.rectOfRow(700));
+    user.settle();
+    EXPECT_NE(table.viewAtColumn(2, 700), nullptr);
+    EXPECT_LE(table.subviews().size(), 6U);
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
