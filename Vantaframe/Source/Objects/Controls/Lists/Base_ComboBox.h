@@ -71,29 +71,50 @@ private:
     std::unique_ptr<DataBinding::Attribute<short, ComboBox>> mLegacyDataSource;
 
     // Accepted, and not drawn: the button has the system's look. UI files spell two of these names "incative".
-    ColorAttribute mActiveStart{"background-active-start-color", traitColor(*this, Trait::ComboboxActiveBackgroundColorStart, 0xF0F0F0), this};
-    ColorAttribute mActiveEnd{"background-active-end-color", traitColor(*this, Trait::ComboboxActiveBackgroundColorEnd, 0xE5E5E5), this};
-    ColorAttribute mInactiveStart{"background-inactive-start-color", traitColor(*this, Trait::ComboboxInactiveBackgroundColorStart, 0xF0F0F0), this};
-    ColorAttribute mInactiveEnd{"background-incative-end-color", traitColor(*this, Trait::ComboboxInactiveBackgroundColorEnd, 0xF0F0F0), this};
+    ColorAttribute mActiveStart{
+        "background-active-start-color", traitColor(*this, Trait::ComboboxActiveBackgroundColorStart, 0xF0F0F0), this};
+    ColorAttribute mActiveEnd{
+        "background-active-end-color", traitColor(*this, Trait::ComboboxActiveBackgroundColorEnd, 0xE5E5E5), this};
+    ColorAttribute mInactiveStart{"background-inactive-start-color",
+        traitColor(*this, Trait::ComboboxInactiveBackgroundColorStart, 0xF0F0F0), this};
+    ColorAttribute mInactiveEnd{
+        "background-incative-end-color", traitColor(*this, Trait::ComboboxInactiveBackgroundColorEnd, 0xF0F0F0), this};
     ColorAttribute mActiveText{"active-text-color", traitColor(*this, Trait::ComboboxActiveTextColor, 0x000000), this};
-    ColorAttribute mInactiveText{"incative-text-color", traitColor(*this, Trait::ComboboxInactiveTextColor, 0x919396), this};
+    ColorAttribute mInactiveText{
+        "incative-text-color", traitColor(*this, Trait::ComboboxInactiveTextColor, 0x919396), this};
     ColorAttribute mForeground{"foreground-color", traitColor(*this, Trait::ComboboxForegroundColor, 0xFFFFFF), this};
-    ColorAttribute mMouseOverBackground{"mouse-over-background-color", traitColor(*this, Trait::ComboboxMouseOverBackgroundColor, 0xF0F0F0), this};
-    ColorAttribute mPressedBackground{"pressed-background-color", traitColor(*this, Trait::ComboboxPressedBackgroundColor, 0xF0F0F0), this};
-    ColorAttribute mItemUnfocused{"itemsview-selected-no-focus-color", traitColor(*this, Trait::ComboboxItemsviewSelectedNoFocusColor, 0x3DDADADA), this};
-    ColorAttribute mItemHover{"itemsview-hover-focus-color", traitColor(*this, Trait::ComboboxItemsviewHoverFocusColor, 0x5426A0DA), this};
-    ColorAttribute mItemUnfocusedBorder{"itemsview-selected-no-focus-border-color", traitColor(*this, Trait::ComboboxItemsviewSelectedNoFocusBorderColor, 0xDADADA), this};
-    ColorAttribute mItemSelectedBorder{"itemsview-selected-border-color", traitColor(*this, Trait::ComboboxItemsviewSelectedBorderColor, 0x26A0DA), this};
-    ColorAttribute mItemSelectedHoverBorder{"itemsview-selected-hover-border-color", traitColor(*this, Trait::ComboboxItemsviewSelectedHoverBorderColor, 0x006CD9), this};
-    ColorAttribute mItemHoverBorder{"itemsview-hover-border-color", traitColor(*this, Trait::ComboboxItemsviewHoverBorderColor, 0x26A0DA), this};
-    ColorAttribute mActiveArrow{"active-arrow-color", traitColor(*this, Trait::ComboboxActiveArrowColor, 0x606060), this};
-    ColorAttribute mInactiveArrow{"inactive-arrow-color", traitColor(*this, Trait::ComboboxInactiveArrowColor, 0xBFBFBF), this};
-    ColorAttribute mMouseOverArrow{"mouse-over-arrow-color", traitColor(*this, Trait::ComboboxMouseOverArrowColor, 0x000000), this};
-    ColorAttribute mSelectedArrow{"selected-arrow-color", traitColor(*this, Trait::ComboboxPressedArrowColor, 0x000000), this};
-    ColorAttribute mActiveBorder{"active-border-color", traitColor(*this, Trait::ComboboxActiveBorderColor, 0xACACAC), this};
-    ColorAttribute mInactiveBorder{"inactive-border-color", traitColor(*this, Trait::ComboboxInactiveBorderColor, 0xD9D9D9), this};
-    ColorAttribute mMouseOverBorder{"mouse-over-border-color", traitColor(*this, Trait::ComboboxMouseOverBorderColor, 0x7EB4EA), this};
-    ColorAttribute mSelectedBorder{"selected-border-color", traitColor(*this, Trait::ComboboxPressedBorderColor, 0x569DE5), this};
+    ColorAttribute mMouseOverBackground{
+        "mouse-over-background-color", traitColor(*this, Trait::ComboboxMouseOverBackgroundColor, 0xF0F0F0), this};
+    ColorAttribute mPressedBackground{
+        "pressed-background-color", traitColor(*this, Trait::ComboboxPressedBackgroundColor, 0xF0F0F0), this};
+    ColorAttribute mItemUnfocused{"itemsview-selected-no-focus-color",
+        traitColor(*this, Trait::ComboboxItemsviewSelectedNoFocusColor, 0x3DDADADA), this};
+    ColorAttribute mItemHover{
+        "itemsview-hover-focus-color", traitColor(*this, Trait::ComboboxItemsviewHoverFocusColor, 0x5426A0DA), this};
+    ColorAttribute mItemUnfocusedBorder{"itemsview-selected-no-focus-border-color",
+        traitColor(*this, Trait::ComboboxItemsviewSelectedNoFocusBorderColor, 0xDADADA), this};
+    ColorAttribute mItemSelectedBorder{"itemsview-selected-border-color",
+        traitColor(*this, Trait::ComboboxItemsviewSelectedBorderColor, 0x26A0DA), this};
+    ColorAttribute mItemSelectedHoverBorder{"itemsview-selected-hover-border-color",
+        traitColor(*this, Trait::ComboboxItemsviewSelectedHoverBorderColor, 0x006CD9), this};
+    ColorAttribute mItemHoverBorder{
+        "itemsview-hover-border-color", traitColor(*this, Trait::ComboboxItemsviewHoverBorderColor, 0x26A0DA), this};
+    ColorAttribute mActiveArrow{
+        "active-arrow-color", traitColor(*this, Trait::ComboboxActiveArrowColor, 0x606060), this};
+    ColorAttribute mInactiveArrow{
+        "inactive-arrow-color", traitColor(*this, Trait::ComboboxInactiveArrowColor, 0xBFBFBF), this};
+    ColorAttribute mMouseOverArrow{
+        "mouse-over-arrow-color", traitColor(*this, Trait::ComboboxMouseOverArrowColor, 0x000000), this};
+    ColorAttribute mSelectedArrow{
+        "selected-arrow-color", traitColor(*this, Trait::ComboboxPressedArrowColor, 0x000000), this};
+    ColorAttribute mActiveBorder{
+        "active-border-color", traitColor(*this, Trait::ComboboxActiveBorderColor, 0xACACAC), this};
+    ColorAttribute mInactiveBorder{
+        "inactive-border-color", traitColor(*this, Trait::ComboboxInactiveBorderColor, 0xD9D9D9), this};
+    ColorAttribute mMouseOverBorder{
+        "mouse-over-border-color", traitColor(*this, Trait::ComboboxMouseOverBorderColor, 0x7EB4EA), this};
+    ColorAttribute mSelectedBorder{
+        "selected-border-color", traitColor(*this, Trait::ComboboxPressedBorderColor, 0x569DE5), this};
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -7,8 +7,10 @@ using namespace DataBinding;
 ItemListView::ItemListView(IFrameworkObject* parent, const ColorNames& names)
     : Object(parent)
     , ScrollerTheming(parent)
-    , mSelectionStart(names.selectionStart, traitColor(*this, Trait::LayerviewSelectedItemHighlightStartColor, 0xA9D1FF), this)
-    , mSelectionEnd(names.selectionEnd, traitColor(*this, Trait::LayerviewSelectedItemHighlightEndColor, 0xA9D1FF), this)
+    , mSelectionStart(
+          names.selectionStart, traitColor(*this, Trait::LayerviewSelectedItemHighlightStartColor, 0xA9D1FF), this)
+    , mSelectionEnd(
+          names.selectionEnd, traitColor(*this, Trait::LayerviewSelectedItemHighlightEndColor, 0xA9D1FF), this)
     , mBackgroundStart(names.backgroundStart, traitColor(*this, Trait::LayerviewBackgroundStartColor, 0xFFFFFF), this)
     , mBackgroundEnd(names.backgroundEnd, traitColor(*this, Trait::LayerviewBackgroundEndColor, 0xFFFFFF), this)
     , mSelectedText(names.selectedText, traitColor(*this, Trait::LayerviewSelectedItemTextColor, 0x000000), this)

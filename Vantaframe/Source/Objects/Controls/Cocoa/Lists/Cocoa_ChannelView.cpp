@@ -1,8 +1,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ChannelView.h"
 
 #include "Vantaframe/Source/Categories/Image+ImageBuffer.h"
-#include "Vantakit/Public/ImageBuffer.h"
 #include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantakit/Public/ImageBuffer.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {

@@ -48,7 +48,8 @@ void TAItemListController::updateSelection()
 {
     // Hosts say "none" with -1 in 32 bits or in 64; either is out of range.
     if (const auto* list = adapter() ? adapter()->getItems() : nullptr)
-        mTable->selectRowIndexes({static_cast<int>(std::min(list->getSelectedIndex(), mArrayController.content().size()))});
+        mTable->selectRowIndexes(
+            {static_cast<int>(std::min(list->getSelectedIndex(), mArrayController.content().size()))});
 }
 
 void TAItemListController::refreshIcons()
