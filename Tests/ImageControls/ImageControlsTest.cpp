@@ -102,6 +102,13 @@ TEST_F(ImageControlsTest, AButtonFollowsItsPictureSourceAndTakesItsOwnPictureBac
     EXPECT_EQ(control.getDefaultWidth(), 100);
 }
 
+TEST_F(ImageControlsTest, AButtonWithoutASizeTakesThatOfItsPicture)
+{
+    const auto rect = load(R"(<image-button id="b" src="Wide.png"/>)")["b"].getObjectRect();
+    EXPECT_EQ(rect.width, 100);
+    EXPECT_EQ(rect.height, 50);
+}
+
 TEST_F(ImageControlsTest, APictureIsScaledAndAligned)
 {
     const std::pair<std::string, std::array<float, 4>> cases[] = {{"", {0, 10, 40, 20}},

@@ -48,6 +48,12 @@ void ImageButton::create()
     if (!mPictureSource)
         updateImageCache();
 
+    // There was no picture yet when preCreate() asked for the default size.
+    if (mWidth == Utility::kNotSet)
+        mWidth = getDefaultWidth();
+    if (mHeight == Utility::kNotSet)
+        mHeight = getDefaultHeight();
+
     if (connect(mOnClick, mClickEvent) || !getDataSourceName().empty() || getDispatchIndex() >= 0)
         mClickHandled = true;
     connect(mOnDoubleClick, mDoubleClickEvent);
