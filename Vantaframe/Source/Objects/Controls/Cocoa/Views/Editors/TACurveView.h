@@ -1,0 +1,75 @@
+// The grid of the tone-curve editor, with its four curves. A curve is a text of outputs, one for each input from 0,
+// separated by commas. The view never changes one.
+#pragma once
+
+#include "Platform/Graphics/Color.h"
+#include "Platform/Views/Delegation.h"
+#include "Platform/Views/View.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Tavon::Ardenix {
+
+class TACurveView;
+
+/// Points have y measured down from the top of the grid.
+class TARGBCurveDelegate {
+public:
+    virtual ~TARGBCurveDelegate() = default;
+
+    virtual void pickCurveLine(TACurveView& view, int x, int y, int key) = 0;
+    virtual void onMouseDrag(TACurveView& view, int x, int y, int key) = 0;
+};
+
+class TACurveView : public Platform::View, public Platform::HasDelegate<TARGBCurveDelegate> {
+public:
+    /// Both coordinates of the drag that reports the release.
+    static constexpr int kEndOfDrag = -1000;
+
+    enum FunctionKey { kNoKey = -1, kShiftKey = 18, kOptionKey = 22, kControlKey = 24 };
+
+    using View::View;
+
+    /// "red", "green", "blue" or "gray". Any other text selects no curve.
+    void setColorSelect(const Platform::String& name);
+    void setRedLine(const Platform::String& text) { setLine(mRed, text); }
+    void setGreenLine(const Platform::String& text) { setLine(mGreen, text); }
+    void setBlueLine(const Platform::String& text) { setLine(mBlue, text); }
+    void setGrayLine(const Platform::String& text) { setLine(mGray, text); }
+
+    FunctionKey pressedFunctionKey() const { return mPressedFunctionKey; }
+
+    void drawRect(const Platform::Rect& dirtyRect) override;
+    bool acceptsFirstResponder() const override { return true; }
+    void mouseDown(const Platform::Event& event) override;
+    void mouseDragged(const Platform::Event& event) override;
+    void mouseUp(const Platform::Event& event) override;
+    void flagsChanged(const Platform::Event& event) override;
+
+private:
+    struct Curve {
+        const char* name;
+        Platform::Color color;
+        /// Never empty.
+        std::vector<Platform::Point> points{Platform::Point()};
+
+        std::vector<Platform::Point> anchors() const;
+    };
+
+    std::array<const Curve*, 4> curves() const { return {&mRed, &mGreen, &mBlue, &mGray}; }
+    void setLine(Curve& curve, const Platform::String& text);
+    /// The point of the edited curve that a press snaps to.
+    std::optional<Platform::Point> checkInCurve(Platform::Point point) const;
+    Platform::Point roundedLocationOf(const Platform::Event& event) const;
+
+    Curve mRed{"red", Platform::Color::redColor()};
+    Curve mGreen{"green", Platform::Color::greenColor()};
+    Curve mBlue{"blue", Platform::Color::blueColor()};
+    Curve mGray{"gray", Platform::Color::grayColor()};
+    const Curve* mEdited = &mRed;
+    FunctionKey mPressedFunctionKey = kNoKey;
+};
+
+} // namespace Tavon::Ardenix

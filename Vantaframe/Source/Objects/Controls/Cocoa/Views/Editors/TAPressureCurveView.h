@@ -1,0 +1,28 @@
+// Draws the pressure curve that its delegate describes.
+#pragma once
+
+#include "Platform/Graphics/Color.h"
+#include "Platform/Views/Delegation.h"
+#include "Platform/Views/View.h"
+
+namespace Tavon::Ardenix {
+
+class TAPressureCurveDelegate {
+public:
+    virtual ~TAPressureCurveDelegate() = default;
+
+    virtual Platform::Color backgroundColor() const = 0;
+    virtual Platform::Color axisColor() const = 0;
+    virtual float scaleVale() const = 0;
+    virtual float powerValue() const = 0;
+};
+
+class TAPressureCurveView : public Platform::View, public Platform::HasDelegate<TAPressureCurveDelegate> {
+public:
+    using View::View;
+
+    bool isFlipped() const override { return true; }
+    void drawRect(const Platform::Rect& dirtyRect) override;
+};
+
+} // namespace Tavon::Ardenix
