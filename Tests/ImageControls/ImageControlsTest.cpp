@@ -1,5 +1,7 @@
+#include "Platform/Views/Menus/Menu.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_StaticImage.h"
 
@@ -90,6 +92,25 @@ TEST_F(ImageControlsTest, AButtonMayBeDeletedByItsCommandOrWhilePressed)
     user.wait(1);
     user.release();
     EXPECT_THAT(commands, ElementsAre());
+}
+
+TEST_F(ImageControlsTest, APressOrAHoldThatNobodyHandlesPopsUpTheMenu)
+{
+    auto& ui = show(button("plain", "") + button("clickable", R"(onClick="click")"));
+    const auto menu = std::make_shared<Platform::Menu>();
+    menu->addItem(std::make_shared<Platform::MenuItem>("Rename"));
+    for (const char* id : {"plain", "clickable"}) {
+        ui.view<Platform::View>(id).setMenu(menu);
+        std::size_t items = 0;
+        user.meanwhile([&] {
+            items = openMenuItems().size();
+            dismissMenu();
+        });
+        user.press(ui[id]);
+        user.wait(1);
+        user.release();
+        EXPECT_EQ(items, 1U) << id;
+    }
 }
 
 TEST_F(ImageControlsTest, AButtonFollowsItsPictureSourceAndTakesItsOwnPictureBack)
