@@ -1,0 +1,118 @@
+#include "DataBinding/Client/PresetsSerializer.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Popups.h"
+#include "Vantaframe/Source/Objects/Utility/DataSet.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Names = std::vector<std::wstring>;
+
+class PresetControlTest : public FrameworkTest {
+protected:
+    PresetControlTest()
+    {
+        userFiles.write("Presets/Blur.xml", R"(<presets ID="Blur">
+            <preset-format><datasource name="radius"/></preset-format>
+            <preset-list protected="true">
+                <preset name="Soft" default="true"><datasource name="radius">20</datasource></preset>
+                <preset name="Fog" ><datasource name="radius">90</datasource></preset>
+            </preset-list>
+            <preset-list/>
+        </presets>)");
+        writeUI("Framework/Dialogs/Presets/Add Preset.xml",
+            R"(<dialog width="200" height="22" flow="fill"><masked-edit data-source="Add-Preset-Name"/></dialog>)");
+        writeUI("Framework/Dialogs/Presets/Delete Preset.xml", "<dialog/>");
+        open();
+    }
+
+    void open()
+    {
+        ui = &show(R"(<container flow="equal-vertical" width="400" height="48">
+            <preset-control ID="Blur" caption="none" entire-height="24" combo-height="20" combo-id="combo" add-id="add"
+                minus-id="delete" button-src=""/>
+            <slider id="slider" data-source="radius" min="0" max="100" height="24"/>
+        </container>)");
+    }
+
+    void choose(const std::string& preset)
+    {
+        user.meanwhile([&] { chooseFromMenu({preset}); });
+        user.click((*ui)["combo"]);
+    }
+
+    void press(const std::string& button, const char* keys)
+    {
+        user.meanwhile([&] { user.type(keys); });
+        user.click((*ui)[button]);
+    }
+
+    static Names presets()
+    {
+        const auto set = Framework::DataSet::Instance("Blur");
+        return {set->getPresets().begin(), set->getPresets().end()};
+    }
+
+    std::wstring selection()
+    {
+        return DataBinding::typedSource<std::wstring>(host.getDataSource("Blur-Selected", false))->getValue();
+    }
+
+    DataBinding::TypedDataSource<float>& radius = host.addSource("radius", 0.0f);
+    LoadedUI* ui = nullptr;
+};
+
+TEST_F(PresetControlTest, AnEditMakesAModifiedCopyThatTheNextSelectionRemoves)
+{
+    choose("Fog");
+    EXPECT_EQ(radius.getValue(), 90);
+
+    user.click((*ui)["slider"]);
+    EXPECT_EQ(selection(), L"Fog (modified)");
+    radius = 33;
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog", L"Fog (modified)"}));
+    EXPECT_EQ(radius.getValue(), 33);
+
+    choose("Soft");
+    EXPECT_EQ(radius.getValue(), 20);
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+    EXPECT_FALSE((*ui)["delete"].isEnabled());
+}
+
+TEST_F(PresetControlTest, AnAddedPresetReplacesTheCopySurvivesARestartAndCanBeDeleted)
+{
+    choose("Fog");
+    radius = 55;
+    press("add", "Mist\n");
+    EXPECT_EQ(selection(), L"Mist");
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog", L"Mist"}));
+
+    restart();
+    Framework::PresetsSerializer::FinalizeInstances();
+    radius = 0;
+    open();
+    choose("Mist");
+    EXPECT_EQ(radius.getValue(), 55);
+
+    press("delete", "\n");
+    EXPECT_EQ(selection(), L"Soft");
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+}
+
+TEST_F(PresetControlTest, RefusesNamesThatAreTakenOrLookModifiedAndKeepsProtectedPresets)
+{
+    for (const char* name : {"Fog\n", "Mine (modified)\n"}) {
+        takeNotices();
+        press("add", name);
+        EXPECT_THAT(takeNotices(), ::testing::Contains("showAlert(604)")) << name;
+    }
+
+    choose("Fog");
+    user.click((*ui)["delete"]);
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
