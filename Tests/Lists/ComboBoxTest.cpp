@@ -59,5 +59,25 @@ TEST_F(ComboBoxTest, AListsFlagsStayWithItsItemsAndANewListReplacesAllItems)
     EXPECT_EQ(list.getSelectedIndex(), 1U);
 }
 
+TEST_F(ComboBoxTest, AChoiceSwapsTheExternsPageAndAFilteredListGivesItTheItemsIndex)
+{
+    writeUI("Framework/A.xml", R"(<container id="a"/>)");
+    writeUI("Framework/B.xml", R"(<container id="b"/>)");
+    host.addStrings("Pages", {{"1", "A.xml"}, {"2", "B.xml"}});
+    host.addSource<short>("page", 0);
+    auto& filter = host.addSource("filter", L"");
+    auto& ui = show(R"(<container width="160" height="120" flow="equal-vertical"><extern id="page" src="A.xml"/>
+        <combo id="c" items="A;B" data-source="page" extern="id:page;src:string-table:Pages;"/>
+        <list items="A;B" filter="data-source:filter;" extern="id:page;src:string-table:Pages;"/></container>)");
+
+    choose(ui["c"], "B");
+    EXPECT_NE(ui.find("b"), nullptr);
+    choose(ui["c"], "A");
+    EXPECT_EQ(ui.find("b"), nullptr);
+
+    filter.setValue(L"B", nullptr);
+    EXPECT_NE(ui.find("b"), nullptr);
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,160 @@
+#include "Platform/Views/Tables/CollectionView.h"
+
+#include "Platform/Views/Controls/ClipView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+int limited(int count, int maximum)
+{
+    return maximum > 0 ? std::min(count, maximum) : count;
+}
+
+} // namespace
+
+void CollectionViewItem::setSelected(bool selected)
+{
+    if (!mCollectionView)
+        return;
+    std::set<int> indexes = mCollectionView->selectionIndexes();
+    if (selected)
+        indexes.insert(mIndex);
+    else
+        indexes.erase(mIndex);
+    mCollectionView->setSelectionIndexes(std::move(indexes));
+}
+
+CollectionView::~CollectionView()
+{
+    releaseItems();
+}
+
+void CollectionView::releaseItems()
+{
+    for (const auto& item : std::exchange(mItems, {})) {
+        if (item)
+            item->mCollectionView = nullptr;
+    }
+}
+
+void CollectionView::setContent(std::vector<std::any> content)
+{
+    for (const auto& view : Subviews(subviews()))
+        view->removeFromSuperview();
+    releaseItems();
+    mSelection.clear();
+    mContent = std::move(content);
+    mItems.resize(mContent.size());
+    setNeedsLayout();
+}
+
+void CollectionView::setItemSizes(Size minimum, Size maximum)
+{
+    mMinItemSize = minimum;
+    mMaxItemSize = maximum;
+    setNeedsLayout();
+}
+
+void CollectionView::setMaxNumberOfRowsAndColumns(int rows, int columns)
+{
+    mMaxRows = rows;
+    mMaxColumns = columns;
+    setNeedsLayout();
+}
+
+std::shared_ptr<CollectionViewItem> CollectionView::itemAtIndex(int index)
+{
+    if (index < 0 || index >= numberOfItems())
+        return nullptr;
+    const auto slot = static_cast<std::size_t>(index);
+    if (mItems[slot] || !mItemFactory)
+        return mItems[slot];
+
+    const auto item = mItems[slot] = mItemFactory();
+    if (item) {
+        item->mCollectionView = this;
+        item->mIndex = index;
+        item->mSelected = mSelection.contains(index);
+        item->setRepresentedObject(mContent[slot]);
+    }
+    return item;
+}
+
+void CollectionView::setSelectionIndexes(std::set<int> indexes)
+{
+    std::erase_if(indexes, [this](int index) { return index < 0 || index >= numberOfItems(); });
+    mSelection = std::move(indexes);
+
+    // An item that is told may replace the content, or drop this view.
+    const auto self = retain(this);
+    for (const auto& item : decltype(mItems)(mItems)) {
+        if (!item || !item->mCollectionView || item->mSelected == mSelection.contains(item->mIndex))
+            continue;
+        item->mSelected = !item->mSelected;
+        item->selectedDidChange();
+    }
+}
+
+int CollectionView::columnsForWidth(double width) const
+{
+    const int fitting = mMinItemSize.width > 0 ? static_cast<int>(width / mMinItemSize.width) : 1;
+    return limited(std::max(fitting, 1), mMaxColumns);
+}
+
+int CollectionView::rowsForWidth(double width) const
+{
+    const int columns = columnsForWidth(width);
+    return limited((numberOfItems() + columns - 1) / columns, mMaxRows);
+}
+
+double CollectionView::desiredHeightForWidth(double width) const
+{
+    return rowsForWidth(width) * mMinItemSize.height;
+}
+
+Rect CollectionView::frameForItemAtIndex(int index) const
+{
+    const int columns = columnsForWidth(frame().width());
+    const int row = index / columns;
+    if (index < 0 || index >= numberOfItems() || row >= rowsForWidth(frame().width()))
+        return {};
+    double width = std::max(std::floor(frame().width() / columns), mMinItemSize.width);
+    if (mMaxItemSize.width > 0)
+        width = std::min(width, mMaxItemSize.width);
+    return {index % columns * width, row * mMinItemSize.height, width, mMinItemSize.height};
+}
+
+void CollectionView::viewDidMoveToSuperview()
+{
+    auto* clip = dynamic_cast<ClipView*>(superview());
+    mScrollObserver = clip ? clip->observeScrolling([this] { setNeedsLayout(); }) : Handle();
+    mClipObserver = clip ? clip->observeFrame([this] { setNeedsLayout(); }) : Handle();
+}
+
+void CollectionView::layout()
+{
+    setFrameSize({frame().width(), desiredHeightForWidth(frame().width())});
+
+    Subviews shown;
+    if (const Rect visible = visibleRect(); !visible.isEmpty()) {
+        const int columns = columnsForWidth(frame().width());
+        const int first = static_cast<int>(visible.minY() / mMinItemSize.height) * columns;
+        const int end = static_cast<int>(std::ceil(visible.maxY() / mMinItemSize.height)) * columns;
+        for (int index = first; index < end; ++index) {
+            if (const auto item = itemAtIndex(index))
+                shown.emplace_back(item->view())->setFrame(frameForItemAtIndex(index));
+        }
+    }
+    for (const auto& view : Subviews(subviews())) {
+        if (std::erase(shown, view) == 0)
+            view->removeFromSuperview();
+    }
+    for (const auto& view : shown)
+        addSubview(view);
+}
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,83 @@
+// A flipped grid of equal items without spacing, usually as the document of a scroll view. It owns one item for each
+// object of its content. An item is made when it is first asked for, and its view when it first comes into sight.
+#pragma once
+
+#include "Platform/Views/ViewController.h"
+
+#include <set>
+
+namespace Tavon::Ardenix::Platform {
+
+class CollectionView;
+
+class CollectionViewItem : public ViewController {
+public:
+    /// Is known before the view is loaded. Null once the content has been replaced.
+    CollectionView* collectionView() const { return mCollectionView; }
+
+    bool isSelected() const { return mSelected; }
+    /// Changes the collection view's selection.
+    void setSelected(bool selected);
+
+protected:
+    virtual void selectedDidChange() {}
+
+private:
+    friend class CollectionView;
+
+    CollectionView* mCollectionView = nullptr;
+    int mIndex = -1;
+    bool mSelected = false;
+};
+
+class CollectionView : public View {
+public:
+    using ItemFactory = std::function<std::shared_ptr<CollectionViewItem>()>;
+
+    using View::View;
+    ~CollectionView() override;
+
+    void setItemFactory(ItemFactory factory) { mItemFactory = std::move(factory); }
+    /// Each object becomes the represented object of an item. None is selected.
+    void setContent(std::vector<std::any> content);
+    int numberOfItems() const { return static_cast<int>(mContent.size()); }
+
+    /// Items are as high as the minimum, and share the width of a row within the two limits. A minimum width of 0 is
+    /// the whole row; a maximum width of 0 sets no limit.
+    void setItemSizes(Size minimum, Size maximum);
+    /// 0 is unlimited. Items beyond the last row are not shown.
+    void setMaxNumberOfRowsAndColumns(int rows, int columns);
+
+    // Null and an empty rectangle for an index out of range.
+    std::shared_ptr<CollectionViewItem> itemAtIndex(int index);
+    Rect frameForItemAtIndex(int index) const;
+
+    const std::set<int>& selectionIndexes() const { return mSelection; }
+    /// Indexes out of range are left out.
+    void setSelectionIndexes(std::set<int> indexes);
+
+    bool isFlipped() const override { return true; }
+    double desiredHeightForWidth(double width) const override;
+
+protected:
+    void layout() override;
+    void viewDidMoveToSuperview() override;
+
+private:
+    int columnsForWidth(double width) const;
+    int rowsForWidth(double width) const;
+    void releaseItems();
+
+    ItemFactory mItemFactory;
+    std::vector<std::any> mContent;
+    std::vector<std::shared_ptr<CollectionViewItem>> mItems;
+    std::set<int> mSelection;
+    Handle mScrollObserver;
+    Handle mClipObserver;
+    Size mMinItemSize;
+    Size mMaxItemSize;
+    int mMaxRows = 0;
+    int mMaxColumns = 0;
+};
+
+} // namespace Tavon::Ardenix::Platform
