@@ -35,6 +35,14 @@ protected:
             "<" + element + " id='s' data-source='value' max='100' width='200' height='20' " + attributes + "/>");
     }
 
+    /// From 0 to 1, beside a percent field.
+    LoadedUI& showLinked(const std::string& element)
+    {
+        return show("<container link='true' flow='equal-horizontal' width='200' height='24'><" + element
+            + " id='s' data-source='value' max='1' filled='true' height='24'/><masked-edit id='field'"
+              " data-source='value' format='percent' min='0' max='1' precision='0' height='24'/></container>");
+    }
+
     static Spot at(LoadedUI& ui, double x) { return {ui["s"], {x, 10}}; }
 
     DataBinding::DataSource<float>& value = host.addSource("value", 0.0f);
@@ -79,6 +87,30 @@ TEST_F(SliderTest, ADragPreviewsInTheLinkedFieldAndWritesOnceForAllToFollow)
     EXPECT_NEAR(ui.view<TAModernSliderView>("modernslider").doubleValue(), 0.25, 1e-4);
 }
 
+TEST_F(SliderTest, ADragThatEndsWhereItBeganLeavesNoPreviewBehind)
+{
+    auto& ui = showLinked("slider");
+    user.press(ui["s"]);
+    user.dragTo(Spot(ui["s"]).movedBy(20, 0));
+    user.dragTo(Spot(ui["s"]).movedBy(-300, 0));
+    user.release();
+    EXPECT_EQ(writes.count, 0);
+    EXPECT_EQ(ui.view<Platform::TextField>("field").stringValue(), "0%");
+}
+
+TEST_F(SliderTest, ACancelledDragGoesBackToTheLatestValueOfTheSource)
+{
+    auto& ui = showLinked("modernslider");
+    user.press(ui["s"]);
+    value = 0.25f;
+    user.dragTo(Spot(ui["s"]).movedBy(300, 0));
+    ui["s"].disable();
+    user.release();
+    EXPECT_EQ(value.getValue(), 0.25f);
+    EXPECT_EQ(ui.view<TAModernSliderView>("s").doubleValue(), 0.25);
+    EXPECT_EQ(ui.view<Platform::TextField>("field").stringValue(), "25%");
+}
+
 TEST_F(SliderTest, DiscreteSlidersRoundTheSourceAndAlwaysComeToRest)
 {
     showSlider("slider", "discrete='true' step='0.25'");
@@ -97,12 +129,13 @@ TEST_F(SliderTest, AnIntegerSourceIsFixedPointAndTicksNeedAStep)
 {
     auto& fixed = host.addSource("fixed", 98304);
     auto& ui = show(R"(<slider id="a" data-source="fixed" max="100" step="5" ticks="true"/>
-        <slider id="b" max="100" step="0" ticks="true"/>)");
+        <slider id="b" max="100" step="0" ticks="true"/><slider id="c" max="100" step="-5" ticks="true"/>)");
     EXPECT_EQ(ui.view<TASlider>("a").doubleValue(), 1.5);
     ui.get<Framework::Slider>("a").updateValue(0.3);
     EXPECT_EQ(fixed.getValue(), 19661);
     EXPECT_EQ(ui.view<TASlider>("a").numberOfTickMarks(), 21);
     EXPECT_EQ(ui.view<TASlider>("b").numberOfTickMarks(), 0);
+    EXPECT_EQ(ui.view<TASlider>("c").numberOfTickMarks(), 0);
 }
 
 TEST_F(SliderTest, AHostValueOutOfRangeIsShownClampedAndNotWritten)
@@ -112,6 +145,13 @@ TEST_F(SliderTest, AHostValueOutOfRangeIsShownClampedAndNotWritten)
     EXPECT_EQ(ui.view<TAModernSliderView>("s").doubleValue(), 100);
     EXPECT_EQ(value.getValue(), 150);
     EXPECT_EQ(user.pixel(at(ui, 100)), colorWithPixel(0x387CA2));
+}
+
+TEST_F(SliderTest, AModernSliderWithoutARangeDrawsItsThumbAtTheStart)
+{
+    auto& ui = show("<modernslider id='s' width='200' height='20'/>");
+    user.hover(at(ui, 100));
+    EXPECT_EQ(user.pixel(at(ui, 1)), colorWithPixel(0x99FB07));
 }
 
 TEST_F(SliderTest, APrecisionDragIsCommittedAndKeysStepUnlessDisabled)

@@ -46,6 +46,16 @@ TEST_F(LabelTest, AClickReachesALinkedCheckBoxAndMayDeleteTheLabel)
     EXPECT_EQ(ui.find("a"), nullptr);
 }
 
+TEST_F(LabelTest, AResponderThatDeletesTheLabelEndsTheClick)
+{
+    LoadedUI* ui = nullptr;
+    auto& responder = host.addResponder("close", [&] { ui->destroy("a"); });
+    ui = &show(R"(<label id="a" caption="Close" onClick="close" extern-delay="page"/>)");
+    user.click((*ui)["a"]);
+    EXPECT_EQ(responder.eventCount(), 1);
+    EXPECT_EQ(ui->find("a"), nullptr);
+}
+
 TEST_F(LabelTest, HotTrackingFollowsThePointer)
 {
     host.addResponder("clicked");

@@ -58,8 +58,12 @@ void Slider::setPosition(double position)
 
 void Slider::performAction()
 {
-    if (mView)
-        updateValue(mView->doubleValue());
+    if (!mView)
+        return;
+    // Previews lag a step behind the knob, and a drag that ends where it began changes no source to correct them.
+    if (mFilled.getValue())
+        updatePreviewValue(mView->doubleValue());
+    updateValue(mView->doubleValue());
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

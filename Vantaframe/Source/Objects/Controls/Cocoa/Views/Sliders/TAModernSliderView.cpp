@@ -74,18 +74,24 @@ void TAModernSliderView::setRange(double minimum, double maximum)
     setNeedsDisplay();
 }
 
-void TAModernSliderView::showValue(double value)
+bool TAModernSliderView::moveThumb(double value)
 {
     const double limited = limitToRange(value, mMinValue, mMaxValue);
-    if (std::exchange(mValue, limited) != limited)
-        setNeedsDisplay();
+    if (std::exchange(mValue, limited) == limited)
+        return false;
+    setNeedsDisplay();
+    return true;
+}
+
+void TAModernSliderView::showValue(double value)
+{
+    moveThumb(value);
+    mRestingValue = mValue;
 }
 
 void TAModernSliderView::setDoubleValue(double value)
 {
-    const double before = mValue;
-    showValue(value);
-    if (mValue == before)
+    if (!moveThumb(value))
         return;
     if (mContinuous)
         reportValue();
@@ -106,7 +112,7 @@ void TAModernSliderView::setEnabled(bool enabled)
     if (const auto listener = delegate())
         listener->setModernSliderEnabled(enabled);
     if (!enabled)
-        endPress();
+        cancelPress();
 }
 
 void TAModernSliderView::setTitle(const String& title)
@@ -130,7 +136,7 @@ bool TAModernSliderView::resignFirstResponder()
 void TAModernSliderView::viewWillMoveToWindow(Window* newWindow)
 {
     if (newWindow != window())
-        endPress();
+        cancelPress();
 }
 
 double TAModernSliderView::valueAt(double x) const
@@ -169,6 +175,7 @@ void TAModernSliderView::mouseDown(const Event& event)
         return;
 
     mMousePressed = true;
+    mRestingValue = mValue;
     setNeedsDisplay();
     saveLocation(event);
     updatePrecisionForEvent(event);
@@ -204,6 +211,14 @@ void TAModernSliderView::mouseUp(const Event& event)
         setDoubleValue(value);
         reportValue();
     }
+}
+
+void TAModernSliderView::cancelPress()
+{
+    // What has only been previewed will never be written, so it must not stay on show.
+    if (mMousePressed && !mContinuous)
+        setDoubleValue(mRestingValue);
+    endPress();
 }
 
 void TAModernSliderView::endPress()

@@ -91,7 +91,10 @@ private:
     double draggedValue(const Platform::Event& event) const;
     void saveLocation(const Platform::Event& event);
     void updatePrecisionForEvent(const Platform::Event& event);
+    void cancelPress();
     void endPress();
+    /// Answers whether the clamped value is a new one.
+    bool moveThumb(double value);
     void reportValue();
 
     const Platform::Gradient& rangeGradient() const;
@@ -101,6 +104,8 @@ private:
     Look mLook;
     Platform::Color mBackgroundColor;
     double mValue = 0;
+    /// Where the thumb goes back to when a press is cancelled.
+    double mRestingValue = 0;
     double mMinValue = 0;
     double mMaxValue = 0;
     double mSavedLocation = 0;
