@@ -66,6 +66,20 @@ TEST_F(EditorsTest, PressureCurveFollowsItsScale)
     EXPECT_NE(user.pixel(at(50, 49)), Color::whiteColor());
 }
 
+TEST_F(EditorsTest, ActiveImageReportsWhereThePictureIsDrawn)
+{
+    picture.makeBlankPicture(20, 20);
+    host.addSource("image", &picture);
+    record("down");
+    record("up");
+    showEditor(R"(active-image src="data-source:image;" align="top" scale="none" onMouseDown="down" onMouseUp="up")", 100, 100);
+
+    EXPECT_NE(user.pixel(at(45, 92)), user.pixel(at(45, 8)));
+    EXPECT_GT(user.pixel(at(45, 92)).red(), 0.99);
+    user.click(at(45, 92));
+    EXPECT_EQ(heard, (Texts{"down 5 7", "up 5 7"}));
+}
+
 TEST_F(EditorsTest, DabComesWithOnLoad)
 {
     auto& dab = host.addSource<Utility::ImageBuffer*>("dab", nullptr);

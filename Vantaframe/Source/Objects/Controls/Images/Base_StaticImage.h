@@ -35,6 +35,8 @@ public:
     virtual Utility::ImageBuffer* getImage() const { return mImage.get(); }
 
 protected:
+    bool hasRectSource() const { return !mRectSourceName.empty(); }
+
     DataBinding::Attribute<int, StaticImage> mResolution{"resolution", 0, this, this, &StaticImage::resolutionChanged};
     DataBinding::Attribute<bool> mBordered{"bordered", false, this};
     DataBinding::Attribute<bool> mInvertColors{
