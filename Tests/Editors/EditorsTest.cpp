@@ -72,7 +72,8 @@ TEST_F(EditorsTest, ActiveImageReportsWhereThePictureIsDrawn)
     host.addSource("image", &picture);
     record("down");
     record("up");
-    showEditor(R"(active-image src="data-source:image;" align="top" scale="none" onMouseDown="down" onMouseUp="up")", 100, 100);
+    showEditor(R"(active-image src="data-source:image;" align="top" scale="none" onMouseDown="down" onMouseUp="up")",
+        100, 100);
 
     EXPECT_NE(user.pixel(at(45, 92)), user.pixel(at(45, 8)));
     EXPECT_GT(user.pixel(at(45, 92)).red(), 0.99);

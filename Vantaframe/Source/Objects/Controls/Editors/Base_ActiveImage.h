@@ -48,7 +48,8 @@ private:
     DataBinding::Attribute<std::string> mOnDrag{"onDrag", {}, this};
     DataBinding::Attribute<std::string> mOnMouseUp{"onMouseUp", {}, this};
     DataBinding::Attribute<int> mSourceIndex{"src-index", 0, this};
-    DataBinding::Attribute<int, ActiveImage> mCursor{"cursor-source", kNoCursor, this, this, &ActiveImage::onCursorChanged};
+    DataBinding::Attribute<int, ActiveImage> mCursor{
+        "cursor-source", kNoCursor, this, this, &ActiveImage::onCursorChanged};
 };
 
 } // namespace Tavon::Ardenix::Framework

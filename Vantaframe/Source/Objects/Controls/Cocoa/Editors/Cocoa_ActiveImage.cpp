@@ -18,7 +18,8 @@ void ActiveImage::initializeControl()
     if (mScale == ImageScaleOptions::None)
         mView->setImageScaling(ImageScaling::None);
     else
-        mView->setImageScaling(mScale == ImageScaleOptions::Independently ? ImageScaling::AxesIndependently : ImageScaling::ProportionallyUpOrDown);
+        mView->setImageScaling(mScale == ImageScaleOptions::Independently ? ImageScaling::AxesIndependently
+                                                                          : ImageScaling::ProportionallyUpOrDown);
     imageUpdated();
 }
 

@@ -15,7 +15,8 @@ Platform::Rect TAActiveImageController::activeImageRect(const Platform::ImageVie
     return {x, y, width, height};
 }
 
-void TAActiveImageController::report(bool (Framework::ActiveImage::*operation)(int, int), const Platform::ImageView& view, Platform::Point point)
+void TAActiveImageController::report(
+    bool (Framework::ActiveImage::*operation)(int, int), const Platform::ImageView& view, Platform::Point point)
 {
     const Platform::Point fromTopLeft(std::trunc(point.x), std::trunc(view.frame().height() - point.y));
     const Platform::Point inPicture = fromTopLeft - activeImageRect(view).origin;

@@ -12,13 +12,23 @@ public:
     using ControllerOf::ControllerOf;
 
     Platform::Rect activeImageRect(const Platform::ImageView& view) const override;
-    void activeImageDidMouseDownAtPoint(const Platform::ImageView& view, Platform::Point point) override { report(&Framework::ActiveImage::MouseDown, view, point); }
-    void activeImageDidMouseDragAtPoint(const Platform::ImageView& view, Platform::Point point) override { report(&Framework::ActiveImage::MouseDrag, view, point); }
+    void activeImageDidMouseDownAtPoint(const Platform::ImageView& view, Platform::Point point) override
+    {
+        report(&Framework::ActiveImage::MouseDown, view, point);
+    }
+    void activeImageDidMouseDragAtPoint(const Platform::ImageView& view, Platform::Point point) override
+    {
+        report(&Framework::ActiveImage::MouseDrag, view, point);
+    }
     void activeImageDidMouseUpAtPoint(const Platform::ImageView& view, Platform::Point point) override;
-    std::optional<int> getCursor() const override { return adapter() ? std::optional(adapter()->getCursor()) : std::nullopt; }
+    std::optional<int> getCursor() const override
+    {
+        return adapter() ? std::optional(adapter()->getCursor()) : std::nullopt;
+    }
 
 private:
-    void report(bool (Framework::ActiveImage::*operation)(int, int), const Platform::ImageView& view, Platform::Point point);
+    void report(
+        bool (Framework::ActiveImage::*operation)(int, int), const Platform::ImageView& view, Platform::Point point);
 };
 
 } // namespace Tavon::Ardenix
