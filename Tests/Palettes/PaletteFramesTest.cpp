@@ -1,9 +1,8 @@
 #include "Tests/Palettes/PalettesTest.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_TemporalPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAEnhanceablePaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATemporalPaletteView.h"
-#include "Vantaframe/Source/Objects/Menus/Menu.h"
-#include "Vantaframe/Source/Objects/Menus/MenuItem.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -26,9 +25,16 @@ protected:
         return dynamic_cast<TAEnhanceablePaletteView&>(windowOf(tag).nonClientView());
     }
 
-    static void chooseFromGearMenu(const std::string& tag, std::size_t index)
+    void chooseFromGearMenu(const std::string& tag, const std::string& title)
     {
-        dynamic_cast<Framework::MenuItem&>(*(*paletteOf(tag).createGearButtonMenu())[index]).performAction();
+        const Platform::View* gear = headerOf(tag).contextMenuButtonView();
+        ASSERT_NE(gear, nullptr);
+        const double width = windowOf(tag).frame().width();
+        const double middle = headerOf(tag).titleBarHeight() / 2;
+        EXPECT_EQ(gear->frame(), Platform::Rect(width - 18, middle - 5, 16, 10));
+
+        user.meanwhile([title] { chooseFromMenu({title}); });
+        user.click(spotIn(windowOf(tag), width - 10, middle));
     }
 };
 
@@ -74,13 +80,14 @@ TEST_F(PaletteFramesTest, DocksLieFlatSideBySide)
 
 TEST_F(PaletteFramesTest, AnEnhancedPaletteIsRenamedAndCollapsedAndComesBackSo)
 {
+    host.addStrings("MenuEnhancedPaletteGear", {{"EnhancedGroup", "Enhance"}, {"Rename", "Rename"}});
     start(palette(300, 200, group(panel("A")), R"(enhanceable="true")"));
     const double plainHeight = windowOf("A").frame().height();
     user.doubleClick(titleBarOf("A"));
-    chooseFromGearMenu("A", 0);
+    chooseFromGearMenu("A", "Enhance");
     EXPECT_EQ(windowOf("A").frame().height(), plainHeight + 12);
 
-    chooseFromGearMenu("A", 2);
+    chooseFromGearMenu("A", "Rename");
     user.type("Inks\n");
     EXPECT_EQ(paletteOf("A").getTitle(), L"Inks");
     EXPECT_TRUE(headerOf("A").titleViewController().titleTextField().isHidden());
@@ -138,6 +145,27 @@ TEST_F(PaletteFramesTest, TheRimResizesAboutTheCentreByThePointersPlaceAlone)
     const Spot middle = spotIn(windowOf(palette), 150, 150);
     user.drag(middle, middle.movedBy(-800, 0));
     EXPECT_EQ(palette.getObjectRect(), Rect(10, 390, 300, 300));
+}
+
+TEST_F(PaletteFramesTest, TheIconOfATemporalPaletteOpensItsMenu)
+{
+    uiFiles.write("CommandBars.xml",
+        "<uiConfig><commandBars><commandBarData type='menu' guid='ColorWheelContextMenu'><item guidRef='Save'/>"
+        "</commandBarData></commandBars></uiConfig>");
+    auto& palette = loadTemporal({});
+    palette.show();
+
+    std::vector<std::string> seen;
+    user.meanwhile([&] {
+        seen = openMenuItems();
+        dismissMenu();
+    });
+    user.click(spotIn(windowOf(palette), 160, 40));
+    EXPECT_EQ(seen.size(), 1U);
+
+    const Spot middle = spotIn(windowOf(palette), 100, 100);
+    user.drag(middle, middle.movedBy(-800, 0));
+    EXPECT_EQ(palette.getObjectRect(), Rect(60, 440, 200, 200));
 }
 
 TEST_F(PaletteFramesTest, ATemporalPaletteHidesUnlessItsSourcePinsIt)

@@ -170,6 +170,40 @@ TEST_F(PanelDraggingTest, TabsDockAtAFreeSideUnlessOptionIsHeld)
     EXPECT_EQ(drop(emptyStrip("A"), kLeftEdge), "left([A *B C]) palette([*D])");
 }
 
+TEST_F(PanelDraggingTest, ASideThatHasADockLightsUpYetTakesNothing)
+{
+    start(dock("left", group(panel("A"))) + palette(400, 200, group(panel("B") + panel("C"))));
+    // Out of the way, since a drop on the dock's window would join it.
+    windowOf("A").orderOut();
+    carry(tab("B"), kLeftEdge);
+    EXPECT_TRUE(indicator().isVisible() && indicatorIsValid());
+    user.release();
+    EXPECT_EQ(outline(), "left([*A]) palette([*C]) palette([*B])");
+}
+
+TEST_F(PanelDraggingTest, InACornerTheSideThatAcceptsWins)
+{
+    startTwoPalettes();
+    carry(titleBarOf("D"), Point(kLeftEdge.x, kTopEdge.y));
+    EXPECT_EQ(indicator().frame(), Platform::Rect(0, 0, 20, 1080));
+    EXPECT_TRUE(indicatorIsValid());
+    user.release();
+    EXPECT_EQ(outline(), "left([*D]) palette([*A B C])");
+}
+
+TEST_F(PanelDraggingTest, TheStripOfAFullDockRefusesWhatWouldMakeItsGroupTaller)
+{
+    writePanel("Tall", {}, R"(width="200" height="800")");
+    writePanel("Big", {}, R"(width="200" height="value:600;minimum:600;")");
+    start(dock("left", group(panel("Tall")) + group(panel("A"))) + palette(400, 200, group(panel("Big"))));
+    carry(emptyStrip("Big"), leftHalf("A"));
+    EXPECT_EQ(viewOf("A").insertionPoint(), std::nullopt);
+    user.dragTo(leftHalf("Tall"));
+    EXPECT_EQ(viewOf("Tall").insertionPoint(), 0U);
+    user.release();
+    EXPECT_EQ(outline(), "left([*Big Tall] [*A])");
+}
+
 TEST_F(PanelDraggingTest, AFullDockTakesNoNewGroup)
 {
     writePanel("Tall", {}, R"(width="200" height="1000")");

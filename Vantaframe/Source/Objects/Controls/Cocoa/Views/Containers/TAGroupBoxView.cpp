@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Containers/TAGroupBoxView.h"
 
 #include "Platform/Graphics/Gradient.h"
+#include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Containers/TAGroupBoxController.h"
@@ -77,8 +78,10 @@ void TAGroupBoxView::resizeSubviewsWithOldSize(Platform::Size oldSize)
 Platform::Image TAGroupBoxView::dragImage()
 {
     const Platform::Image picture = snapshot();
-    return Platform::Image::draw(bounds().size,
-        [&] { picture.drawInRect(bounds(), {}, Platform::CompositingOperation::SourceOver, kDragImageOpacity); });
+    const auto drawFaded = [&] {
+        picture.drawInRect(bounds(), {}, Platform::CompositingOperation::SourceOver, kDragImageOpacity);
+    };
+    return Platform::Image::draw(bounds().size, drawFaded, window() ? window()->backingScaleFactor() : 1);
 }
 
 Framework::GroupBox* TAGroupBoxView::groupBox() const

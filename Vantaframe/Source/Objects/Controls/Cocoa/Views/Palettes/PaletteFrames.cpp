@@ -47,6 +47,7 @@ void TAResizablePaletteView::drawRect(const Rect&)
 void TADockPaletteView::drawRect(const Rect&)
 {
     Platform::rectFill(bounds(), mDockBackgroundColor);
+    BezierPath::withRect(bounds()).stroke(mDockBackgroundColor);
 }
 
 void TADockPaletteView::viewDidMoveToWindow()
