@@ -61,8 +61,9 @@ TEST_P(EveryElementTest, TakesTheCommonAttributesBeforeItHasAViewAndLeavesNothin
         EXPECT_FALSE(view->isHidden());
     }
 
-    parent.getChildren().remove(object);
-    delete object;
+    // Some elements build others beside themselves.
+    for (auto* child : std::exchange(parent.getChildren(), {}))
+        delete child;
     user.settle();
     EXPECT_TRUE(parent.view()->subviews().empty());
 }

@@ -4,8 +4,6 @@
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
-#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
-#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -15,19 +13,19 @@ TEST_F(GalleryPaletteMenusTest, TheContextButtonOpensThePanelsMenuAndTheGearTheP
 {
     User user;
     user.settle();
-    auto& panel = dynamic_cast<Framework::Panel&>(*Framework::ItemFactory::instance()->findObjectById("Canvas"));
-    auto& group = *panel.parentTabGroup();
-    const Platform::Window& window = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(group).window();
+    auto& panel = *Framework::ItemFactory::instance()->findObjectById("Canvas");
+    const Platform::Window& window = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(panel).window();
+    const Spot topRight = Platform::Point(window.frame().maxX(), window.frame().maxY());
 
     user.meanwhile([] { chooseFromMenu({"New Document"}); });
-    user.click(*group.contextButton());
+    user.click(topRight.movedBy(-10, -24));
     EXPECT_EQ(gallery.host().command("Menus|NewDocument").runCount, 1);
 
     user.meanwhile([] {
         EXPECT_THAT(openMenuItems(), ::testing::Each(::testing::Not(::testing::HasSubstr("?"))));
         dismissMenu();
     });
-    user.click(Platform::Point(window.frame().maxX() - 10, window.frame().maxY() - 6));
+    user.click(topRight.movedBy(-10, -6));
 }
 
 } // namespace Tavon::Ardenix::Testing
