@@ -18,18 +18,21 @@ protected:
     void open(const std::string& attributes = R"(width="300")")
     {
         writeUI("Framework/Dialogs/Grid.xml",
-            R"(<dialog caption="Grid" height="30" flow="fill" )" + attributes
-                + R"(><checkbox id="box" caption="Snap" data-source="snap"/></dialog>)");
+            R"(<dialog caption="Grid" height="60" flow="equal-vertical" )" + attributes
+                + R"(><checkbox id="box" caption="Snap" height="20" data-source="snap"/>
+                    <slider id="slider" data-source="size" min="0" max="100" height="20"/>
+                </dialog>)");
         dialog.reset(dynamic_cast<NewDialog*>(factory().loadDialog(L"Grid", false)));
         ASSERT_TRUE(dialog);
     }
 
-    void toggleSnap() { user.click(Spot(*dialog->findById("box"), {8, 15})); }
+    void toggleSnap() { user.click(Spot(*dialog->findById("box"), {8, 8})); }
     Platform::Button& ok() { return dialog->controller()->okButton(); }
     Platform::Button& cancel() { return dialog->controller()->cancelButton(); }
     Platform::Button& other() { return dialog->controller()->otherButton(); }
 
     DataBinding::TypedDataSource<bool>& snap = host.addSource("snap", false);
+    DataBinding::TypedDataSource<float>& size = host.addSource("size", 5.0f);
     std::unique_ptr<NewDialog> dialog;
 };
 
@@ -43,6 +46,7 @@ TEST_F(DialogTest, EveryWayOfCancellingRestoresTheSourcesAndAcceptingKeepsThem)
         {"Cancel", [&] { user.click(cancel()); }, 0},
         {"Escape", [&] { user.pressKey(Key::Escape); }, 0},
         {"close box", [&] { dialog->window()->performClose(); }, 0},
+        {"hidden by the host", [&] { dialog->hide(); }, -1},
         {"OK", [&] { user.click(ok()); }, 1},
         {"Return", [&] { user.pressKey(Key::Return); }, 1},
     };
@@ -52,14 +56,17 @@ TEST_F(DialogTest, EveryWayOfCancellingRestoresTheSourcesAndAcceptingKeepsThem)
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.name);
         snap = false;
+        size = 5;
         user.meanwhile([&] {
             EXPECT_FALSE(palette["outside"].isEnabled());
             toggleSnap();
+            user.click(*dialog->findById("slider"));
             EXPECT_TRUE(snap.getValue());
             ending.end();
         });
         EXPECT_EQ(dialog->doModal(), ending.result);
-        EXPECT_EQ(snap.getValue(), ending.result == 1);
+        EXPECT_EQ(snap.getValue(), ending.result != 0);
+        EXPECT_NEAR(size.getValue(), ending.result != 0 ? 50 : 5, 2);
         EXPECT_FALSE(dialog->window()->isVisible());
         EXPECT_TRUE(palette["outside"].isEnabled());
     }
@@ -120,6 +127,26 @@ TEST_F(DialogTest, ANonModalRunReportsButtonsAndKeysAndKeepsEditsOnlyAfterOK)
     dialog->endNonModal();
     EXPECT_TRUE(snap.getValue());
     EXPECT_FALSE(host.isModal());
+}
+
+TEST_F(DialogTest, AnAnswerEndsOnlyItsOwnDialogsRun)
+{
+    open();
+    const auto floating = std::move(dialog);
+    floating->doNonModal(nullptr, nullptr);
+    open();
+    const auto outer = std::move(dialog);
+    open();
+
+    user.meanwhile([&] {
+        user.meanwhile([&] {
+            floating->doCancelAction();
+            outer->doOkAction();
+            user.click(ok());
+        });
+        EXPECT_EQ(dialog->doModal(), 1);
+    });
+    EXPECT_EQ(outer->doModal(), 1);
 }
 
 TEST_F(DialogTest, AResponderMayDeleteTheDialogInEitherKindOfRun)

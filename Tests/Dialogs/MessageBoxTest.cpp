@@ -3,6 +3,9 @@
 #include "Vantaframe/Public/IMessageBox.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <gmock/gmock.h>
 
 namespace Tavon::Ardenix::Testing {
@@ -52,6 +55,34 @@ TEST_F(MessageBoxTest, EveryCodeHasItsButtonsAndTheirAnswers)
             EXPECT_EQ(box.Show(L"Sure?"s, code), button.second);
             EXPECT_FALSE(host.isModal());
         }
+    }
+}
+
+TEST_F(MessageBoxTest, EscapePressesOnlyCancelAndOnlyAThirdButtonHasCommandD)
+{
+    const struct {
+        unsigned short code;
+        const char* withCommandD;
+        bool hasCancel;
+    } cases[] = {{1, "", false}, {3, "", true}, {4, "", false}, {9, "Discard", true}};
+
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.code);
+        user.meanwhile([&] {
+            QWidget& alert = *QApplication::activeModalWidget();
+            for (const auto* button : alert.findChildren<QPushButton*>()) {
+                const QKeySequence key = button->shortcut();
+                EXPECT_EQ(key == QKeySequence("Ctrl+D"), button->text() == expected.withCommandD);
+                EXPECT_EQ(key == QKeySequence("Esc"), button->text() == "Stop");
+            }
+            if (!expected.hasCancel) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+                QApplication::sendEvent(&alert, &escape);
+                EXPECT_TRUE(alert.isVisible());
+            }
+            alert.hide();
+        });
+        box.Show(L"Sure?"s, expected.code);
     }
 }
 

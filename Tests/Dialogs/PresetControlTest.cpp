@@ -81,6 +81,19 @@ TEST_F(PresetControlTest, AnEditMakesAModifiedCopyThatTheNextSelectionRemoves)
     EXPECT_FALSE((*ui)["delete"].isEnabled());
 }
 
+TEST_F(PresetControlTest, TheCopyIsNamedByTheHostsFormatIfThatAddsAnything)
+{
+    const std::pair<const char*, const wchar_t*> formats[] = {{"My {presetName}", L"My Fog"}, {"{presetName}", L"Fog (modified)"}};
+    for (const auto& [format, name] : formats) {
+        host.addStrings("PresetControlStrings", {{"PresetsModifiedString", format}});
+        choose("Fog");
+        radius = 1;
+        EXPECT_EQ(selection(), name);
+        choose("Soft");
+        EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+    }
+}
+
 TEST_F(PresetControlTest, AnAddedPresetReplacesTheCopySurvivesARestartAndCanBeDeleted)
 {
     choose("Fog");

@@ -28,13 +28,16 @@ void installStockPresets(Host& host)
 void dryThePaint(Gallery& gallery)
 {
     constexpr int kSteps = 50;
-    auto& progress = *gallery.framework().ProgressBar();
-    progress.BeginProgress(gallery.host().stringTable()->getString("Effects|Drying"), {});
+    auto* progress = gallery.framework().ProgressBar();
+    if (!progress)
+        return;
+
+    progress->BeginProgress(gallery.host().stringTable()->getString("Effects|Drying"), {});
     for (int step = 1; step <= kSteps; ++step) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        progress.UpdateProgress(static_cast<float>(step) / kSteps);
+        progress->UpdateProgress(static_cast<float>(step) / kSteps);
     }
-    progress.EndProgress();
+    progress->EndProgress();
 }
 
 void prepare(Gallery& gallery)

@@ -5,6 +5,7 @@
 #include "Platform/Qt/QtString.h"
 #include "Platform/Views/Application.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +13,19 @@
 #include <map>
 
 namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+/// Qt would have Escape press a lone button, whatever it says.
+class AlertBox final : public QMessageBox {
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Escape || escapeButton())
+            QMessageBox::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 Alert::Alert(String messageText, const String& defaultButton, const String& alternateButton, const String& otherButton,
     String informativeText)
@@ -30,7 +44,9 @@ AlertResponse Alert::runModal() const
     qtApplication();
     Application::shared().cancelMouseTracking();
 
-    QMessageBox box;
+    AlertBox box;
+    box.setWindowFlag(Qt::CustomizeWindowHint);
+    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
     // Floating palettes must not cover it.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setIcon(QMessageBox::Information);

@@ -338,7 +338,11 @@ void PresetControl::launchAddPresetDialog()
     if (name.empty())
         return;
 
+    const auto alive = livenessToken();
     mAddPresetName->setValue({}, nullptr);
+    if (!alive)
+        return;
+
     // A name that looks like a modified copy would be deleted at the next selection.
     if (is_modified(name) || !nameIsUnique(name)) {
         _AppServices()->showAlert(kNameIsTakenAlert);

@@ -14,6 +14,7 @@ using Platform::Window;
 
 namespace {
 
+constexpr int kNoAnswer = -1;
 constexpr double kMargin = 20;
 constexpr double kButtonGap = 12;
 constexpr double kMinimumButtonWidth = 80;
@@ -119,18 +120,22 @@ int DialogController::showModal(NewDialog& dialog)
     window()->makeKeyAndOrderFront();
     if (window()->firstResponder() == window().get())
         window()->selectNextKeyView();
-    return Platform::Application::shared().runModalForWindow(*window());
-}
 
-bool DialogController::isRunningModal() const
-{
-    return Platform::Application::shared().modalWindow() == window().get();
+    mIsRunningModal = true;
+    mModalResult = kNoAnswer;
+    Platform::Application::shared().runModalForWindow(*window());
+    mIsRunningModal = false;
+    return mModalResult;
 }
 
 void DialogController::stopModal(int code)
 {
-    if (isRunningModal())
-        Platform::Application::shared().stopModal(code);
+    if (!std::exchange(mIsRunningModal, false))
+        return;
+    mModalResult = code;
+    // Under another modal window, it is the closing of this one that ends its run.
+    if (auto& application = Platform::Application::shared(); application.modalWindow() == window().get())
+        application.stopModal(code);
 }
 
 void DialogController::showSemiModal(NewDialog& dialog)
@@ -150,6 +155,8 @@ void DialogController::closeSemiModal()
         controller->detach();
         controller->close();
         setWindow(controller->window());
+        window()->setLevel(Platform::WindowLevel::Normal);
+        window()->setHidesOnDeactivate(false);
     }
 }
 
@@ -177,7 +184,7 @@ void DialogController::otherButtonPressed()
 
 void DialogController::cancelOperation()
 {
-    if (isRunningModal() && !mCancelButton->isHidden())
+    if (mIsRunningModal && !mCancelButton->isHidden())
         mCancelButton->performClick();
 }
 

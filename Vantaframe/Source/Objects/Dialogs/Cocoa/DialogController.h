@@ -38,6 +38,7 @@ public:
     /// Fits the window around the dialog and its buttons, centres it, and tells the dialog the size it has got.
     void resizeControls(Framework::NewDialog& dialog);
 
+    /// Answers the code given to stopModal(), or -1 when the window was closed in some other way.
     int showModal(Framework::NewDialog& dialog);
     /// Ends this window's modal run, and never another's.
     void stopModal(int code);
@@ -52,12 +53,13 @@ public:
 
 private:
     std::shared_ptr<Platform::Button> addButton(const std::wstring& caption, void (DialogController::*action)());
-    bool isRunningModal() const;
     void okButtonPressed();
     void cancelButtonPressed();
     void otherButtonPressed();
 
     Framework::NewDialog* mDialog;
+    bool mIsRunningModal = false;
+    int mModalResult = 0;
     std::shared_ptr<Platform::View> mContainerView;
     std::shared_ptr<Platform::Button> mOkButton;
     std::shared_ptr<Platform::Button> mCancelButton;
