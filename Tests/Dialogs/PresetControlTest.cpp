@@ -83,7 +83,8 @@ TEST_F(PresetControlTest, AnEditMakesAModifiedCopyThatTheNextSelectionRemoves)
 
 TEST_F(PresetControlTest, TheCopyIsNamedByTheHostsFormatIfThatAddsAnything)
 {
-    const std::pair<const char*, const wchar_t*> formats[] = {{"My {presetName}", L"My Fog"}, {"{presetName}", L"Fog (modified)"}};
+    const std::pair<const char*, const wchar_t*> formats[] = {
+        {"My {presetName}", L"My Fog"}, {"{presetName}", L"Fog (modified)"}};
     for (const auto& [format, name] : formats) {
         host.addStrings("PresetControlStrings", {{"PresetsModifiedString", format}});
         choose("Fog");

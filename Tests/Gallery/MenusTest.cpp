@@ -27,7 +27,7 @@ TEST_F(GalleryMenusTest, TheMenuBarItsKeysAndTheContextMenuWorkOnTheDocuments)
         EXPECT_THAT(openMenuItems(), ElementsAre("New Document\tCtrl+N", "(Close Document\tCtrl+W)", "-"));
         chooseFromMenu({"New Document"});
     });
-    user.rightClick(*gallery.mainWindow().contentView());
+    user.rightClick(Spot(*gallery.mainWindow().contentView(), {20, 20}));
     EXPECT_THAT(menuBarItems({"File", "Documents"}), ElementsAre("*Untitled 1"));
 }
 

@@ -3,6 +3,7 @@
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
 
 namespace Tavon::Ardenix::Testing {
