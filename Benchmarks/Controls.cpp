@@ -43,7 +43,7 @@ std::string ourRows(int controls)
 QString peerItem(int row, int column, const QString& type, const QString& property, const QString& value)
 {
     return QString(
-        R"(<item row="%1" column="%2"><widget class="%3" name="%3%1"><property name="%4">%5</property></widget></item>)")
+        R"(<item row="%1" column="%2"><widget class="%3" name="%3_%1"><property name="%4">%5</property></widget></item>)")
         .arg(row)
         .arg(column)
         .arg(type, property, value);
@@ -140,8 +140,8 @@ void changePeer(benchmark::State& state)
 {
     QUiLoader loader;
     const auto window = showPeer(loader, peerRows(state.range()));
-    auto* slider = window->findChild<QSlider*>("QSlider0");
-    auto* field = window->findChild<QLineEdit*>("QLineEdit0");
+    auto* slider = window->findChild<QSlider*>("QSlider_0");
+    auto* field = window->findChild<QLineEdit*>("QLineEdit_0");
     int step = 0;
     for (auto _ : state) {
         slider->setValue(++step % kSteps);

@@ -55,6 +55,8 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The peer loads the plug-ins of Qt Designer, of which the web engine insists on this.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
 
     FigureReporter reporter;
