@@ -19,6 +19,16 @@ Host::Host(const std::string& uiFolder, const std::string& userFolder)
     loadSettings(userPath(kSettingsFile));
 }
 
+Library& Host::addLibrary(const std::wstring& name, const std::wstring& type, const std::string& listName, int count)
+{
+    Library& library =
+        adoptLibrary(std::make_unique<Library>(name, type, addList<DataBinding::ILibraryItem*>(listName)));
+    const std::wstring stem(listName.begin(), listName.end());
+    for (int index = 1; index <= count; ++index)
+        library.addItem(stem + std::to_wstring(index), name + L" " + std::to_wstring(index));
+    return library;
+}
+
 Host::~Host()
 {
     Framework::PresetObjectList::finalizeInstances();

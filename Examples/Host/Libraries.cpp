@@ -5,6 +5,20 @@
 
 namespace Tavon::Ardenix::Example {
 
+Library& Libraries::adoptLibrary(std::unique_ptr<Library> library)
+{
+    return *mLibraries.emplace_back(std::move(library));
+}
+
+Library* Libraries::libraryOfItem(const std::wstring& itemId) const
+{
+    for (const auto& library : mLibraries) {
+        if (library->findItem(itemId))
+            return library.get();
+    }
+    return nullptr;
+}
+
 void Libraries::setLibraryOfItem(const std::wstring& itemId, const std::wstring& libraryName)
 {
     mLibraryNames[itemId] = libraryName;
@@ -37,12 +51,35 @@ void Libraries::recentItemSelected(const std::wstring& itemId)
 
 bool Libraries::moveLibraryItem(std::wstring itemId, std::wstring targetId)
 {
-    return drop("moveLibraryItem", itemId, targetId);
+    if (!drop("moveLibraryItem", itemId, targetId))
+        return false;
+    carryOut(itemId, targetId, false);
+    return true;
 }
 
 bool Libraries::copyLibraryItem(std::wstring itemId, std::wstring targetId)
 {
-    return drop("copyLibraryItem", itemId, targetId);
+    if (!drop("copyLibraryItem", itemId, targetId))
+        return false;
+    carryOut(itemId, targetId, true);
+    return true;
+}
+
+void Libraries::carryOut(const std::wstring& itemId, const std::wstring& targetId, bool copy)
+{
+    Library* from = libraryOfItem(itemId);
+    Library* to = libraryOfItem(targetId);
+    if (!from || !to || (itemId == targetId && !copy))
+        return;
+    if (copy) {
+        const LibraryItem& original = *from->findItem(itemId);
+        std::wstring id = itemId + L" copy";
+        while (libraryOfItem(id))
+            id += L"+";
+        to->insertItem(std::make_unique<LibraryItem>(id, original.name() + L" copy", original.picture()), targetId);
+    } else {
+        to->insertItem(from->takeItem(itemId), targetId);
+    }
 }
 
 bool Libraries::moveBrushVariant(std::wstring variantId, std::wstring categoryId)

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "Examples/Host/LibraryContent.h"
 #include "Examples/Host/Notices.h"
 #include "Vantaframe/Public/Host/ILibraryServices.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Tavon::Ardenix::Example {
 
-/// Knows the library and the picture of the items that it is told about, and reports drops as notices.
+/// Knows the library and the picture of the items that it is told about, and reports drops as notices. Moves and
+/// copies of the items of the libraries that it holds are carried out too, once accepted.
 class Libraries : public virtual ILibraryServices, public virtual Notices {
 public:
+    /// Takes over the library. Its list must outlive it or be left alone once the sources are gone.
+    Library& adoptLibrary(std::unique_ptr<Library> library);
+    /// Null when no library holds an item of that id.
+    Library* libraryOfItem(const std::wstring& itemId) const;
+
     void setLibraryOfItem(const std::wstring& itemId, const std::wstring& libraryName);
     void setSelectorImage(const std::wstring& itemId, std::vector<std::uint8_t> encodedImage);
     /// Drops are accepted to begin with.
@@ -29,6 +37,9 @@ public:
 private:
     bool drop(std::string_view operation, const std::wstring& itemId, const std::wstring& targetId) const;
 
+    void carryOut(const std::wstring& itemId, const std::wstring& targetId, bool copy);
+
+    std::vector<std::unique_ptr<Library>> mLibraries;
     std::map<std::wstring, std::wstring> mLibraryNames;
     std::map<std::wstring, std::vector<std::uint8_t>> mSelectorImages;
     bool mAcceptsDrops = true;
