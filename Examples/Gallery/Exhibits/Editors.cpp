@@ -1,5 +1,6 @@
 #include "DataBinding/Client/BrushTrackingPoint.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Host/GradientStops.h"
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantakit/Public/ImageBuffer.h"
@@ -32,48 +33,11 @@ void prepareCurve(Host& host)
     });
 }
 
-/// A ramp from black to white, whose grey stop can be dragged, added and deleted.
-class GradientHost : public DataBinding::IDataListener {
-public:
-    explicit GradientHost(Host& host)
-        : mMap(host.addSource("gradient-map", ""))
-    {
-        listenTo(&host.addSource("gradient-messages", ""), true);
-    }
-
-    void onSourceChanged(const DataBinding::IDataSource* source) override
-    {
-        const auto words =
-            Platform::String(DataBinding::typedSource<std::string>(source)->getValue()).replacing("|", ";").split(";");
-        if (words.size() > 3 && (words[1] == "move-slider" || words[1] == "add-slider")) {
-            mMiddle = std::clamp(words[words[1] == "add-slider" ? 2 : 3].intValue(), 1, 254);
-            mHasMiddle = true;
-        } else if (words.size() > 1 && words[1] == "delete-button") {
-            mMiddle = 128;
-            mHasMiddle = false;
-        }
-
-        std::string strip;
-        for (int x = 0; x < 256; ++x)
-            strip += std::to_string(
-                         0x010101 * (x < mMiddle ? 128 * x / mMiddle : 128 + 127 * (x - mMiddle) / (255 - mMiddle)))
-                + ';';
-        mMap = strip
-            + (mHasMiddle ? "|0;" + std::to_string(mMiddle) + ";255;|0;8421504;16777215;|1|-1"
-                          : "|0;255;|0;16777215;|-1|-1");
-    }
-
-private:
-    DataBinding::DataSource<std::string>& mMap;
-    int mMiddle = 128;
-    bool mHasMiddle = true;
-};
-
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
     prepareCurve(host);
-    gallery.keep<GradientHost>(host);
+    gallery.keep<Example::GradientStops>(host, "gradient-map", "gradient-messages", 256);
     host.addSource("pen-scale", 0.9f);
     host.addSource("pen-power", 0.7f);
 

@@ -1,0 +1,43 @@
+#include "Tests/Editors/EditorsTest.h"
+#include "Tests/Support/Pictures.h"
+
+namespace Tavon::Ardenix::Testing {
+
+TEST_F(EditorsTest, ActiveImageReportsWhereThePictureIsDrawn)
+{
+    picture.makeSolidPicture(20, 20, 0xFF0000FF);
+    host.addSource("image", &picture);
+    record("down");
+    record("drag");
+    record("up");
+    showEditor(R"(active-image src="data-source:image;" align="top" scale="none" src-index="3")"
+               R"( onMouseDown="down" onDrag="drag" onMouseUp="up")",
+        100, 100);
+
+    // At the top, in the middle.
+    EXPECT_TRUE(looksLike(rgbAt(45, 92), 0xFF0000));
+    EXPECT_FALSE(looksLike(rgbAt(45, 8), 0xFF0000));
+
+    user.press(at(45, 92));
+    user.dragTo(at(30, 50));
+    user.release();
+    EXPECT_EQ(heard.front(), "down 5 7");
+    EXPECT_EQ(heard[heard.size() - 2], "drag -10 49");
+    EXPECT_EQ(heard.back(), "up -10 49");
+    EXPECT_EQ(host.cursorId(), -1);
+}
+
+TEST_F(EditorsTest, ActiveImageKeepsShowingAPictureThatTheHostHasFreed)
+{
+    const std::string file = uiFiles.write("Sky.png", solidPNG(20, 20, 0xFFFF0000));
+    auto& path = host.addSource("path", std::wstring(file.begin(), file.end()));
+    showEditor(R"(active-image src="data-source:path;" scale="none")", 100, 100);
+    EXPECT_TRUE(looksLike(rgbAt(50, 50), 0xFF0000));
+
+    // A path that cannot be read frees the model's picture, and the view is not told.
+    path = std::wstring(L"/nowhere/Sky.png");
+    editorView().setNeedsDisplay();
+    EXPECT_TRUE(looksLike(rgbAt(50, 50), 0xFF0000));
+}
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,93 @@
+#include "DataBinding/Client/BrushTrackingPoint.h"
+#include "Platform/Views/Application.h"
+#include "Tests/Editors/EditorsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Editors/Base_BrushTracker.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Platform::Color;
+using Platform::EventType;
+
+namespace {
+constexpr double kScreenHeight = 1080;
+}
+
+TEST_F(EditorsTest, TrackerDrawsTheDotsThatTheHostMakesOfRawEvents)
+{
+    auto& dots = host.addSource("dots", DataBinding::BrushTrackingPoint());
+    std::vector<EventType> raw;
+    const auto hook = Platform::Application::shared().addRawPointerHandler([&](const Platform::Event& event) {
+        if (event.type != EventType::MouseMoved)
+            raw.push_back(event.type);
+        dots = DataBinding::BrushTrackingPoint{
+            event.locationOnScreen.x, kScreenHeight - event.locationOnScreen.y, 4, 0x0000FF};
+    });
+    std::vector<Platform::Point> presses;
+    host.addResponder("down", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        const auto& tablet = dynamic_cast<const Framework::TabletEventArguments&>(*arguments);
+        presses.emplace_back(tablet.x, tablet.y);
+    });
+    record("drag");
+    record("up");
+    showEditor(R"(brushtracker data-source="dots" onMouseDown="down" onMouseDrag="drag" onMouseUp="up")", 200, 100);
+
+    // Dots that come between strokes are dropped.
+    user.hover(at(150, 20));
+    EXPECT_EQ(user.pixel(at(150, 20)), Color::whiteColor());
+
+    raw.clear();
+    user.press(at(20, 20));
+    user.dragTo(at(60, 20));
+    EXPECT_EQ(user.pixel(at(60, 20)), Color::blueColor());
+    EXPECT_EQ(user.pixel(at(62, 20)), Color::blueColor());
+    EXPECT_EQ(user.pixel(at(65, 20)), Color::whiteColor());
+    user.release();
+    EXPECT_EQ(raw.front(), EventType::LeftMouseDown);
+    EXPECT_EQ(raw[1], EventType::LeftMouseDragged);
+    EXPECT_EQ(raw.back(), EventType::LeftMouseUp);
+
+    // The press alone reaches the model, measured from the top of the screen.
+    const Platform::Point pressed = at(20, 20).point;
+    ASSERT_EQ(presses.size(), 1U);
+    EXPECT_NEAR(presses[0].x, pressed.x, 0.5);
+    EXPECT_NEAR(presses[0].y, kScreenHeight - pressed.y, 0.5);
+    EXPECT_EQ(heard, Texts{});
+
+    // The next stroke begins on a clean pad.
+    user.drag(at(150, 80), at(170, 80));
+    EXPECT_EQ(user.pixel(at(60, 20)), Color::whiteColor());
+}
+
+TEST_F(EditorsTest, TheDabComesWithOnLoadAndAClickReportsThePreviewsCorner)
+{
+    auto& dab = host.addSource<Utility::ImageBuffer*>("dab", nullptr);
+    Utility::ImageBuffer early;
+    early.makeSolidPicture(128, 128, 0x00FFFFFF);
+    dab = &early;
+    // Red on the left, transparent on the right, given with red and blue the other way round.
+    std::vector<std::uint32_t> pixels(200 * 200, 0x000000FF);
+    for (std::size_t row = 0; row < 200; ++row)
+        std::fill_n(pixels.begin() + row * 200 + 64, 136, 0xFF00FF00);
+    picture.fromRawPixels(200, 200, pixels.data(), 0);
+    auto& loaded = host.addResponder("load", [&] { dab = &picture; });
+    std::vector<Platform::Point> clicks;
+    host.addResponder("click", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        const auto& click = dynamic_cast<const Framework::ButtonArguments&>(*arguments);
+        clicks.emplace_back(click.x, click.y);
+    });
+    auto& ui =
+        show(R"(<brushdabpreview id="e" data-source="dab" onLoad="load" onClick="click" width="200" height="60"/>)");
+    EXPECT_EQ(ui.view("e").frame().size, Platform::Size(128, 128));
+
+    const Spot left{ui.view("e"), {30, 60}};
+    const Spot right{ui.view("e"), {100, 60}};
+    EXPECT_EQ(user.pixel(left), Color::redColor());
+    EXPECT_EQ(rgb(user.pixel(right)), 0xE3E3E3U);
+    EXPECT_EQ(loaded.eventCount(), 1);
+
+    user.click(right);
+    const Platform::Point corner = Spot(ui["e"], {0, 0}).point;
+    EXPECT_EQ(clicks, (std::vector<Platform::Point>{{corner.x, kScreenHeight - corner.y}}));
+}
+
+} // namespace Tavon::Ardenix::Testing

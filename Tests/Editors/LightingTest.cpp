@@ -1,0 +1,181 @@
+#include "Tests/Editors/EditorsTest.h"
+
+#include <numbers>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace Key = Platform::KeyCharacter;
+
+// A picture of 200 by 100 lies at (100, 100) in the preview of 400 by 300, so a light at (fx, fy) of the picture shows
+// at (100 + 200 fx, 200 - 100 fy), counted from the preview's bottom left.
+class LightingTest : public EditorsTest {
+protected:
+    LightingTest() { picture.makeSolidPicture(200, 100, 0xFF00FFFF); }
+
+    DataBinding::DataSource<std::string>& showLights(const char* list, const std::string& more = {})
+    {
+        auto& source = host.addSource("list", list);
+        host.addSource("image", &picture);
+        showEditor(R"(applylighting image-source="image" fireflies-list="list")" + more, 400, 300);
+        return source;
+    }
+
+    static constexpr unsigned int kYellow = 0xFFFF00;
+};
+
+TEST_F(LightingTest, TheHostsLightsAreAddedMovedTurnedAndDeleted)
+{
+    auto& list = showLights("");
+    EXPECT_EQ(rgbAt(110, 110), kYellow);
+
+    const std::string two = "0.25;0.5;1;1;0;0;0.5;0.75;255;1;|0.75;0.5;1;0;-1;0;0.5;0.75;65280;2;|";
+    list = two;
+    EXPECT_EQ(rgbAt(150, 150), 0x0000FFU);
+    EXPECT_EQ(rgbAt(250, 150), 0x00FF00U);
+
+    // The new light copies the selected one, which is the last of the host's, and points along +x.
+    user.click(at(200, 175));
+    EXPECT_EQ(list.getValue(), two + "0.5;0.25;1;1;0;0;0.5;0.75;65280;4;|");
+    EXPECT_EQ(rgbAt(200, 175), 0x00FF00U);
+
+    user.drag(at(200, 175), at(150, 125));
+    EXPECT_EQ(list.getValue(), two + "0.25;0.75;1;1;0;0;0.5;0.75;65280;4;|");
+    EXPECT_EQ(rgbAt(150, 125), 0x00FF00U);
+
+    // Its handle points to the right, 23 points from its middle; turned towards the bottom, it follows.
+    user.drag(at(173, 125), at(150, 60));
+    EXPECT_EQ(list.getValue(), two + "0.25;0.75;1;0;1;0;0.5;0.75;65280;4;|");
+    EXPECT_EQ(rgbAt(150, 125 - 23), 0x00FF00U);
+
+    user.pressKey(Key::Backspace);
+    EXPECT_EQ(list.getValue(), two);
+    EXPECT_EQ(rgbAt(150, 125), kYellow);
+
+    // Outside the picture nothing is added, and a move stops at its edge.
+    user.click(at(50, 50));
+    EXPECT_EQ(list.getValue(), two);
+    user.drag(at(150, 150), at(390, 10));
+    EXPECT_EQ(list.getValue(), "1;1;1;1;0;0;0.5;0.75;255;1;|0.75;0.5;1;0;-1;0;0.5;0.75;65280;2;|");
+}
+
+TEST_F(LightingTest, TheSelectedLightsValuesGoBothWays)
+{
+    auto& brightness = host.addSource("brightness", 0.0f);
+    auto& distance = host.addSource("distance", 0.0f);
+    auto& elevation = host.addSource("elevation", 0.0f);
+    auto& spreads = host.addSource("spreads", 0.0f);
+    auto& color = host.addSource("color", 0U);
+    auto& list = showLights("0.25;0.5;2;0.6;0.8;0;0.5;0.75;255;1;|0.75;0.5;1;1;0;0;0.25;0.5;65280;2;|",
+        R"( brightness="brightness" distance="distance" elevation="elevation" spreads="spreads")"
+        R"( directional-color="color")");
+    TextRecorder written(list);
+
+    user.click(at(150, 150));
+    EXPECT_EQ(brightness.getValue(), 0.75f);
+    EXPECT_EQ(distance.getValue(), 2.0f);
+    EXPECT_EQ(elevation.getValue(), 0.0f);
+    EXPECT_EQ(spreads.getValue(), 0.5f);
+    EXPECT_EQ(color.getValue(), 255U);
+    EXPECT_EQ(written.texts, Texts{});
+
+    brightness = 0.25f;
+    color = 0xFF0000U;
+    elevation = static_cast<float>(std::numbers::pi / 2);
+    EXPECT_EQ(written.texts.size(), 3U);
+    EXPECT_EQ(written.texts.back(),
+        "0.25;0.5;2;-2.62268e-08;-3.49691e-08;1;0.5;0.25;16711680;1;|"
+        "0.75;0.5;1;1;0;0;0.25;0.5;65280;2;|");
+    EXPECT_EQ(rgbAt(150, 150), 0xFF0000U);
+
+    // A new light, with no light selected, takes its values from the sources.
+    user.pressKey(Key::Backspace);
+    user.pressKey(Key::Backspace);
+    EXPECT_EQ(list.getValue(), "");
+    distance = 3.0f;
+    elevation = 0.0f;
+    user.click(at(200, 150));
+    EXPECT_EQ(list.getValue(), "0.5;0.5;3;1;0;0;0.25;0.5;65280;4;|");
+}
+
+TEST_F(LightingTest, ANewLightWithoutSourcesHasZeroes)
+{
+    auto& list = showLights("0;0;1;1;0;0;1;1;255;5;|");
+    user.click(at(100, 199));
+    user.pressKey(Key::Backspace);
+    EXPECT_EQ(list.getValue(), "");
+    user.click(at(200, 150));
+    EXPECT_EQ(list.getValue(), "0.5;0.5;0;1;0;0;0;0;0;7;|");
+}
+
+TEST_F(LightingTest, AListInTheHostsOwnSpellingIsTakenOnceAndKept)
+{
+    auto& list = showLights("0.50;0.5;1;1;0;0;1;1;255;9;|0.5;0.25;1;1;0;0;1;1;65280;3");
+    EXPECT_EQ(rgbAt(200, 150), 0x0000FFU);
+    EXPECT_EQ(rgbAt(200, 175), 0x00FF00U);
+    EXPECT_EQ(list.getValue(), "0.50;0.5;1;1;0;0;1;1;255;9;|0.5;0.25;1;1;0;0;1;1;65280;3");
+
+    list = std::string("0.25;0.5;1;1;0;0;1;1;255;9|");
+    EXPECT_EQ(rgbAt(150, 150), 0x0000FFU);
+    EXPECT_EQ(rgbAt(200, 175), kYellow);
+    EXPECT_EQ(list.getValue(), "0.25;0.5;1;1;0;0;1;1;255;9|");
+
+    user.click(at(200, 175));
+    EXPECT_EQ(list.getValue(), "0.25;0.5;1;1;0;0;1;1;255;9;|0.5;0.25;1;1;0;0;1;1;255;11;|");
+}
+
+TEST_F(LightingTest, AListThatCannotBeReadChangesNothing)
+{
+    auto& list = showLights("1;2;3|");
+    EXPECT_TRUE(logged("list of lights"));
+    EXPECT_EQ(rgbAt(200, 150), kYellow);
+
+    const std::string good = "0.5;0.5;1;1;0;0;1;1;255;1;|";
+    list = good;
+    EXPECT_EQ(rgbAt(200, 150), 0x0000FFU);
+
+    for (const char* bad : {"1;2;3", "a;b", "0;0;1;1;0;0;1;1;255;1e20;", "0;0;1;1;0;0;1;1;255;2147483600;",
+             "0;0;1;1;0;0;1;1;1e20;1;", "0;0;1;1;0;0;1;1;255;1;|junk"}) {
+        SCOPED_TRACE(bad);
+        list = std::string(bad);
+        EXPECT_TRUE(logged("list of lights"));
+        EXPECT_EQ(rgbAt(200, 150), 0x0000FFU);
+        EXPECT_EQ(rgbAt(101, 199), kYellow);
+    }
+
+    // The editor still listens, and still has its light.
+    list = std::string("0;0;1;1;0;0;1;1;65280;1;|");
+    EXPECT_EQ(rgbAt(101, 199), 0x00FF00U);
+    EXPECT_EQ(rgbAt(200, 150), kYellow);
+}
+
+TEST_F(LightingTest, DirectionsOfAnyLengthGiveNumbers)
+{
+    auto& elevation = host.addSource("elevation", 0.0f);
+    auto& list = showLights("0.5;0.5;1;1;0;7;1;1;255;1;|0.25;0.5;1;0;0;-3;1;1;255;2;|", R"( elevation="elevation")");
+    EXPECT_EQ(elevation.getValue(), static_cast<float>(-std::numbers::pi / 2));
+
+    user.click(at(200, 150));
+    EXPECT_EQ(elevation.getValue(), static_cast<float>(std::numbers::pi / 2));
+    user.click(at(250, 175));
+    user.drag(at(173, 150), at(150, 100));
+    EXPECT_EQ(list.getValue().find("nan"), std::string::npos) << list.getValue();
+    EXPECT_EQ(list.getValue().find("inf"), std::string::npos) << list.getValue();
+}
+
+TEST_F(LightingTest, ThePreviewKeepsACopyOfThePicture)
+{
+    auto& image = host.addSource<Utility::ImageBuffer*>("image", &picture);
+    host.addSource("list", "");
+    showEditor(R"(applylighting image-source="image" fireflies-list="list")", 400, 300);
+
+    // A buffer without pixels counts as none: the picture and its size stay.
+    picture.releaseMemory();
+    image.notify(nullptr);
+    image = nullptr;
+    user.click(at(200, 175));
+    EXPECT_EQ(rgbAt(110, 110), kYellow);
+    EXPECT_EQ(
+        DataBinding::typedSource<std::string>(host.getDataSource("list", false))->getValue().substr(0, 8), "0.5;0.25");
+}
+
+} // namespace Tavon::Ardenix::Testing
