@@ -35,6 +35,8 @@ void CustomPalettes::customPaletteButtonClicked(const std::string& itemId)
 void CustomPalettes::customPaletteButtonRightClicked(const std::string& itemId, int x, int y)
 {
     noticeAt("customPaletteButtonRightClicked", itemId, x, y);
+    if (const auto handler = onButtonRightClicked)
+        handler(itemId);
 }
 
 void CustomPalettes::moveCustomPaletteButton(Framework::IFrameworkObject*, const std::string& itemId, int x, int y)

@@ -22,6 +22,8 @@ public:
 
     /// Runs when a layout has been loaded, which is the time to fill its custom palettes.
     std::function<void()> onLayoutLoaded;
+    /// Runs after the notice of a right click on a button, which it may delete.
+    std::function<void(const std::string& itemId)> onButtonRightClicked;
 
     void customPalettesLoaded() override;
     void itemDroppedOutside(const std::wstring& itemId, int x, int y) override;
