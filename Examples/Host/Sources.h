@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataBinding/Client/DataSource.h"
+#include "Examples/Host/LayerTree.h"
 #include "Examples/Host/ListSource.h"
 #include "Examples/Host/NameTable.h"
 #include "Vantaframe/Public/Host/IDataSourceRegistry.h"
@@ -33,6 +34,9 @@ public:
     {
         return adoptSource(std::make_unique<ListSource<T>>(name, std::move(items)));
     }
+
+    /// A document's layers, empty to begin with.
+    LayerTree& addLayerTree(const std::string& name) { return adoptSource(std::make_unique<LayerTree>(name, *this)); }
 
     /// A list whose items are the indices of the texts.
     ListSource<int>& addTextList(const std::string& name, const std::vector<std::wstring>& texts);

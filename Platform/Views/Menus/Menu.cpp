@@ -147,7 +147,8 @@ std::shared_ptr<MenuItem> Menu::popUpMenuPositioningItem(const MenuItem* item, P
 void Menu::popUpContextMenu(const std::shared_ptr<Menu>& menu, const Event& event, View* view)
 {
     const auto heldView = retain(view);
-    if (menu)
+    // A menu without items is how a view says that it has dealt with the click itself.
+    if (menu && menu->numberOfItems() > 0)
         menu->popUpMenuPositioningItem(nullptr, event.locationOnScreen, nullptr);
 }
 

@@ -23,7 +23,50 @@ void drawTriangle(Point center, bool pointsDown, const Color& color)
     path.fill(color);
 }
 
+/// The triangle of a row view. The outline takes the clicks on it.
+class DisclosureTriangle : public View {
+public:
+    DisclosureTriangle(const Rect& frame, bool expanded, const Color& color)
+        : View(frame)
+        , mExpanded(expanded)
+        , mColor(color)
+    {
+    }
+
+    bool isFlipped() const override { return true; }
+    View* hitTest(Point) override { return nullptr; }
+    void drawRect(const Rect&) override { drawTriangle(bounds().center(), mExpanded, mColor); }
+
+private:
+    bool mExpanded;
+    Color mColor;
+};
+
+/// The outline whose delegate is asking. Null if the table is no outline.
+OutlineView* asOutline(const TableView& table)
+{
+    return dynamic_cast<OutlineView*>(const_cast<TableView*>(&table));
+}
+
 } // namespace
+
+std::optional<double> OutlineViewDelegate::heightOfRow(const TableView& table, int row)
+{
+    const OutlineView* outline = asOutline(table);
+    return outline ? heightOfRowByItem(*outline, outline->itemAtRow(row)) : std::nullopt;
+}
+
+std::shared_ptr<TableCellView> OutlineViewDelegate::viewForTableColumn(TableView& table, int column, int row)
+{
+    OutlineView* outline = asOutline(table);
+    return outline ? viewForItem(*outline, column, outline->itemAtRow(row)) : nullptr;
+}
+
+std::shared_ptr<TableRowView> OutlineViewDelegate::rowViewForRow(TableView& table, int row)
+{
+    OutlineView* outline = asOutline(table);
+    return outline ? rowViewForItem(*outline, outline->itemAtRow(row)) : nullptr;
+}
 
 void OutlineView::reloadData()
 {
@@ -90,17 +133,43 @@ int OutlineView::levelForRow(int row) const
     return found ? found->level : -1;
 }
 
-void OutlineView::expandItem(const OutlineItem& item)
+bool OutlineView::isExpandable(const OutlineItem& item) const
 {
     const auto source = dataSource();
-    if (item && source && source->isItemExpandable(item) && mExpanded.insert(item).second)
+    return item && source && source->isItemExpandable(item);
+}
+
+std::shared_ptr<OutlineViewDelegate> OutlineView::outlineDelegate() const
+{
+    return std::dynamic_pointer_cast<OutlineViewDelegate>(delegate());
+}
+
+void OutlineView::expandItem(const OutlineItem& item)
+{
+    if (!isExpandable(item) || isItemExpanded(item))
+        return;
+    const auto self = retain(this);
+    if (const auto listener = outlineDelegate())
+        listener->outlineViewItemWillExpand(*this, item);
+    if (mExpanded.insert(item).second)
         rebuildRows();
 }
 
 void OutlineView::collapseItem(const OutlineItem& item)
 {
+    if (!isItemExpanded(item))
+        return;
+    const auto self = retain(this);
+    if (const auto listener = outlineDelegate())
+        listener->outlineViewItemWillCollapse(*this, item);
     if (mExpanded.erase(item) != 0)
         rebuildRows();
+}
+
+void OutlineView::reloadItem(const OutlineItem& item)
+{
+    if (const int row = rowForItem(item); row >= 0)
+        reloadDataForRowIndexes({row});
 }
 
 String OutlineView::textOfCell(int column, int row) const
@@ -112,7 +181,7 @@ String OutlineView::textOfCell(int column, int row) const
 Rect OutlineView::frameOfCell(int column, int row) const
 {
     Rect frame = TableView::frameOfCell(column, row);
-    if (column == 0 && !frame.isEmpty()) {
+    if (column == mOutlineColumn && !frame.isEmpty()) {
         const double indent = std::min(levelForRow(row) * mIndentation + kDisclosureWidth, frame.width());
         frame.origin.x += indent;
         frame.size.width -= indent;
@@ -125,14 +194,23 @@ Rect OutlineView::frameOfOutlineCell(int row) const
     const Row* found = findRow(row);
     if (!found || !found->isExpandable)
         return {};
-    const Rect cell = TableView::frameOfCell(0, row);
+    const Rect cell = TableView::frameOfCell(mOutlineColumn, row);
     return {cell.x() + found->level * mIndentation, cell.y(), kDisclosureWidth, cell.height()};
+}
+
+void OutlineView::didAddRowView(TableRowView& view, int row)
+{
+    if (const Rect triangle = frameOfOutlineCell(row); !triangle.isEmpty()) {
+        view.addSubview(std::make_shared<DisclosureTriangle>(
+            triangle.offset(-rectOfRow(row).origin), isItemExpanded(itemAtRow(row)), textColorOfRow(row)));
+    }
 }
 
 void OutlineView::drawRect(const Rect& dirtyRect)
 {
     TableView::drawRect(dirtyRect);
-    for (auto [row, end] = rowsInRect(dirtyRect); row < end; ++row) {
+    // The row views of a view-based outline have triangles of their own.
+    for (auto [row, end] = rowsInRect(isViewBased() ? Rect() : dirtyRect); row < end; ++row) {
         if (const Rect triangle = frameOfOutlineCell(row); !triangle.isEmpty())
             drawTriangle(triangle.center(), isItemExpanded(itemAtRow(row)), textColorOfRow(row));
     }

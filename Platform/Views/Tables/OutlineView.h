@@ -1,6 +1,8 @@
-// A table whose rows are the items of a tree, with triangles in the first column that fold them. It holds the items
+// A table whose rows are the items of a tree, with triangles in its outline column that fold them. It holds the items
 // that it shows until the next reload, and knows an item by its address: one that is still there afterwards stays
 // expanded and selected.
+//
+// A view-based outline asks its delegate for views and heights by item rather than by row.
 #pragma once
 
 #include "Platform/Views/Tables/TableView.h"
@@ -22,6 +24,23 @@ public:
     virtual String objectValueForTableColumn(int column, const OutlineItem& item) = 0;
 };
 
+/// The row-based questions of a table are answered from the item-based ones below.
+class OutlineViewDelegate : public TableViewDelegate {
+public:
+    /// Comes before the outline asks for the item's children, so that the answer can depend on it.
+    virtual void outlineViewItemWillExpand(OutlineView&, const OutlineItem&) {}
+    virtual void outlineViewItemWillCollapse(OutlineView&, const OutlineItem&) {}
+    /// Silence leaves the row with the outline's row height.
+    virtual std::optional<double> heightOfRowByItem(const OutlineView&, const OutlineItem&) { return {}; }
+    virtual std::shared_ptr<TableCellView> viewForItem(OutlineView&, int /*column*/, const OutlineItem&) { return {}; }
+    virtual std::shared_ptr<TableRowView> rowViewForItem(OutlineView&, const OutlineItem&) { return {}; }
+
+private:
+    std::optional<double> heightOfRow(const TableView& table, int row) final;
+    std::shared_ptr<TableCellView> viewForTableColumn(TableView& table, int column, int row) final;
+    std::shared_ptr<TableRowView> rowViewForRow(TableView& table, int row) final;
+};
+
 class OutlineView : public TableView, public HasDataSource<OutlineViewDataSource> {
 public:
     using TableView::TableView;
@@ -30,17 +49,27 @@ public:
 
     double indentationPerLevel() const { return mIndentation; }
     void setIndentationPerLevel(double indentation) { mIndentation = indentation; }
+    /// The column that is indented by level and has the triangles; the first unless set.
+    int outlineTableColumn() const { return mOutlineColumn; }
+    void setOutlineTableColumn(int column) { mOutlineColumn = column; }
 
     void reloadData() override;
+    /// Has the item's row views made anew at the next layout. Nothing for an item without a row.
+    void reloadItem(const OutlineItem& item);
 
     // Null and -1 for what is not shown.
     OutlineItem itemAtRow(int row) const;
     int rowForItem(const OutlineItem& item) const;
     int levelForRow(int row) const;
+    int levelForItem(const OutlineItem& item) const { return levelForRow(rowForItem(item)); }
+    /// Whether the data source gives the item a triangle. False for null.
+    bool isExpandable(const OutlineItem& item) const;
 
     bool isItemExpanded(const OutlineItem& item) const { return mExpanded.contains(item); }
     void expandItem(const OutlineItem& item);
     void collapseItem(const OutlineItem& item);
+    /// The delegate, if it is one of an outline.
+    std::shared_ptr<OutlineViewDelegate> outlineDelegate() const;
 
     Rect frameOfCell(int column, int row) const override;
     /// Of the triangle. Empty for a row that cannot be expanded.
@@ -53,6 +82,8 @@ public:
 
 protected:
     String textOfCell(int column, int row) const override;
+    /// Gives the row of an item that can be expanded its triangle.
+    void didAddRowView(TableRowView& view, int row) override;
 
 private:
     struct Row {
@@ -68,6 +99,7 @@ private:
     std::vector<Row> mRows;
     std::set<std::weak_ptr<void>, std::owner_less<>> mExpanded;
     double mIndentation = 16;
+    int mOutlineColumn = 0;
 };
 
 } // namespace Tavon::Ardenix::Platform

@@ -21,6 +21,14 @@ void TableView::reloadData()
         selectionDidChange();
 }
 
+void TableView::reloadDataForRowIndexes(const IndexSet& rows)
+{
+    for (const int row : rows)
+        recycleRowView(row);
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
 void TableView::resetRows(int count, IndexSet selection)
 {
     const auto measurer = delegate();
@@ -151,14 +159,22 @@ void TableView::layout()
 void TableView::recycleRowViewsOutside(RowRange kept)
 {
     for (const auto& [row, view] : decltype(mRowViews)(mRowViews)) {
-        if (row >= kept.first && row < kept.end)
-            continue;
-        mRowViews.erase(row);
-        view->removeFromSuperview();
-        for (const auto& cell : view->mCells) {
-            if (cell && !cell->identifier().empty())
-                mSpareCells.emplace(cell->identifier(), cell);
-        }
+        if (row < kept.first || row >= kept.end)
+            recycleRowView(row);
+    }
+}
+
+void TableView::recycleRowView(int row)
+{
+    const auto found = mRowViews.find(row);
+    if (found == mRowViews.end())
+        return;
+    const auto view = found->second;
+    mRowViews.erase(found);
+    view->removeFromSuperview();
+    for (const auto& cell : view->mCells) {
+        if (cell && !cell->identifier().empty())
+            mSpareCells.emplace(cell->identifier(), cell);
     }
 }
 
@@ -172,6 +188,7 @@ std::shared_ptr<TableRowView> TableView::makeRowView(int row)
         view->addSubview(view->mCells.emplace_back(supplier->viewForTableColumn(*this, column, row)));
     view->setSelected(isRowSelected(row));
     addSubview(view);
+    didAddRowView(*view, row);
     return view;
 }
 
@@ -189,6 +206,15 @@ TableCellView* TableView::viewAtColumn(int column, int row) const
 {
     const auto found = mRowViews.find(row);
     return found == mRowViews.end() || mRowViewsAreStale ? nullptr : found->second->viewAtColumn(column);
+}
+
+int TableView::rowForView(const View& view) const
+{
+    for (const auto& [row, rowView] : mRowViews) {
+        if (view.isDescendantOf(rowView.get()))
+            return row;
+    }
+    return -1;
 }
 
 // Drawing

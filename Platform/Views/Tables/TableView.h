@@ -59,6 +59,7 @@ public:
     // The first layout after reloadData() follows these.
     void addTableColumn(TableColumn column) { mColumns.push_back(column); }
     void setViewBased(bool viewBased) { mIsViewBased = viewBased; }
+    bool isViewBased() const { return mIsViewBased; }
     double rowHeight() const { return mRowHeight; }
     void setRowHeight(double height) { mRowHeight = height; }
     Size intercellSpacing() const { return mSpacing; }
@@ -69,6 +70,8 @@ public:
 
     /// Counts and measures the rows anew. Selected rows that are no longer there leave the selection.
     virtual void reloadData();
+    /// Has the views of these rows made anew at the next layout, with their heights as they were.
+    void reloadDataForRowIndexes(const IndexSet& rows);
     int numberOfRows() const { return static_cast<int>(mRowEdges.size()) - 1; }
     int numberOfColumns() const { return static_cast<int>(mColumns.size()); }
 
@@ -81,6 +84,8 @@ public:
     RowRange rowsInRect(const Rect& rect) const;
     /// Null also for a row that is not in view.
     TableCellView* viewAtColumn(int column, int row) const;
+    /// The row whose row view holds the view, or -1.
+    int rowForView(const View& view) const;
 
     /// A cell view that has gone out of sight, or else a new one. An identifier stands for one class.
     template <class CellView>
@@ -126,6 +131,9 @@ protected:
     virtual String textOfCell(int column, int row) const;
     virtual void selectionDidChange();
 
+    /// The row view has its cells, and is about to be placed.
+    virtual void didAddRowView(TableRowView&, int /*row*/) {}
+
     virtual void drawBackgroundInClipRect(const Rect& rect);
     /// A view-based table leaves this to its row views.
     virtual void highlightSelectionInClipRect(const Rect& rect);
@@ -140,6 +148,7 @@ private:
     void drawTexts(const Rect& rect);
     void selectForUser(int row, ModifierFlags keys);
     void recycleRowViewsOutside(RowRange kept);
+    void recycleRowView(int row);
     std::shared_ptr<TableRowView> makeRowView(int row);
     void placeRowView(TableRowView& view, int row) const;
 

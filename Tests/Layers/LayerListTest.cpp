@@ -1,0 +1,157 @@
+// The layer list, through the host's changes and the user's clicks.
+
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
+
+#include <functional>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Example::Layer;
+using Example::LayerGroup;
+using Example::LayerNode;
+using Example::LayerTree;
+using Rows = std::vector<LayerTree::Row>;
+using Calls = std::vector<std::string>;
+
+void paint(Utility::ImageBuffer& image, std::uint32_t color, std::size_t side = 32)
+{
+    image.fromRawPixels(side, side, std::vector(side * side, color).data(), 0);
+}
+
+class LayerListTest : public FrameworkTest {
+protected:
+    /// The list learns of the layers as the host adds them, from the top: Glaze, Sketch with Lines and Shading, and
+    /// Background.
+    TAOutlineView& showList()
+    {
+        auto& ui = show(R"(<layerview id="layers" width="240" height="320" data-source="layers"
+            gridline-color="4294901760"/>)");
+        list = &ui.get<Framework::Cocoa::LayerView>("layers");
+        background = &tree.addLayer(L"Background");
+        sketch = &tree.addGroup(L"Sketch");
+        lines = &tree.addLayer(L"Lines", sketch);
+        shading = &tree.addLayer(L"Shading", sketch, 1);
+        glaze = &tree.addLayer(L"Glaze");
+        paint(glaze->preview, 0xFF3060C0);
+        tree.invalidateThumbnail(*glaze, false);
+        user.settle();
+        return list->controller()->layerOutlineView();
+    }
+
+    /// What the list shows, as the host's rows are written.
+    static Rows shownRows(const TAOutlineView& outline)
+    {
+        Rows rows;
+        for (int row = 0; row < outline.numberOfRows(); ++row) {
+            const auto wrapper = LayerViewController::wrapperOf(outline.itemAtRow(row));
+            rows.emplace_back(outline.levelForRow(row), wrapper ? wrapper->name().wide() : L"?");
+        }
+        return rows;
+    }
+
+    int rowOf(const TAOutlineView& outline, const std::wstring& name) const
+    {
+        const Rows rows = shownRows(outline);
+        const auto found = std::ranges::find(rows, name, &LayerTree::Row::second);
+        return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+    }
+
+    template <class Cell>
+    Cell& cellOf(const TAOutlineView& outline, int column, const std::wstring& name)
+    {
+        user.settle();
+        return dynamic_cast<Cell&>(*outline.viewAtColumn(column, rowOf(outline, name)));
+    }
+
+    LayerTree& tree = host.addLayerTree("layers");
+    Layer* background = nullptr;
+    LayerGroup* sketch = nullptr;
+    Layer* lines = nullptr;
+    Layer* shading = nullptr;
+    Layer* glaze = nullptr;
+    Framework::Cocoa::LayerView* list = nullptr;
+};
+
+TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
+{
+    auto& outline = showList();
+    ASSERT_EQ(shownRows(outline), tree.rows());
+    ASSERT_EQ(shownRows(outline).size(), 5U);
+    const auto selected = [&] {
+        std::vector<std::wstring> names;
+        for (const int row : outline.selectedRowIndexes())
+            names.push_back(shownRows(outline)[static_cast<std::size_t>(row)].second);
+        return names;
+    };
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> check;
+    } steps[] = {
+        {"an insertion", [&] { tree.addLayer(L"Ink", sketch, 1); }, [&] { EXPECT_EQ(rowOf(outline, L"Ink"), 3); }},
+        {"a deletion", [&] { tree.remove(*shading); }, [&] { EXPECT_EQ(rowOf(outline, L"Shading"), -1); }},
+        {"a move", [&] { tree.move(*background, sketch, 0); },
+            [&] { EXPECT_EQ(outline.levelForRow(rowOf(outline, L"Background")), 1); }},
+        {"a hidden layer", [&] { tree.show(*lines, false); },
+            [&] {
+                EXPECT_FALSE(cellOf<TALayerVisibilityCellView>(outline, 0, L"Lines").layerVisibilityButton().isOn());
+            }},
+        {"a locked layer", [&] { tree.lock(*lines, true); },
+            [&] { EXPECT_TRUE(cellOf<TALayerLockingCellView>(outline, 2, L"Lines").lockButton().isOn()); }},
+        {"a closed group", [&] { tree.expand(*sketch, false); },
+            [&] { EXPECT_FALSE(outline.isItemExpanded(outline.itemAtRow(rowOf(outline, L"Sketch")))); }},
+        {"a new name", [&] { tree.rename(*glaze, L"Varnish"); }, [&] { EXPECT_EQ(rowOf(outline, L"Glaze"), -1); }},
+        {"a selected layer", [&] { tree.selectOnly(*glaze); },
+            [&] { EXPECT_EQ(selected(), std::vector<std::wstring>{L"Varnish"}); }},
+        {"an extended selection", [&] { tree.setSelected(*sketch, true); },
+            [&] {
+                EXPECT_EQ(selected(), (std::vector<std::wstring>{L"Varnish", L"Sketch"}));
+            }},
+        {"a new thumbnail",
+            [&] {
+                paint(glaze->preview, 0xFFC03030, 20);
+                tree.invalidateThumbnail(*glaze, false);
+            },
+            [&] {
+                EXPECT_EQ(cellOf<TALayerDetailCellView>(outline, 1, L"Varnish").previewImageView().image().size(),
+                    Platform::Size(20, 20));
+            }},
+        {"a refreshed mask",
+            [&] {
+                glaze->maskApplied = true;
+                paint(glaze->maskPreview, 0xFF000000, 24);
+                tree.refreshLayerMask(*glaze);
+            },
+            [&] {
+                auto& cell = cellOf<TALayerDetailCellView>(outline, 1, L"Varnish");
+                EXPECT_EQ(cell.layerMaskImageView().image().size(), Platform::Size(24, 24));
+                EXPECT_NE(cell.layerMaskImageView().superview(), nullptr);
+            }},
+        {"a change the list does not know", [&] { tree.reportUnknownChange(); }, [] {}},
+        {"no thumbnails", [&] { tree.setThumbnailSize(0); },
+            [&] { EXPECT_EQ(outline.rectOfRow(rowOf(outline, L"Varnish")).height(), 18 + 2); }},
+        {"selection left to the list",
+            [&] {
+                tree.setInterpretsSelection(false);
+                glaze->selected = false;
+                tree.rename(*lines, L"Pencil");
+            },
+            [&] {
+                EXPECT_EQ(selected(), (std::vector<std::wstring>{L"Varnish", L"Sketch"}));
+            }},
+        {"a cleared document", [&] { tree.clear(); }, [&] { EXPECT_EQ(outline.numberOfRows(), 0); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        user.settle();
+        EXPECT_EQ(shownRows(outline), tree.rows());
+        step.check();
+    }
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

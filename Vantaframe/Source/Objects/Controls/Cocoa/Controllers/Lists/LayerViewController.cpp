@@ -1,0 +1,472 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Lists/LayerViewController.h"
+
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAScrollView.h"
+#include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix {
+
+using namespace Platform;
+
+namespace {
+constexpr double kVisibilityColumnWidth = 15;
+constexpr double kIndentationPerLevel = 10;
+} // namespace
+
+LayerViewController::SelectionMessagesSuppressed::SelectionMessagesSuppressed(LayerViewController& controller)
+    : mController(controller)
+{
+    mController.mSuppressSelectionMessages = true;
+}
+
+LayerViewController::SelectionMessagesSuppressed::~SelectionMessagesSuppressed()
+{
+    mController.mSuppressSelectionMessages = false;
+}
+
+LayerViewController::LayerViewController(Framework::Object* object)
+    : ControllerOf(object)
+{
+}
+
+void LayerViewController::loadView()
+{
+    mOutline->addTableColumn({.width = kVisibilityColumnWidth});
+    mOutline->addTableColumn({.resizesWithTable = true});
+    mOutline->addTableColumn({.width = kLockingColumnWidth});
+    mOutline->setOutlineTableColumn(kInfoColumn);
+    mOutline->setIndentationPerLevel(kIndentationPerLevel);
+    mOutline->setRowHeight(kRowHeight);
+    mOutline->setAllowsMultipleSelection(true);
+    mOutline->setDataSource(std::static_pointer_cast<LayerViewController>(retain(this)));
+    mOutline->setDelegate(std::static_pointer_cast<LayerViewController>(retain(this)));
+
+    mScrollView = std::make_shared<TAScrollView>();
+    mScrollView->setContentView(std::make_shared<TAClipView>());
+    mScrollView->setBorderType(BorderType::BezelBorder);
+    mScrollView->setVerticalScroller(std::make_shared<TAScroller>());
+    mScrollView->setHasVerticalScroller(true);
+    mScrollView->setAutohidesScrollers(true);
+    mScrollView->setDocumentView(mOutline);
+    setView(mScrollView);
+
+    mOutline->setHighlightColor(Color::selectedControlColor());
+    mOutline->setTableColumn(kVisibilityColumn, true);
+    mOutline->sizeToFit();
+    mOutline->registerForDraggedTypes({kLayerPasteboardType});
+    mOutline->setDoubleAction({std::static_pointer_cast<LayerViewController>(retain(this)),
+        [](LayerViewController& controller, TableView& outline) { controller.doubleAction(outline); }});
+    mOutline->setGridColor(mGridlineColor);
+}
+
+void LayerViewController::detach()
+{
+    ControllerOf::detach();
+    detachAll(children());
+}
+
+// Appearance
+
+void LayerViewController::updateColors()
+{
+    mScrollView->setBorderColor(mBoundingBoxColor);
+    mScrollView->setScrollerBackgroundColor(mScrollerBackgroundColor);
+    mScrollView->setScrollerKnobColor(mScrollerKnobColor);
+    mScrollView->setScrollerBezelsColor(mScrollerBezelsColor);
+    // The outline is built before the adapter has the colours.
+    mOutline->setGridColor(mGridlineColor);
+}
+
+void LayerViewController::setPreviewsEnabled(bool enabled)
+{
+    TALayerDetailCellView::setPreviewsVisible(enabled);
+    TALayerLockingCellView::setPreviewsVisible(enabled);
+    mOutline->reloadData();
+}
+
+void LayerViewController::setPreviewSize(double size)
+{
+    invalidateThumbnailsAndMasks(children());
+    setPreviewsEnabled(size > 0);
+}
+
+void LayerViewController::invalidateThumbnailsAndMasks(const TALayerItems& items)
+{
+    for (const auto& item : items) {
+        if (const auto* group = dynamic_cast<const TAGroupItem*>(item.get())) {
+            invalidateThumbnailsAndMasks(group->children());
+        } else {
+            item->invalidateThumbnail();
+            item->invalidateLayerMaskThumbnail();
+        }
+    }
+}
+
+// The wrapper tree
+
+void LayerViewController::removeLayerItem(const TALayerListItem& item)
+{
+    {
+        const SelectionMessagesSuppressed suppressed(*this);
+        if (mInterpretSelectionState) {
+            mSelectedIndexes.clear();
+            mOutline->selectRowIndexes({});
+        }
+        removeLayerItemAtIndex(indexOfLayerItem(item));
+    }
+    reloadDataValidateGroupState(false, true);
+}
+
+std::shared_ptr<TALayerListItem> LayerViewController::wrapperLookupForNativeItem(
+    const DataBinding::ILayerListItem* item) const
+{
+    return item ? modelItemFromFrameworkNative(item) : nullptr;
+}
+
+void LayerViewController::detachAll(const TALayerItems& items)
+{
+    for (const auto& item : items)
+        item->detach();
+}
+
+// Selection and reloading
+
+void LayerViewController::clearSelection()
+{
+    const SelectionMessagesSuppressed suppressed(*this);
+    mSelectedIndexes.clear();
+    mOutline->selectRowIndexes({});
+}
+
+void LayerViewController::updateSelectionFor(const std::shared_ptr<TALayerListItem>& wrapper)
+{
+    const SelectionMessagesSuppressed suppressed(*this);
+    if (!wrapper)
+        return;
+    // A row inside a closed group is not shown, and its selection has no row to go to.
+    const int row = mOutline->rowForItem(outlineItem(wrapper));
+    if (row < 0)
+        return;
+    IndexSet rows = mOutline->selectedRowIndexes();
+    rows.insert(mSelectedIndexes.begin(), mSelectedIndexes.end());
+    if (wrapper->isSelected()) {
+        mSelectedIndexes.insert(row);
+        rows.insert(row);
+    } else {
+        mSelectedIndexes.erase(row);
+        rows.erase(row);
+    }
+    mOutline->selectRowIndexes(std::move(rows));
+    mOutline->reloadItem(outlineItem(wrapper));
+}
+
+void LayerViewController::dropSelections()
+{
+    mSelectedIndexes.clear();
+    mOutline->selectRowIndexes({});
+}
+
+void LayerViewController::stopTextEditing()
+{
+    for (int row = 0; row < mOutline->numberOfRows(); ++row) {
+        if (auto* cell = dynamic_cast<TALayerDetailCellView*>(mOutline->viewAtColumn(kInfoColumn, row)))
+            cell->nameTextField().abortEditing();
+    }
+}
+
+void LayerViewController::reset()
+{
+    {
+        const SelectionMessagesSuppressed suppressed(*this);
+        stopTextEditing();
+        mSelectedIndexes.clear();
+        const TALayerItems former = children();
+        while (layerCount() > 0)
+            removeLayerItemAtIndex(layerCount() - 1);
+        detachAll(former);
+        mOutline->reloadData();
+    }
+}
+
+void LayerViewController::reloadDataValidateGroupState(bool validateGroups, bool validateSelection)
+{
+    const auto self = retain(this);
+    const SelectionMessagesSuppressed suppressedAtTheEnd(*this);
+    mSuppressSelectionMessages = false;
+    if (validateSelection && mInterpretSelectionState) {
+        mSelectedIndexes.clear();
+        mOutline->selectRowIndexes({});
+    }
+    mOutline->reloadData();
+    // Expanding a group adds rows, so the count is asked each time.
+    for (int row = 0; row < mOutline->numberOfRows(); ++row) {
+        const OutlineItem item = mOutline->itemAtRow(row);
+        const auto wrapper = wrapperOf(item);
+        const auto group = std::dynamic_pointer_cast<TAGroupItem>(wrapper);
+        if (validateGroups && mInterpretSelectionState && group
+            && group->isExpanded() != mOutline->isItemExpanded(item)) {
+            if (mOutline->isItemExpanded(item))
+                mOutline->collapseItem(item);
+            else
+                mOutline->expandItem(item);
+        }
+        if (validateSelection && mInterpretSelectionState && wrapper && wrapper->isSelected())
+            updateSelectionFor(wrapper);
+    }
+}
+
+void LayerViewController::layerViewSelectionChangedFor(const TALayerListItem& wrapper, bool select, bool extend)
+{
+    DataBinding::ILayerListItem* item = wrapper.layerListItem();
+    if (!item)
+        return;
+    if (!extend)
+        item->select(select);
+    else if (select)
+        item->extendSelection();
+    else
+        item->retractSelection();
+}
+
+void LayerViewController::tableViewSelectionDidChange(TableView&)
+{
+    if (mSuppressSelectionMessages)
+        return;
+    const auto self = retain(this);
+    const auto outline = mOutline;
+
+    const IndexSet now = outline->selectedRowIndexes();
+    IndexSet gone = mSelectedIndexes;
+    const std::size_t before = gone.size();
+    for (const int row : now)
+        gone.erase(row);
+
+    // Each call may have the host change the tree, and reload the rows.
+    for (const int row : gone) {
+        if (const auto wrapper = wrapperOf(outline->itemAtRow(row))) {
+            mSelectedIndexes.erase(row);
+            layerViewSelectionChangedFor(*wrapper, false, true);
+            outline->reloadItem(outlineItem(wrapper));
+        }
+    }
+    mSelectedIndexes.clear();
+    bool extend = before > gone.size();
+    for (const int row : now) {
+        if (const auto wrapper = wrapperOf(outline->itemAtRow(row))) {
+            mSelectedIndexes.insert(row);
+            layerViewSelectionChangedFor(*wrapper, true, extend);
+            outline->reloadItem(outlineItem(wrapper));
+            extend = true;
+        }
+    }
+}
+
+// The outline's data source
+
+TALayerContainer* LayerViewController::containerOf(const OutlineItem& item)
+{
+    if (!item)
+        return this;
+    return dynamic_cast<TAGroupItem*>(wrapperOf(item).get());
+}
+
+int LayerViewController::numberOfChildrenOfItem(const OutlineItem& item)
+{
+    const TALayerContainer* container = containerOf(item);
+    const auto* group = dynamic_cast<const TAGroupItem*>(container);
+    if (!container || (group && !group->isExpanded()))
+        return 0;
+    return static_cast<int>(container->layerCount());
+}
+
+OutlineItem LayerViewController::outlineViewChildOfItem(int index, const OutlineItem& item)
+{
+    const TALayerContainer* container = containerOf(item);
+    return container && index >= 0 ? outlineItem(container->layerItemAtIndex(static_cast<std::size_t>(index)))
+                                   : nullptr;
+}
+
+bool LayerViewController::isItemExpandable(const OutlineItem& item)
+{
+    return dynamic_cast<const TAGroupItem*>(wrapperOf(item).get());
+}
+
+String LayerViewController::objectValueForTableColumn(int column, const OutlineItem& item)
+{
+    const auto wrapper = wrapperOf(item);
+    return wrapper && column == kInfoColumn ? wrapper->name() : String();
+}
+
+// The outline's delegate
+
+std::shared_ptr<TableCellView> LayerViewController::viewForItem(
+    OutlineView& outline, int column, const OutlineItem& item)
+{
+    const auto wrapper = wrapperOf(item);
+    if (!wrapper)
+        return nullptr;
+    const auto self = std::static_pointer_cast<LayerViewController>(retain(this));
+    switch (column) {
+    case kVisibilityColumn: {
+        const auto cell = outline.makeViewWithIdentifier<TALayerVisibilityCellView>("LayerVisibilityCell");
+        cell->setVisibility(wrapper->isVisible());
+        cell->setDelegate(self);
+        return cell;
+    }
+    case kInfoColumn: {
+        const auto cell = outline.makeViewWithIdentifier<TALayerDetailCellView>("LayerDetailCell");
+        cell->setRepresentedObject(wrapper);
+        cell->setDelegate(self);
+        cell->setEditableName(wrapper->layerType() != DataBinding::ILayerListItem::kFixedLayerType);
+        cell->setNormalTextColor(mNormalTextColor);
+        cell->setSelectedItemTextColor(mSelectedItemTextColor);
+        return cell;
+    }
+    case kLockingColumn: {
+        const auto cell = outline.makeViewWithIdentifier<TALayerLockingCellView>("LayerLockingCell");
+        cell->setRepresentedObject(wrapper);
+        cell->setDelegate(self);
+        return cell;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+std::shared_ptr<TableRowView> LayerViewController::rowViewForItem(OutlineView&, const OutlineItem& item)
+{
+    const auto view = std::make_shared<TALayerRowView>();
+    view->setRepresentedObject(item);
+    view->setDelegate(mOutline);
+    view->setVerticalSeparatorColor(mVerticalSeparatorColor);
+    return view;
+}
+
+std::optional<double> LayerViewController::heightOfRowByItem(const OutlineView&, const OutlineItem& item)
+{
+    const Framework::Cocoa::LayerView* list = adapter();
+    if (dynamic_cast<const TAGroupItem*>(wrapperOf(item).get()) || !list || !list->GetIsLayerPreviewEnabled())
+        return kRowHeight;
+    return list->GetLayerPreviewSize() + 4.0;
+}
+
+void LayerViewController::outlineViewItemWillExpand(OutlineView&, const OutlineItem& item)
+{
+    if (const auto group = std::dynamic_pointer_cast<TAGroupItem>(wrapperOf(item)))
+        group->setExpanded(true);
+}
+
+void LayerViewController::outlineViewItemWillCollapse(OutlineView&, const OutlineItem& item)
+{
+    if (const auto group = std::dynamic_pointer_cast<TAGroupItem>(wrapperOf(item)))
+        group->setExpanded(false);
+}
+
+bool LayerViewController::shouldSelectRow(const TableView& table, int)
+{
+    const int column = table.clickedColumn();
+    return column >= 0 && column != kVisibilityColumn && column != kLockingColumn;
+}
+
+// What the outline asks
+
+bool LayerViewController::handleChordedLeftClick(
+    const Event&, const OutlineItem& item, bool control, bool shift, bool option)
+{
+    const auto wrapper = wrapperOf(item);
+    DataBinding::ILayerListItem* host = wrapper ? wrapper->layerListItem() : nullptr;
+    if (!host || !control)
+        return false;
+    if (shift && option)
+        host->controlShiftOptionClick();
+    else if (shift)
+        host->controlShiftClick();
+    else if (option)
+        host->controlOptionClick();
+    else
+        host->controlClick();
+    return true;
+}
+
+bool LayerViewController::acceptSelectionChange(const Event& event, const OutlineItem& item)
+{
+    Framework::Cocoa::LayerView* list = adapter();
+    if (!list || !list->ToolWillAcceptLayerSelectionChange())
+        return false;
+    list = adapter();
+    if (!list || !event.hasModifier(kShiftKeyMask | kCommandKeyMask))
+        return list != nullptr;
+    const auto wrapper = wrapperOf(item);
+    return list->DocumentWillAcceptLayerSelectionExtension(wrapper ? wrapper->layerListItem() : nullptr);
+}
+
+bool LayerViewController::shouldProcessContextMenu(const Event& event)
+{
+    return !event.hasModifier(kControlKeyMask | kOptionKeyMask);
+}
+
+bool LayerViewController::handleContextMenu(
+    const Event& event, const OutlineItem& item, TAOutlineView& outline, TableCellView* cell, const Rect& cellFrame)
+{
+    auto* layer = dynamic_cast<TALayerItem*>(wrapperOf(item).get());
+    auto* detail = dynamic_cast<TALayerDetailCellView*>(cell);
+    if (!layer || !detail || !layer->isLayerMaskApplied() || !detail->layerMaskHitTest(event, outline, cellFrame))
+        return false;
+
+    const Window* window = outline.window();
+    const Point onScreen = window ? window->convertPointToScreen(event.locationInWindow) : Point();
+    const Point fromTop = translatedPointRelativeToPrimaryScreenWithX(onScreen.x, onScreen.y);
+    if (Framework::Cocoa::LayerView* list = adapter())
+        list->layerMaskContextMenu(static_cast<int>(fromTop.x), static_cast<int>(fromTop.y));
+    return true;
+}
+
+std::optional<bool> LayerViewController::shouldHightlightCellForTableColumn(
+    TAOutlineView&, int column, const OutlineItem&)
+{
+    return column == kInfoColumn || column == kLockingColumn;
+}
+
+// The cells
+
+std::shared_ptr<TALayerListItem> LayerViewController::wrapperAtRowOf(const View& cell) const
+{
+    return wrapperOf(mOutline->itemAtRow(mOutline->rowForView(cell)));
+}
+
+void LayerViewController::visibilityCellViewDidChangeTo(TALayerVisibilityCellView& cell, bool visible)
+{
+    if (const auto wrapper = wrapperAtRowOf(cell))
+        wrapper->setVisible(visible);
+}
+
+void LayerViewController::lockingCellViewDidChangeTo(TALayerLockingCellView& cell, bool locked)
+{
+    if (const auto wrapper = wrapperAtRowOf(cell))
+        wrapper->setLocked(locked);
+}
+
+void LayerViewController::detailCellViewDidChangeNameTo(TALayerDetailCellView& cell, const String& name)
+{
+    const auto wrapper = wrapperAtRowOf(cell);
+    if (!wrapper)
+        return;
+    if (name.isEmpty())
+        Application::shared().beep();
+    else
+        wrapper->setName(name);
+}
+
+void LayerViewController::doubleAction(TableView& outline)
+{
+    if (outline.clickedRow() < 0 || outline.clickedColumn() != kInfoColumn)
+        return;
+    if (const auto wrapper = wrapperOf(mOutline->itemAtRow(outline.clickedRow())); wrapper && wrapper->layerListItem())
+        wrapper->layerListItem()->doubleClick();
+}
+
+} // namespace Tavon::Ardenix
