@@ -87,6 +87,8 @@ public:
     bool isHovering() const { return mHovering; }
     bool isPressed() const { return mPressed; }
     virtual bool isToggled() const { return mToggled; }
+    /// Writes the source, which may delete the button.
+    virtual void setToggled(bool toggled);
     virtual bool isFlyoutButton() const { return mFlyoutButton.getValue(); }
     virtual bool showDisclosureTriangle() const { return isFlyoutButton() || mDisclosureTriangle.getValue(); }
 
@@ -119,7 +121,6 @@ private:
 
     void setHovering(bool hovering);
     void setPressed(bool pressed);
-    void setToggled(bool toggled);
     void followSource(bool toggled);
     void buttonStateChanged();
     void applyExterns(ExternTrigger trigger) const;

@@ -1,0 +1,278 @@
+// The picture button model, which no element of the framework builds, through a small button of the tests' own whose
+// hold timer is a real one.
+
+#include "Platform/Foundation/Timer.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Pictures.h"
+#include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <cmath>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::Button;
+using Utility::NativePicture;
+
+class TestButton : public Button {
+public:
+    using Button::Button;
+    using Button::dropPictureCaches;
+
+    Utility::Rect getGlobalRect() const override { return {300, 200, 40, 20}; }
+
+    int refreshes = 0;
+    int holdTimersStarted = 0;
+
+protected:
+    void startHoldTimer() override
+    {
+        ++holdTimersStarted;
+        const double seconds = getHoldTime() / 1000.0;
+        mTimer = Platform::callAfter(seconds, [this] {
+            if (getIntervalTime() > 0)
+                mTimer = Platform::callEvery(getIntervalTime() / 1000.0, [this] { onHoldTimer(); });
+            onHoldTimer();
+        });
+    }
+    void stopHoldTimer() override { mTimer = {}; }
+    void refreshView() override { ++refreshes; }
+    void buildThumbnails() override {}
+
+private:
+    Platform::Handle mTimer;
+};
+
+const Framework::ObjectCreator<TestButton> sCreator{"test-picture-button"};
+
+class PictureButtonTest : public FrameworkTest {
+protected:
+    TestButton& button(const std::string& attributes)
+    {
+        return load("<test-picture-button id='b' " + attributes + "/>").get<TestButton>("b");
+    }
+
+    static std::unique_ptr<NativePicture> solid(int width, int height, std::uint32_t color = 0xFF808080)
+    {
+        const std::string bytes = solidPNG(width, height, color);
+        return NativePicture::Load(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 0, true, false, true);
+    }
+};
+
+TEST_F(PictureButtonTest, TheElementsTextsSetItsBehaviourTypeAlignmentAndColours)
+{
+    auto& both = button(R"(behaviour="sticky; toggle" image-button-type="icon touchsmart" disabled-opacity="1.5")");
+    EXPECT_TRUE(both.isToggle());
+    EXPECT_TRUE(both.isSticky());
+    EXPECT_EQ(both.getButtonType(), Button::kIconButton);
+    EXPECT_EQ(both.getDisabledOpacity(), 1.0f);
+
+    EXPECT_EQ(button(R"(disabled-opacity="-2")").getDisabledOpacity(), 0.0f);
+    EXPECT_EQ(button(R"(image-file="location:Tools;scale:0.5;position:top-center;")").getImageAlign(),
+        Button::kAlignFitScaleTop);
+    EXPECT_EQ(button(R"(image-file="location:Tools;position:top-center;")").getImageAlign(), Button::kAlignCenter);
+
+    EXPECT_EQ(button(R"(bg-color="FF0000")").getBackgroundColor(), Utility::Color(255, 0, 0).ToPixel());
+    EXPECT_EQ(button("").getBackgroundColor(), Utility::Color(0, 255, 255, 255).ToPixel());
+    auto& backdrop = host.addSource<unsigned int>("backdrop", Utility::Color(0, 0, 255).ToPixel());
+    auto& bound = button(R"(bg-color="data-source:backdrop;")");
+    EXPECT_EQ(bound.getBackgroundColor(), Utility::Color(0, 0, 255).ToPixel());
+    backdrop = Utility::Color(0, 255, 0).ToPixel();
+    EXPECT_EQ(bound.getBackgroundColor(), Utility::Color(0, 255, 0).ToPixel());
+}
+
+TEST_F(PictureButtonTest, AToggleIsPressedWhileDownOnWhenReleasedAndStaysOnWhenThePointerComesAndGoes)
+{
+    auto& toggle = button(R"(behaviour="toggle")");
+    toggle.onButtonDown();
+    EXPECT_EQ(toggle.getState(), Button::pressed);
+    toggle.onButtonUp();
+    EXPECT_TRUE(toggle.isToggled());
+    EXPECT_EQ(toggle.getState(), Button::on);
+    toggle.onMouseLeave();
+    EXPECT_EQ(toggle.getState(), Button::on);
+    toggle.onMouseOver();
+    EXPECT_EQ(toggle.getState(), Button::on);
+
+    auto& sticky = button(R"(behaviour="toggle sticky")");
+    sticky.onButtonDown();
+    sticky.onButtonUp();
+    EXPECT_EQ(sticky.getState(), Button::on);
+    for (int round = 0; round < 2; ++round) {
+        sticky.onButtonDown();
+        sticky.onButtonUp();
+        EXPECT_EQ(sticky.getState(), Button::pressed);
+        EXPECT_TRUE(sticky.isToggled());
+    }
+}
+
+TEST_F(PictureButtonTest, ADisabledButtonIgnoresItsOwnPressButShowsOneThatAChildReports)
+{
+    auto& disabled = button(R"(behaviour="toggle" enabled="false")");
+    disabled.onButtonDown();
+    EXPECT_EQ(disabled.getState(), Button::normal);
+    disabled.notify_onButtonDown(nullptr);
+    EXPECT_EQ(disabled.getState(), Button::pressed);
+    disabled.notify_onButtonUp(nullptr);
+    EXPECT_EQ(disabled.getState(), Button::pressed);
+    EXPECT_FALSE(disabled.isToggled());
+}
+
+TEST_F(PictureButtonTest, HoldingFiresOnceOrRepeatsUntilReleasedOrLeft)
+{
+    int holds = 0;
+    auto& held = host.addResponder("held", [&] { ++holds; });
+
+    auto& none = button(R"(hold-time="-1")");
+    none.onButtonDown();
+    EXPECT_EQ(none.holdTimersStarted, 0);
+
+    auto& once = button(R"(hold-time="0")");
+    once.clickAndHoldEvent()->registerForEvent(&held);
+    once.onButtonDown();
+    EXPECT_EQ(once.holdTimersStarted, 1);
+    user.wait(1);
+    EXPECT_EQ(holds, 1);
+    once.onButtonUp();
+
+    holds = 0;
+    auto& repeating = button(R"(hold-time="200" interval-time="100")");
+    repeating.clickAndHoldEvent()->registerForEvent(&held);
+    repeating.onButtonDown();
+    user.wait(0.15);
+    EXPECT_EQ(holds, 0);
+    user.wait(0.1);
+    EXPECT_EQ(holds, 1);
+    user.wait(0.3);
+    EXPECT_EQ(holds, 4);
+    repeating.onMouseLeave();
+    user.wait(1);
+    EXPECT_EQ(holds, 4);
+}
+
+TEST_F(PictureButtonTest, AClickWritesTheSourceFiresAtTheButtonAndRunsTheCommandAndADoubleClickWritesNoBool)
+{
+    auto& mode = host.addSource<short>("mode", 0);
+    const auto& apply = host.addCommand("apply");
+    auto& clicked = button(R"(data-source="mode" command-id="3" onClick="apply")");
+    int x = 0;
+    auto& responder = host.addResponder(
+        "clicks", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+            x = dynamic_cast<const Framework::ButtonArguments&>(*arguments).x;
+        });
+    clicked.clickEvent()->registerForEvent(&responder);
+    clicked.onClick();
+    EXPECT_EQ(mode.getValue(), 3);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(apply.runCount, 1);
+
+    auto& flag = host.addSource("flag", false);
+    int doubles = 0;
+    auto& counter = host.addResponder("doubles", [&] { ++doubles; });
+    auto& twice = button(R"(data-source="flag" command-id="1")");
+    twice.doubleClickEvent()->registerForEvent(&counter);
+    twice.onDoubleClick();
+    EXPECT_EQ(doubles, 1);
+    EXPECT_FALSE(flag.getValue());
+}
+
+TEST_F(PictureButtonTest, ADefaultPushedToggleStartsOnAndWritesItsValueOnLoadAndWhenItsGroupHasLoaded)
+{
+    auto& snap = host.addSource("snap", false);
+    auto& pushed = button(R"(behaviour="toggle" default-pushed="true" data-source="snap")");
+    EXPECT_EQ(pushed.getState(), Button::on);
+    EXPECT_TRUE(snap.getValue());
+
+    snap.getValueDirect() = false;
+    Framework::AttributeMap none;
+    pushed.notify(Framework::Messages::kGroup_FinishedLoading, none);
+    EXPECT_TRUE(snap.getValue());
+}
+
+TEST_F(PictureButtonTest, PicturesArePlacedByAlignmentAndNothingIsEverNotFinite)
+{
+    auto& placed = button(R"(width="100" height="40")");
+    struct Case {
+        Button::ImageAlignOptions align;
+        float x, y, width, height;
+    };
+    for (const Case& each : {Case{Button::kAlignCenter, 40, 10, 20, 20}, Case{Button::kAlignLeft, 0, 10, 20, 20},
+             Case{Button::kAlignRight, 78, 10, 20, 20}, Case{Button::kAlignBottomLeft, 2, 18, 20, 20},
+             Case{Button::kAlignFit, 30, 0, 40, 40}}) {
+        SCOPED_TRACE(static_cast<int>(each.align));
+        float x, y, ox, oy, width = 20, height = 20, scale = 1;
+        placed.calculateImagePosition(each.align, 2, x, y, width, height, ox, oy, scale);
+        EXPECT_EQ(std::tuple(x, y, width, height), std::tuple(each.x, each.y, each.width, each.height));
+    }
+
+    auto& square = button(R"(width="100" height="100")");
+    float x, y, width, height;
+    square.sizeToFit(x, y, width, height, 2);
+    EXPECT_EQ(std::tuple(x, y, width, height), std::tuple(0.0f, 25.0f, 100.0f, 50.0f));
+
+    // A picture of 0 by 0, and one of height 0 in a button of height 0, have no aspect.
+    for (auto* flat : {&square, &button(R"(width="100" height="0")")}) {
+        for (const auto align : {Button::kAlignFit, Button::kAlignFitWithOffsets, Button::kAlignFitScaleTop,
+                 Button::kAlignFitScaleBottom}) {
+            float ox, oy, scale = 1;
+            width = flat == &square ? 0 : 20;
+            height = 0;
+            flat->calculateImagePosition(align, 0, x, y, width, height, ox, oy, scale);
+            for (const float value : {x, y, width, height, ox, oy})
+                EXPECT_TRUE(std::isfinite(value));
+        }
+    }
+}
+
+TEST_F(PictureButtonTest, ANewPictureOrNoneDropsWhatWasTintedAndGlowedFromTheOldOne)
+{
+    uiFiles.write("Images/Red.png", solidPNG(16, 16, 0xFFFF0000));
+    uiFiles.write("Images/Wide.png", solidPNG(32, 16, 0xFF0000FF));
+    auto& tinted = button(R"(image-button-type="colorize" image-file="Red.png" image-align="left")");
+    tinted.loadPicture();
+    ASSERT_NE(tinted.getPicture(Button::hover), nullptr);
+    EXPECT_EQ(tinted.getPicture(Button::hover)->getWidth(), 16);
+
+    tinted.setImage(L"Wide.png");
+    EXPECT_EQ(tinted.getPicture(Button::hover)->getWidth(), 32);
+
+    const auto glowing = solid(16, 16);
+    auto& plain = button(R"(image-up="Missing.png")");
+    plain.setPicture(glowing.get());
+    ASSERT_NE(plain.getBackground(plain.getRawPicture(), Button::hover), nullptr);
+    plain.setPicture(nullptr);
+    EXPECT_EQ(plain.getRawPicture(), nullptr);
+    EXPECT_EQ(plain.getBackground(plain.getRawPicture(), Button::hover), nullptr);
+    tinted.setPicture(nullptr);
+    EXPECT_EQ(tinted.getPicture(Button::hover), nullptr);
+    EXPECT_EQ(tinted.getDisabledPicture(), nullptr);
+}
+
+TEST_F(PictureButtonTest, ATextSourceNamesTheImagesInTheLocation)
+{
+    uiFiles.write("Images/Tools/pen.png", solidPNG(16, 16));
+    uiFiles.write("Images/Tools/brush-normal.png", solidPNG(20, 20));
+    auto& colorized = button(R"(image-file="data-source:tool-image;location:Tools;type:colorize;")");
+    auto* name = DataBinding::typedSource<TVXStringUTF8>(host.getDataSource("tool-image", false));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(colorized.getRawPicture(), nullptr);
+
+    *name = TVXStringUTF8("pen");
+    ASSERT_NE(colorized.getRawPicture(), nullptr);
+    EXPECT_EQ(colorized.getRawPicture()->getWidth(), 16);
+    const int refreshes = colorized.refreshes;
+    *name = TVXStringUTF8("missing");
+    EXPECT_EQ(colorized.getRawPicture()->getWidth(), 16);
+    EXPECT_EQ(colorized.refreshes, refreshes);
+
+    host.addSource("brush-image", TVXStringUTF8("brush"));
+    auto& single = button(R"(image-file="data-source:brush-image;location:Tools;type:1-State;")");
+    ASSERT_NE(single.getRawPicture(), nullptr);
+    EXPECT_EQ(single.getRawPicture()->getWidth(), 20);
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,17 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_Flyout.h"
+
+#include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+namespace {
+const ObjectCreator<Flyout> sCreator{"flyout"};
+} // namespace
+
+Utility::Rect Flyout::getGlobalRect() const
+{
+    return mView ? realGlobalRect(*mView) : Utility::Rect(0, 0, 0, 0);
+}
+
+} // namespace Tavon::Ardenix::Framework::Cocoa
