@@ -1,31 +1,128 @@
 #include "Tests/Editors/EditorsTest.h"
 
+#include <cmath>
+
 namespace Tavon::Ardenix::Testing {
 
 using Platform::Color;
 
-TEST_F(EditorsTest, CurveShowsFromTheStartAndSnapsAPress)
-{
-    host.addSource("red", "100,100,100,100,100,100,100,100,100,100,1e99,junk");
-    record("pick");
-    record("drag");
-    showEditor(R"(rgbcurve red_line="data-source:red;" onPickCurveLine="pick" onMouseDrag="drag")", 256, 256);
+namespace {
 
-    EXPECT_EQ(user.pixel(at(7, 99.5)), Color::redColor());
-    user.click(at(5, 102));
-    EXPECT_EQ(heard, (Texts{"pick 0 156", "drag 5 154", "drag -1000 -1000"}));
+/// A curve that stays at one output, from input 0 to 256.
+std::string level(int output)
+{
+    std::string text = std::to_string(output);
+    for (int input = 1; input <= 256; ++input)
+        text += "," + std::to_string(output);
+    return text;
 }
 
-TEST_F(EditorsTest, PressureCurveFollowsItsScale)
+constexpr unsigned int kGrid = 0xAAAAAA;
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr unsigned int kRed = 0xFF0000;
+constexpr unsigned int kGreen = 0x00FF00;
+
+} // namespace
+
+class CurvesTest : public EditorsTest {};
+
+TEST_F(CurvesTest, TheCurvesShowFromTheStartAndAPressSnapsToTheEditedOne)
 {
-    auto& scale = host.addSource("scale", 0.0f);
-    host.addSource("power", 0.0f);
+    auto& select = host.addSource("select", "green");
+    host.addSource("red", "100,100,100,100,100,100,100,100,100,100,1e99,junk");
+    host.addSource("green", level(200).c_str());
+    host.addSource("gray", level(30).c_str());
+    record("pick");
+    record("drag");
+    showEditor(R"(rgbcurve color_select="data-source:select;" red_line="data-source:red;")"
+               R"( green_line="data-source:green;" gray_line="data-source:gray" onPickCurveLine="pick")"
+               R"( onMouseDrag="drag")",
+        256, 256);
+
+    // The edited curve has its anchors; the grey one is named without the closing ";", and is not there.
+    EXPECT_EQ(rgbAt(7, 99.5), kRed);
+    EXPECT_EQ(rgbAt(67, 203), kGreen);
+    EXPECT_EQ(rgbAt(100, 200), kGreen);
+    EXPECT_EQ(rgbAt(100, 203), kGrid);
+    EXPECT_EQ(rgbAt(100, 30), kGrid);
+
+    user.click(at(66, 202));
+    user.click(at(5, 102));
+    EXPECT_EQ(heard, (Texts{"pick 64 56", "drag 66 54", "drag -1000 -1000", "drag 5 154", "drag -1000 -1000"}));
+
+    // Outside the grid, y stays in it and x does not.
+    heard.clear();
+    user.press(at(100, 100));
+    user.dragTo(at(300, 300));
+    user.dragTo(at(-20, -40));
+    user.release();
+    EXPECT_NE(std::ranges::find(heard, "drag 300 0"), heard.end());
+    EXPECT_EQ(heard[heard.size() - 2], "drag -20 256");
+
+    // Any other name edits no curve.
+    select = std::string("purple");
+    heard.clear();
+    user.click(at(66, 202));
+    EXPECT_EQ(heard, (Texts{"drag 66 54", "drag -1000 -1000"}));
+    EXPECT_EQ(rgbAt(67, 203), kGrid);
+    EXPECT_EQ(rgbAt(100, 200), kGreen);
+}
+
+TEST_F(CurvesTest, GridLinesAreTwoWide)
+{
+    showEditor("rgbcurve", 256, 256);
+    EXPECT_EQ(rgbAt(62, 30), kGrid);
+    EXPECT_EQ(rgbAt(63, 30), kWhite);
+    EXPECT_EQ(rgbAt(64, 30), kWhite);
+    EXPECT_EQ(rgbAt(65, 30), kGrid);
+    EXPECT_EQ(rgbAt(30, 191), kWhite);
+    EXPECT_EQ(rgbAt(30, 193), kGrid);
+}
+
+TEST_F(CurvesTest, TheEditorOutlivesItsSources)
+{
+    for (const char* name : {"select", "red", "green", "blue", "gray"})
+        host.addSource(name, level(100).c_str());
+    auto& ui = showEditor(R"(rgbcurve color_select="data-source:select;" red_line="data-source:red;")"
+                          R"( green_line="data-source:green;" blue_line="data-source:blue;")"
+                          R"( gray_line="data-source:gray;")",
+        256, 256);
+    for (const char* name : {"select", "red", "green", "blue", "gray"})
+        host.removeSource(name);
+    editorView().setNeedsDisplay();
+    EXPECT_NE(rgbAt(50, 100), kGrid);
+    ui.destroy("e");
+}
+
+TEST_F(CurvesTest, ThePressureCurveFollowsItsScaleAndPower)
+{
+    auto& scale = host.addSource("scale", 1.0f);
+    auto& power = host.addSource("power", 0.0f);
     showEditor(R"(pressurecurve scale-ds="scale" power-ds="power")", 100, 100);
 
-    EXPECT_EQ(user.pixel(at(50, 49)), Color::whiteColor());
-    scale = 1.0f;
-    user.settle();
-    EXPECT_NE(user.pixel(at(50, 49)), Color::whiteColor());
+    // Counted from the top left. A scale of 0 or below gives a step, the top edge from the second point on.
+    const struct {
+        float scale;
+        float power;
+        std::vector<Platform::Point> red;
+        std::vector<Platform::Point> white;
+    } cases[] = {
+        {1, 1, {{50, 50}, {20, 80}}, {{50, 30}, {75, 0}}},
+        {0.5f, 1, {{25, 50}, {75, 0}}, {{50, 50}, {75, 5}}},
+        {1, 2, {{50, 75}}, {{50, 50}}},
+        {0, 1, {{50, 0}, {90, 0}}, {{50, 50}, {20, 80}}},
+        {-2, 1, {{50, 0}}, {{50, 50}}},
+        {1, 0, {{50, 0}}, {{50, 50}}},
+    };
+    for (const auto& [scaleValue, powerValue, red, white] : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << scaleValue << ", power " << powerValue);
+        scale = scaleValue;
+        power = powerValue > 0 ? std::log(powerValue) : -INFINITY;
+        for (const Platform::Point point : red)
+            EXPECT_NE(rgbAt(point.x, point.y), kWhite) << point.x << ", " << point.y;
+        for (const Platform::Point point : white)
+            EXPECT_EQ(rgbAt(point.x, point.y), kWhite) << point.x << ", " << point.y;
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

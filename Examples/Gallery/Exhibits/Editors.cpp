@@ -3,11 +3,13 @@
 #include "Examples/Host/GradientStops.h"
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
+#include "Vantaframe/Source/Objects/Controls/Editors/Base_BrushDabPreview.h"
 #include "Vantakit/Public/ImageBuffer.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Tavon::Ardenix::Example {
 
@@ -15,6 +17,8 @@ namespace {
 
 using DataBinding::IEventArguments;
 using DataBinding::IEventSender;
+
+constexpr int BrushDabSize = Framework::BrushDabPreview::BrushDabWidth;
 
 /// Bends the red curve through the pointer.
 void prepareCurve(Host& host)
@@ -33,23 +37,111 @@ void prepareCurve(Host& host)
     });
 }
 
+/// Values are given as 0xAARRGGBB.
+void fillPicture(Utility::ImageBuffer& picture, int width, int height,
+    const std::function<std::uint32_t(double x, double y)>& colorAt)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(colorAt((x + 0.5) / width, (y + 0.5) / height));
+    }
+    picture.fromRawPixels(width, height, pixels.data(), 0);
+}
+
+std::uint32_t blend(std::uint32_t from, std::uint32_t to, double share)
+{
+    std::uint32_t mixed = 0xFF000000;
+    for (const int shift : {16, 8, 0}) {
+        const double a = from >> shift & 0xFF;
+        const double b = to >> shift & 0xFF;
+        mixed |= static_cast<std::uint32_t>(std::lround(a + (b - a) * std::clamp(share, 0.0, 1.0))) << shift;
+    }
+    return mixed;
+}
+
+/// A sky over a field, for the lights to fall on.
+void paintScene(Utility::ImageBuffer& scene)
+{
+    fillPicture(scene, 320, 220, [](double x, double y) {
+        const double horizon = 0.62 + 0.04 * std::sin(x * 6);
+        return y < horizon ? blend(0xFF6A9BD1, 0xFFDCE8F2, y / horizon)
+                           : blend(0xFF7C9A4A, 0xFF4B5E2C, (y - horizon) / (1 - horizon));
+    });
+}
+
+/// A round, soft dab, whose values are 0xTTRRGGBB with the transparency on top.
+void paintDab(Utility::ImageBuffer& dab)
+{
+    constexpr std::uint32_t kInk = 0x2060C0;
+    const auto valueAt = [](double x, double y) {
+        const double distance = std::hypot(x - 0.5, y - 0.5) / 0.42;
+        const double opacity = std::clamp(1 - distance * distance, 0.0, 1.0);
+        const auto transparency = static_cast<std::uint32_t>(std::lround(255 * (1 - opacity)));
+        // The buffer takes red and blue the other way round.
+        return transparency << 24 | (kInk & 0xFF) << 16 | (kInk & 0xFF00) | (kInk >> 16 & 0xFF);
+    };
+    fillPicture(dab, BrushDabSize, BrushDabSize, valueAt);
+}
+
+/// A sheet on which presses and drags leave dots.
+class Sketch {
+public:
+    explicit Sketch(Host& host)
+        : mSource(host.addSource<Utility::ImageBuffer*>("sketch", &mPicture))
+    {
+        mPicture.makeSolidPicture(kSize, kSize, 0xFFF4F1EA);
+        for (const char* responder : {"sketch-press", "sketch-drag"}) {
+            host.addResponder(responder, [this](const IEventSender*, const IEventArguments* arguments) {
+                const auto& point = dynamic_cast<const Framework::MouseEventArguments&>(*arguments);
+                dot(point.x, point.y);
+            });
+        }
+    }
+
+private:
+    static constexpr int kSize = 112;
+
+    void dot(int atX, int atY)
+    {
+        auto* pixels = const_cast<std::uint32_t*>(mPicture.getPixels());
+        for (int y = atY - 2; y <= atY + 2; ++y) {
+            for (int x = atX - 2; x <= atX + 2; ++x) {
+                if (x >= 0 && y >= 0 && x < kSize && y < kSize && (x - atX) * (x - atX) + (y - atY) * (y - atY) <= 5)
+                    pixels[y * kSize + x] = 0xFF5A3A2A;
+            }
+        }
+        mSource.notify(nullptr);
+    }
+
+    Utility::ImageBuffer mPicture;
+    DataBinding::DataSource<Utility::ImageBuffer*>& mSource;
+};
+
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
     prepareCurve(host);
-    gallery.keep<Example::GradientStops>(host, "gradient-map", "gradient-messages", 256);
+    gallery.keep<GradientStops>(host, "gradient-map", "gradient-messages", 256);
     host.addSource("pen-scale", 0.9f);
     host.addSource("pen-power", 0.7f);
 
     auto& scene = gallery.keep<Utility::ImageBuffer>();
-    scene.makeSolidPicture(320, 220, 0xFFB09070);
+    paintScene(scene);
     host.addSource("lighting-image", &scene);
     host.addSource("lights", "0.3;0.3;1;1;0;0;0.5;1;16772744;1;|0.7;0.7;1;0;-1;0;0.5;1;16777215;2;|");
+    host.addSource("light-brightness", 1.0f);
+    host.addSource("light-distance", 1.0f);
+    host.addSource("light-elevation", 0.5f);
+    host.addSource("light-spreads", 0.5f);
+    host.addSource("light-color", 0xFFE9A8U);
 
     auto& dab = gallery.keep<Utility::ImageBuffer>();
-    dab.makeSolidPicture(128, 128, 0x402060C0);
+    paintDab(dab);
     auto& dabSource = host.addSource<Utility::ImageBuffer*>("dab", nullptr);
     host.addResponder("load-dab", [&] { dabSource = &dab; });
+
+    gallery.keep<Sketch>(host);
 
     auto& dots = host.addSource("tracker-dots", DataBinding::BrushTrackingPoint());
     gallery.keep<Platform::Handle>(

@@ -21,7 +21,8 @@ public:
     virtual bool customKeyDown(const Platform::Event& event) = 0;
 };
 
-/// Takes the keyboard when its delegate consumes a press.
+/// Takes the keyboard when its delegate consumes a press, also in a palette, whose keys would otherwise go on to the
+/// main window.
 template <class Delegate>
 class EditorView : public Platform::View, public Platform::HasDelegate<Delegate> {
 public:
@@ -29,10 +30,13 @@ public:
 
     void mouseDown(const Platform::Event& event) override
     {
-        if (!offer(&Delegate::customMouseDown, event))
+        if (!offer(&Delegate::customMouseDown, event)) {
             View::mouseDown(event);
-        else if (window())
-            window()->makeFirstResponder(this);
+        } else if (const auto surrounding = Platform::retain(window())) {
+            if (!surrounding->isKeyWindow())
+                surrounding->makeKeyWindow();
+            surrounding->makeFirstResponder(this);
+        }
     }
 
     void mouseDragged(const Platform::Event& event) override
