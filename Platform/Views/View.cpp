@@ -1,6 +1,7 @@
 // A view's place in the tree, its visibility and its events. ViewGeometry.cpp and ViewAttachments.cpp hold the rest.
 #include "Platform/Views/View.h"
 
+#include "Platform/Graphics/Context.h"
 #include "Platform/Graphics/Image.h"
 #include "Platform/Views/Internal/ViewExtras.h"
 #include "Platform/Views/Internal/ViewPainter.h"
@@ -231,6 +232,21 @@ Image View::snapshot(double scale)
     painter.prepare(*this);
     return Image::draw(
         area.size, [&] { painter.paint(*this); }, scale);
+}
+
+Image View::snapshotOfRect(const Rect& rect)
+{
+    layoutSubtreeIfNeeded();
+    const Rect area = transformToFrame(false).transformRect(rect).intersected(Rect({}, mFrame.size));
+    const ViewPainter painter({&area, 1});
+    painter.prepare(*this);
+    return Image::draw(
+        area.size,
+        [&] {
+            Context::current().translate(-area.x(), -area.y());
+            painter.paint(*this);
+        },
+        mWindow ? mWindow->backingScaleFactor() : 1);
 }
 
 View* View::hitTest(Point point)

@@ -141,6 +141,8 @@ public:
     /// An image of the view with its subviews, as sharp as its screen.
     Image snapshot();
     Image snapshot(double scale);
+    /// Of a part of the bounds only.
+    Image snapshotOfRect(const Rect& rect);
 
     // Events
 

@@ -14,7 +14,8 @@ TEST_F(CollectionViewTest, OnlyItemsInSightGetViewsAndAnItemSelectsItself)
     const auto grid = std::make_shared<CollectionView>(Rect{0, 0, 100, 0});
     port->addSubview(grid);
     grid->setItemFactory([] { return std::make_shared<CollectionViewItem>(); });
-    grid->setItemSizes({30, 20}, {32, 20});
+    grid->setMinItemSize({30, 20});
+    grid->setMaxItemSize({32, 20});
     grid->setContent(std::vector<std::any>(300));
     port->layoutSubtreeIfNeeded();
 
@@ -28,7 +29,8 @@ TEST_F(CollectionViewTest, OnlyItemsInSightGetViewsAndAnItemSelectsItself)
     EXPECT_FALSE(item->isViewLoaded());
     EXPECT_EQ(grid->selectionIndexes(), std::set{150});
 
-    grid->setItemSizes({0, 20}, {0, 20});
+    grid->setMinItemSize({0, 20});
+    grid->setMaxItemSize({0, 20});
     EXPECT_EQ(grid->frameForItemAtIndex(1), Rect(0, 20, 100, 20));
 
     grid->setContent({});

@@ -21,7 +21,9 @@ void CollectionViewItem::setSelected(bool selected)
     if (!mCollectionView)
         return;
     std::set<int> indexes = mCollectionView->selectionIndexes();
-    if (selected)
+    if (selected && !mCollectionView->allowsMultipleSelection())
+        indexes = {mIndex};
+    else if (selected)
         indexes.insert(mIndex);
     else
         indexes.erase(mIndex);
@@ -41,6 +43,13 @@ void CollectionView::releaseItems()
     }
 }
 
+void CollectionView::setItemFactory(ItemFactory factory)
+{
+    mItemFactory = std::move(factory);
+    // The items that there are come from the former factory.
+    setContent(std::exchange(mContent, {}));
+}
+
 void CollectionView::setContent(std::vector<std::any> content)
 {
     for (const auto& view : Subviews(subviews()))
@@ -49,21 +58,37 @@ void CollectionView::setContent(std::vector<std::any> content)
     mSelection.clear();
     mContent = std::move(content);
     mItems.resize(mContent.size());
-    setNeedsLayout();
+    changeLayout();
 }
 
-void CollectionView::setItemSizes(Size minimum, Size maximum)
+void CollectionView::changeLayout()
 {
-    mMinItemSize = minimum;
-    mMaxItemSize = maximum;
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
-void CollectionView::setMaxNumberOfRowsAndColumns(int rows, int columns)
+void CollectionView::setMinItemSize(Size size)
+{
+    mMinItemSize = size;
+    changeLayout();
+}
+
+void CollectionView::setMaxItemSize(Size size)
+{
+    mMaxItemSize = size;
+    changeLayout();
+}
+
+void CollectionView::setMaxNumberOfRows(int rows)
 {
     mMaxRows = rows;
+    changeLayout();
+}
+
+void CollectionView::setMaxNumberOfColumns(int columns)
+{
     mMaxColumns = columns;
-    setNeedsLayout();
+    changeLayout();
 }
 
 std::shared_ptr<CollectionViewItem> CollectionView::itemAtIndex(int index)
@@ -87,6 +112,8 @@ std::shared_ptr<CollectionViewItem> CollectionView::itemAtIndex(int index)
 void CollectionView::setSelectionIndexes(std::set<int> indexes)
 {
     std::erase_if(indexes, [this](int index) { return index < 0 || index >= numberOfItems(); });
+    if (indexes == mSelection)
+        return;
     mSelection = std::move(indexes);
 
     // An item that is told may replace the content, or drop this view.
@@ -97,6 +124,7 @@ void CollectionView::setSelectionIndexes(std::set<int> indexes)
         item->mSelected = !item->mSelected;
         item->selectedDidChange();
     }
+    mSelectionChanged.send();
 }
 
 int CollectionView::columnsForWidth(double width) const
@@ -140,7 +168,8 @@ void CollectionView::layout()
     setFrameSize({frame().width(), desiredHeightForWidth(frame().width())});
 
     Subviews shown;
-    if (const Rect visible = visibleRect(); !visible.isEmpty()) {
+    // Items without height take no room, and none is in sight.
+    if (const Rect visible = visibleRect(); !visible.isEmpty() && mMinItemSize.height > 0) {
         const int columns = columnsForWidth(frame().width());
         const int first = static_cast<int>(visible.minY() / mMinItemSize.height) * columns;
         const int end = static_cast<int>(std::ceil(visible.maxY() / mMinItemSize.height)) * columns;

@@ -2,6 +2,8 @@
 // object of its content. An item is made when it is first asked for, and its view when it first comes into sight.
 #pragma once
 
+#include "Platform/Foundation/Signal.h"
+#include "Platform/Views/Delegation.h"
 #include "Platform/Views/ViewController.h"
 
 #include <set>
@@ -16,7 +18,7 @@ public:
     CollectionView* collectionView() const { return mCollectionView; }
 
     bool isSelected() const { return mSelected; }
-    /// Changes the collection view's selection.
+    /// Changes the collection view's selection. Without multiple selection, the item becomes the only one selected.
     void setSelected(bool selected);
 
 protected:
@@ -30,31 +32,48 @@ private:
     bool mSelected = false;
 };
 
-class CollectionView : public View {
+/// What the items' views may want to tell whoever looks after the collection. It asks nothing of its own.
+class CollectionViewDelegate {
+public:
+    virtual ~CollectionViewDelegate() = default;
+};
+
+class CollectionView : public View, public HasDelegate<CollectionViewDelegate> {
 public:
     using ItemFactory = std::function<std::shared_ptr<CollectionViewItem>()>;
 
     using View::View;
     ~CollectionView() override;
 
-    void setItemFactory(ItemFactory factory) { mItemFactory = std::move(factory); }
-    /// Each object becomes the represented object of an item. None is selected.
+    void setItemFactory(ItemFactory factory);
+    const std::vector<std::any>& content() const { return mContent; }
+    /// Each object becomes the represented object of an item. None is selected afterwards.
     void setContent(std::vector<std::any> content);
     int numberOfItems() const { return static_cast<int>(mContent.size()); }
 
-    /// Items are as high as the minimum, and share the width of a row within the two limits. A minimum width of 0 is
-    /// the whole row; a maximum width of 0 sets no limit.
-    void setItemSizes(Size minimum, Size maximum);
-    /// 0 is unlimited. Items beyond the last row are not shown.
-    void setMaxNumberOfRowsAndColumns(int rows, int columns);
+    // Items are as high as the minimum, and share the width of a row within the two limits. A minimum width of 0 is
+    // the whole row; a maximum width of 0 sets no limit.
+    Size minItemSize() const { return mMinItemSize; }
+    void setMinItemSize(Size size);
+    Size maxItemSize() const { return mMaxItemSize; }
+    void setMaxItemSize(Size size);
+    // 0 is unlimited. Items beyond the last row are not shown.
+    int maxNumberOfRows() const { return mMaxRows; }
+    void setMaxNumberOfRows(int rows);
+    int maxNumberOfColumns() const { return mMaxColumns; }
+    void setMaxNumberOfColumns(int columns);
 
     // Null and an empty rectangle for an index out of range.
     std::shared_ptr<CollectionViewItem> itemAtIndex(int index);
     Rect frameForItemAtIndex(int index) const;
 
+    bool allowsMultipleSelection() const { return mAllowsMultipleSelection; }
+    void setAllowsMultipleSelection(bool allows) { mAllowsMultipleSelection = allows; }
     const std::set<int>& selectionIndexes() const { return mSelection; }
     /// Indexes out of range are left out.
     void setSelectionIndexes(std::set<int> indexes);
+    /// Calls `observer` after every real change of the selection, whoever made it, but not for new content.
+    Handle observeSelection(std::function<void()> observer) { return mSelectionChanged.connect(std::move(observer)); }
 
     bool isFlipped() const override { return true; }
     double desiredHeightForWidth(double width) const override;
@@ -67,17 +86,20 @@ private:
     int columnsForWidth(double width) const;
     int rowsForWidth(double width) const;
     void releaseItems();
+    void changeLayout();
 
     ItemFactory mItemFactory;
     std::vector<std::any> mContent;
     std::vector<std::shared_ptr<CollectionViewItem>> mItems;
     std::set<int> mSelection;
+    Signal<> mSelectionChanged;
     Handle mScrollObserver;
     Handle mClipObserver;
     Size mMinItemSize;
     Size mMaxItemSize;
     int mMaxRows = 0;
     int mMaxColumns = 0;
+    bool mAllowsMultipleSelection = false;
 };
 
 } // namespace Tavon::Ardenix::Platform

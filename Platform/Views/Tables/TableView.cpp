@@ -3,14 +3,23 @@
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Window.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tavon::Ardenix::Platform {
 
 namespace {
+
 constexpr double kStripeAlpha = 0.05;
-}
+/// How far the pointer goes with the button down before the rows under it are dragged.
+constexpr double kDragThreshold = 4;
+constexpr double kDragImageOpacity = 0.7;
+constexpr double kDropLineWidth = 2;
+constexpr int kNoDrop = -2;
+
+} // namespace
 
 void TableView::reloadData()
 {
@@ -227,6 +236,7 @@ void TableView::drawRect(const Rect& dirtyRect)
         drawTexts(dirtyRect);
     }
     drawGridInClipRect(dirtyRect);
+    drawDropIndicator();
 }
 
 void TableView::drawBackgroundInClipRect(const Rect& rect)
@@ -269,8 +279,29 @@ void TableView::drawGridInClipRect(const Rect& rect)
 {
     if (!mGridColor)
         return;
-    for (auto [row, end] = rowsInRect(rect); row < end; ++row)
-        rectFill({0, rectOfRow(row).maxY() - 1, frame().width(), 1}, mGridColor);
+    const RowRange rows = rowsInRect(rect);
+    if (mGridStyleMask & SolidHorizontalGridLineMask) {
+        for (int row = rows.first; row < rows.end; ++row)
+            rectFill({0, rectOfRow(row).maxY() - 1, frame().width(), 1}, mGridColor);
+    }
+    // Only as far down as the rows go.
+    if ((mGridStyleMask & SolidVerticalGridLineMask) && rows.first < rows.end) {
+        const double top = rectOfRow(rows.first).minY();
+        const double bottom = rectOfRow(rows.end - 1).maxY();
+        for (int column = 0; column + 1 < numberOfColumns(); ++column)
+            rectFill({rectOfColumn(column).maxX() - 1, top, 1, bottom - top}, mGridColor);
+    }
+}
+
+void TableView::drawDropIndicator()
+{
+    const Rect indicator = dropIndicatorRect();
+    if (indicator.isEmpty())
+        return;
+    if (mDropOperation == TableViewDropOperation::Above)
+        rectFill(indicator, Color::keyboardFocusIndicatorColor());
+    else
+        frameRect(indicator, Color::keyboardFocusIndicatorColor(), kDropLineWidth);
 }
 
 // Selection
@@ -337,8 +368,37 @@ void TableView::mouseDown(const Event& event)
     const Point point = locationOf(event);
     mClickedRow = rowAtPoint(point);
     mClickedColumn = columnAtPoint(point);
-    selectForUser(mClickedRow, event.modifierFlags);
+    mDragStart.reset();
+    mRowToSelectOnRelease = -1;
+
+    // Several selected rows stay selected under a plain press, so that they can be dragged together.
+    const bool isPlain = !(event.modifierFlags & (kShiftKeyMask | kCommandKeyMask));
+    if (isPlain && event.clickCount == 1 && mSelection.size() > 1 && isRowSelected(mClickedRow))
+        mRowToSelectOnRelease = mClickedRow;
+    else
+        selectForUser(mClickedRow, event.modifierFlags);
+    if (hasRow(mClickedRow))
+        mDragStart = point;
     (event.clickCount == 2 && mDoubleAction ? mDoubleAction : action()).send(*this);
+}
+
+void TableView::mouseDragged(const Event& event)
+{
+    if (!mDragStart)
+        return;
+    const Point point = locationOf(event);
+    if (std::hypot(point.x - mDragStart->x, point.y - mDragStart->y) < kDragThreshold)
+        return;
+    mDragStart.reset();
+    mRowToSelectOnRelease = -1;
+    startRowDrag(event);
+}
+
+void TableView::mouseUp(const Event&)
+{
+    mDragStart.reset();
+    if (const int row = std::exchange(mRowToSelectOnRelease, -1); hasRow(row))
+        selectForUser(row, 0);
 }
 
 void TableView::keyDown(const Event& event)
@@ -354,6 +414,122 @@ void TableView::keyDown(const Event& event)
         return;
     scrollRectToVisible(rectOfRow(row));
     selectForUser(row, event.modifierFlags & kShiftKeyMask);
+}
+
+// Row drags
+
+void TableView::startRowDrag(const Event& event)
+{
+    const auto self = retain(this);
+    const IndexSet rows = isRowSelected(mClickedRow) ? mSelection : IndexSet{mClickedRow};
+    Pasteboard pasteboard;
+    if (!hasRow(mClickedRow) || !writeRows(rows, pasteboard))
+        return;
+    const auto [image, corner] = dragImageForRows(rows);
+    beginDraggingSession(*this, image, corner, event, std::move(pasteboard));
+}
+
+bool TableView::writeRows(const IndexSet& rows, Pasteboard& pasteboard)
+{
+    const auto source = dataSource();
+    return source && source->writeRowsWithIndexes(*this, rows, pasteboard);
+}
+
+DragOperation TableView::validateDrop(const DraggingInfo& info, int row, TableViewDropOperation operation)
+{
+    const auto source = dataSource();
+    return source ? source->validateDrop(*this, info, row, operation) : DragOperation::None;
+}
+
+bool TableView::acceptDrop(const DraggingInfo& info, int row, TableViewDropOperation operation)
+{
+    const auto source = dataSource();
+    return source && source->acceptDrop(*this, info, row, operation);
+}
+
+std::pair<Image, Point> TableView::dragImageForRows(const IndexSet& rows)
+{
+    // Rows out of sight have no views to show; the one under the pointer always is in sight.
+    Rect area;
+    for (const int row : rows)
+        area = area.united(rectOfRow(row).intersected(visibleRect()));
+    if (area.isEmpty())
+        area = rectOfRow(mClickedRow);
+    const Image shown = snapshotOfRect(area);
+    const Rect whole({}, area.size);
+    const Image faded = Image::draw(
+        area.size, [&] { shown.drawInRect(whole, {}, CompositingOperation::Copy, kDragImageOpacity); },
+        window() ? window()->backingScaleFactor() : 1);
+    return {faded, {area.minX(), area.maxY()}};
+}
+
+void TableView::draggingSessionEnded(Point, DragOperation)
+{
+    mDragStart.reset();
+}
+
+void TableView::setDropRow(int row, TableViewDropOperation operation)
+{
+    mDropRow = row;
+    mDropOperation = operation;
+}
+
+DragOperation TableView::draggingEntered(const DraggingInfo& info)
+{
+    return proposeDrop(info);
+}
+
+std::optional<DragOperation> TableView::draggingUpdated(const DraggingInfo& info)
+{
+    return proposeDrop(info);
+}
+
+DragOperation TableView::proposeDrop(const DraggingInfo& info)
+{
+    const auto self = retain(this);
+    const Point point = convertPointFromView(info.location, nullptr);
+    int row = rowAtPoint({std::clamp(point.x, 0.0, std::max(frame().width() - 1, 0.0)), point.y});
+    TableViewDropOperation operation = TableViewDropOperation::On;
+    if (row < 0) {
+        row = point.y < 0 ? 0 : numberOfRows();
+        operation = TableViewDropOperation::Above;
+    } else if (const Rect rect = rectOfRow(row); point.y < rect.minY() + rect.height() / 4) {
+        operation = TableViewDropOperation::Above;
+    } else if (point.y >= rect.maxY() - rect.height() / 4) {
+        ++row;
+        operation = TableViewDropOperation::Above;
+    }
+
+    setDropRow(row, operation);
+    const DragOperation answer = validateDrop(info, row, operation);
+    if (answer == DragOperation::None)
+        mDropRow = kNoDrop;
+    setNeedsDisplay();
+    return answer;
+}
+
+void TableView::draggingExited(const DraggingInfo&)
+{
+    mDropRow = kNoDrop;
+    setNeedsDisplay();
+}
+
+bool TableView::performDragOperation(const DraggingInfo& info)
+{
+    const auto self = retain(this);
+    const int row = std::exchange(mDropRow, kNoDrop);
+    setNeedsDisplay();
+    return row != kNoDrop && acceptDrop(info, row, mDropOperation);
+}
+
+Rect TableView::dropIndicatorRect() const
+{
+    if (mDropRow == kNoDrop)
+        return {};
+    if (mDropOperation == TableViewDropOperation::On)
+        return hasRow(mDropRow) ? rectOfRow(mDropRow) : visibleRect();
+    const double y = hasRow(mDropRow) ? rectOfRow(mDropRow).minY() : mRowEdges.back();
+    return {0, std::max(y - kDropLineWidth / 2, 0.0), frame().width(), kDropLineWidth};
 }
 
 } // namespace Tavon::Ardenix::Platform

@@ -6,6 +6,7 @@
 
 #include "Platform/Graphics/Color.h"
 #include "Platform/Views/Delegation.h"
+#include "Platform/Views/Dragging.h"
 #include "Platform/Views/Tables/TableRowView.h"
 
 #include <map>
@@ -16,6 +17,12 @@ namespace Tavon::Ardenix::Platform {
 
 class TableView;
 using IndexSet = std::set<int>;
+
+/// Onto a row, or into the gap above it. The gap above the row after the last is the end of the table.
+enum class TableViewDropOperation { On = 0, Above = 1 };
+
+/// Which lines the grid colour draws.
+enum GridStyleMask : unsigned { GridNone = 0, SolidVerticalGridLineMask = 1, SolidHorizontalGridLineMask = 2 };
 
 struct TableColumn {
     double width = 0;
@@ -28,6 +35,16 @@ public:
     virtual ~TableViewDataSource() = default;
     virtual int numberOfRowsInTableView(const TableView& table) = 0;
     virtual String objectValueForTableColumn(const TableView&, int /*column*/, int /*row*/) { return {}; }
+
+    // Row drags. A drag starts once the rows are on the pasteboard; drops come only to a table registered for one of
+    // the pasteboard's types.
+    virtual bool writeRowsWithIndexes(TableView&, const IndexSet& /*rows*/, Pasteboard&) { return false; }
+    /// May send the drop elsewhere with setDropRow().
+    virtual DragOperation validateDrop(TableView&, const DraggingInfo&, int /*row*/, TableViewDropOperation)
+    {
+        return DragOperation::None;
+    }
+    virtual bool acceptDrop(TableView&, const DraggingInfo&, int /*row*/, TableViewDropOperation) { return false; }
 };
 
 class TableViewDelegate {
@@ -44,6 +61,8 @@ public:
 };
 
 class TableView : public View,
+                  public DraggingSource,
+                  public DraggingDestination,
                   public HasAction<TableView>,
                   public HasDelegate<TableViewDelegate>,
                   public HasDataSource<TableViewDataSource> {
@@ -65,8 +84,11 @@ public:
     Size intercellSpacing() const { return mSpacing; }
     void setIntercellSpacing(Size spacing) { mSpacing = spacing; }
     void setUsesAlternatingRowBackgroundColors(bool alternates) { mAlternates = alternates; }
-    /// Of the line below each row. There are none while it is null.
+    /// There are no lines while it is null.
     void setGridColor(const Color& color) { mGridColor = color; }
+    /// Lines below the rows, unless it is set otherwise. A line between columns stands right of each but the last.
+    void setGridStyleMask(unsigned mask) { mGridStyleMask = mask; }
+    unsigned gridStyleMask() const { return mGridStyleMask; }
 
     /// Counts and measures the rows anew. Selected rows that are no longer there leave the selection.
     virtual void reloadData();
@@ -114,6 +136,17 @@ public:
     /// Takes the width of the clip view, and the height of the rows or of the clip view, whichever is more.
     void sizeToFit();
 
+    // Row drags
+    void setDraggingSourceOperationMask(DragOperation mask) { mSourceOperationMask = mask; }
+    /// Within validateDrop(), where the drop is to go instead. Row -1 onto is the table as a whole.
+    void setDropRow(int row, TableViewDropOperation operation);
+    DragOperation draggingSourceOperationMask() const override { return mSourceOperationMask; }
+    void draggingSessionEnded(Point, DragOperation) override;
+    DragOperation draggingEntered(const DraggingInfo& info) override;
+    std::optional<DragOperation> draggingUpdated(const DraggingInfo& info) override;
+    void draggingExited(const DraggingInfo&) override;
+    bool performDragOperation(const DraggingInfo& info) override;
+
     bool isFlipped() const override { return true; }
     double desiredHeightForWidth(double) const override;
     void drawRect(const Rect& dirtyRect) override;
@@ -121,6 +154,8 @@ public:
     bool acceptsFirstResponder() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
     void mouseDown(const Event& event) override;
+    void mouseDragged(const Event& event) override;
+    void mouseUp(const Event& event) override;
     void keyDown(const Event& event) override;
 
 protected:
@@ -140,6 +175,13 @@ protected:
     virtual void drawGridInClipRect(const Rect& rect);
     Color textColorOfRow(int row) const;
 
+    // Row drags. These ask the data source; an outline asks its own about items.
+    virtual bool writeRows(const IndexSet& rows, Pasteboard& pasteboard);
+    virtual DragOperation validateDrop(const DraggingInfo& info, int row, TableViewDropOperation operation);
+    virtual bool acceptDrop(const DraggingInfo& info, int row, TableViewDropOperation operation);
+    /// The rows as they are on screen, faded, and where the image's bottom left corner stands in the table.
+    virtual std::pair<Image, Point> dragImageForRows(const IndexSet& rows);
+
     void layout() override;
     void viewDidMoveToSuperview() override;
 
@@ -151,6 +193,11 @@ private:
     void recycleRowView(int row);
     std::shared_ptr<TableRowView> makeRowView(int row);
     void placeRowView(TableRowView& view, int row) const;
+    void startRowDrag(const Event& event);
+    DragOperation proposeDrop(const DraggingInfo& info);
+    /// Empty while no drop is proposed.
+    Rect dropIndicatorRect() const;
+    void drawDropIndicator();
 
     std::vector<TableColumn> mColumns;
     /// The top of each row, and the bottom of the last.
@@ -162,6 +209,15 @@ private:
     Handle mScrollObserver;
     Handle mClipObserver;
     Color mGridColor;
+    unsigned mGridStyleMask = SolidHorizontalGridLineMask;
+    DragOperation mSourceOperationMask = DragOperation::Every;
+    /// Where a press began that may become a drag, while it may.
+    std::optional<Point> mDragStart;
+    /// A row that a plain press on the selection is to select alone, unless the press becomes a drag.
+    int mRowToSelectOnRelease = -1;
+    // Where the drag over the table would drop: -2 while there is none.
+    int mDropRow = -2;
+    TableViewDropOperation mDropOperation = TableViewDropOperation::On;
     Size mSpacing{3, 2};
     double mRowHeight = 17;
     /// Where a selection with Shift starts from.
