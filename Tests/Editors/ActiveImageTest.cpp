@@ -27,6 +27,27 @@ TEST_F(EditorsTest, ActiveImageReportsWhereThePictureIsDrawn)
     EXPECT_EQ(host.cursorId(), -1);
 }
 
+TEST_F(EditorsTest, ActiveImageSetsTheHostsCursorAsTheMouseIsReleased)
+{
+    picture.makeSolidPicture(20, 20, 0xFF0000FF);
+    host.addSource("image", &picture);
+    auto& cursor = host.addSource("cursor", 7);
+    record("down");
+    showEditor(
+        R"(active-image src="data-source:image;" cursor-source="data-source:cursor;" onMouseDown="down")", 40, 40);
+
+    host.setCursor(0);
+    user.press(at(20, 20));
+    EXPECT_EQ(host.cursorId(), 0);
+    user.release();
+    EXPECT_EQ(host.cursorId(), 7);
+
+    cursor = 9;
+    user.click(at(25, 25));
+    EXPECT_EQ(host.cursorId(), 9);
+    EXPECT_EQ(heard.size(), 2U);
+}
+
 TEST_F(EditorsTest, ActiveImageKeepsShowingAPictureThatTheHostHasFreed)
 {
     const std::string file = uiFiles.write("Sky.png", solidPNG(20, 20, 0xFFFF0000));

@@ -16,11 +16,14 @@ TEST_F(EditorsTest, TrackerDrawsTheDotsThatTheHostMakesOfRawEvents)
 {
     auto& dots = host.addSource("dots", DataBinding::BrushTrackingPoint());
     std::vector<EventType> raw;
+    std::vector<double> pressures;
     const auto hook = Platform::Application::shared().addRawPointerHandler([&](const Platform::Event& event) {
         if (event.type != EventType::MouseMoved)
             raw.push_back(event.type);
+        if (event.isMouseDown() || event.isDrag())
+            pressures.push_back(event.pressure);
         dots = DataBinding::BrushTrackingPoint{
-            event.locationOnScreen.x, kScreenHeight - event.locationOnScreen.y, 4, 0x0000FF};
+            event.locationOnScreen.x, kScreenHeight - event.locationOnScreen.y, 4 * event.pressure, 0x0000FF};
     });
     std::vector<Platform::Point> presses;
     host.addResponder("down", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
@@ -53,9 +56,17 @@ TEST_F(EditorsTest, TrackerDrawsTheDotsThatTheHostMakesOfRawEvents)
     EXPECT_NEAR(presses[0].y, kScreenHeight - pressed.y, 0.5);
     EXPECT_EQ(heard, Texts{});
 
-    // The next stroke begins on a clean pad.
-    user.drag(at(150, 80), at(170, 80));
+    // The next stroke begins on a clean pad, and a pen's dots follow its pressure.
+    pressures.clear();
+    user.usePen(0.5);
+    user.press(at(150, 80));
+    user.dragTo(at(170, 80));
+    EXPECT_EQ(user.pixel(at(170, 80)), Color::blueColor());
+    EXPECT_EQ(user.pixel(at(173, 80)), Color::whiteColor());
     EXPECT_EQ(user.pixel(at(60, 20)), Color::whiteColor());
+    user.release();
+    ASSERT_FALSE(pressures.empty());
+    EXPECT_EQ(pressures, std::vector<double>(pressures.size(), 0.5));
 }
 
 TEST_F(EditorsTest, TheDabComesWithOnLoadAndAClickReportsThePreviewsCorner)

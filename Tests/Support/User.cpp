@@ -15,11 +15,14 @@
 #include <QBackingStore>
 #include <QPainter>
 #include <QScreen>
+#include <QTabletEvent>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -191,9 +194,28 @@ struct User::Hands {
     {
         const bool isGrabbed = (buttons || type == QEvent::MouseButtonRelease) && grabber && grabber->isVisible();
         QWindow* receiver = isGrabbed ? grabber.data() : windowUnderPointer();
-        QMouseEvent event(type, positionIn(receiver), toQtScreen(pointer), button, buttons, toQtModifiers(heldKeys));
+        const QPointF place = positionIn(receiver);
+        const QPointingDevice* device = QPointingDevice::primaryPointingDevice();
+        if (penPressure) {
+            // As a tablet does, the pen's own event comes first, and the mouse event follows it.
+            device = &pen();
+            if (type != QEvent::MouseButtonRelease) {
+                QTabletEvent tablet(type == QEvent::MouseButtonPress ? QEvent::TabletPress : QEvent::TabletMove, device,
+                    place, toQtScreen(pointer), *penPressure, 0, 0, 0, 0, 0, toQtModifiers(heldKeys), button, buttons);
+                QCoreApplication::sendEvent(receiver, &tablet);
+            }
+        }
+        QMouseEvent event(type, place, toQtScreen(pointer), button, buttons, toQtModifiers(heldKeys), device);
         event.setTimestamp(time);
         QCoreApplication::sendEvent(receiver, &event);
+    }
+
+    static const QPointingDevice& pen()
+    {
+        static const QPointingDevice device("Pen", 2, QInputDevice::DeviceType::Stylus,
+            QPointingDevice::PointerType::Pen, QInputDevice::Capability::Position | QInputDevice::Capability::Pressure,
+            1, 2);
+        return device;
     }
 
     void sendKey(QKeyEvent&& event)
@@ -213,6 +235,8 @@ struct User::Hands {
     QPointer<QWindow> grabber;
     Point pointer;
     Qt::MouseButtons buttons;
+    /// While a pen is held instead of the mouse.
+    std::optional<double> penPressure;
     Keys heldKeys = 0;
     /// Goes on from one user to the next, as the window system's time does.
     static inline quint64 time = 0;
@@ -272,6 +296,18 @@ void User::scroll(const Spot& spot, int notches)
             Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(receiver, &event);
     });
+    mHands->script.run();
+}
+
+void User::usePen(double pressure)
+{
+    mHands->script.add([&hands = *mHands, pressure] { hands.penPressure = pressure; });
+    mHands->script.run();
+}
+
+void User::useMouse()
+{
+    mHands->script.add([&hands = *mHands] { hands.penPressure.reset(); });
     mHands->script.run();
 }
 

@@ -54,6 +54,10 @@ public:
     /// Positive notches turn the wheel towards the user, which brings the end of a list into view.
     void scroll(const Spot& spot, int notches);
 
+    /// From now on the pointer is a pen, which presses and drags this hard, from 0 to 1. The mouse presses with 1.
+    void usePen(double pressure);
+    void useMouse();
+
     // The parts of a drag, for looking at what happens in between.
     void press(const Spot& spot);
     void dragTo(const Spot& spot);
