@@ -103,6 +103,11 @@ TEST_F(LightingTest, ANewLightWithoutSourcesHasZeroes)
     user.click(at(100, 199));
     user.pressKey(Key::Backspace);
     EXPECT_EQ(list.getValue(), "");
+
+    // With no light left, a delete writes nothing.
+    TextRecorder written(list);
+    user.pressKey(Key::Backspace);
+    EXPECT_EQ(written.texts, Texts{});
     user.click(at(200, 150));
     EXPECT_EQ(list.getValue(), "0.5;0.5;0;1;0;0;0;0;0;7;|");
 }

@@ -17,14 +17,8 @@ void EditGradient::initializeAttributes(AttributeMap& attributes)
     mMessages.listenTo(findTypedSource<std::string>(mMessagesName.getValue()), false);
 }
 
-void EditGradient::sendKey(const std::string& key)
+void EditGradient::sendMouse(std::string message, std::initializer_list<int> numbers)
 {
-    updateOrNotifyKeyAndMouse("keyboard-event|" + key + "-button;");
-}
-
-void EditGradient::sendMouse(const std::string& action, std::initializer_list<int> numbers)
-{
-    std::string message = "mouse-event|" + action + '|';
     for (const int number : numbers)
         message += std::to_string(number) + ';';
     updateOrNotifyKeyAndMouse(message);

@@ -16,25 +16,28 @@ public:
 
     virtual void gradientMapUpdated(const DataBinding::IDataSource*) {}
 
-    void OnDeleteButtonDown() { sendKey("delete"); }
-    void OnLeftArrowButtonDown() { sendKey("left-arrow"); }
-    void OnRightArrowButtonDown() { sendKey("right-arrow"); }
-    void OnHomeButtonDown() { sendKey("home"); }
-    void OnEndButtonDown() { sendKey("end"); }
-    void OnTabButtonDown() { sendKey("tab"); }
+    void OnDeleteButtonDown() { updateOrNotifyKeyAndMouse("keyboard-event|delete-button;"); }
+    void OnLeftArrowButtonDown() { updateOrNotifyKeyAndMouse("keyboard-event|left-arrow-button;"); }
+    void OnRightArrowButtonDown() { updateOrNotifyKeyAndMouse("keyboard-event|right-arrow-button;"); }
+    void OnHomeButtonDown() { updateOrNotifyKeyAndMouse("keyboard-event|home-button;"); }
+    void OnEndButtonDown() { updateOrNotifyKeyAndMouse("keyboard-event|end-button;"); }
+    void OnTabButtonDown() { updateOrNotifyKeyAndMouse("keyboard-event|tab-button;"); }
 
     /// A slider is a colour stop, and an indicator lies between two. Positions are in points along the strip.
-    void OnSliderSelected(int index) { sendMouse("select-slider", {index}); }
-    void OnSliderMoved(int index, int position) { sendMouse("move-slider", {index, position}); }
-    void OnSliderAdded(int position, bool withOption) { sendMouse("add-slider", {position, withOption ? 1 : 0}); }
-    void OnIndicatorSelected(int index) { sendMouse("select-indicator", {index}); }
+    void OnSliderSelected(int index) { sendMouse("mouse-event|select-slider|", {index}); }
+    void OnSliderMoved(int index, int position) { sendMouse("mouse-event|move-slider|", {index, position}); }
+    void OnSliderAdded(int position, bool withOption)
+    {
+        sendMouse("mouse-event|add-slider|", {position, withOption ? 1 : 0});
+    }
+    void OnIndicatorSelected(int index) { sendMouse("mouse-event|select-indicator|", {index}); }
 
 protected:
     DataBinding::ReflectBinding<EditGradient> mGradientMap;
 
 private:
-    void sendKey(const std::string& key);
-    void sendMouse(const std::string& action, std::initializer_list<int> numbers);
+    /// Each number is followed by ";".
+    void sendMouse(std::string message, std::initializer_list<int> numbers);
     /// A message that repeats the last one reaches the host too.
     void updateOrNotifyKeyAndMouse(const std::string& message);
 

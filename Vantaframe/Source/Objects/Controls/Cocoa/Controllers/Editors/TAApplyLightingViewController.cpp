@@ -18,9 +18,10 @@ constexpr Size kPreviewSize = Framework::ApplyLighting::kPreviewSize;
 /// In images. It keeps the frame of a light with an absurd position within what can be drawn.
 constexpr double kFarthestFraction = 1000;
 
-Point modelPoint(Point point)
+/// With y down from the preview's top, as the model takes it.
+int modelY(int y)
 {
-    return {std::trunc(point.x), kPreviewSize.height - std::trunc(point.y)};
+    return static_cast<int>(static_cast<float>(kPreviewSize.height) - static_cast<float>(y));
 }
 
 Rect markerFrame(Point center)
@@ -32,6 +33,11 @@ Rect markerFrame(Point center)
 double calculateRotateAngleFromX(double x, double y)
 {
     return (std::atan2(static_cast<float>(y), static_cast<float>(x)) + std::numbers::pi / 2) * 180 / std::numbers::pi;
+}
+
+int truncated(double value)
+{
+    return static_cast<int>(std::trunc(value));
 }
 
 } // namespace
@@ -66,40 +72,48 @@ TAApplyLightingViewController::Marker TAApplyLightingViewController::markerWithI
 
 void TAApplyLightingViewController::setupElementsFromString(const String& text)
 {
-    std::vector<Marker> stale = markers();
+    std::vector<LightDescription> lights;
     for (const String& record : text.split("|")) {
         if (const std::vector<String> fields = record.split(";"); fields.size() >= kFieldCount)
-            std::erase(stale, showLight(fields));
+            lights.push_back(describe(fields));
+    }
+
+    std::vector<Marker> stale = markers();
+    for (const LightDescription& light : lights) {
+        if (const Marker marker = markerWithId(light.itemId)) {
+            std::erase(stale, marker);
+            marker->setFrameCenterRotation(0);
+            marker->setFrame(markerFrame(light.center));
+            marker->setFrameCenterRotation(light.angle);
+            marker->setFillColor(light.color);
+        } else {
+            addElementFromDictionary(light);
+        }
     }
     for (const Marker& marker : stale)
         marker->removeFromSuperview();
 }
 
-TAApplyLightingViewController::Marker TAApplyLightingViewController::showLight(const std::vector<String>& fields)
+TAApplyLightingViewController::LightDescription TAApplyLightingViewController::describe(
+    const std::vector<String>& fields) const
 {
     const auto fraction = [&](Field field) {
         return std::clamp(fields[field].doubleValue(), -kFarthestFraction, kFarthestFraction);
     };
     const Rect image = imageRect();
-    const Rect frame = markerFrame({static_cast<float>(image.minX() + image.width() * fraction(kX)),
-        static_cast<float>(image.maxY() - image.height() * fraction(kY))});
-    const Color color = colorWithPixel(static_cast<unsigned int>(integerValue(fields[kColor])));
-    const int id = fields[kId].intValue();
+    return {{static_cast<float>(image.minX() + image.width() * fraction(kX)),
+                static_cast<float>(image.maxY() - image.height() * fraction(kY))},
+        -calculateRotateAngleFromX(fields[kDx].doubleValue(), fields[kDy].doubleValue()),
+        colorWithPixel(static_cast<unsigned int>(integerValue(fields[kColor]))), fields[kId].intValue()};
+}
 
-    Marker marker = markerWithId(id);
-    const bool isNew = !marker;
-    if (isNew) {
-        marker = std::make_shared<TAApplyLightingElementView>(frame, color, id);
-        mPreview->addSubview(marker);
-    } else {
-        marker->setFrame(frame);
-        marker->setFillColor(color);
-    }
-    marker->setFrameCenterRotation(
-        static_cast<float>(-calculateRotateAngleFromX(fields[kDx].doubleValue(), fields[kDy].doubleValue())));
-    if (isNew)
-        select(marker);
-    return marker;
+void TAApplyLightingViewController::addElementFromDictionary(const LightDescription& light)
+{
+    const auto marker =
+        std::make_shared<TAApplyLightingElementView>(markerFrame(light.center), light.color, light.itemId);
+    mPreview->addSubview(marker);
+    marker->setFrameCenterRotation(light.angle);
+    select(marker);
 }
 
 void TAApplyLightingViewController::selectControl(int id)
@@ -113,39 +127,42 @@ void TAApplyLightingViewController::select(const Marker& marker)
         each->setIsSelected(each == marker);
     if (!marker)
         return;
-    mSelected = marker;
-    if (auto* editor = adapter())
-        editor->onControlSelected(marker->itemId());
+    mSelectedElementView = marker;
+    elementDidSelectWithId(marker->itemId());
 }
 
 bool TAApplyLightingViewController::customMouseDown(const Event& event)
 {
     const Point point = mPreview->locationOf(event);
-    bool isNearMarker = false;
+    bool isInside = false;
     for (const Marker& marker : markers()) {
-        if (const bool onBody = marker->isPointInDragRect(point); onBody || marker->isPointInRotationRect(point)) {
-            mGesture = onBody ? Gesture::Drag : Gesture::Rotation;
+        if (const bool inDrag = marker->isPointInDragRect(point); inDrag || marker->isPointInRotationRect(point)) {
+            mIsDragStarted = inDrag;
+            mIsRotationStarted = !inDrag;
             select(marker);
             return true;
         }
-        isNearMarker = isNearMarker || marker->isPointInPerimeterRect(point);
+        isInside = isInside || marker->isPointInPerimeterRect(point);
     }
-    if (isNearMarker)
+    if (isInside)
         return false;
 
-    if (auto* editor = adapter())
-        editor->onControlAdd(modelPoint(point).x, modelPoint(point).y);
+    elementDidAddWithX(truncated(point.x), truncated(point.y));
     return true;
 }
 
 bool TAApplyLightingViewController::customMouseDragged(const Event& event)
 {
     const Point point = mPreview->locationOf(event);
-    if (mGesture == Gesture::Drag)
+    if (mIsDragStarted) {
         dragSelectedTo(point);
-    else if (mGesture == Gesture::Rotation && adapter())
-        adapter()->onControlRotate(modelPoint(point).x, modelPoint(point).y, mSelected->itemId());
-    return mGesture != Gesture::None;
+    } else if (mIsRotationStarted) {
+        const Point center =
+            mSelectedElementView->convertPointToView(mSelectedElementView->centerPoint(), mPreview.get());
+        elementDidRotateWithX(truncated(point.x - center.x), truncated(-(point.y - center.y)), truncated(point.x),
+            truncated(point.y), mSelectedElementView->itemId());
+    }
+    return mIsDragStarted || mIsRotationStarted;
 }
 
 void TAApplyLightingViewController::dragSelectedTo(Point point)
@@ -153,22 +170,46 @@ void TAApplyLightingViewController::dragSelectedTo(Point point)
     const Rect image = imageRect();
     const Point center(
         std::clamp(point.x, image.minX(), image.maxX()), std::clamp(point.y, image.minY(), image.maxY()));
-    mSelected->setFrame(markerFrame({std::round(center.x), std::round(center.y)}));
-    if (auto* editor = adapter())
-        editor->onControlMove(modelPoint(center).x, modelPoint(center).y, mSelected->itemId());
+    mSelectedElementView->setFrame(markerFrame({std::round(center.x), std::round(center.y)}));
+    elementDidMoveWithX(truncated(center.x), truncated(center.y), mSelectedElementView->itemId());
 }
 
 bool TAApplyLightingViewController::customMouseUp(const Event&)
 {
-    mGesture = Gesture::None;
+    mIsDragStarted = false;
+    mIsRotationStarted = false;
     return false;
 }
 
 bool TAApplyLightingViewController::customKeyDown(const Event& event)
 {
     if (isDeleteKey(event.keyCharacter()) && adapter())
-        adapter()->onControlDelete(mSelected ? mSelected->itemId() : 0);
+        adapter()->onControlDelete(mSelectedElementView ? mSelectedElementView->itemId() : 0);
     return false;
+}
+
+void TAApplyLightingViewController::elementDidSelectWithId(int id)
+{
+    if (auto* editor = adapter())
+        editor->onControlSelected(id);
+}
+
+void TAApplyLightingViewController::elementDidAddWithX(int x, int y)
+{
+    if (auto* editor = adapter())
+        editor->onControlAdd(x, modelY(y));
+}
+
+void TAApplyLightingViewController::elementDidMoveWithX(int x, int y, int id)
+{
+    if (auto* editor = adapter())
+        editor->onControlMove(x, modelY(y), id);
+}
+
+void TAApplyLightingViewController::elementDidRotateWithX(int, int, int rx, int ry, int id)
+{
+    if (auto* editor = adapter())
+        editor->onControlRotate(rx, modelY(ry), id);
 }
 
 } // namespace Tavon::Ardenix

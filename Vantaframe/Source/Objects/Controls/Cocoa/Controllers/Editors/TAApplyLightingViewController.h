@@ -12,6 +12,14 @@ class TAApplyLightingViewController : public Platform::ViewController,
                                       public ControllerOf<Framework::ApplyLighting>,
                                       public TAApplyLightingViewDelegate {
 public:
+    /// A light as the preview shows it: its middle, counted from the preview's bottom left, and its turn.
+    struct LightDescription {
+        Platform::Point center;
+        double angle;
+        Platform::Color color;
+        int itemId;
+    };
+
     using ControllerOf::ControllerOf;
 
     void updateImage(const Platform::Image& image);
@@ -20,6 +28,9 @@ public:
     void setupElementsFromString(const Platform::String& text);
     void selectControl(int id);
 
+    /// The last one selected, which may have been removed since.
+    const std::shared_ptr<TAApplyLightingElementView>& selectedElementView() const { return mSelectedElementView; }
+
     bool customMouseDown(const Platform::Event& event) override;
     bool customMouseDragged(const Platform::Event& event) override;
     bool customMouseUp(const Platform::Event& event) override;
@@ -27,22 +38,29 @@ public:
 
 private:
     using Marker = std::shared_ptr<TAApplyLightingElementView>;
-    enum class Gesture { None, Drag, Rotation };
 
     void loadView() override { setView(mPreview); }
     /// A copy, which stays valid while the model is called.
     std::vector<Marker> markers() const;
     Marker markerWithId(int id) const;
-    Marker showLight(const std::vector<Platform::String>& fields);
+    LightDescription describe(const std::vector<Platform::String>& fields) const;
+    void addElementFromDictionary(const LightDescription& light);
     /// Null leaves no marker shown as selected.
     void select(const Marker& marker);
     Platform::Rect imageRect() const;
     void dragSelectedTo(Platform::Point point);
 
+    // The model's operations, which take points with y down from the preview's top.
+    void elementDidSelectWithId(int id);
+    void elementDidAddWithX(int x, int y);
+    void elementDidMoveWithX(int x, int y, int id);
+    /// Only the pointer's place (rx, ry) is passed on.
+    void elementDidRotateWithX(int x, int y, int rx, int ry, int id);
+
     std::shared_ptr<TAApplyLightingView> mPreview = std::make_shared<TAApplyLightingView>();
-    /// The last one selected, which may have been removed since.
-    Marker mSelected;
-    Gesture mGesture = Gesture::None;
+    Marker mSelectedElementView;
+    bool mIsDragStarted = false;
+    bool mIsRotationStarted = false;
     Platform::Size mImageSize;
 };
 

@@ -69,22 +69,26 @@ void TAEditGradientViewController::updateStops(const std::vector<String>& positi
     for (std::size_t index = 0; index < positions.size(); ++index) {
         if (positions[index].isEmpty())
             continue;
-        if (index >= mStops.size())
-            addBottomElement();
-
-        Stop& stop = *mStops[std::min(index, mStops.size() - 1)];
-        const Point origin(positions[index].intValue(), 0);
-        stop.setFrameOrigin(origin);
-        stop.topLineView()->setFrameOrigin(origin);
-        stop.setFillColor(
-            colorWithPixel(index < colors.size() ? static_cast<unsigned int>(integerValue(colors[index])) : 0));
+        const double position = positions[index].intValue();
+        const Color color =
+            colorWithPixel(index < colors.size() ? static_cast<unsigned int>(integerValue(colors[index])) : 0);
+        if (index >= mStops.size()) {
+            addBottomElementToPosition(position, color);
+            continue;
+        }
+        Stop& stop = *mStops[index];
+        stop.setFrameOrigin({position, stop.frame().y()});
+        stop.topLineView()->setFrameOrigin({position, stop.topLineView()->frame().y()});
+        stop.setFillColor(color);
     }
 }
 
-void TAEditGradientViewController::addBottomElement()
+void TAEditGradientViewController::addBottomElementToPosition(double position, const Color& color)
 {
-    const auto& stop = mStops.emplace_back(std::make_shared<Stop>(Rect({}, Stop::kSize)));
-    stop->setTopLineView(std::make_shared<TAEditGradientTopLineView>(Rect({}, TAEditGradientTopLineView::kSize)));
+    const auto& stop = mStops.emplace_back(std::make_shared<Stop>(Rect({position, 0}, Stop::kSize)));
+    stop->setFillColor(color);
+    stop->setTopLineView(
+        std::make_shared<TAEditGradientTopLineView>(Rect({position, 0}, TAEditGradientTopLineView::kSize)));
     mTopView->addSubview(stop->topLineView());
     mBottomView->addSubview(stop);
 }
@@ -92,7 +96,7 @@ void TAEditGradientViewController::addBottomElement()
 void TAEditGradientViewController::selectStop(long long index)
 {
     if (index >= 0 && index < std::ssize(mStops))
-        mSelectedStop = mStops[index];
+        mSelectedBottomElement = mStops[index];
     for (long long each = 0; each < std::ssize(mStops); ++each) {
         mStops[each]->setIsSelected(each == index);
         mStops[each]->setIsDefault(each == 0 || each == std::ssize(mStops) - 1);
@@ -110,8 +114,10 @@ void TAEditGradientViewController::reloadTopElements(long long selectedIndex)
         positions.push_back(stop->frame().x());
     std::ranges::sort(positions);
     for (long long index = 0; index + 1 < std::ssize(positions); ++index) {
-        addTopElementToPosition((positions[index] + positions[index + 1]) / 2);
+        addTopElementToPosition(positions[index] + (positions[index + 1] - positions[index]) * 0.5);
         mTopElements.back()->setIsSelected(index == selectedIndex);
+        if (index == selectedIndex)
+            mSelectedTopElement = mTopElements.back();
     }
 }
 
@@ -147,7 +153,7 @@ bool TAEditGradientViewController::customMouseDown(const Event& event)
 
 bool TAEditGradientViewController::customMouseDragged(const Event& event)
 {
-    const auto stop = std::ranges::find(mStops, mSelectedStop);
+    const auto stop = std::ranges::find(mStops, mSelectedBottomElement);
     if (!adapter() || !mIsDragStarted || !hasMovableSelection() || stop == mStops.end())
         return false;
 

@@ -25,17 +25,24 @@ public:
     bool customKeyDown(const Platform::Event& event) override;
     bool resignFirstResponder() override { return true; }
 
+    /// The last ones that a map has named, which may have been removed since.
+    const std::shared_ptr<TAEditGradientBottomElementView>& selectedBottomElementView() const
+    {
+        return mSelectedBottomElement;
+    }
+    const std::shared_ptr<TAEditGradientTopElementView>& selectedTopElementView() const { return mSelectedTopElement; }
+
 private:
     using Stop = TAEditGradientBottomElementView;
 
     void loadView() override;
     void layOutRows(Platform::Size size);
     void updateStops(const std::vector<Platform::String>& positions, const std::vector<Platform::String>& colors);
-    void addBottomElement();
+    void addBottomElementToPosition(double position, const Platform::Color& color);
     void selectStop(long long index);
     void reloadTopElements(long long selectedIndex);
     void addTopElementToPosition(double midpoint);
-    bool hasMovableSelection() const { return mSelectedStop && !mSelectedStop->isDefault(); }
+    bool hasMovableSelection() const { return mSelectedBottomElement && !mSelectedBottomElement->isDefault(); }
 
     std::shared_ptr<Platform::View> mBottomView = std::make_shared<Platform::View>();
     std::shared_ptr<Platform::View> mTopView = std::make_shared<Platform::View>();
@@ -45,8 +52,8 @@ private:
     std::vector<std::shared_ptr<Stop>> mStops;
     /// From left to right.
     std::vector<std::shared_ptr<TAEditGradientTopElementView>> mTopElements;
-    /// The last one that a map has named, which may have been removed since.
-    std::shared_ptr<Stop> mSelectedStop;
+    std::shared_ptr<Stop> mSelectedBottomElement;
+    std::shared_ptr<TAEditGradientTopElementView> mSelectedTopElement;
     bool mIsDragStarted = false;
 };
 

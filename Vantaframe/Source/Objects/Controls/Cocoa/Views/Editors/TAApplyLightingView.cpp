@@ -10,7 +10,7 @@ using namespace Platform;
 namespace {
 constexpr Rect kDragRect{8, 30, 12, 12};
 constexpr Rect kRotationRect{10, 55, 8, 8};
-constexpr Rect kPerimeterRect{0, 22, 28, 50};
+constexpr double kPerimeterBottom = 22;
 constexpr Rect kStem{12.5, 41.5, 3, 14};
 constexpr unsigned int kSelectionBlue = 0x3A6499;
 } // namespace
@@ -46,19 +46,35 @@ void TAApplyLightingElementView::setFillColor(const Color& color)
     setNeedsDisplay();
 }
 
+Rect TAApplyLightingElementView::dragRect() const
+{
+    return kDragRect;
+}
+
+Rect TAApplyLightingElementView::rotationRect() const
+{
+    return kRotationRect;
+}
+
+Rect TAApplyLightingElementView::perimeterRect() const
+{
+    const Size size = frame().size;
+    return {0, kPerimeterBottom, size.width, size.height - kPerimeterBottom};
+}
+
 bool TAApplyLightingElementView::isPointInDragRect(Point point) const
 {
-    return kDragRect.contains(convertPointFromSuperview(point));
+    return dragRect().contains(convertPointFromSuperview(point));
 }
 
 bool TAApplyLightingElementView::isPointInRotationRect(Point point) const
 {
-    return kRotationRect.contains(convertPointFromSuperview(point));
+    return rotationRect().contains(convertPointFromSuperview(point));
 }
 
 bool TAApplyLightingElementView::isPointInPerimeterRect(Point point) const
 {
-    return kPerimeterRect.contains(convertPointFromSuperview(point));
+    return perimeterRect().contains(convertPointFromSuperview(point));
 }
 
 void TAApplyLightingElementView::drawRect(const Rect&)

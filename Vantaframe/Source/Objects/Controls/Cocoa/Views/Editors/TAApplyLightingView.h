@@ -33,6 +33,12 @@ public:
     void setIsSelected(bool selected);
     void setFillColor(const Platform::Color& color);
 
+    Platform::Rect dragRect() const;
+    Platform::Rect rotationRect() const;
+    /// Around the body and the handle; a press there that hits neither is ignored.
+    Platform::Rect perimeterRect() const;
+    Platform::Point centerPoint() const { return bounds().center(); }
+
     // These take a point of the superview.
     bool isPointInDragRect(Platform::Point point) const;
     bool isPointInRotationRect(Platform::Point point) const;

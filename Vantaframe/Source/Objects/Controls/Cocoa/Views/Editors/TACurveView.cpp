@@ -56,6 +56,7 @@ std::vector<Point> TACurveView::Curve::anchors() const
 
 void TACurveView::setColorSelect(const String& name)
 {
+    mColorSelect = name;
     mEdited = nullptr;
     for (const Curve* curve : curves()) {
         if (name == String(curve->name))
@@ -66,6 +67,7 @@ void TACurveView::setColorSelect(const String& name)
 
 void TACurveView::setLine(Curve& curve, const String& text)
 {
+    curve.text = text;
     curve.points.clear();
     for (const String& entry : text.split(","))
         curve.points.emplace_back(static_cast<double>(curve.points.size()), static_cast<float>(entry.doubleValue()));

@@ -39,6 +39,11 @@ public:
     void setBlueLine(const Platform::String& text) { setLine(mBlue, text); }
     void setGrayLine(const Platform::String& text) { setLine(mGray, text); }
 
+    const Platform::String& colorSelect() const { return mColorSelect; }
+    const Platform::String& redLine() const { return mRed.text; }
+    const Platform::String& greenLine() const { return mGreen.text; }
+    const Platform::String& blueLine() const { return mBlue.text; }
+    const Platform::String& grayLine() const { return mGray.text; }
     FunctionKey pressedFunctionKey() const { return mPressedFunctionKey; }
 
     void drawRect(const Platform::Rect& dirtyRect) override;
@@ -52,6 +57,7 @@ private:
     struct Curve {
         const char* name;
         Platform::Color color;
+        Platform::String text{};
         /// Never empty.
         std::vector<Platform::Point> points{Platform::Point()};
 
@@ -68,6 +74,7 @@ private:
     Curve mGreen{"green", Platform::Color::greenColor()};
     Curve mBlue{"blue", Platform::Color::blueColor()};
     Curve mGray{"gray", Platform::Color::grayColor()};
+    Platform::String mColorSelect = "red";
     const Curve* mEdited = &mRed;
     FunctionKey mPressedFunctionKey = kNoKey;
 };

@@ -19,7 +19,7 @@ double responseTo(double pressure, float scale, float power)
     if (!(scale > 0 && power > 0))
         return pressure > 0 ? 1 : 0;
     const double scaled = pressure / scale;
-    return scaled > 1 ? 1 : std::pow(static_cast<float>(scaled), power);
+    return scaled > 1 ? 1 : powf(static_cast<float>(scaled), power);
 }
 
 } // namespace
