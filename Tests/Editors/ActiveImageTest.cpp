@@ -61,4 +61,24 @@ TEST_F(EditorsTest, ActiveImageKeepsShowingAPictureThatTheHostHasFreed)
     EXPECT_TRUE(looksLike(rgbAt(50, 50), 0xFF0000));
 }
 
+TEST_F(EditorsTest, ActiveImagePublishesItsRectangleAgainOnceTheLayoutHasSettled)
+{
+    auto& rect = host.addSource("rect", Utility::Rect());
+    showEditor(R"(active-image rect-src="data-source:rect;")", 40, 30);
+    const Utility::Rect placed = rect.getValue();
+    EXPECT_EQ(placed.width, 40);
+    EXPECT_EQ(placed.height, 30);
+
+    rect = Utility::Rect(1, 2, 3, 4);
+    user.wait(0.2);
+    EXPECT_EQ(rect.getValue(), Utility::Rect(1, 2, 3, 4));
+    user.wait(0.1);
+    EXPECT_EQ(rect.getValue(), placed);
+
+    // Once is all.
+    rect = Utility::Rect(1, 2, 3, 4);
+    user.wait(1);
+    EXPECT_EQ(rect.getValue(), Utility::Rect(1, 2, 3, 4));
+}
+
 } // namespace Tavon::Ardenix::Testing

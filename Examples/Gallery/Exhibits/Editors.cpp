@@ -5,6 +5,7 @@
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Controls/Editors/Base_BrushDabPreview.h"
 #include "Vantakit/Public/ImageBuffer.h"
+#include "Vantakit/Public/PixelBuffer.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
 #include <algorithm>
@@ -84,38 +85,51 @@ void paintDab(Utility::ImageBuffer& dab)
     fillPicture(dab, BrushDabSize, BrushDabSize, valueAt);
 }
 
-/// A sheet on which presses and drags leave dots.
+/// A sheet on which the pointer draws lines, from its press along its drag.
 class Sketch {
 public:
     explicit Sketch(Host& host)
         : mSource(host.addSource<Utility::ImageBuffer*>("sketch", &mPicture))
     {
-        mPicture.makeSolidPicture(kSize, kSize, 0xFFF4F1EA);
-        for (const char* responder : {"sketch-press", "sketch-drag"}) {
-            host.addResponder(responder, [this](const IEventSender*, const IEventArguments* arguments) {
-                const auto& point = dynamic_cast<const Framework::MouseEventArguments&>(*arguments);
-                dot(point.x, point.y);
-            });
-        }
+        mPicture.makeSolidPicture(kSize, kSize, 0xFFEAF1F4);
+        host.addResponder("sketch-press", [this](const IEventSender*, const IEventArguments* arguments) {
+            mLast = pointIn(arguments);
+            drawTo(mLast);
+        });
+        host.addResponder("sketch-drag",
+            [this](const IEventSender*, const IEventArguments* arguments) { drawTo(pointIn(arguments)); });
     }
 
 private:
     static constexpr int kSize = 112;
 
-    void dot(int atX, int atY)
+    static Platform::Point pointIn(const IEventArguments* arguments)
     {
-        auto* pixels = const_cast<std::uint32_t*>(mPicture.getPixels());
-        for (int y = atY - 2; y <= atY + 2; ++y) {
-            for (int x = atX - 2; x <= atX + 2; ++x) {
-                if (x >= 0 && y >= 0 && x < kSize && y < kSize && (x - atX) * (x - atX) + (y - atY) * (y - atY) <= 5)
-                    pixels[y * kSize + x] = 0xFF5A3A2A;
-            }
-        }
+        const auto& point = dynamic_cast<const Framework::MouseEventArguments&>(*arguments);
+        return {static_cast<double>(point.x), static_cast<double>(point.y)};
+    }
+
+    void drawTo(Platform::Point point)
+    {
+        const Platform::Point way = point - mLast;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x, way.y))));
+        for (int step = 0; step <= steps; ++step)
+            dot(mLast + Platform::Point(way.x * step / steps, way.y * step / steps));
+        mLast = point;
         mSource.notify(nullptr);
+    }
+
+    /// Three pixels square, clipped to the sheet.
+    void dot(Platform::Point center)
+    {
+        const auto x = static_cast<Utility::PixelBuffer::Coordinate>(std::lround(center.x));
+        const auto y = static_cast<Utility::PixelBuffer::Coordinate>(std::lround(center.y));
+        mPicture.accessPixels().fillRect(x - 1, y - 1, x + 2, y + 2, 0xFF5A3A2A);
     }
 
     Utility::ImageBuffer mPicture;
     DataBinding::DataSource<Utility::ImageBuffer*>& mSource;
+    Platform::Point mLast;
 };
 
 void prepare(Gallery& gallery)
