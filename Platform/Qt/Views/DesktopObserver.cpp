@@ -36,6 +36,9 @@ void followFocus(const QWindow* focused)
     Window* keyWindow = application.keyWindow();
     if (window == keyWindow || QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return;
+    // On a busy system the report that a menu took the focus may come after the menu has closed.
+    if (focused && !focused->isVisible())
+        return;
 
     if (QtWindow::isFocusSettling() || (focused && application.isBlockedByModal(window))) {
         if (Window* rightful = keyWindow ? keyWindow : application.modalWindow(); rightful && focused)
