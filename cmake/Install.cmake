@@ -14,6 +14,10 @@ set(VANTAFRAME_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantaframe)
 target_include_directories(Vantaframe INTERFACE $<INSTALL_INTERFACE:${VANTAFRAME_INSTALL_INCLUDEDIR}>)
 install(TARGETS Vantaframe EXPORT VantaframeTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development)
+# The web engine's plug-in goes beside the library, where the library looks for it.
+if(TARGET VantaframeWebEngine)
+    install(TARGETS VantaframeWebEngine LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime)
+endif()
 
 get_target_property(vantaframe_headers Vantaframe VANTAFRAME_HEADERS)
 foreach(header IN LISTS vantaframe_headers)

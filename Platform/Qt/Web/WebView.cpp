@@ -1,0 +1,203 @@
+#include "Platform/Web/WebView.h"
+
+#include "Platform/Foundation/Guarded.h"
+#include "Platform/Foundation/Log.h"
+#include "Platform/Qt/QtApplication.h"
+#include "Platform/Qt/QtString.h"
+#include "Platform/Qt/Web/WebPage.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Window.h"
+
+#include <QFileInfo>
+#include <QLibrary>
+#include <QUrl>
+#include <QWidget>
+
+#include <dlfcn.h>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+/// Null when the plug-in is not there, which is said once.
+Web::CreatePage enginePlugin()
+{
+    static const Web::CreatePage create = [] {
+        Dl_info info{};
+        dladdr(reinterpret_cast<void*>(&enginePlugin), &info);
+        const QString folder = info.dli_fname ? QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() : "";
+        QLibrary library(folder + '/' + Web::kPluginFileName);
+        auto* found = reinterpret_cast<Web::CreatePage>(library.resolve(Web::kCreatePageSymbol));
+        if (!found)
+            log("Web views stay empty, as the web engine could not be loaded: " + library.errorString().toStdString());
+        return found;
+    }();
+    return create;
+}
+
+} // namespace
+
+struct WebView::Client final : Web::PageClient {
+    explicit Client(WebView& owner)
+        : view(&owner)
+    {
+    }
+
+    bool acceptNavigation(const QUrl& url) override
+    {
+        bool accepted = false;
+        callGuarded("Deciding on a navigation", [&] {
+            const auto self = view ? retain(view) : nullptr;
+            const auto delegate = self ? self->delegate() : nullptr;
+            const String address = fromQt(url.toString(QUrl::FullyEncoded));
+            accepted = !delegate || delegate->decidePolicyForNavigation(*self, address) == NavigationPolicy::Use;
+        });
+        return accepted && view;
+    }
+
+    void urlChanged(const QUrl& url) override
+    {
+        if (view)
+            view->mURL = fromQt(url.toString(QUrl::FullyEncoded));
+    }
+
+    void loadingChanged(bool loading) override
+    {
+        if (view)
+            view->mLoading = loading;
+    }
+
+    bool showsContextMenu() override { return ask(&WebViewDelegate::webViewShowsContextMenu); }
+    bool allowsDragging() override { return ask(&WebViewDelegate::webViewAllowsDragging); }
+
+    bool ask(bool (WebViewDelegate::*question)(WebView&))
+    {
+        const auto delegate = view ? view->delegate() : nullptr;
+        return !delegate || (delegate.get()->*question)(*view);
+    }
+
+    WebView* view;
+};
+
+/// The engine's page, with the widget that it lies in over the view.
+class WebView::Page {
+public:
+    explicit Page(Web::Page* page)
+        : mPage(page)
+    {
+    }
+
+    Web::Page& operator*() const { return *mPage; }
+    Web::Page* operator->() const { return mPage.get(); }
+
+private:
+    std::unique_ptr<Web::Page> mPage;
+};
+
+WebView::WebView(const Rect& frame)
+    : View(frame)
+    , mClient(std::make_shared<Client>(*this))
+{
+}
+
+WebView::~WebView()
+{
+    mClient->view = nullptr;
+}
+
+void WebView::makePage()
+{
+    Window* host = window();
+    if (mPage || !host)
+        return;
+    qtApplication();
+    if (const Web::CreatePage create = enginePlugin())
+        mPage = std::make_unique<Page>(create(widgetOf(*host), mClient.get()));
+    if (mPage && !mURL.isEmpty())
+        (*mPage)->load(QUrl(toQt(mURL), QUrl::StrictMode));
+}
+
+void WebView::loadURL(const String& url)
+{
+    const QUrl address(toQt(url), QUrl::StrictMode);
+    if (!address.isValid())
+        return;
+    if (!mPage) {
+        // The page loads it once the view is in a window.
+        mURL = url;
+        makePage();
+        return;
+    }
+    (*mPage)->load(address);
+}
+
+void WebView::stopLoading()
+{
+    if (mPage)
+        (*mPage)->stop();
+}
+
+String WebView::stringByEvaluatingJavaScriptFromString(const String& script)
+{
+    if (mPage)
+        (*mPage)->runJavaScript(toQt(script));
+    return {};
+}
+
+void WebView::placePage()
+{
+    Window* host = window();
+    if (!mPage || !host)
+        return;
+    QWidget* widget = (*mPage)->widget();
+    if (!widget)
+        return;
+    QWidget* parent = widgetOf(*host);
+    if (widget->parentWidget() != parent)
+        widget->setParent(parent);
+    widget->setGeometry(widgetRect(*this, bounds()));
+    widget->setVisible(!isHiddenOrHasHiddenAncestor());
+}
+
+void WebView::setFrame(const Rect& frame)
+{
+    View::setFrame(frame);
+    placePage();
+}
+
+void WebView::viewWillDraw()
+{
+    View::viewWillDraw();
+    placePage();
+}
+
+void WebView::viewWillMoveToWindow(Window* newWindow)
+{
+    View::viewWillMoveToWindow(newWindow);
+    // Out of the window's widget, which may go before the view does.
+    if (QWidget* widget = mPage ? (*mPage)->widget() : nullptr; widget && newWindow != window()) {
+        widget->hide();
+        widget->setParent(nullptr);
+    }
+}
+
+void WebView::viewDidMoveToWindow()
+{
+    View::viewDidMoveToWindow();
+    makePage();
+    placePage();
+}
+
+void WebView::viewDidHide()
+{
+    View::viewDidHide();
+    placePage();
+}
+
+void WebView::viewDidUnhide()
+{
+    View::viewDidUnhide();
+    placePage();
+}
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,111 @@
+// The web view's page on the engine. Only the schemes that the engine shows itself are followed: it hands no link to
+// the desktop.
+
+#include "Platform/Qt/Web/WebPage.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <QPointer>
+#include <QSet>
+
+namespace Tavon::Ardenix::Platform::Web {
+
+namespace {
+
+bool isShownByTheEngine(const QUrl& url)
+{
+    static const QSet<QString> kSchemes{"http", "https", "file", "data", "about", "blob", "qrc"};
+    return kSchemes.contains(url.scheme().toLower());
+}
+
+class EnginePage final : public QWebEnginePage {
+public:
+    EnginePage(PageClient* client, QObject* parent)
+        : QWebEnginePage(parent)
+        , mClient(client)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
+    {
+        return mClient->acceptNavigation(url) && isShownByTheEngine(url);
+    }
+
+    // A page opens no windows of its own.
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    PageClient* mClient;
+};
+
+class EngineView final : public Page {
+public:
+    EngineView(QWidget* parent, PageClient* client)
+        : mView(new QWebEngineView(parent))
+        , mPage(new EnginePage(client, mView))
+    {
+        mView->setPage(mPage);
+        // Every link of another scheme comes to acceptNavigationRequest(), which hands none to the desktop.
+        mPage->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+        if (!client->showsContextMenu())
+            mView->setContextMenuPolicy(Qt::NoContextMenu);
+        if (!client->allowsDragging()) {
+            mView->setAcceptDrops(false);
+            QWebEngineScript noDragging;
+            noDragging.setName("no-dragging");
+            noDragging.setInjectionPoint(QWebEngineScript::DocumentCreation);
+            noDragging.setWorldId(QWebEngineScript::ApplicationWorld);
+            noDragging.setSourceCode(
+                "document.addEventListener('dragstart', function (event) { event.preventDefault(); }, true);");
+            mPage->scripts().insert(noDragging);
+        }
+        QObject::connect(mPage, &QWebEnginePage::urlChanged, mView, [client](const QUrl& url) {
+            client->urlChanged(url);
+        });
+        QObject::connect(mPage, &QWebEnginePage::loadStarted, mView, [client] { client->loadingChanged(true); });
+        QObject::connect(mPage, &QWebEnginePage::loadFinished, mView, [client] { client->loadingChanged(false); });
+    }
+
+    ~EngineView() override { delete mView.data(); }
+
+    QWidget* widget() override { return mView.data(); }
+
+    void load(const QUrl& url) override
+    {
+        if (mPage)
+            mPage->load(url);
+    }
+
+    void stop() override
+    {
+        if (mPage)
+            mPage->triggerAction(QWebEnginePage::Stop);
+    }
+
+    void runJavaScript(const QString& script) override
+    {
+        if (mPage)
+            mPage->runJavaScript(script);
+    }
+
+private:
+    // A window's widget deletes them with itself.
+    QPointer<QWebEngineView> mView;
+    QPointer<EnginePage> mPage;
+};
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Platform::Web
+
+extern "C" __attribute__((visibility("default"))) Tavon::Ardenix::Platform::Web::Page* vantaframeCreateWebPage(
+    QWidget* parent, Tavon::Ardenix::Platform::Web::PageClient* client)
+{
+    return new Tavon::Ardenix::Platform::Web::EngineView(parent, client);
+}

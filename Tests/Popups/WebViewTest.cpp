@@ -1,0 +1,176 @@
+// The web view, on the real engine with pages of its own: scripts get their arguments whole, and each kind of link goes
+// where it belongs.
+
+#include "Platform/Foundation/Timer.h"
+#include "Platform/Web/HelpManager.h"
+#include "Platform/Web/WebView.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TAWebViewController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QUrl>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::Cocoa::WebView;
+
+/// Turns the run loop in real time, as the engine works in another process, until `done` holds or a while has passed.
+bool within(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 30000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Platform::fireDueTimers();
+    }
+    return true;
+}
+
+class WebViewTest : public FrameworkTest {
+protected:
+    WebViewTest()
+    {
+        // Each link is followed by a script, as a click on it would be.
+        uiFiles.write("Pages/Start.html", R"(<!DOCTYPE html><html><body>
+            <a id="own" href="ardenix:open-brush?name=Pen">Pen</a>
+            <a id="help" href="help:anchor='intro'">Help</a>
+            <a id="plain" href="Second.html">On</a>
+            <script>
+              function follow(id) { document.getElementById(id).click(); }
+              function echo(first, second) {
+                location.href = 'ardenix:echo?' + encodeURIComponent(first) + '&' + encodeURIComponent(second);
+              }
+            </script></body></html>)");
+        uiFiles.write("Pages/Second.html", "<!DOCTYPE html><html><body>Second</body></html>");
+        host.addResponder("navigated", [this](const DataBinding::IEventSender*, const DataBinding::IEventArguments* a) {
+            requests.push_back(dynamic_cast<const Framework::WebViewArguments&>(*a).url);
+        });
+    }
+
+    LoadedUI& showPage()
+    {
+        auto& ui = show(R"(<webview id="page" uri="page-address" javascript-datasource-name="page-script" )"
+                        R"(navigateCallbackSink="navigated" width="320" height="200"/>)");
+        EXPECT_TRUE(within([&] { return loaded(ui, "Start.html"); }));
+        return ui;
+    }
+
+    static Platform::WebView& engineOf(LoadedUI& ui) { return ui.view<Platform::WebView>("page"); }
+
+    static bool loaded(LoadedUI& ui, const char* page)
+    {
+        return !engineOf(ui).isLoading() && engineOf(ui).mainFrameURL().utf8().ends_with(page);
+    }
+
+    /// Writes a call into the script source.
+    void call(std::vector<std::wstring> script)
+    {
+        auto* source = dynamic_cast<DataBinding::DataSource<std::vector<std::wstring>>*>(
+            host.getDataSource("page-script", false));
+        ASSERT_NE(source, nullptr);
+        *source = std::move(script);
+    }
+
+    DataBinding::DataSource<std::wstring>& address = host.addSource(
+        "page-address", QUrl::fromLocalFile(QString::fromStdString(uiFiles.path("Pages/Start.html")))
+                            .toString()
+                            .toStdWString()
+                            .c_str());
+    std::vector<std::wstring> requests;
+};
+
+TEST_F(WebViewTest, AScriptFunctionGetsItsArgumentsUnchanged)
+{
+    auto& ui = showPage();
+    ASSERT_TRUE(engineOf(ui).hasEngine());
+
+    call({L"echo", L"say \"hi\"", L"back\\slash\nnext line"});
+    ASSERT_TRUE(within([&] { return !requests.empty(); }));
+    const std::wstring query = QUrl::fromPercentEncoding(QByteArray::fromStdString(
+        QString::fromStdWString(requests.front()).toStdString())).toStdWString();
+    EXPECT_EQ(query, L"ardenix:echo?say \"hi\"&back\\slash\nnext line");
+    EXPECT_TRUE(loaded(ui, "Start.html"));
+}
+
+TEST_F(WebViewTest, OwnLinksGoToTheHostHelpLinksToTheHandlerAndOnlyOrdinaryOnesChangeThePage)
+{
+    std::vector<std::string> anchors;
+    const auto handler = Platform::replaceHelpAnchorHandler(
+        [&](const Platform::String& anchor, const Platform::String& book) {
+            anchors.push_back(anchor.utf8() + " in " + book.utf8());
+        });
+    Platform::setHelpBookName("Manual");
+    const auto& opened = host.addCommand("navigated");
+    auto& ui = showPage();
+
+    call({L"follow", L"own"});
+    ASSERT_TRUE(within([&] { return !requests.empty(); }));
+    EXPECT_EQ(requests.front(), L"ardenix:open-brush?name=Pen");
+    EXPECT_EQ(opened.runCount, 1);
+
+    call({L"follow", L"help"});
+    ASSERT_TRUE(within([&] { return !anchors.empty(); }));
+    EXPECT_EQ(anchors.front(), "intro in Manual");
+    EXPECT_TRUE(loaded(ui, "Start.html"));
+
+    call({L"follow", L"plain"});
+    EXPECT_TRUE(within([&] { return loaded(ui, "Second.html"); }));
+    EXPECT_EQ(requests.size(), 1u);
+    Platform::setHelpBookName({});
+}
+
+TEST_F(WebViewTest, HelpAnchorsRunToTheLastQuoteAndAnUnclosedOneIsNone)
+{
+    using Controller = TAWebViewController;
+    struct Case {
+        const char* url;
+        std::optional<std::string> anchor;
+    };
+    for (const Case& each : {Case{"help:anchor='intro'", "intro"}, Case{"HELP:ANCHOR='intro'", "intro"},
+             Case{"help:anchor='a'b'", "a'b"}, Case{"help:anchor=''", ""}, Case{"help:anchor='intro", std::nullopt},
+             Case{"see help:anchor='intro'", std::nullopt}}) {
+        SCOPED_TRACE(each.url);
+        const auto anchor = Controller::helpAnchorFromURL(Platform::String(each.url));
+        EXPECT_EQ(anchor ? std::optional(anchor->utf8()) : std::nullopt, each.anchor);
+    }
+}
+
+TEST_F(WebViewTest, ScriptCallsAndAddressesAreWrittenSafely)
+{
+    EXPECT_EQ(WebView::scriptOf({L"reset"}), L"reset();");
+    EXPECT_EQ(WebView::scriptOf({L"show", L"12", L"a \"b\"\\\r\n"}), L"show(\"12\", \"a \\\"b\\\"\\\\\\r\\n\");");
+    EXPECT_EQ(WebView::percentEscaped(L"file:///tmp/my page/Größe.html#top"),
+        "file:///tmp/my%20page/Gr%C3%B6%C3%9Fe.html#top");
+}
+
+TEST_F(WebViewTest, AnAddressSourceOfAnotherKindLoadsNothingAndAnEmptyCallRunsNothing)
+{
+    host.addSource("number", 3);
+    auto& ui = show(R"(<webview id="page" uri="number" javascript-datasource-name="page-script"/>)");
+    call({});
+    user.settle();
+    EXPECT_TRUE(engineOf(ui).mainFrameURL().isEmpty());
+    EXPECT_EQ(ui.get<Framework::WebView>("page").currentURI(), L"");
+}
+
+TEST_F(WebViewTest, AnOwnLinkOnceTheControlHasGoneIsIgnored)
+{
+    auto& ui = showPage();
+    const std::shared_ptr<Platform::WebView> engine = Platform::retain(&engineOf(ui));
+    auto* controller = ui.get<WebView>("page").controller();
+    const auto kept = Platform::retain(controller);
+    ui.destroy("page");
+
+    EXPECT_EQ(kept->decidePolicyForNavigation(*engine, Platform::String("ardenix:open-brush")),
+        Platform::NavigationPolicy::Ignore);
+    EXPECT_EQ(engine->delegate(), nullptr);
+    EXPECT_TRUE(requests.empty());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
