@@ -1,0 +1,168 @@
+// The search box: typing writes the query, the host's results open a pop-up under the field, and picking a real result
+// or the host's word closes it.
+
+#include "DataBinding/Client/ILibraryItem.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/SearchField.h"
+#include "Platform/Views/Window.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/Base_SearchBox.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::SearchBox;
+using Results = Example::ListSource<DataBinding::ILibraryItem*>;
+
+class Item final : public DataBinding::ILibraryItem {
+public:
+    Item(std::wstring name, std::string kind)
+        : mName(std::move(name))
+        , mKind(std::move(kind))
+    {
+    }
+
+    std::wstring uniqueId() const override { return mName; }
+    std::wstring name() const override { return mName; }
+    std::string itemKind() const override { return mKind; }
+    const std::uint8_t* imageData(std::size_t* length) override
+    {
+        *length = 0;
+        return nullptr;
+    }
+    void doubleClick() override {}
+    bool commandClick() override { return false; }
+
+private:
+    std::wstring mName;
+    std::string mKind;
+};
+
+/// Runs a search whenever the query changes.
+struct Searcher : DataBinding::IDataListener {
+    explicit Searcher(std::function<void()> search)
+        : run(std::move(search))
+    {
+    }
+    void onSourceChanged(const DataBinding::IDataSource*) override { run(); }
+    std::function<void()> run;
+};
+
+class SearchBoxTest : public FrameworkTest {
+protected:
+    SearchBoxTest()
+    {
+        writeUI("Framework/Popups/Results.xml", R"(<palette width="160" height="90"/>)");
+        host.addStrings("Search", {{"EmptyQueryTxt", "Search brushes"}});
+    }
+
+    LoadedUI& showSearchBox()
+    {
+        return show(R"(<searchbox id="find" flyout="Results.xml" query="query" results="results" )"
+                    R"(close-flyout="close-results" width="160" height="22"/>)");
+    }
+
+    Platform::SearchField& fieldOf(LoadedUI& ui) { return ui.view<Platform::SearchField>("find"); }
+
+    DataBinding::DataSource<std::wstring>& query = host.addSource("query", L"");
+    Results& results = host.addList<DataBinding::ILibraryItem*>("results");
+    Item placeholder{L"No brush yet", std::string(DataBinding::ILibraryItem::kPlaceholderKind)};
+    Item pen{L"Pen", "brush"};
+};
+
+TEST_F(SearchBoxTest, TypingSearchesTheResultsOpenUnderTheFieldAndPickingARealOneClosesThem)
+{
+    std::vector<std::wstring> queries;
+    Searcher searcher([&] {
+        queries.push_back(query.getValue());
+        results.setItems({{&placeholder, L"No brush yet"}, {&pen, L"Pen"}});
+    });
+    searcher.listenTo(&query, false);
+
+    auto& ui = showSearchBox();
+    auto& box = ui.get<SearchBox>("find");
+    Framework::IFrameworkObject& popup = *box.flyout();
+    EXPECT_FALSE(popup.isVisible());
+
+    user.click(fieldOf(ui));
+    user.type("pe");
+    EXPECT_EQ(queries, (std::vector<std::wstring>{L"p", L"pe"}));
+    ASSERT_TRUE(popup.isVisible());
+    const Utility::Rect field = box.getGlobalRect();
+    EXPECT_EQ(popup.getObjectRect().x, field.x);
+    EXPECT_EQ(popup.getObjectRect().y, field.y + field.height);
+
+    // The pop-up leaves the keyboard with the field.
+    user.type("n");
+    EXPECT_EQ(query.getValue(), L"pen");
+
+    results.setSelectedIndex(0);
+    EXPECT_TRUE(popup.isVisible());
+    results.setSelectedIndex(1);
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(SearchBoxTest, TheSameQueryAgainSearchesAgainAndAnEmptyFieldSendsAnEmptyOne)
+{
+    int searches = 0;
+    Searcher counter([&] { ++searches; });
+    counter.listenTo(&query, false);
+    auto& box = showSearchBox().get<SearchBox>("find");
+
+    box.SearchQueryUpdated(L"pen");
+    box.SearchQueryUpdated(L"pen");
+    EXPECT_EQ(searches, 2);
+    box.SearchQueryUpdated(L"");
+    box.SearchQueryUpdated(L"");
+    EXPECT_EQ(searches, 4);
+    EXPECT_EQ(query.getValue(), L"");
+}
+
+TEST_F(SearchBoxTest, TheHostsEventAndAPaletteThatComesOrGoesCloseTheResultsAndGiveTheFieldItsWindowBack)
+{
+    auto& ui = showSearchBox();
+    auto& box = ui.get<SearchBox>("find");
+    Framework::IFrameworkObject& popup = *box.flyout();
+    DataBinding::IEventResponder* close = host.findResponder("close-results");
+    ASSERT_NE(close, nullptr);
+
+    // Hidden, it stays so, and the keyboard is not moved.
+    Platform::Window& other = *ui.view("find").window();
+    close->onEvent(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(popup.isVisible());
+
+    results.setItems({{&pen, L"Pen"}});
+    ASSERT_TRUE(popup.isVisible());
+    close->onEvent(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(other.isKeyWindow());
+
+    results.setItems({});
+    ASSERT_TRUE(popup.isVisible());
+    box.notify(Framework::Messages::kPalette_Visibility_Change);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(other.isKeyWindow());
+}
+
+TEST_F(SearchBoxTest, TheEmptyFieldShowsTheHintOfTheStringTable)
+{
+    auto& ui = showSearchBox();
+    EXPECT_EQ(fieldOf(ui).cell().placeholderString(), Platform::String("Search brushes"));
+    EXPECT_EQ(ui.get<SearchBox>("find").GetSearchBoxEmptyText(), L"Search brushes");
+}
+
+TEST_F(SearchBoxTest, WithoutItsFileOrWithAResultsSourceOfAnotherKindItStillSearches)
+{
+    host.addSource("words", L"");
+    auto& ui = show(R"(<searchbox id="find" flyout="Missing.xml" query="query" results="words"/>)");
+    auto& box = ui.get<SearchBox>("find");
+    EXPECT_EQ(box.flyout(), nullptr);
+    box.SearchQueryUpdated(L"pen");
+    EXPECT_EQ(query.getValue(), L"pen");
+    box.positionAndDisplayFlyout();
+    box.onCloseFlyoutEvent(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
