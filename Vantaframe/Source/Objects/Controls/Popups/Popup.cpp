@@ -1,0 +1,134 @@
+#include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
+
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/StringTokenizer.h"
+#include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace {
+
+const ObjectCreator<Popup> sCreator{"popup"};
+
+std::optional<std::string> token(const std::string& text, const std::string& key)
+{
+    std::string value;
+    if (!Utility::String::Tokenizer<char>::getToken(text, key, ';', value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+Popup::Popup(IFrameworkObject* parent)
+    : Object(parent)
+{
+}
+
+Popup::~Popup()
+{
+    mToggleSource.reset();
+    delete mContent;
+}
+
+Button* Popup::button() const
+{
+    return mButtonLife ? mButton : nullptr;
+}
+
+void Popup::initializeAttributes(AttributeMap& attributes)
+{
+    Object::initializeAttributes(attributes);
+    mImageFile = valueOf(attributes, "image-file");
+    mContentName = valueOf(attributes, "content");
+    mOverlay = valueOf(attributes, "overlay");
+    mEnabledText = valueOf(attributes, "enabled");
+    mToolTipText = valueOf(attributes, "tool-tip");
+
+    if (const std::string& toggle = valueOf(attributes, "toggle"); !toggle.empty()) {
+        if (const auto name = token(toggle, "data-source:")) {
+            mToggleSourceName = *name;
+            const bool initial = token(toggle, "default:") == "true";
+            mToggleSource = _AppServices()->createPopupDataSource(mToggleSourceName, initial, false);
+            listenTo(mToggleSource.get(), true);
+        }
+    }
+
+    const std::string& position = valueOf(attributes, "content-position");
+    if (position == "bottom-center")
+        mContentPosition = kBottomCenter;
+    else if (position == "top-left")
+        mContentPosition = kTopLeft;
+    if (const std::string& offset = valueOf(attributes, "content-offset"); !offset.empty()) {
+        const Utility::Size size = parseSize(offset, 1.0f);
+        mContentOffset = {orZero(size.width), orZero(size.height)};
+    }
+    // The popup takes no share of its parent's room.
+    mFlowWeight = 0.0f;
+}
+
+void Popup::create()
+{
+    Object::create();
+    AttributeMap attributes{
+        {"behaviour", "toggle; retain-focus;"},
+        {"image-button-type", "iconic; no-background"},
+        {"data-source", mToggleSourceName},
+    };
+    const std::pair<const char*, const std::string*> kTexts[] = {
+        {"image-file", &mImageFile}, {"overlay", &mOverlay}, {"enabled", &mEnabledText}, {"tool-tip", &mToolTipText}};
+    for (const auto& [name, text] : kTexts) {
+        if (!text->empty())
+            attributes[name] = *text;
+    }
+
+    auto* built = ItemFactory::instance()->construct("button", getParentPtr(), attributes);
+    mButton = dynamic_cast<Button*>(built);
+    if (mButton) {
+        mButtonLife = mButton->livenessToken();
+        mButton->clickEvent()->registerForEvent(&mClickHandler);
+    }
+}
+
+void Popup::postCreate()
+{
+    const auto alive = livenessToken();
+    Object::postCreate();
+    if (!alive || mContentName.empty())
+        return;
+    const TVXStringUTF8 name(L"Framework/Popups/" + utf8_to_w(mContentName));
+    TVXStringUTF8 path;
+    if (_AppServices()->findResourceFile(name, path, false))
+        mContent = ItemFactory::instance()->load(path);
+}
+
+void Popup::onClickAndHold(const DataBinding::IEventSender*, const DataBinding::IEventArguments*)
+{
+    // Without its file the popup has no content to place.
+    Button* own = button();
+    if (!mToggleSource || mContentPosition == kNoPosition || !mContent || !own)
+        return;
+
+    const Utility::Rect at = own->getGlobalRect();
+    const Utility::Rect content = mContent->getObjectRect();
+    Utility::Point place{at.x, at.y};
+    if (mContentPosition == kBottomCenter)
+        place = {at.x + at.width / 2 - content.width / 2, at.y + at.height};
+    place.x += mContentOffset.x;
+    place.y += mContentOffset.y;
+
+    const Utility::Rect screen = Utility::Rect::getScreenRect();
+    const int x = std::min(std::max(place.x, screen.x), screen.x + screen.width - content.width);
+    const int y = std::min(std::max(place.y, screen.y), screen.y + screen.height - content.height);
+    mContent->moveAndSize(x, y, Utility::kNotSet, Utility::kNotSet);
+}
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,55 @@
+// A toggle button beside which a separately loaded tree of content is placed. The popup has no view: it builds an
+// iconic toggle button under its own parent, bound to a bool source that the host makes for it, and loads its content
+// from a file of the "Framework/Popups" folder. When the button is a picture button, each of its clicks places the
+// content beside it.
+//
+// The popup owns its toggle source and its content; the button belongs to the parent.
+#pragma once
+
+#include "DataBinding/Client/EventResponder.h"
+#include "Vantaframe/Source/Objects/Object.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Tavon::Ardenix::Framework {
+
+class Button;
+
+class Popup : public Object {
+public:
+    enum ContentPosition : std::uint8_t { kNoPosition, kTopLeft, kBottomCenter };
+
+    explicit Popup(IFrameworkObject* parent);
+    ~Popup() override;
+
+    void initializeAttributes(AttributeMap& attributes) override;
+    void create() override;
+    void postCreate() override;
+
+    /// Places the content at the button; nothing without a content, a position or a toggle source.
+    void onClickAndHold(const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments);
+
+    /// Null when it was not built as a picture button, or has gone.
+    Button* button() const;
+    /// Null when the file was not found.
+    IFrameworkObject* content() const { return mContent; }
+    DataBinding::IDataSource* toggleSource() const { return mToggleSource.get(); }
+
+private:
+    std::unique_ptr<DataBinding::IDataSource> mToggleSource;
+    Button* mButton = nullptr;
+    Platform::Liveness::Token mButtonLife;
+    DataBinding::EventHandler<Popup> mClickHandler{this, &Popup::onClickAndHold};
+    std::string mContentName;
+    IFrameworkObject* mContent = nullptr;
+    ContentPosition mContentPosition = kNoPosition;
+    Utility::Point mContentOffset{0, 0};
+    std::string mImageFile;
+    std::string mOverlay;
+    std::string mEnabledText;
+    std::string mToolTipText;
+    std::string mToggleSourceName;
+};
+
+} // namespace Tavon::Ardenix::Framework
