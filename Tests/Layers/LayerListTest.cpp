@@ -153,5 +153,120 @@ TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
     }
 }
 
+TEST_F(LayerListTest, EyeLockAndNameReachTheLayerAndARefusalShowsTheHostsStateAgain)
+{
+    auto& outline = showList();
+    user.click(cellOf<TALayerVisibilityCellView>(outline, 0, L"Lines"));
+    user.click(cellOf<TALayerLockingCellView>(outline, 2, L"Lines").lockButton());
+    EXPECT_FALSE(lines->visible);
+    EXPECT_TRUE(lines->locked);
+    EXPECT_EQ(tree.takeCalls(), (Calls{"hide Lines", "lock Lines"}));
+    EXPECT_TRUE(outline.selectedRowIndexes().empty());
+
+    lines->refusesEdits = true;
+    auto& eye = cellOf<TALayerVisibilityCellView>(outline, 0, L"Lines").layerVisibilityButton();
+    user.click(eye);
+    EXPECT_TRUE(eye.isOn());
+    tree.rename(*glaze, L"Glaze");
+    EXPECT_FALSE(cellOf<TALayerVisibilityCellView>(outline, 0, L"Lines").layerVisibilityButton().isOn());
+    lines->refusesEdits = false;
+    tree.takeCalls();
+
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").nameTextField());
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").nameTextField());
+    user.pressKey(u'a', Platform::kCommandKeyMask);
+    user.type("Varnish\n");
+    EXPECT_EQ(glaze->text, L"Varnish");
+    EXPECT_EQ(shownRows(outline), tree.rows());
+
+    // An empty name, and the name of a layer of the fixed kind, do not reach the host.
+    tree.takeCalls();
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Varnish").nameTextField());
+    user.pressKey(u'a', Platform::kCommandKeyMask);
+    user.pressKey(Platform::KeyCharacter::Backspace);
+    user.type("\n");
+    EXPECT_EQ(glaze->text, L"Varnish");
+    background->type = DataBinding::ILayerListItem::kFixedLayerType;
+    tree.rename(*background, L"Paper");
+    EXPECT_FALSE(cellOf<TALayerDetailCellView>(outline, 1, L"Paper").nameTextField().isEditable());
+    EXPECT_EQ(tree.takeCalls(), Calls{});
+}
+
+TEST_F(LayerListTest, ClicksSelectOnlyWithTheConsentOfTheToolAndTheDocument)
+{
+    auto& outline = showList();
+    const auto nameOf = [&](const std::wstring& name) -> Platform::View& {
+        return cellOf<TALayerDetailCellView>(outline, 1, name).nameTextField();
+    };
+    user.click(nameOf(L"Glaze"));
+    user.click(nameOf(L"Lines"), Platform::kCommandKeyMask);
+    // A row that stays selected is reported again, as an extension.
+    EXPECT_EQ(tree.takeCalls(), (Calls{"select Glaze", "extend Glaze", "extend Lines"}));
+    user.click(nameOf(L"Background"));
+    EXPECT_EQ(tree.takeCalls(), (Calls{"retract Glaze", "retract Lines", "select Background"}));
+    EXPECT_EQ(outline.selectedRowIndexes(), Platform::IndexSet{rowOf(outline, L"Background")});
+
+    host.canExtendLayerSelection = [](DataBinding::ILayerListItem*) { return false; };
+    user.click(nameOf(L"Glaze"), Platform::kShiftKeyMask);
+    host.setToolAcceptsLayerSelection(false);
+    user.click(nameOf(L"Glaze"));
+    EXPECT_EQ(tree.takeCalls(), Calls{});
+    EXPECT_EQ(outline.selectedRowIndexes(), Platform::IndexSet{rowOf(outline, L"Background")});
+
+    // A click with Control is the host's alone, whatever the tool says.
+    const struct {
+        Platform::ModifierFlags keys;
+        const char* call;
+    } chords[] = {
+        {Platform::kControlKeyMask, "controlClick Lines"},
+        {Platform::kControlKeyMask | Platform::kShiftKeyMask, "controlShiftClick Lines"},
+        {Platform::kControlKeyMask | Platform::kOptionKeyMask, "controlOptionClick Lines"},
+        {Platform::kControlKeyMask | Platform::kShiftKeyMask | Platform::kOptionKeyMask,
+            "controlShiftOptionClick Lines"},
+    };
+    for (const auto& chord : chords) {
+        user.click(nameOf(L"Lines"), chord.keys);
+        EXPECT_EQ(tree.takeCalls(), Calls{chord.call});
+    }
+    host.setToolAcceptsLayerSelection(true);
+    auto& detail = cellOf<TALayerDetailCellView>(outline, 1, L"Lines");
+    user.doubleClick({detail, {detail.bounds().maxX() - 2, detail.bounds().midY()}});
+    EXPECT_EQ(tree.takeCalls(), (Calls{"retract Background", "select Lines", "doubleClick Lines"}));
+}
+
+TEST_F(LayerListTest, APressOnAThumbnailFocusesTheLayerOrItsMask)
+{
+    auto& outline = showList();
+    glaze->maskApplied = glaze->floating = true;
+    paint(glaze->maskPreview, 0xFFFFFFFF);
+    tree.selectOnly(*glaze);
+    tree.takeCalls();
+
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").layerMaskImageView());
+    EXPECT_TRUE(glaze->maskFocused);
+    auto& cell = cellOf<TALayerDetailCellView>(outline, 1, L"Glaze");
+    EXPECT_TRUE(cell.layerMaskImageView().isBordered());
+    EXPECT_FALSE(cell.previewImageView().isBordered());
+
+    user.click(cell.previewImageView());
+    EXPECT_FALSE(glaze->maskFocused);
+    EXPECT_TRUE(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").previewImageView().isBordered());
+    EXPECT_EQ(tree.takeCalls(), (Calls{"focusMask Glaze", "focusLayer Glaze"}));
+}
+
+TEST_F(LayerListTest, AHostThatDeletesTheLayerThatIsClickedLeavesNothingBehind)
+{
+    auto& outline = showList();
+    tree.onCall = [&](LayerNode& node, const std::string& operation) {
+        if (operation == "select" || operation == "focusLayer")
+            tree.remove(node);
+    };
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Lines").nameTextField());
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").previewImageView());
+    EXPECT_EQ(shownRows(outline), tree.rows());
+    EXPECT_EQ(rowOf(outline, L"Lines"), -1);
+    EXPECT_EQ(rowOf(outline, L"Glaze"), -1);
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

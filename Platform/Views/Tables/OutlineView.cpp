@@ -42,13 +42,12 @@ private:
     Color mColor;
 };
 
-/// The outline whose delegate is asking. Null if the table is no outline.
-OutlineView* asOutline(const TableView& table)
-{
-    return dynamic_cast<OutlineView*>(const_cast<TableView*>(&table));
-}
-
 } // namespace
+
+OutlineView* OutlineViewDelegate::asOutline(const TableView& table)
+{
+    return const_cast<TableView&>(table).asOutlineView();
+}
 
 std::optional<double> OutlineViewDelegate::heightOfRow(const TableView& table, int row)
 {
@@ -82,6 +81,7 @@ void OutlineView::rebuildRows()
         selectedItems.insert(itemAtRow(row));
 
     const auto formerRows = std::exchange(mRows, {});
+    mRows.reserve(formerRows.size());
     if (const auto source = dataSource())
         appendChildren(*source, nullptr, 0);
     std::erase_if(mExpanded, [](const auto& item) { return item.expired(); });

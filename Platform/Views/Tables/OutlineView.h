@@ -36,6 +36,8 @@ public:
     virtual std::shared_ptr<TableRowView> rowViewForItem(OutlineView&, const OutlineItem&) { return {}; }
 
 private:
+    static OutlineView* asOutline(const TableView& table);
+
     std::optional<double> heightOfRow(const TableView& table, int row) final;
     std::shared_ptr<TableCellView> viewForTableColumn(TableView& table, int column, int row) final;
     std::shared_ptr<TableRowView> rowViewForRow(TableView& table, int row) final;
@@ -53,6 +55,7 @@ public:
     int outlineTableColumn() const { return mOutlineColumn; }
     void setOutlineTableColumn(int column) { mOutlineColumn = column; }
 
+    OutlineView* asOutlineView() override { return this; }
     void reloadData() override;
     /// Has the item's row views made anew at the next layout. Nothing for an item without a row.
     void reloadItem(const OutlineItem& item);

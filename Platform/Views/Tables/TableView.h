@@ -15,6 +15,7 @@
 
 namespace Tavon::Ardenix::Platform {
 
+class OutlineView;
 class TableView;
 using IndexSet = std::set<int>;
 
@@ -89,6 +90,9 @@ public:
     /// Lines below the rows, unless it is set otherwise. A line between columns stands right of each but the last.
     void setGridStyleMask(unsigned mask) { mGridStyleMask = mask; }
     unsigned gridStyleMask() const { return mGridStyleMask; }
+
+    /// Null unless the table is an outline. It spares the delegate of an outline a cast for every row.
+    virtual OutlineView* asOutlineView() { return nullptr; }
 
     /// Counts and measures the rows anew. Selected rows that are no longer there leave the selection.
     virtual void reloadData();

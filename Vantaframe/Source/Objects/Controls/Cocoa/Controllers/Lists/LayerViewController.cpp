@@ -97,7 +97,7 @@ void LayerViewController::setPreviewSize(double size)
 void LayerViewController::invalidateThumbnailsAndMasks(const TALayerItems& items)
 {
     for (const auto& item : items) {
-        if (const auto* group = dynamic_cast<const TAGroupItem*>(item.get())) {
+        if (const TAGroupItem* group = item->asGroup()) {
             invalidateThumbnailsAndMasks(group->children());
         } else {
             item->invalidateThumbnail();
@@ -205,8 +205,8 @@ void LayerViewController::reloadDataValidateGroupState(bool validateGroups, bool
     // Expanding a group adds rows, so the count is asked each time.
     for (int row = 0; row < mOutline->numberOfRows(); ++row) {
         const OutlineItem item = mOutline->itemAtRow(row);
-        const auto wrapper = wrapperOf(item);
-        const auto group = std::dynamic_pointer_cast<TAGroupItem>(wrapper);
+        const auto* wrapper = static_cast<const TALayerListItem*>(item.get());
+        const TAGroupItem* group = wrapper ? wrapper->asGroup() : nullptr;
         if (validateGroups && mInterpretSelectionState && group
             && group->isExpanded() != mOutline->isItemExpanded(item)) {
             if (mOutline->isItemExpanded(item))
@@ -215,7 +215,7 @@ void LayerViewController::reloadDataValidateGroupState(bool validateGroups, bool
                 mOutline->expandItem(item);
         }
         if (validateSelection && mInterpretSelectionState && wrapper && wrapper->isSelected())
-            updateSelectionFor(wrapper);
+            updateSelectionFor(wrapperOf(item));
     }
 }
 
@@ -271,16 +271,15 @@ TALayerContainer* LayerViewController::containerOf(const OutlineItem& item)
 {
     if (!item)
         return this;
-    return dynamic_cast<TAGroupItem*>(wrapperOf(item).get());
+    return static_cast<TALayerListItem*>(item.get())->asGroup();
 }
 
 int LayerViewController::numberOfChildrenOfItem(const OutlineItem& item)
 {
-    const TALayerContainer* container = containerOf(item);
-    const auto* group = dynamic_cast<const TAGroupItem*>(container);
-    if (!container || (group && !group->isExpanded()))
-        return 0;
-    return static_cast<int>(container->layerCount());
+    if (!item)
+        return static_cast<int>(layerCount());
+    const TAGroupItem* group = static_cast<const TALayerListItem*>(item.get())->asGroup();
+    return group && group->isExpanded() ? static_cast<int>(group->layerCount()) : 0;
 }
 
 OutlineItem LayerViewController::outlineViewChildOfItem(int index, const OutlineItem& item)
@@ -292,7 +291,7 @@ OutlineItem LayerViewController::outlineViewChildOfItem(int index, const Outline
 
 bool LayerViewController::isItemExpandable(const OutlineItem& item)
 {
-    return dynamic_cast<const TAGroupItem*>(wrapperOf(item).get());
+    return item && static_cast<const TALayerListItem*>(item.get())->asGroup();
 }
 
 String LayerViewController::objectValueForTableColumn(int column, const OutlineItem& item)
@@ -348,10 +347,15 @@ std::shared_ptr<TableRowView> LayerViewController::rowViewForItem(OutlineView&, 
 
 std::optional<double> LayerViewController::heightOfRowByItem(const OutlineView&, const OutlineItem& item)
 {
+    const bool isGroup = item && static_cast<const TALayerListItem*>(item.get())->asGroup();
+    return isGroup ? kRowHeight : mLayerRowHeight;
+}
+
+void LayerViewController::outlineViewWillReload(const OutlineView&)
+{
+    // Asked once a reload rather than once a row.
     const Framework::Cocoa::LayerView* list = adapter();
-    if (dynamic_cast<const TAGroupItem*>(wrapperOf(item).get()) || !list || !list->GetIsLayerPreviewEnabled())
-        return kRowHeight;
-    return list->GetLayerPreviewSize() + 4.0;
+    mLayerRowHeight = list && list->GetIsLayerPreviewEnabled() ? list->GetLayerPreviewSize() + 4.0 : kRowHeight;
 }
 
 void LayerViewController::outlineViewItemWillExpand(OutlineView&, const OutlineItem& item)

@@ -77,6 +77,7 @@ public:
     void detach() override;
 
     // The outline's data source and delegate.
+    void outlineViewWillReload(const Platform::OutlineView&) override;
     int numberOfChildrenOfItem(const Platform::OutlineItem& item) override;
     Platform::OutlineItem outlineViewChildOfItem(int index, const Platform::OutlineItem& item) override;
     bool isItemExpandable(const Platform::OutlineItem& item) override;
@@ -138,6 +139,8 @@ private:
     Platform::IndexSet mSelectedIndexes;
     bool mSuppressSelectionMessages = false;
     bool mInterpretSelectionState = true;
+    /// Of a layer; a group's is always kRowHeight.
+    double mLayerRowHeight = kRowHeight;
 
     Platform::Color mNormalTextColor;
     Platform::Color mSelectedItemTextColor;

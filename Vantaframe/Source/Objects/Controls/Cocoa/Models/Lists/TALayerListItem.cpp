@@ -82,7 +82,7 @@ std::shared_ptr<TALayerListItem> TALayerContainer::modelItemFromFrameworkNative(
     for (const auto& child : mChildren) {
         if (child->layerListItem() == item)
             return child;
-        if (const auto* group = dynamic_cast<const TAGroupItem*>(child.get())) {
+        if (const TAGroupItem* group = child->asGroup()) {
             if (auto found = group->modelItemFromFrameworkNative(item))
                 return found;
         }

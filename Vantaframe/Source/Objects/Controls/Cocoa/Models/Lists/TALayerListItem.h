@@ -17,6 +17,8 @@
 
 namespace Tavon::Ardenix {
 
+class TAGroupItem;
+class TALayerItem;
 class TALayerListItem;
 using TALayerItems = std::vector<std::shared_ptr<TALayerListItem>>;
 
@@ -72,6 +74,12 @@ public:
     /// The host has let the item go. A group's children go with it.
     virtual void detach() { mItem = nullptr; }
 
+    // Without a cast, as the rows are many and asked often.
+    virtual TAGroupItem* asGroup() { return nullptr; }
+    virtual const TAGroupItem* asGroup() const { return nullptr; }
+    virtual TALayerItem* asLayer() { return nullptr; }
+    virtual const TALayerItem* asLayer() const { return nullptr; }
+
     TALayerContainer* parent() const { return mParent; }
     void setParent(TALayerContainer* parent) { mParent = parent; }
     /// Walks the containers upwards from this one's.
@@ -119,6 +127,8 @@ public:
     ~TAGroupItem() override;
 
     DataBinding::IGroupItem* groupItem() const { return layerListItem() ? mGroup : nullptr; }
+    TAGroupItem* asGroup() override { return this; }
+    const TAGroupItem* asGroup() const override { return this; }
     void detach() override;
 
     bool isExpanded() const { return groupItem() && mGroup->isExpanded(); }
@@ -141,6 +151,8 @@ public:
     explicit TALayerItem(DataBinding::ILayerItem* layer);
 
     DataBinding::ILayerItem* layerItem() const { return layerListItem() ? mLayer : nullptr; }
+    TALayerItem* asLayer() override { return this; }
+    const TALayerItem* asLayer() const override { return this; }
 
     /// A picture of the host's, copied. Null for none, or one without pixels.
     static Platform::Image newImageForLayerType(const Utility::ImageBuffer* buffer);
