@@ -1,6 +1,7 @@
 // The layer list, through the host's changes and the user's clicks.
 
 #include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
 
 #include <functional>
@@ -266,6 +267,105 @@ TEST_F(LayerListTest, AHostThatDeletesTheLayerThatIsClickedLeavesNothingBehind)
     EXPECT_EQ(shownRows(outline), tree.rows());
     EXPECT_EQ(rowOf(outline, L"Lines"), -1);
     EXPECT_EQ(rowOf(outline, L"Glaze"), -1);
+}
+
+TEST_F(LayerListTest, ADraggedLayerIsMovedByTheHost)
+{
+    auto& outline = showList();
+    // Beside the name, which takes a press on a selected row for itself.
+    const auto inRow = [&](const std::wstring& name, double fraction = 0.5) {
+        const Platform::Rect rect = outline.frameOfCell(1, rowOf(outline, name));
+        return Spot(outline, {rect.maxX() - 2, rect.minY() + rect.height() * fraction});
+    };
+    const auto belowTheRows = [&] {
+        return Spot(outline, {150, outline.rectOfRow(outline.numberOfRows() - 1).maxY() + 8});
+    };
+    tree.takeCalls();
+
+    user.drag(inRow(L"Glaze"), inRow(L"Sketch"));
+    EXPECT_EQ(tree.takeCalls(), (Calls{"select Glaze", "moveItems 1 to Sketch at 0"}));
+    EXPECT_EQ(
+        shownRows(outline), (Rows{{0, L"Sketch"}, {1, L"Glaze"}, {1, L"Lines"}, {1, L"Shading"}, {0, L"Background"}}));
+
+    // Just below itself, the layer stays where it is.
+    user.drag(inRow(L"Glaze"), inRow(L"Shading", 0.1));
+    EXPECT_EQ(tree.takeCalls(), (Calls{"moveItems 1 to Sketch at 1"}));
+    user.drag(inRow(L"Background"), inRow(L"Sketch", 0.1));
+    EXPECT_EQ(tree.takeCalls(), (Calls{"retract Glaze", "select Background", "moveItems 1 to top at 0"}));
+    EXPECT_EQ(shownRows(outline), tree.rows());
+
+    // Below the last row, into a layer, an open group, a group into itself and a layer of the fixed kind: refused.
+    glaze->type = DataBinding::ILayerListItem::kFixedLayerType;
+    const std::pair<Spot, Spot> refused[] = {
+        {inRow(L"Lines"), belowTheRows()},
+        {inRow(L"Lines"), inRow(L"Background")},
+        {inRow(L"Sketch"), inRow(L"Background", 0.1)},
+        {inRow(L"Glaze"), inRow(L"Background", 0.1)},
+    };
+    for (const auto& [from, to] : refused)
+        user.drag(from, to);
+    tree.expand(*sketch, false);
+    user.drag(inRow(L"Sketch"), inRow(L"Sketch", 0.6));
+    const Calls calls = tree.takeCalls();
+    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("moveItems"); }), 0);
+
+    // A closed group goes with what it holds.
+    user.drag(inRow(L"Sketch"), inRow(L"Background", 0.1));
+    EXPECT_EQ(tree.takeCalls(), (Calls{"moveItems 1 to top at 0"}));
+    EXPECT_EQ(shownRows(outline), (Rows{{0, L"Sketch"}, {0, L"Background"}}));
+}
+
+TEST_F(LayerListTest, ARightClickOnAMaskAsksTheHostForItsMenu)
+{
+    std::vector<Platform::Point> menus;
+    host.addResponder(
+        "onLayerMaskMenu", [&](const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments) {
+            const auto* mouse = dynamic_cast<const Framework::MouseEventArguments*>(arguments);
+            ASSERT_TRUE(mouse);
+            EXPECT_EQ(sender, nullptr);
+            menus.emplace_back(mouse->x, mouse->y);
+        });
+    auto& outline = showList();
+    glaze->maskApplied = true;
+    tree.refreshLayerMask(*glaze);
+
+    const Spot mask(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").layerMaskImageView());
+    user.rightClick(mask);
+    ASSERT_EQ(menus.size(), 1U);
+    // From the top left of the screen.
+    EXPECT_NEAR(menus[0].x, mask.point.x, 1);
+    EXPECT_NEAR(menus[0].y, 1080 - mask.point.y, 1);
+
+    // The layer's own thumbnail has no menu of the host's, and neither has a click with Option held.
+    user.rightClick(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").previewImageView());
+    user.holdKeys(Platform::kOptionKeyMask);
+    user.rightClick(mask);
+    user.holdKeys(0);
+    EXPECT_EQ(menus.size(), 1U);
+}
+
+TEST_F(LayerListTest, TheGridTheSelectionInClosedGroupsAndMissingPicturesShowSoundly)
+{
+    auto& outline = showList();
+    const Platform::Rect first = outline.rectOfRow(0);
+    EXPECT_GT(user.pixel({outline, {120, first.maxY() - 0.5}}).red(), 0.9);
+    EXPECT_LT(user.pixel({outline, {120, first.maxY() - 0.5}}).green(), 0.1);
+
+    // Neither a thumbnail nor an icon of its kind: no picture.
+    EXPECT_FALSE(cellOf<TALayerDetailCellView>(outline, 1, L"Background").previewImageView().image());
+
+    // A layer in a closed group has no row to select; one that the host deselects loses its row's selection, also
+    // during a batch.
+    tree.selectOnly(*background);
+    tree.expand(*sketch, false);
+    tree.setSelected(*lines, true);
+    EXPECT_EQ(outline.selectedRowIndexes(), Platform::IndexSet{rowOf(outline, L"Background")});
+    tree.setBatchInProgress(true);
+    tree.setSelected(*background, false);
+    EXPECT_TRUE(outline.selectedRowIndexes().empty());
+    tree.setBatchInProgress(false);
+    // The host reports a group's new state before it is made, and the list makes it.
+    EXPECT_EQ(tree.takeCalls(), Calls{"collapse Sketch"});
 }
 
 } // namespace

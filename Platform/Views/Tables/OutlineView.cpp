@@ -104,7 +104,7 @@ void OutlineView::appendChildren(OutlineViewDataSource& source, const OutlineIte
         const OutlineItem child = source.outlineViewChildOfItem(index, parent);
         if (!child)
             continue;
-        mRows.push_back({child, level, source.isItemExpandable(child)});
+        mRows.push_back({child, parent, level, index, source.isItemExpandable(child)});
         if (mRows.back().isExpandable && isItemExpanded(child))
             appendChildren(source, child, level + 1);
     }
@@ -125,6 +125,18 @@ int OutlineView::rowForItem(const OutlineItem& item) const
 {
     const auto found = std::ranges::find(mRows, item, &Row::item);
     return found == mRows.end() ? -1 : static_cast<int>(found - mRows.begin());
+}
+
+OutlineItem OutlineView::parentForItem(const OutlineItem& item) const
+{
+    const Row* found = findRow(rowForItem(item));
+    return found ? found->parent : nullptr;
+}
+
+int OutlineView::childIndexForItem(const OutlineItem& item) const
+{
+    const Row* found = findRow(rowForItem(item));
+    return found ? found->index : -1;
 }
 
 int OutlineView::levelForRow(int row) const
@@ -170,6 +182,41 @@ void OutlineView::reloadItem(const OutlineItem& item)
 {
     if (const int row = rowForItem(item); row >= 0)
         reloadDataForRowIndexes({row});
+}
+
+bool OutlineView::writeRows(const IndexSet& rows, Pasteboard& pasteboard)
+{
+    const auto source = dataSource();
+    std::vector<OutlineItem> items;
+    for (const int row : rows)
+        items.push_back(itemAtRow(row));
+    return source && source->writeItems(*this, items, pasteboard);
+}
+
+std::pair<OutlineItem, int> OutlineView::dropTarget(int row, TableViewDropOperation operation) const
+{
+    const Row* found = findRow(row);
+    if (operation == TableViewDropOperation::On)
+        return {found ? found->item : nullptr, -1};
+    if (found)
+        return {found->parent, found->index};
+    // Below the last row: at the end of the top level.
+    const auto source = dataSource();
+    return {nullptr, source ? source->numberOfChildrenOfItem(nullptr) : 0};
+}
+
+DragOperation OutlineView::validateDrop(const DraggingInfo& info, int row, TableViewDropOperation operation)
+{
+    const auto source = dataSource();
+    const auto [item, index] = dropTarget(row, operation);
+    return source ? source->validateDrop(*this, info, item, index) : DragOperation::None;
+}
+
+bool OutlineView::acceptDrop(const DraggingInfo& info, int row, TableViewDropOperation operation)
+{
+    const auto source = dataSource();
+    const auto [item, index] = dropTarget(row, operation);
+    return source && source->acceptDrop(*this, info, item, index);
 }
 
 String OutlineView::textOfCell(int column, int row) const

@@ -22,6 +22,17 @@ public:
     virtual OutlineItem outlineViewChildOfItem(int index, const OutlineItem& item) = 0;
     virtual bool isItemExpandable(const OutlineItem& item) = 0;
     virtual String objectValueForTableColumn(int column, const OutlineItem& item) = 0;
+
+    // Drags of items. A drop goes into an item at a child index, or onto it with -1; the root is null.
+    virtual bool writeItems(OutlineView&, const std::vector<OutlineItem>& /*items*/, Pasteboard&) { return false; }
+    virtual DragOperation validateDrop(OutlineView&, const DraggingInfo&, const OutlineItem& /*item*/, int /*index*/)
+    {
+        return DragOperation::None;
+    }
+    virtual bool acceptDrop(OutlineView&, const DraggingInfo&, const OutlineItem& /*item*/, int /*index*/)
+    {
+        return false;
+    }
 };
 
 /// The row-based questions of a table are answered from the item-based ones below.
@@ -65,6 +76,10 @@ public:
     int rowForItem(const OutlineItem& item) const;
     int levelForRow(int row) const;
     int levelForItem(const OutlineItem& item) const { return levelForRow(rowForItem(item)); }
+    /// Null for an item at the top level, and for one that is not shown.
+    OutlineItem parentForItem(const OutlineItem& item) const;
+    /// Among the children of its parent; -1 for an item that is not shown.
+    int childIndexForItem(const OutlineItem& item) const;
     /// Whether the data source gives the item a triangle. False for null.
     bool isExpandable(const OutlineItem& item) const;
 
@@ -85,15 +100,24 @@ public:
 
 protected:
     String textOfCell(int column, int row) const override;
+    // A row drop becomes a drop into the parent of the row below the gap, or onto the row's item.
+    bool writeRows(const IndexSet& rows, Pasteboard& pasteboard) override;
+    DragOperation validateDrop(const DraggingInfo& info, int row, TableViewDropOperation operation) override;
+    bool acceptDrop(const DraggingInfo& info, int row, TableViewDropOperation operation) override;
     /// Gives the row of an item that can be expanded its triangle.
     void didAddRowView(TableRowView& view, int row) override;
 
 private:
     struct Row {
         OutlineItem item;
+        OutlineItem parent;
         int level = 0;
+        int index = 0;
         bool isExpandable = false;
     };
+
+    /// The item and the child index of a drop at a row.
+    std::pair<OutlineItem, int> dropTarget(int row, TableViewDropOperation operation) const;
 
     const Row* findRow(int row) const;
     void rebuildRows();

@@ -82,6 +82,17 @@ public:
     Platform::OutlineItem outlineViewChildOfItem(int index, const Platform::OutlineItem& item) override;
     bool isItemExpandable(const Platform::OutlineItem& item) override;
     Platform::String objectValueForTableColumn(int column, const Platform::OutlineItem& item) override;
+    /// One row at a time, and neither an open group nor a layer of the fixed kind.
+    bool writeItems(Platform::OutlineView&, const std::vector<Platform::OutlineItem>& items,
+        Platform::Pasteboard& pasteboard) override;
+    Platform::DragOperation validateDrop(Platform::OutlineView& outline, const Platform::DraggingInfo& info,
+        const Platform::OutlineItem& item, int index) override;
+    /// Asks the host to move the row, which it then reports.
+    bool acceptDrop(Platform::OutlineView& outline, const Platform::DraggingInfo& info,
+        const Platform::OutlineItem& item, int index) override;
+    /// Whether the wrapper is one of the items, or inside one of their groups.
+    static bool itemIsPresentInContainer(const TALayerListItem& wrapper, const TALayerItems& items);
+
     std::shared_ptr<Platform::TableCellView> viewForItem(
         Platform::OutlineView& outline, int column, const Platform::OutlineItem& item) override;
     std::shared_ptr<Platform::TableRowView> rowViewForItem(
@@ -137,6 +148,8 @@ private:
     std::shared_ptr<TAOutlineView> mOutline = std::make_shared<TAOutlineView>();
     std::shared_ptr<TAScrollView> mScrollView;
     Platform::IndexSet mSelectedIndexes;
+    /// The rows of the drag under way.
+    TALayerItems mDraggedItems;
     bool mSuppressSelectionMessages = false;
     bool mInterpretSelectionState = true;
     /// Of a layer; a group's is always kRowHeight.

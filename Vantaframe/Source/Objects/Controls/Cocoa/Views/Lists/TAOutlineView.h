@@ -76,7 +76,8 @@ public:
     Platform::Rect frameOfCell(int column, int row) const override;
     bool acceptsFirstResponder() const override { return false; }
     void mouseDown(const Platform::Event& event) override;
-    void mouseDragged(const Platform::Event&) override {}
+    /// A row is only ever moved.
+    Platform::DragOperation draggingSourceOperationMask() const override { return Platform::DragOperation::Move; }
     std::shared_ptr<Platform::Menu> menuForEvent(const Platform::Event& event) override;
 
 protected:
