@@ -51,8 +51,10 @@ OutlineView* OutlineViewDelegate::asOutline(const TableView& table)
 
 std::optional<double> OutlineViewDelegate::heightOfRow(const TableView& table, int row)
 {
+    // Asked for every row of every reload, so the item is not copied.
     const OutlineView* outline = asOutline(table);
-    return outline ? heightOfRowByItem(*outline, outline->itemAtRow(row)) : std::nullopt;
+    const OutlineView::Row* found = outline ? outline->findRow(row) : nullptr;
+    return found ? heightOfRowByItem(*outline, found->item) : std::nullopt;
 }
 
 std::shared_ptr<TableCellView> OutlineViewDelegate::viewForTableColumn(TableView& table, int column, int row)
@@ -101,12 +103,15 @@ void OutlineView::appendChildren(OutlineViewDataSource& source, const OutlineIte
 {
     const int count = source.numberOfChildrenOfItem(parent);
     for (int index = 0; index < count; ++index) {
-        const OutlineItem child = source.outlineViewChildOfItem(index, parent);
+        OutlineItem child = source.outlineViewChildOfItem(index, parent);
         if (!child)
             continue;
-        mRows.push_back({child, parent, level, index, source.isItemExpandable(child)});
-        if (mRows.back().isExpandable && isItemExpanded(child))
-            appendChildren(source, child, level + 1);
+        const bool isExpandable = source.isItemExpandable(child);
+        const bool opens = isExpandable && isItemExpanded(child);
+        mRows.push_back({std::move(child), parent, level, index, isExpandable});
+        // The vector may grow meanwhile: the item is taken by value.
+        if (opens)
+            appendChildren(source, OutlineItem(mRows.back().item), level + 1);
     }
 }
 

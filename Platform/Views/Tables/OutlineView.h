@@ -108,6 +108,8 @@ protected:
     void didAddRowView(TableRowView& view, int row) override;
 
 private:
+    friend class OutlineViewDelegate;
+
     struct Row {
         OutlineItem item;
         OutlineItem parent;

@@ -21,9 +21,10 @@ void TALayerContainer::releaseChildren()
         child->setParent(nullptr);
 }
 
-std::shared_ptr<TALayerListItem> TALayerContainer::layerItemAtIndex(std::size_t index) const
+const std::shared_ptr<TALayerListItem>& TALayerContainer::layerItemAtIndex(std::size_t index) const
 {
-    return index < mChildren.size() ? mChildren[index] : nullptr;
+    static const std::shared_ptr<TALayerListItem> none;
+    return index < mChildren.size() ? mChildren[index] : none;
 }
 
 std::size_t TALayerContainer::indexOfLayerItem(const TALayerListItem& item) const

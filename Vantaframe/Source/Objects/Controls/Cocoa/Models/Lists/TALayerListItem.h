@@ -37,7 +37,7 @@ public:
     std::size_t layerCount() const { return mChildren.size(); }
     const TALayerItems& children() const { return mChildren; }
     /// Null out of range.
-    std::shared_ptr<TALayerListItem> layerItemAtIndex(std::size_t index) const;
+    const std::shared_ptr<TALayerListItem>& layerItemAtIndex(std::size_t index) const;
     /// By equality. kNotFound when absent.
     std::size_t indexOfLayerItem(const TALayerListItem& item) const;
 
