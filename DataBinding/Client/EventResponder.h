@@ -123,6 +123,9 @@ public:
 
     /// Destroys the handlers, the newest first.
     void clear();
+    /// Hands the handlers to `keeper` once they have given up their names and events, so that one of them can be
+    /// released from within its own call and still live until that returns.
+    void releaseInto(VirtualEventRelayer& keeper);
     bool empty() const { return mHandlers.empty(); }
 
 private:

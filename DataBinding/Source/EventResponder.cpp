@@ -90,6 +90,15 @@ void VirtualEventRelayer::clear()
         mHandlers.pop_back();
 }
 
+void VirtualEventRelayer::releaseInto(VirtualEventRelayer& keeper)
+{
+    for (auto& handler : mHandlers) {
+        handler->clear();
+        keeper.mHandlers.push_back(std::move(handler));
+    }
+    mHandlers.clear();
+}
+
 EventResponder* VirtualEventRelayer::keep(std::unique_ptr<EventResponder> handler)
 {
     return mHandlers.emplace_back(std::move(handler)).get();

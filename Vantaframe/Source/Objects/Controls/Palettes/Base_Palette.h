@@ -73,6 +73,8 @@ public:
 
     void show() override;
     void hide() override;
+    /// Fired whenever the palette is hidden.
+    DataBinding::Event& hideEvent() { return mOnHide; }
     /// Closes a palette that hides automatically.
     void onLostFocus();
     /// The palette is shown while a source of type short holds its "command-id".
