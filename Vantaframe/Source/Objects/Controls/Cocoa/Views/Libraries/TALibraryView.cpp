@@ -1,0 +1,259 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryView.h"
+
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Graphics/Context.h"
+#include "Platform/Graphics/Gradient.h"
+#include "Platform/Graphics/Text.h"
+#include "Platform/Views/Controls/ClipView.h"
+#include "Vantaframe/Source/Categories/Gradient+VantaframeAdditions.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryItemDragView.h"
+
+#include <cmath>
+
+namespace Tavon::Ardenix {
+
+using namespace Platform;
+
+void TALibraryHeaderView::setBackgroundColorStart(unsigned int pixel)
+{
+    mBackgroundColorStart = pixel;
+    setNeedsDisplay();
+}
+
+void TALibraryHeaderView::setBackgroundColorEnd(unsigned int pixel)
+{
+    mBackgroundColorEnd = pixel;
+    setNeedsDisplay();
+}
+
+void TALibraryHeaderView::setCaption(const String& caption)
+{
+    mCaption = caption;
+    setNeedsDisplay();
+}
+
+void TALibraryHeaderView::drawRect(const Rect&)
+{
+    gradientWithStartingPixel(mBackgroundColorStart, mBackgroundColorEnd).drawInRect(bounds(), 270);
+    const TextAttributes attributes{.font = Font::boldSystemFontOfSize(11),
+        .foregroundColor = Color::whiteColor(),
+        .lineBreakMode = LineBreakMode::TruncatingTail};
+    const double height = sizeWithAttributes(mCaption, attributes).height;
+    drawInRect(mCaption, bounds().inset(6, (bounds().height() - height) / 2), attributes);
+}
+
+TALibraryView::TALibraryView(const Rect& frame)
+    : View(frame)
+    , mTitleView(std::make_shared<TALibraryHeaderView>(Rect(0, 0, frame.width(), TALibraryHeaderView::kHeight)))
+    , mCollectionView(std::make_shared<CollectionView>())
+{
+    addSubview(mTitleView);
+    addSubview(mCollectionView);
+    mCollectionView->setItemFactory(
+        [this] { return mPrototype ? mPrototype->makeItem() : std::shared_ptr<CollectionViewItem>(); });
+}
+
+TALibraryView::~TALibraryView()
+{
+    closeDragWindow();
+    unregisterDraggedTypes();
+    mCollectionView->setItemFactory({});
+}
+
+void TALibraryView::registerPrimaryPasteboardType(const std::optional<std::string>& type)
+{
+    if (!type) {
+        unregisterDraggedTypes();
+        return;
+    }
+    if (*type == mPrimaryPasteboardType)
+        return;
+    unregisterDraggedTypes();
+    std::vector<std::string> types{*type};
+    if (!mSecondaryPasteboardType.empty())
+        types.push_back(mSecondaryPasteboardType);
+    registerForDraggedTypes(types);
+    mPrimaryPasteboardType = *type;
+}
+
+void TALibraryView::registerSecondaryPasteboardType(const std::optional<std::string>& type)
+{
+    unregisterDraggedTypes();
+    if (type) {
+        std::vector<std::string> types{*type};
+        if (!mPrimaryPasteboardType.empty())
+            types.push_back(mPrimaryPasteboardType);
+        registerForDraggedTypes(types);
+        mSecondaryPasteboardType = *type;
+    } else if (!mPrimaryPasteboardType.empty()) {
+        registerForDraggedTypes({mPrimaryPasteboardType});
+    }
+}
+
+void TALibraryView::setLibraryPrototype(std::shared_ptr<const TALibraryItemPrototype> prototype)
+{
+    if (prototype != mPrototype) {
+        mPrototype = std::move(prototype);
+        // The items are made anew from the new prototype, and keep the selection.
+        const auto selection = mCollectionView->selectionIndexes();
+        std::vector<std::any> content;
+        for (int index = 0; index < mCollectionView->numberOfItems(); ++index)
+            content.emplace_back(representedObjectAtIndex(index));
+        mCollectionView->setContent(std::move(content));
+        mCollectionView->setSelectionIndexes(selection);
+        postPrototypeDidChangeNotification();
+    }
+    resizeIfNeeded();
+}
+
+void TALibraryView::postPrototypeDidChangeNotification()
+{
+    NotificationCenter::defaultCenter().post(TALibraryViewPrototypeDidChange, this);
+}
+
+double TALibraryView::desiredHeightForWidth(double width) const
+{
+    const int count = mCollectionView->numberOfItems();
+    Size item = mPrototype ? mPrototype->itemSize() : Size();
+    const Size minimum = mCollectionView->minItemSize();
+    const Size maximum = mCollectionView->maxItemSize();
+    if (minimum != Size() && (minimum.width > item.width || minimum.height > item.height))
+        item = minimum;
+    if (maximum != Size() && (item.width > maximum.width || item.height > maximum.height))
+        item = maximum;
+
+    // One column for a width, or an item width, of 0 or less: an unsized scroll view gives a negative width.
+    int columns = width > 0 && item.width > 0 ? static_cast<int>(std::min(width / item.width, 1e9)) : 1;
+    columns = std::max(columns, 1);
+    if (const int most = mCollectionView->maxNumberOfColumns(); most > 0)
+        columns = std::min(columns, most);
+    int rows = (count + columns - 1) / columns;
+    if (const int most = mCollectionView->maxNumberOfRows(); most > 0)
+        rows = std::min(rows, most);
+    const double header = mTitleView->isHidden() ? 0 : mTitleView->bounds().height();
+    return item.height * rows + header;
+}
+
+void TALibraryView::resizeIfNeeded()
+{
+    if (dynamic_cast<ClipView*>(superview()))
+        setFrameSize({frame().width(), desiredHeightForWidth(frame().width())});
+    scrollToSelection();
+}
+
+void TALibraryView::scrollToSelection()
+{
+    auto* clip = dynamic_cast<ClipView*>(superview());
+    if (!clip || mCollectionView->selectionIndexes().empty())
+        return;
+    layoutSubtreeIfNeeded();
+    const Rect item = mCollectionView->frameForItemAtIndex(*mCollectionView->selectionIndexes().begin());
+    if (item.isEmpty())
+        return;
+    clip->scrollToPoint(clip->constrainScrollPoint(clip->convertPointFromView(item.origin, mCollectionView.get())));
+}
+
+bool TALibraryView::hoverEnabled() const
+{
+    const auto theDelegate = delegate();
+    return theDelegate && theDelegate->hoverEnabled();
+}
+
+void TALibraryView::drawRect(const Rect& dirtyRect)
+{
+    if (const auto theDelegate = delegate())
+        rectFill(dirtyRect, theDelegate->background());
+}
+
+void TALibraryView::layout()
+{
+    const double header = mTitleView->isHidden() ? 0 : TALibraryHeaderView::kHeight;
+    mTitleView->setFrame({0, 0, bounds().width(), TALibraryHeaderView::kHeight});
+    mCollectionView->setFrame({0, header, bounds().width(), std::max(bounds().height() - header, 0.0)});
+}
+
+void TALibraryView::viewDidMoveToSuperview()
+{
+    // The items that come into sight as the clip view scrolls need views.
+    auto* clip = dynamic_cast<ClipView*>(superview());
+    mScrollObserver = clip ? clip->observeScrolling([this] { mCollectionView->setNeedsLayout(); }) : Handle();
+}
+
+int TALibraryView::indexOfRepresentedObject(const TALibraryItem& item) const
+{
+    for (int index = 0; index < mCollectionView->numberOfItems(); ++index) {
+        if (representedObjectAtIndex(index).get() == &item)
+            return index;
+    }
+    return NSNotFound;
+}
+
+std::shared_ptr<TALibraryItem> TALibraryView::representedObjectAtIndex(int index) const
+{
+    const auto item = mCollectionView->itemAtIndex(index);
+    const auto* object = item ? std::any_cast<std::shared_ptr<TALibraryItem>>(&item->representedObject()) : nullptr;
+    return object ? *object : nullptr;
+}
+
+View* TALibraryView::viewAtIndex(int index) const
+{
+    const auto item = mCollectionView->itemAtIndex(index);
+    return item && item->isViewLoaded() ? item->view().get() : nullptr;
+}
+
+int TALibraryView::indexOfItemAtPoint(Point point) const
+{
+    for (int index = 0; index < mCollectionView->numberOfItems(); ++index) {
+        if (mCollectionView->frameForItemAtIndex(index).containsMouse(point, true))
+            return index;
+    }
+    return NSNotFound;
+}
+
+void TALibraryView::mouseDownOnRepresentedObject(const Event& event, const std::shared_ptr<TALibraryItem>& item)
+{
+    mFireEvent = false;
+    mMouseDragInProgress = false;
+    if (event.clickCount >= 2) {
+        item->doubleClick();
+        return;
+    }
+    if (event.hasModifier(kCommandKeyMask) && item->commandClick())
+        return;
+    mValidDrag = true;
+    mDragStart = event.locationInWindow;
+}
+
+void TALibraryView::mouseUpOnRepresentedObject(const Event&, const std::shared_ptr<TALibraryItem>& item)
+{
+    if (!mMouseDragInProgress) {
+        mFireEvent = true;
+        const int index = indexOfRepresentedObject(*item);
+        const auto retained = retain(this);
+        if (mForceReselect && mCollectionView->selectionIndexes().contains(index))
+            mCollectionView->setSelectionIndexes({});
+        mCollectionView->setSelectionIndexes({index});
+    }
+    mMouseDragInProgress = false;
+    mValidDrag = false;
+}
+
+void TALibraryView::mouseMovedOnRepresentedObject(const Event&, const std::shared_ptr<TALibraryItem>& item)
+{
+    if (mMouseDragInProgress)
+        return;
+    mFireEvent = true;
+    if (const auto theDelegate = delegate())
+        theDelegate->libraryViewHoverItem(*this, *item);
+}
+
+void TALibraryView::rightMouseDownOnRepresentedObject(const Event& event, const std::shared_ptr<TALibraryItem>& item)
+{
+    mFireEvent = false;
+    if (event.clickCount == 1)
+        mCollectionView->setSelectionIndexes({indexOfRepresentedObject(*item)});
+}
+
+} // namespace Tavon::Ardenix
