@@ -11,10 +11,10 @@ using Adapter = Framework::Cocoa::LibraryView;
 
 class LibraryViewTest : public FrameworkTest {
 protected:
-    Adapter& showLibrary(const std::string& attributes = {})
+    Adapter& showLibrary(const std::string& attributes = {}, const std::string& place = R"(x="0" y="0")")
     {
-        auto& ui = show(
-            R"(<libraryview id="lib" x="0" y="0" width="200" height="150" data-source="papers" )" + attributes + "/>");
+        auto& ui = show(R"(<libraryview id="lib" width="200" height="150" data-source="papers" )" + place + " "
+            + attributes + "/>");
         return ui.get<Adapter>("lib");
     }
 
@@ -60,6 +60,216 @@ TEST_F(LibraryViewTest, RowsCountTheVisibleItemsOnly)
     EXPECT_EQ(library.getVisibleIndex(), -1);
     EXPECT_EQ(library.getSelectedIndex(false), 1);
     EXPECT_TRUE(viewOf(library).collectionView()->selectionIndexes().empty());
+}
+
+TEST_F(LibraryViewTest, AHostThatKeepsTheSelectionAsAnIdHearsOfEachNewChoice)
+{
+    auto& selection = host.addSource("brush", L"");
+    for (const auto* id : {L"papers1", L"papers2", L"papers3"})
+        host.setLibraryOfItem(id, L"Papers");
+    std::vector<std::wstring> chosen;
+    int nullArguments = 0;
+    host.addResponder("picked", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        if (const auto* choice = dynamic_cast<const DataBinding::SelectItemChangedArguments*>(arguments))
+            chosen.push_back(choice->item->uniqueId());
+        else
+            ++nullArguments;
+    });
+    Adapter& library = showLibrary(R"(library-name="Papers" overrideSelectionChanged="data-source:brush;"
+        on-user-left-clicked-something="picked")");
+
+    user.click(itemView(library, 2));
+    EXPECT_EQ(selection.getValue(), L"papers3");
+    EXPECT_EQ(chosen, std::vector<std::wstring>{L"papers3"});
+    EXPECT_EQ(papers.items()->getSelectedIndex(), DataBinding::IListDataSource::kNoSelection);
+
+    // The same item again changes nothing, unless the library reselects.
+    user.click(itemView(library, 2));
+    EXPECT_EQ(chosen.size() + nullArguments, 1U);
+    library.setForceReselect(true);
+    std::vector<std::wstring> written;
+    struct Recorder : DataBinding::IDataListener {
+        std::vector<std::wstring>* values;
+        void onSourceChanged(const DataBinding::IDataSource* source) override
+        {
+            values->push_back(dynamic_cast<const DataBinding::DataSource<std::wstring>*>(source)->getValue());
+        }
+    } recorder;
+    recorder.values = &written;
+    selection.registerForChangeNotifications(&recorder, false);
+    user.click(itemView(library, 2));
+    EXPECT_EQ(written, (std::vector<std::wstring>{L"", L"papers3"}));
+    EXPECT_EQ(nullArguments, 1);
+    selection.unregisterForChangeNotifications(&recorder);
+
+    // An id that the host places in another library shows no selection here.
+    selection = L"papers4";
+    EXPECT_TRUE(viewOf(library).collectionView()->selectionIndexes().empty());
+    selection = L"papers1";
+    EXPECT_EQ(viewOf(library).collectionView()->selectionIndexes(), std::set{0});
+}
+
+TEST_F(LibraryViewTest, ARightClickSelectsQuietlyAndADoubleOrCommandClickGoesToTheItem)
+{
+    int events = 0;
+    host.addResponder("picked", [&] { ++events; });
+    Adapter& library = showLibrary(R"(on-user-left-clicked-something="picked")");
+    auto* first = papers.findItem(L"papers1");
+    auto* second = papers.findItem(L"papers2");
+
+    user.rightClick(itemView(library, 1));
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 1U);
+    EXPECT_EQ(events, 0);
+    user.click(itemView(library, 0));
+    EXPECT_EQ(events, 1);
+
+    user.doubleClick(itemView(library, 1));
+    EXPECT_EQ(second->doubleClicks, 1);
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 1U);
+
+    // A command click that the host claims still selects on release; one it leaves selects too.
+    first->claimsCommandClick = true;
+    user.click(itemView(library, 0), Platform::kCommandKeyMask);
+    EXPECT_EQ(first->commandClicks, 1);
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 0U);
+
+    library.disable();
+    user.click(itemView(library, 1));
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 0U);
+}
+
+TEST_F(LibraryViewTest, TheHoveredItemIsReportedOnlyWithAHoverHandler)
+{
+    std::vector<std::wstring> hovered;
+    host.addResponder("preview", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        if (const auto* item = dynamic_cast<const Framework::LibraryItemPreviewEventArgs*>(arguments))
+            hovered.push_back(item->itemId());
+    });
+    Adapter& quiet = showLibrary();
+    user.hover(itemView(quiet, 1));
+    EXPECT_TRUE(hovered.empty());
+    EXPECT_EQ(itemView(quiet, 1).hoverTrackingArea(), nullptr);
+
+    Adapter& library = showLibrary(R"(onHover="preview")");
+    user.hover(itemView(library, 0));
+    user.hover(itemView(library, 3));
+    ASSERT_FALSE(hovered.empty());
+    EXPECT_EQ(hovered.front(), L"papers1");
+    EXPECT_EQ(hovered.back(), L"papers4");
+}
+
+TEST_F(LibraryViewTest, TheDisplayModeSetsTheSizeOfTheItems)
+{
+    using DataBinding::LibraryDisplayMode::DisplayParams;
+    auto& mode = host.addSource<DisplayParams>("mode", {.mode = DataBinding::LibraryDisplayMode::LargeIcons});
+    Adapter& library = showLibrary(R"(display-mode="data-source:mode")");
+    const auto& grid = *viewOf(library).collectionView();
+    EXPECT_EQ(grid.frameForItemAtIndex(0).size, Platform::Size(68, 68));
+
+    const struct {
+        DataBinding::LibraryDisplayMode::Mode mode;
+        Platform::Size item;
+        bool listMode;
+    } cases[] = {
+        {DataBinding::LibraryDisplayMode::List, {200, 20}, true},
+        {DataBinding::LibraryDisplayMode::Stroke, {193, 56}, false},
+        {DataBinding::LibraryDisplayMode::SmallIcons, {20, 20}, false},
+        {DataBinding::LibraryDisplayMode::MediumIcons, {36, 36}, false},
+        {DataBinding::LibraryDisplayMode::Unspecified, {20, 20}, false},
+    };
+    for (const auto& each : cases) {
+        mode = DisplayParams{.mode = each.mode};
+        viewOf(library).layoutSubtreeIfNeeded();
+        EXPECT_EQ(grid.frameForItemAtIndex(1).size, each.item) << each.mode;
+        EXPECT_EQ(viewOf(library).isListMode(), each.listMode) << each.mode;
+    }
+
+    // A keyword that is none of the modes shows small icons.
+    Adapter& unknown = showLibrary(R"(display-mode="huge")");
+    EXPECT_EQ(viewOf(unknown).collectionView()->frameForItemAtIndex(0).size, Platform::Size(20, 20));
+}
+
+TEST_F(LibraryViewTest, TheKindOfLibraryChoosesItsColours)
+{
+    host.setTraitColor(Utility::Trait::ColorSetsLibraryBackgroundColor, Utility::Color::FromPixel(0x00112233));
+    host.setDefault("library-selected-item-thickness", "2.5");
+    auto& bound = host.addSource<unsigned int>("text", 0xFF00FF00);
+    const struct {
+        const char* type;
+        unsigned int background;
+    } cases[] = {
+        {"paper", 0xFFEDEDED},
+        {"colors", 0xFF112233},
+        // The kinds that have colours of their own are told apart by case.
+        {"Colors", 0xFFEDEDED},
+        // Brush libraries fall back to a background that is transparent.
+        {"brush-categories", 0x00EDEDED},
+        {"", 0xFFEDEDED},
+    };
+    for (const auto& each : cases) {
+        Adapter& library =
+            showLibrary(std::string(R"(library-type=")") + each.type + R"(" text-color="data-source:text")");
+        EXPECT_EQ(library.colors().background, each.background) << each.type;
+        EXPECT_EQ(library.colors().itemBorderStart, 0xFFB8EA4CU) << each.type;
+        EXPECT_FLOAT_EQ(library.getSelectedItemThickness(), 2.5f);
+    }
+    // The theme's colour goes into the host's source that the attribute is bound to.
+    EXPECT_EQ(bound.getValue(), 0xFF000000U);
+}
+
+TEST_F(LibraryViewTest, TheHeaderShowsTheNameAboveTheItemsWhereverTheViewStands)
+{
+    Adapter& library = showLibrary(R"(library-name="Papers")", R"(x="30" y="40")");
+    TALibraryView& view = viewOf(library);
+    EXPECT_FALSE(view.titleView()->isHidden());
+    EXPECT_EQ(view.titleView()->caption(), "Papers");
+    EXPECT_EQ(view.collectionView()->frame().origin, Platform::Point(0, TALibraryHeaderView::kHeight));
+
+    library.setLibraryName(L"Paper textures");
+    EXPECT_EQ(view.titleView()->caption(), "Paper textures");
+    EXPECT_EQ(view.collectionView()->frame().origin, Platform::Point(0, TALibraryHeaderView::kHeight));
+
+    library.setLibraryName(L"");
+    EXPECT_TRUE(view.titleView()->isHidden());
+    EXPECT_EQ(view.collectionView()->frame(), Platform::Rect(0, 0, 200, 150));
+}
+
+TEST_F(LibraryViewTest, AScrollableLibraryIsAsHighAsItsItemsNeed)
+{
+    Adapter& library = showLibrary(R"(scrollable="true" library-name="Papers")");
+    TALibraryView& view = viewOf(library);
+    ASSERT_NE(view.enclosingScrollView(), nullptr);
+    // Five items of 36 points in a row of five at most: one row, under the header.
+    EXPECT_EQ(view.desiredHeightForWidth(190), 36 + TALibraryHeaderView::kHeight);
+    EXPECT_EQ(view.desiredHeightForWidth(40), 5 * 36 + TALibraryHeaderView::kHeight);
+    // An unsized scroll view asks with a negative width, and gets one column.
+    EXPECT_EQ(view.desiredHeightForWidth(-2), 5 * 36 + TALibraryHeaderView::kHeight);
+    EXPECT_EQ(view.frame().height(), view.desiredHeightForWidth(view.frame().width()));
+
+    papers.takeItem(L"papers1");
+    EXPECT_EQ(library.controller()->libraryContent().size(), 4U);
+    auto& empty = host.addList<DataBinding::ILibraryItem*>("empty");
+    library.setItems(&empty);
+    library.updateItemsList();
+    EXPECT_EQ(view.desiredHeightForWidth(190), TALibraryHeaderView::kHeight);
+}
+
+TEST_F(LibraryViewTest, AListThatTheHostDestroysIsForgotten)
+{
+    auto& first = host.addList<DataBinding::ILibraryItem*>("first", {{papers.findItem(L"papers1")}});
+    auto& second = host.addList<DataBinding::ILibraryItem*>("second", {{papers.findItem(L"papers2")}});
+    auto& ui = show(R"(<libraryview id="lib" width="200" height="150" items="data-source:first;"/>)");
+    auto& library = ui.get<Adapter>("lib");
+    ASSERT_EQ(library.getItems(), &first);
+    EXPECT_EQ(shownIds(library), std::vector<std::string>{"papers1"});
+
+    host.removeSource("first");
+    EXPECT_EQ(library.getItems(), nullptr);
+    library.setItems(&second);
+    library.updateItemsList();
+    EXPECT_EQ(shownIds(library), std::vector<std::string>{"papers2"});
+    second.setItems({});
+    EXPECT_TRUE(shownIds(library).empty());
 }
 
 } // namespace

@@ -53,6 +53,8 @@ void LibraryView::postCreate()
     CallAdapter::postCreate();
     if (!alive || !mController)
         return;
+    // The element's own name heads the view, as a name given later does.
+    mController->setLibraryName(stringWithWString(getLibraryName()));
     if (!getLibraryType().empty())
         mController->setPrimaryLibraryType(getLibraryTypeUTI());
     if (const std::wstring aux = getAuxAcceptsDropFrom(); !aux.empty())

@@ -60,11 +60,8 @@ void LibraryViewController::loadView()
     mView->setDelegate(std::static_pointer_cast<LibraryViewController>(shared_from_this()));
     setView(mView);
 
+    mContentBinding = bindContent(*mView->collectionView(), mLibraryContentArrayController);
     mSelectionObserver = mLibraryContentArrayController.observeSelection([this] { selectionIndexesChanged(); });
-    mCollectionSelectionObserver = mView->collectionView()->observeSelection([this] {
-        const auto& indexes = mView->collectionView()->selectionIndexes();
-        mLibraryContentArrayController.setSelectionIndex(indexes.empty() ? -1 : *indexes.begin());
-    });
     libraryNameChanged();
     mView->setFireEvent(true);
     mView->setLibraryPrototype(mNameViewItem);
@@ -105,20 +102,6 @@ void LibraryViewController::assignArray(Content items)
     for (const auto& item : mLibraryContentArrayController.content())
         item->detachFromLibrary();
     mLibraryContentArrayController.setContent(std::move(items));
-    showContent();
-}
-
-void LibraryViewController::showContent()
-{
-    if (!mView)
-        return;
-    std::vector<std::any> shown;
-    for (const auto& item : mLibraryContentArrayController.arrangedObjects())
-        shown.emplace_back(item);
-    const int selected = mLibraryContentArrayController.selectionIndex();
-    mView->collectionView()->setContent(std::move(shown));
-    if (selected >= 0)
-        mView->collectionView()->setSelectionIndexes({selected});
 }
 
 void LibraryViewController::setSelectionIndexes(const std::set<int>& indexes)
@@ -150,7 +133,7 @@ void LibraryViewController::setEnabled(bool enabled)
 void LibraryViewController::setDisplayStyle(bool list, bool displayAsStroke)
 {
     mListMode = list;
-    libraryView().collectionView()->setMaxNumberOfRowsAndColumns(0, list ? 1 : 0);
+    libraryView().collectionView()->setMaxNumberOfColumns(list ? 1 : 0);
     setIconSize(mIconSize);
     if (list)
         mView->setDisplayAsList(true);
@@ -165,7 +148,8 @@ void LibraryViewController::setIconSize(double size)
     const double width = mListMode ? 0 : size + kItemMargin;
     const double height = (size == kStrokeIconSize ? kStrokeItemHeight : size) + (mListMode ? 0 : kItemMargin);
     mItemSize = {width, height};
-    libraryView().collectionView()->setItemSizes(mItemSize, mItemSize);
+    libraryView().collectionView()->setMinItemSize(mItemSize);
+    mView->collectionView()->setMaxItemSize(mItemSize);
     mView->postPrototypeDidChangeNotification();
 }
 
@@ -217,22 +201,12 @@ bool LibraryViewController::allowCopy() const
 
 void LibraryViewController::libraryViewInsertObject(TALibraryView&, std::shared_ptr<TALibraryItem> item, int index)
 {
-    auto content = mLibraryContentArrayController.content();
-    const auto at = mLibraryContentArrayController.objectAtIndex(index);
-    content.insert(at ? std::ranges::find(content, at) : content.end(), std::move(item));
-    mLibraryContentArrayController.setContent(std::move(content));
-    showContent();
+    mLibraryContentArrayController.insertObjectAtArrangedObjectIndex(std::move(item), index);
 }
 
 void LibraryViewController::libraryViewRemoveObjectAtIndex(TALibraryView&, int index)
 {
-    const auto object = mLibraryContentArrayController.objectAtIndex(index);
-    if (!object)
-        return;
-    auto content = mLibraryContentArrayController.content();
-    std::erase(content, object);
-    mLibraryContentArrayController.setContent(std::move(content));
-    showContent();
+    mLibraryContentArrayController.removeObjectAtArrangedObjectIndex(index);
 }
 
 std::shared_ptr<TALibraryItem> LibraryViewController::libraryViewObjectAtIndex(TALibraryView&, int index)
@@ -240,7 +214,7 @@ std::shared_ptr<TALibraryItem> LibraryViewController::libraryViewObjectAtIndex(T
     return mLibraryContentArrayController.objectAtIndex(index);
 }
 
-void LibraryViewController::libraryViewMoveObjectAtIndex(TALibraryView& view, int from, int to)
+void LibraryViewController::libraryViewMoveObjectAtIndex(TALibraryView&, int from, int to)
 {
     const auto object = mLibraryContentArrayController.objectAtIndex(from);
     if (!object || !mLibraryContentArrayController.objectAtIndex(to))
@@ -249,8 +223,6 @@ void LibraryViewController::libraryViewMoveObjectAtIndex(TALibraryView& view, in
     std::erase(content, object);
     content.insert(content.begin() + std::min<std::ptrdiff_t>(to, std::ssize(content)), object);
     mLibraryContentArrayController.setContent(std::move(content));
-    showContent();
-    (void)view;
 }
 
 bool LibraryViewController::secondaryDropIsValidFor(const String& variantId, const String& categoryId)

@@ -78,8 +78,6 @@ protected:
 private:
     void libraryNameChanged();
     void selectionIndexesChanged();
-    /// Shows the array controller's objects.
-    void showContent();
 
     Prototype mNameViewItem;
     Prototype mIconViewItem;
@@ -91,8 +89,8 @@ private:
     double mIconSize = 0;
     Platform::Size mItemSize;
     std::shared_ptr<TALibraryView> mView;
+    Platform::Handle mContentBinding;
     Platform::Handle mSelectionObserver;
-    Platform::Handle mCollectionSelectionObserver;
 };
 
 } // namespace Tavon::Ardenix
