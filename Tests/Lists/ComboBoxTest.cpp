@@ -59,6 +59,35 @@ TEST_F(ComboBoxTest, AListsFlagsStayWithItsItemsAndANewListReplacesAllItems)
     EXPECT_EQ(list.getSelectedIndex(), 1U);
 }
 
+TEST_F(ComboBoxTest, ItsItemsAndItsContextMenuAreKeptApartThroughARefill)
+{
+    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
+        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
+    };
+    write("CommandBars.xml", "commandBars",
+        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
+    write("ItemData.xml", "items", "");
+    write("Framework/ItemData.xml", "items", "");
+    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    auto& items = host.addSource("items", TextList{L"A", L"B"});
+    auto& combo = show(R"(<combo id="c" items="data-source:items;" menu="M"/>)").get<ComboBox>("c");
+
+    // Without a source of its own, the combo box shows the first of the new items.
+    for (const auto& shown : {std::vector<std::string>{"A", "B"}, std::vector<std::string>{"*C"}}) {
+        user.meanwhile([&] {
+            EXPECT_EQ(openMenuItems(), shown);
+            dismissMenu();
+        });
+        user.click(combo);
+        user.meanwhile([] {
+            EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
+            dismissMenu();
+        });
+        user.rightClick(combo);
+        items.setValue({L"C"}, nullptr);
+    }
+}
+
 TEST_F(ComboBoxTest, AChoiceSwapsTheExternsPageAndAFilteredListGivesItTheItemsIndex)
 {
     writeUI("Framework/A.xml", R"(<container id="a"/>)");

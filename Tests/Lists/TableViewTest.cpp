@@ -3,6 +3,7 @@
 #include "Platform/Views/Panel.h"
 #include "Platform/Views/Tables/ArrayController.h"
 #include "Tests/Support/User.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TATableView.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,25 @@ TEST_F(TableViewTest, APressOnTheSelectionDragsAllOfItAndAClickSelectsOneRow)
     EXPECT_EQ(table->selectedRowIndexes(), IndexSet{1});
 }
 
+TEST_F(TableViewTest, ShiftSelectsFromTheAnchorAndCommandTogglesARow)
+{
+    user.click(inRow(1));
+    user.click(inRow(3), kShiftKeyMask);
+    EXPECT_EQ(table->selectedRowIndexes(), (IndexSet{1, 2, 3}));
+    user.click(inRow(0), kShiftKeyMask);
+    EXPECT_EQ(table->selectedRowIndexes(), (IndexSet{0, 1}));
+    user.click(inRow(2), kCommandKeyMask);
+    user.click(inRow(0), kCommandKeyMask);
+    EXPECT_EQ(table->selectedRowIndexes(), (IndexSet{1, 2}));
+
+    // With one row at most, Shift selects the row alone, and Command deselects it.
+    table->setAllowsMultipleSelection(false);
+    user.click(inRow(3), kShiftKeyMask);
+    EXPECT_EQ(table->selectedRowIndexes(), IndexSet{3});
+    user.click(inRow(3), kCommandKeyMask);
+    EXPECT_EQ(table->selectedRowIndexes(), IndexSet{});
+}
+
 TEST_F(TableViewTest, RefusedDragsAndDropsChangeNothing)
 {
     names->startsDrags = false;
@@ -153,6 +173,49 @@ TEST_F(TableViewTest, TheDataSourceMaySendTheDropElsewhere)
     user.drag(inRow(0), inRow(2, 0.1));
     EXPECT_EQ(names->proposed, Names::Drop(2, TableViewDropOperation::Above));
     EXPECT_EQ(names->accepted, Names::Drop(-1, TableViewDropOperation::On));
+}
+
+/// Wants the highlight in the second column only.
+struct SecondColumn : TableViewDelegate, TATableViewDelegate {
+    bool tableViewShouldHightlightCellForTableColumn(const TableView&, int column) override { return column == 1; }
+};
+
+TEST_F(TableViewTest, AThemedTableHighlightsTheCellsThatItsDelegateWantsAndMakesItsWindowKey)
+{
+    const auto themed = std::make_shared<TATableView>();
+    themed->setViewBased(false);
+    themed->setDataSource(names);
+    themed->addTableColumn({.width = 60});
+    themed->addTableColumn({.resizesWithTable = true});
+    themed->setHighlightColor(Color::redColor());
+    themed->setGridColor(Color::blueColor());
+    themed->setGridStyleMask(SolidVerticalGridLineMask);
+    const auto titled = std::make_shared<Window>(Rect{400, 100, 200, 200}, Window::Titled);
+    titled->orderFront();
+    titled->contentView()->addSubview(themed);
+    EXPECT_TRUE(titled->isKeyWindow());
+
+    themed->setFrame({0, 0, 200, 200});
+    themed->reloadData();
+    themed->selectRowIndexes({1});
+    const double middle = themed->rectOfRow(1).midY();
+    const Spot first{*themed, {30, middle}};
+    const Spot second{*themed, {themed->frameOfCell(1, 1).midX(), middle}};
+    // Without such a delegate the whole row has the table's usual highlight.
+    EXPECT_EQ(user.pixel(first), Color::selectedControlColor());
+    EXPECT_EQ(user.pixel(second), Color::selectedControlColor());
+
+    const auto judge = std::make_shared<SecondColumn>();
+    themed->setDelegate(std::shared_ptr<TableViewDelegate>(judge));
+    themed->setNeedsDisplay();
+    EXPECT_EQ(user.pixel(second), Color::redColor());
+    EXPECT_NE(user.pixel(first), Color::redColor());
+    EXPECT_NE(user.pixel(first), Color::selectedControlColor());
+
+    // The line between the columns goes only as far down as the rows.
+    const double line = themed->rectOfColumn(0).maxX() - 0.5;
+    EXPECT_EQ(user.pixel({*themed, {line, 5}}), Color::blueColor());
+    EXPECT_NE(user.pixel({*themed, {line, 150}}), Color::blueColor());
 }
 
 struct Swatch {

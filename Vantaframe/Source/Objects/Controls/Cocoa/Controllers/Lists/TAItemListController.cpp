@@ -140,6 +140,7 @@ TAImageListViewController::TAImageListViewController(Framework::Object* object)
 {
     mTable->addTableColumn({.width = TAListItem::kIconSize});
     mTable->addTableColumn({.resizesWithTable = true});
+    mTable->setHighlightColor(Color::selectedControlColor());
 }
 
 std::shared_ptr<TableCellView> TAImageListViewController::viewForTableColumn(TableView&, int column, int row)

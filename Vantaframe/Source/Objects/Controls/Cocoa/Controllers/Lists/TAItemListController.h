@@ -76,10 +76,12 @@ private:
     Platform::Color mSeparatorColor;
 };
 
-class TAImageListViewController : public TAItemListController {
+/// Where the table draws its cells itself, every selected cell gets the table's highlight, besides its row's gradient.
+class TAImageListViewController : public TAItemListController, public TATableViewDelegate {
 public:
     explicit TAImageListViewController(Framework::Object* object);
 
+    bool tableViewShouldHightlightCellForTableColumn(const Platform::TableView&, int) override { return true; }
     std::shared_ptr<Platform::TableCellView> viewForTableColumn(Platform::TableView&, int column, int row) override;
     std::shared_ptr<Platform::TableRowView> rowViewForRow(Platform::TableView&, int) override;
 

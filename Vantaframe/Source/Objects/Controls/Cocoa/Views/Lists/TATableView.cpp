@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TATableView.h"
 
 #include "Platform/Graphics/Context.h"
+#include "Platform/Views/Window.h"
 
 namespace Tavon::Ardenix {
 
@@ -10,6 +11,43 @@ void TATableView::drawBackgroundInClipRect(const Platform::Rect& rect)
         Platform::Gradient(mBackgroundStart, mBackgroundEnd).drawInRect(bounds(), 90);
     else
         TableView::drawBackgroundInClipRect(rect);
+}
+
+void TATableView::setTableColumnAsBordered(int column, bool bordered)
+{
+    if (column < 0 || column >= numberOfColumns())
+        return;
+    if (bordered)
+        mBorderedColumns.insert(column);
+    else
+        mBorderedColumns.erase(column);
+}
+
+void TATableView::viewDidMoveToWindow()
+{
+    if (Platform::Window* shown = window())
+        shown->makeKeyWindow();
+}
+
+void TATableView::highlightSelectionInClipRect(const Platform::Rect& rect)
+{
+    const Platform::Size spacing = intercellSpacing();
+    // A vertical line covers half a point on either side of the cell.
+    const double verticalLine = gridStyleMask() & Platform::SolidVerticalGridLineMask ? 0.5 : 0;
+    const auto judge = std::dynamic_pointer_cast<TATableViewDelegate>(delegate());
+    const RowRange rows = rowsInRect(rect);
+    for (int column = 0; column < numberOfColumns(); ++column) {
+        for (int row = rows.first; row < rows.end; ++row) {
+            if (!isRowSelected(row))
+                continue;
+            const Platform::Rect cell =
+                frameOfCell(column, row).inset(-spacing.width / 2 - verticalLine, -spacing.height / 2);
+            if (!judge)
+                TableView::highlightSelectionInClipRect(cell);
+            else if (judge->tableViewShouldHightlightCellForTableColumn(*this, column))
+                Platform::rectFill(cell, mHighlightColor);
+        }
+    }
 }
 
 void TAChannelRowView::drawRect(const Platform::Rect& dirtyRect)

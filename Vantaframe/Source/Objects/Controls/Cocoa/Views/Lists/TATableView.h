@@ -1,10 +1,21 @@
-// The themed table of the channel list and of the image list, and its rows. It never takes the keyboard.
+// The themed table of the channel list and of the image list, and its rows. It never takes the keyboard, and makes its
+// window key when it is put into one.
 #pragma once
 
 #include "Platform/Graphics/Gradient.h"
 #include "Platform/Views/Tables/TableView.h"
 
+#include <set>
+
 namespace Tavon::Ardenix {
+
+/// What the delegate of a themed table may say about the highlight of a selected cell, where the table draws its
+/// cells itself. Without it the table highlights whole rows.
+class TATableViewDelegate {
+public:
+    virtual ~TATableViewDelegate() = default;
+    virtual bool tableViewShouldHightlightCellForTableColumn(const Platform::TableView& table, int column) = 0;
+};
 
 class TATableView : public Platform::TableView {
 public:
@@ -13,15 +24,26 @@ public:
     // The gradient from the top to the bottom shows once both are set.
     void setBackgroundColorStart(const Platform::Color& color) { mBackgroundStart = color; }
     void setBackgroundColorEnd(const Platform::Color& color) { mBackgroundEnd = color; }
+    /// Of the cells that the delegate wants highlighted.
+    const Platform::Color& highlightColor() const { return mHighlightColor; }
+    void setHighlightColor(const Platform::Color& color) { mHighlightColor = color; }
+
+    /// Columns out of range are left alone. The set is only kept: nothing draws a border for it.
+    void setTableColumnAsBordered(int column, bool bordered);
+    const std::set<int>& borderedColumns() const { return mBorderedColumns; }
 
     bool acceptsFirstResponder() const override { return false; }
+    void viewDidMoveToWindow() override;
 
 protected:
     void drawBackgroundInClipRect(const Platform::Rect& rect) override;
+    void highlightSelectionInClipRect(const Platform::Rect& rect) override;
 
 private:
     Platform::Color mBackgroundStart;
     Platform::Color mBackgroundEnd;
+    Platform::Color mHighlightColor = Platform::Color::whiteColor();
+    std::set<int> mBorderedColumns;
 };
 
 /// Shows the selection as a gradient, whose colours all rows of the class `Row` share.
