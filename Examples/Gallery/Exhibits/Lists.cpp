@@ -59,6 +59,7 @@ void prepare(Gallery& gallery)
 {
     static Swatch red(L"Red", 0xFFD84848);
     static Swatch green(L"Green", 0xFF58B858);
+    static Swatch blue(L"Blue", 0xFF4868D8);
     static Swatch harbour(L"Harbour", 0xFF4890C8);
     static Swatch dunes(L"Dunes", 0xFFE0B868);
     static Folder pencils(1, L"Pencils");
@@ -73,7 +74,7 @@ void prepare(Gallery& gallery)
     host.addSource<ITreeData*>("lists-folders", &root);
 
     auto& channels = host.addList<IChannel*>("lists-channels");
-    for (Swatch* channel : {&red, &green})
+    for (Swatch* channel : {&red, &green, &blue})
         channels.addItem(channel, channel->name());
     auto& images = host.addList<IImageListItem*>("lists-images");
     for (Swatch* image : {&harbour, &dunes})
