@@ -103,6 +103,20 @@ TEST_F(SearchBoxTest, TypingSearchesTheResultsOpenUnderTheFieldAndPickingARealOn
     EXPECT_FALSE(popup.isVisible());
 }
 
+TEST_F(SearchBoxTest, NearTheBottomOfTheScreenTheHostPutsTheResultsAboveTheField)
+{
+    auto& ui = showSearchBox();
+    Platform::Window& window = *ui.view("find").window();
+    window.setFrameTopLeftPoint({100, 60});
+    auto& box = ui.get<SearchBox>("find");
+    const Utility::Rect field = box.getGlobalRect();
+    ASSERT_GT(field.y + field.height + 90, 1080);
+
+    results.setItems({{&pen, L"Pen"}});
+    EXPECT_EQ(box.flyout()->getObjectRect().y, field.y - 90);
+    EXPECT_EQ(box.flyout()->getObjectRect().x, field.x);
+}
+
 TEST_F(SearchBoxTest, TheSameQueryAgainSearchesAgainAndAnEmptyFieldSendsAnEmptyOne)
 {
     int searches = 0;
