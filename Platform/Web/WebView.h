@@ -21,7 +21,10 @@ public:
     virtual ~WebViewDelegate() = default;
 
     /// Whether the view may go to the address.
-    virtual NavigationPolicy decidePolicyForNavigation(WebView&, const String& /*url*/) { return NavigationPolicy::Use; }
+    virtual NavigationPolicy decidePolicyForNavigation(WebView&, const String& /*url*/)
+    {
+        return NavigationPolicy::Use;
+    }
     /// Whether the page shows a menu for a right click.
     virtual bool webViewShowsContextMenu(WebView&) { return true; }
     /// Whether something may be dragged out of the page.
@@ -37,7 +40,7 @@ public:
     void loadURL(const String& url);
     /// Stops whatever the page is loading.
     void stopLoading();
-    /// Where the page is now; empty before the first page.
+    /// Where the page is now; empty until the first page has begun to show.
     const String& mainFrameURL() const { return mURL; }
 
     /// Runs the script in the page. The answer is not waited for: it is always empty.
@@ -68,6 +71,8 @@ private:
     std::shared_ptr<Client> mClient;
     std::unique_ptr<Page> mPage;
     String mURL;
+    /// What to load once there is a page.
+    String mPendingURL;
     bool mLoading = false;
 };
 

@@ -4,8 +4,8 @@
 #include "Platform/Foundation/Log.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/QtString.h"
-#include "Platform/Qt/Web/WebPage.h"
 #include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Qt/Web/WebPage.h"
 #include "Platform/Views/Window.h"
 
 #include <QFileInfo>
@@ -113,8 +113,9 @@ void WebView::makePage()
     qtApplication();
     if (const Web::CreatePage create = enginePlugin())
         mPage = std::make_unique<Page>(create(widgetOf(*host), mClient.get()));
-    if (mPage && !mURL.isEmpty())
-        (*mPage)->load(QUrl(toQt(mURL), QUrl::StrictMode));
+    if (mPage && !mPendingURL.isEmpty())
+        (*mPage)->load(QUrl(toQt(mPendingURL), QUrl::StrictMode));
+    mPendingURL = {};
 }
 
 void WebView::loadURL(const String& url)
@@ -124,7 +125,7 @@ void WebView::loadURL(const String& url)
         return;
     if (!mPage) {
         // The page loads it once the view is in a window.
-        mURL = url;
+        mPendingURL = url;
         makePage();
         return;
     }
