@@ -115,6 +115,11 @@ public:
         return mArrangedChanged.connect(std::move(observer));
     }
 
+    /// A controller that is not editable takes no insertions. It is editable to begin with.
+    bool isEditable() const { return mEditable; }
+    void setEditable(bool editable) { mEditable = editable; }
+    bool canInsert() const { return mEditable; }
+
 private:
     Objects mContent;
     Objects mArranged;
@@ -123,6 +128,7 @@ private:
     Filter mFilter;
     Signal<> mSelectionChanged;
     Signal<> mArrangedChanged;
+    bool mEditable = true;
 };
 
 /// Shows the arranged objects in the collection view, each as a shared_ptr<T>, and makes the two selections one, until
