@@ -1,0 +1,159 @@
+// The strip of recently used library items: choosing, dragging out, the header and the two displays.
+
+#include "Examples/Host/LibraryContent.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_RecentItemView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemCells.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Framework::Cocoa::RecentItemView;
+
+class RecentItemsTest : public FrameworkTest {
+protected:
+    RecentItemView& showRecentItems(const std::string& attributes = R"(caption="Recent")")
+    {
+        auto& ui =
+            show(R"(<recent-items id="recent" width="120" height="100" data-source="recent" )" + attributes + "/>");
+        return ui.get<RecentItemView>("recent");
+    }
+
+    static TARecentItemView& panelOf(RecentItemView& recent) { return recent.controller()->recentItemView(); }
+
+    static Platform::View& cell(RecentItemView& recent, int index)
+    {
+        Platform::CollectionView& grid = panelOf(recent).collectionView();
+        grid.layoutSubtreeIfNeeded();
+        return *grid.itemAtIndex(index)->view();
+    }
+
+    Example::Library& recentItems = host.addLibrary(L"Recent", L"brushes", "recent", 10);
+};
+
+TEST_F(RecentItemsTest, AClickTellsTheHostWhichItemWasChosenAndLeavesTheListAlone)
+{
+    auto& recent = showRecentItems();
+    takeNotices();
+
+    user.click(cell(recent, 2));
+    user.click(cell(recent, 5));
+    EXPECT_EQ(takeNotices(), (std::vector<std::string>{"recentItemSelected(recent3)", "recentItemSelected(recent6)"}));
+    EXPECT_EQ(recentItems.items()->getSelectedIndex(), recentItems.items()->kNoSelection);
+    EXPECT_EQ(panelOf(recent).collectionView().selectionIndexes(), std::set{5});
+
+    // The list's own selection means nothing to the strip; a new list starts unselected and tells the host nothing.
+    recentItems.items()->setSelectedIndex(1);
+    EXPECT_EQ(panelOf(recent).collectionView().selectionIndexes(), std::set{5});
+    recentItems.addItem(L"recent11", L"Recent 11");
+    EXPECT_TRUE(panelOf(recent).collectionView().selectionIndexes().empty());
+    EXPECT_EQ(panelOf(recent).collectionView().numberOfItems(), 11);
+    EXPECT_TRUE(takeNotices().empty());
+
+    EXPECT_EQ(recent.getLibraryItemUniqueId(3), L"recent4");
+    EXPECT_EQ(recent.getLibraryItemUniqueId(11), L"");
+    recent.notifySelectionChanged(-1, true);
+    EXPECT_TRUE(takeNotices().empty());
+}
+
+TEST_F(RecentItemsTest, AShiftDragOutOfTheWindowHandsTheItemAndTheScreenPointToTheHost)
+{
+    auto& recent = showRecentItems();
+    const Spot from = cell(recent, 1);
+    takeNotices();
+
+    // A plain drag carries nothing: its release is a click.
+    user.drag(from, Spot(Platform::Point(1700, 100)));
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"recentItemSelected(recent2)"});
+
+    // With Shift, six points are not yet a drag; seven are.
+    user.drag(cell(recent, 3), Spot(cell(recent, 3)).movedBy(6, -6), Platform::kShiftKeyMask);
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"recentItemSelected(recent4)"});
+    user.drag(from, Spot(Platform::Point(1700, 100)), Platform::kShiftKeyMask);
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"itemDroppedOutside(recent2, 1700, 980)"});
+
+    // A drop on the window itself does nothing, and selects nothing.
+    user.drag(from, Spot(cell(recent, 4)).movedBy(0, 10), Platform::kShiftKeyMask);
+    EXPECT_TRUE(takeNotices().empty());
+    EXPECT_EQ(panelOf(recent).collectionView().selectionIndexes(), std::set{3});
+}
+
+TEST_F(RecentItemsTest, AListReplacedDuringADragIsNotAskedForTheDroppedItem)
+{
+    auto& recent = showRecentItems();
+    const Spot from = cell(recent, 2);
+    takeNotices();
+
+    user.holdKeys(Platform::kShiftKeyMask);
+    user.press(from);
+    user.meanwhile([&] {
+        // The host forgets the dragged item while the drag goes on.
+        recentItems.takeItem(L"recent3");
+        user.dragTo(Spot(Platform::Point(1700, 100)));
+        user.release();
+    });
+    user.dragTo(from.movedBy(20, 0));
+    user.holdKeys(0);
+    EXPECT_TRUE(takeNotices().empty());
+    EXPECT_EQ(panelOf(recent).collectionView().numberOfItems(), 9);
+}
+
+TEST_F(RecentItemsTest, TheHeaderShowsTheCaptionAndTheGridTakesTheRest)
+{
+    auto& caption = host.addSource<std::wstring>("recent-caption", L"Used lately");
+    auto& recent = showRecentItems(R"(caption="data-source:recent-caption")");
+    TARecentItemView& panel = panelOf(recent);
+    EXPECT_EQ(panel.titleView().title(), "Used lately");
+    EXPECT_FALSE(panel.titleView().isHidden());
+    EXPECT_EQ(panel.gridView().frame(), Platform::Rect(0, 0, 120, 82));
+    EXPECT_EQ(panel.titleView().frame(), Platform::Rect(0, 82, 120, 18));
+
+    // Ten icons of 36 in 100 points make two columns of five rows.
+    EXPECT_EQ(panel.desiredHeightForWidth(100), 180 + 18);
+    EXPECT_EQ(panel.desiredHeightForWidth(0), 360 + 18);
+
+    caption.setValue(L"", nullptr);
+    EXPECT_TRUE(panel.titleView().isHidden());
+    EXPECT_EQ(panel.gridView().frame(), Platform::Rect(0, 0, 120, 100));
+
+    recentItems.items()->setItems({});
+    EXPECT_EQ(panel.desiredHeightForWidth(100), 0);
+}
+
+TEST_F(RecentItemsTest, TheListDisplayShowsOneRowAnItem)
+{
+    auto& recent = showRecentItems();
+    TARecentItemView& panel = panelOf(recent);
+    int prototypeChanges = 0;
+    const auto observer = Platform::NotificationCenter::defaultCenter().addObserver(
+        TARecentItemViewPrototypeDidChange, &panel, [&](const auto&) { ++prototypeChanges; });
+
+    recent.controller()->displayAsList(true);
+    recent.controller()->displayAsList(true);
+    EXPECT_EQ(prototypeChanges, 1);
+    EXPECT_NE(dynamic_cast<TARecentItemNameView*>(&cell(recent, 0)), nullptr);
+    EXPECT_EQ(panel.collectionView().frameForItemAtIndex(1).height(), 32);
+    EXPECT_EQ(panel.desiredHeightForWidth(100), 32 * 10 + 18);
+
+    user.click(cell(recent, 1));
+    EXPECT_EQ(takeNotices().back(), "recentItemSelected(recent2)");
+    EXPECT_EQ(user.toolTipAt(cell(recent, 1)), "Recent 2");
+}
+
+TEST_F(RecentItemsTest, AModelWithoutAParentHasTheFallbackColoursAndDropsWholePoints)
+{
+    auto& ui = load(R"(<recent-items id="recent" data-source="recent"/>)");
+    auto& recent = ui.get<RecentItemView>("recent");
+    EXPECT_EQ(recent.textColor(), 0xFF000000);
+    EXPECT_EQ(recent.headerColorStart(), 0xFF919396);
+    EXPECT_EQ(recent.headerColorEnd(), 0xFF5A5B5D);
+
+    takeNotices();
+    recent.dragItem(L"recent1", -0.5, 7.99);
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"itemDroppedOutside(recent1, 0, 7)"});
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,110 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
+
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Graphics/Text.h"
+#include "Vantaframe/Source/Categories/Gradient+VantaframeAdditions.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tavon::Ardenix {
+
+using namespace Platform;
+
+// The header
+
+void TARecentItemHeaderView::setHeaderBackgroundColorStart(unsigned int pixel)
+{
+    mHeaderBackgroundColorStart = pixel;
+    setNeedsDisplay();
+}
+
+void TARecentItemHeaderView::setHeaderBackgroundColorEnd(unsigned int pixel)
+{
+    mHeaderBackgroundColorEnd = pixel;
+    setNeedsDisplay();
+}
+
+void TARecentItemHeaderView::setTitle(const String& title)
+{
+    mTitle = title;
+    setNeedsDisplay();
+}
+
+void TARecentItemHeaderView::drawRect(const Rect&)
+{
+    gradientWithStartingPixel(mHeaderBackgroundColorStart, mHeaderBackgroundColorEnd).drawInRect(bounds(), 270);
+    const TextAttributes attributes{Font::boldSystemFontOfSize(Font::kMiniSystemFontSize), Color::whiteColor(),
+        TextAlignment::Natural, LineBreakMode::TruncatingTail};
+    const double height = sizeWithAttributes(mTitle, attributes).height;
+    drawInRect(mTitle, {6, (bounds().height() - height) / 2, bounds().width() - 12, height}, attributes);
+}
+
+// The panel
+
+TARecentItemView::TARecentItemView(const Rect& frame)
+    : View(frame)
+    , mTitleView(std::make_shared<TARecentItemHeaderView>())
+    , mGridView(std::make_shared<ScrollView>())
+    , mCollectionView(std::make_shared<CollectionView>())
+{
+    mTitleView->setAutoresizingMask(WidthSizable | MinYMargin);
+    mGridView->setAutoresizingMask(WidthSizable | HeightSizable);
+    mGridView->setHasVerticalScroller(true);
+    mGridView->setAutohidesScrollers(true);
+    mGridView->setDrawsBackground(false);
+    mCollectionView->setAutoresizingMask(WidthSizable);
+    mGridView->setDocumentView(mCollectionView);
+    addSubview(mGridView);
+    addSubview(mTitleView);
+}
+
+void TARecentItemView::setHeaderBackgroundColorStart(unsigned int pixel)
+{
+    mTitleView->setHeaderBackgroundColorStart(pixel);
+    mHeaderBackgroundColorStart = pixel;
+}
+
+void TARecentItemView::setHeaderBackgroundColorEnd(unsigned int pixel)
+{
+    mTitleView->setHeaderBackgroundColorEnd(pixel);
+    mHeaderBackgroundColorEnd = pixel;
+}
+
+void TARecentItemView::setLibraryPrototype(const std::shared_ptr<TARecentItemViewItem>& prototype)
+{
+    if (prototype == mPrototype)
+        return;
+    mPrototype = prototype;
+    mCollectionView->setItemFactory(
+        [prototype]() -> std::shared_ptr<CollectionViewItem> { return prototype ? prototype->copy() : nullptr; });
+    // The items there are were made from the other prototype.
+    const std::set<int> selection = mCollectionView->selectionIndexes();
+    mCollectionView->setContent(mCollectionView->content());
+    mCollectionView->setSelectionIndexes(selection);
+    NotificationCenter::defaultCenter().post(TARecentItemViewPrototypeDidChange, this);
+}
+
+double TARecentItemView::desiredHeightForWidth(double width) const
+{
+    const auto count = static_cast<double>(mCollectionView->numberOfItems());
+    Size item = mPrototype && mPrototype->view() ? mPrototype->view()->bounds().size : Size();
+    const Size minimum = mCollectionView->minItemSize();
+    const Size maximum = mCollectionView->maxItemSize();
+    if (minimum != Size() && (minimum.width > item.width || minimum.height > item.height))
+        item = minimum;
+    if (maximum != Size() && (item.width > maximum.width || item.height > maximum.height))
+        item = maximum;
+
+    // Without a width to share there is one column.
+    int columns = width > 0 && item.width > 0 ? std::max(static_cast<int>(width / item.width), 1) : 1;
+    if (const int most = mCollectionView->maxNumberOfColumns(); most > 0)
+        columns = std::min(columns, most);
+    double rows = std::ceil(count / columns);
+    if (const int most = mCollectionView->maxNumberOfRows(); most > 0)
+        rows = std::min(rows, static_cast<double>(most));
+    return item.height * rows - mGridView->bounds().height() + bounds().height();
+}
+
+} // namespace Tavon::Ardenix
