@@ -1,9 +1,9 @@
 // The web view, on the real engine with pages of its own: scripts get their arguments whole, and each kind of link goes
 // where it belongs.
 
+#include "Platform/Web/WebView.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Web/HelpManager.h"
-#include "Platform/Web/WebView.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TAWebViewController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
@@ -70,17 +70,17 @@ protected:
     /// Writes a call into the script source.
     void call(std::vector<std::wstring> script)
     {
-        auto* source = dynamic_cast<DataBinding::DataSource<std::vector<std::wstring>>*>(
-            host.getDataSource("page-script", false));
+        auto* source =
+            dynamic_cast<DataBinding::DataSource<std::vector<std::wstring>>*>(host.getDataSource("page-script", false));
         ASSERT_NE(source, nullptr);
         *source = std::move(script);
     }
 
-    DataBinding::DataSource<std::wstring>& address = host.addSource(
-        "page-address", QUrl::fromLocalFile(QString::fromStdString(uiFiles.path("Pages/Start.html")))
-                            .toString()
-                            .toStdWString()
-                            .c_str());
+    DataBinding::DataSource<std::wstring>& address = host.addSource("page-address",
+        QUrl::fromLocalFile(QString::fromStdString(uiFiles.path("Pages/Start.html")))
+            .toString()
+            .toStdWString()
+            .c_str());
     std::vector<std::wstring> requests;
 };
 
@@ -91,8 +91,9 @@ TEST_F(WebViewTest, AScriptFunctionGetsItsArgumentsUnchanged)
 
     call({L"echo", L"say \"hi\"", L"back\\slash\nnext line"});
     ASSERT_TRUE(within([&] { return !requests.empty(); }));
-    const std::wstring query = QUrl::fromPercentEncoding(QByteArray::fromStdString(
-        QString::fromStdWString(requests.front()).toStdString())).toStdWString();
+    const std::wstring query =
+        QUrl::fromPercentEncoding(QByteArray::fromStdString(QString::fromStdWString(requests.front()).toStdString()))
+            .toStdWString();
     EXPECT_EQ(query, L"ardenix:echo?say \"hi\"&back\\slash\nnext line");
     EXPECT_TRUE(loaded(ui, "Start.html"));
 }
@@ -100,8 +101,8 @@ TEST_F(WebViewTest, AScriptFunctionGetsItsArgumentsUnchanged)
 TEST_F(WebViewTest, OwnLinksGoToTheHostHelpLinksToTheHandlerAndOnlyOrdinaryOnesChangeThePage)
 {
     std::vector<std::string> anchors;
-    const auto handler = Platform::replaceHelpAnchorHandler(
-        [&](const Platform::String& anchor, const Platform::String& book) {
+    const auto handler =
+        Platform::replaceHelpAnchorHandler([&](const Platform::String& anchor, const Platform::String& book) {
             anchors.push_back(anchor.utf8() + " in " + book.utf8());
         });
     Platform::setHelpBookName("Manual");

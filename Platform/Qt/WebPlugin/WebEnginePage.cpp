@@ -65,9 +65,8 @@ public:
                 "document.addEventListener('dragstart', function (event) { event.preventDefault(); }, true);");
             mPage->scripts().insert(noDragging);
         }
-        QObject::connect(mPage, &QWebEnginePage::urlChanged, mView, [client](const QUrl& url) {
-            client->urlChanged(url);
-        });
+        QObject::connect(
+            mPage, &QWebEnginePage::urlChanged, mView, [client](const QUrl& url) { client->urlChanged(url); });
         QObject::connect(mPage, &QWebEnginePage::loadStarted, mView, [client] { client->loadingChanged(true); });
         QObject::connect(mPage, &QWebEnginePage::loadFinished, mView, [client] { client->loadingChanged(false); });
     }

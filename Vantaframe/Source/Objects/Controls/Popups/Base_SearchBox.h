@@ -25,10 +25,12 @@ public:
     /// Gives the keyboard back to the field.
     virtual void setFocusToEditBox() const = 0;
 
-    virtual void onResultsChanged(const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments);
+    virtual void onResultsChanged(
+        const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments);
     /// Opens the pop-up where the host places it, under the field.
     virtual void positionAndDisplayFlyout();
-    virtual void onCloseFlyoutEvent(const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments);
+    virtual void onCloseFlyoutEvent(
+        const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments);
     /// The hint in the empty field, the same for every search box, read from the string table once.
     virtual std::wstring GetSearchBoxEmptyText() const;
     /// The user has changed the text. Even the same text again runs the search again.
