@@ -31,10 +31,11 @@ struct Item : IChannel, IImageListItem {
 class ItemListTest : public FrameworkTest {
 protected:
     template <class Control>
-    TATableView& showList(const std::string& element)
+    TATableView& showList(const std::string& element, const std::string& attributes = {})
     {
         auto& ui = show("<" + element + R"( id="l" width="200" height="150" data-source="list"
-            gridline-color="4294901760"/>)");
+            gridline-color="4294901760" )"
+            + attributes + "/>");
         return ui.get<Control>("l").controller()->tableView();
     }
 
@@ -49,10 +50,11 @@ protected:
 TEST_F(ItemListTest, AClickSelectsAChannelAndARefusedEyeSpringsBack)
 {
     auto& list = host.addList<IChannel*>("list", {{&items[0]}, {&items[1]}, {&items[2]}});
-    auto& table = showList<Framework::Cocoa::ChannelView>("channelview");
+    auto& table = showList<Framework::Cocoa::ChannelView>("channelview", R"(separator-color="4278190335")");
     ASSERT_EQ(table.numberOfRows(), 3);
-    EXPECT_GT(user.pixel({table, {100, table.rectOfRow(0).maxY() - 0.5}}).red(), 0.9);
-    EXPECT_LT(user.pixel({table, {100, table.rectOfRow(0).maxY() - 0.5}}).green(), 0.1);
+    EXPECT_EQ(user.pixel({table, {100, table.rectOfRow(0).maxY() - 0.5}}), Platform::Color::redColor());
+    // The line between the eye and the icon.
+    EXPECT_EQ(user.pixel({table, {18.5, table.rectOfRow(1).midY()}}), Platform::Color::blueColor());
 
     user.click(*table.viewAtColumn(2, 1));
     EXPECT_EQ(items[1].timesSelected, 1);
@@ -94,6 +96,15 @@ TEST_F(ItemListTest, AnImageIsRenamedAndStaysSelectedThroughARefill)
         EXPECT_EQ(table.selectedRow(), -1);
     }
     EXPECT_EQ(items[0].timesSelected + items[2].timesSelected, 0);
+}
+
+TEST_F(ItemListTest, ScrollBarsTakeTheTraitsColoursUnlessTheElementGivesItsOwn)
+{
+    host.setTraitColor(Utility::Trait::ScrollerKnobColor, Utility::Color::FromPixel(0x123456));
+    auto& ui = show(R"(<container><channelview id="a"/><imagelistview id="b" knob-color="4278190335"/></container>)");
+    EXPECT_EQ(ui.get<Framework::ChannelView>("a").getScrollerKnobColor(), 0xFF123456U);
+    EXPECT_EQ(ui.get<Framework::ImageListView>("b").getScrollerKnobColor(), 0xFF0000FFU);
+    EXPECT_EQ(ui.get<Framework::ChannelView>("a").getScrollerBorderColor(), 0xFF909090U);
 }
 
 TEST_F(ItemListTest, OnlyTheRowsInViewHaveViews)

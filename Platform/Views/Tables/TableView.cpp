@@ -425,7 +425,7 @@ void TableView::startRowDrag(const Event& event)
     Pasteboard pasteboard;
     if (!hasRow(mClickedRow) || !writeRows(rows, pasteboard))
         return;
-    const auto [image, corner] = dragImageForRows(rows);
+    const auto [image, corner] = dragImageForRowsWithIndexes(rows);
     beginDraggingSession(*this, image, corner, event, std::move(pasteboard));
 }
 
@@ -447,7 +447,7 @@ bool TableView::acceptDrop(const DraggingInfo& info, int row, TableViewDropOpera
     return source && source->acceptDrop(*this, info, row, operation);
 }
 
-std::pair<Image, Point> TableView::dragImageForRows(const IndexSet& rows)
+std::pair<Image, Point> TableView::dragImageForRowsWithIndexes(const IndexSet& rows)
 {
     // Rows out of sight have no views to show; the one under the pointer always is in sight.
     Rect area;

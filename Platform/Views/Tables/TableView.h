@@ -100,6 +100,7 @@ public:
     void reloadDataForRowIndexes(const IndexSet& rows);
     int numberOfRows() const { return static_cast<int>(mRowEdges.size()) - 1; }
     int numberOfColumns() const { return static_cast<int>(mColumns.size()); }
+    const std::vector<TableColumn>& tableColumns() const { return mColumns; }
 
     // Outside the table the answers are an empty rectangle, -1 and null.
     Rect rectOfRow(int row) const;
@@ -184,7 +185,7 @@ protected:
     virtual DragOperation validateDrop(const DraggingInfo& info, int row, TableViewDropOperation operation);
     virtual bool acceptDrop(const DraggingInfo& info, int row, TableViewDropOperation operation);
     /// The rows as they are on screen, faded, and where the image's bottom left corner stands in the table.
-    virtual std::pair<Image, Point> dragImageForRows(const IndexSet& rows);
+    virtual std::pair<Image, Point> dragImageForRowsWithIndexes(const IndexSet& rows);
 
     void layout() override;
     void viewDidMoveToSuperview() override;

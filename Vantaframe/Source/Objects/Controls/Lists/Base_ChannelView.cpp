@@ -7,8 +7,10 @@
 namespace Tavon::Ardenix::Framework {
 
 namespace {
-constexpr char kInvisibleImageFile[] = "Framework/Images/LayersPalette/Layers List/Layer Invisible.png";
-constexpr char kVisibleImageFile[] = "Framework/Images/LayersPalette/Layers List/Layer Visible.png";
+constexpr char channelViewItemLayerInvisibleImageFileName[] =
+    "Framework/Images/LayersPalette/Layers List/Layer Invisible.png";
+constexpr char channelViewItemLayerVisibleImageFileName[] =
+    "Framework/Images/LayersPalette/Layers List/Layer Visible.png";
 } // namespace
 
 Utility::ImageBuffer ChannelView::mChannelViewItemLayerInvisibleImage;
@@ -21,8 +23,8 @@ ChannelView::ChannelView(IFrameworkObject* parent)
               "background-end-color", "selected-item-text-color", "regular-text-color"})
 {
     const bool invert = getApplicationDeafultsValue(Trait::ImagebuttonInvertColors, "false") == "true";
-    _AppServices()->loadImage(kInvisibleImageFile, mChannelViewItemLayerInvisibleImage, invert);
-    _AppServices()->loadImage(kVisibleImageFile, mChannelViewItemLayerVisibleImage, invert);
+    _AppServices()->loadImage(channelViewItemLayerInvisibleImageFileName, mChannelViewItemLayerInvisibleImage, invert);
+    _AppServices()->loadImage(channelViewItemLayerVisibleImageFileName, mChannelViewItemLayerVisibleImage, invert);
 }
 
 void ChannelView::propertyDidChange(const std::string& name)

@@ -53,8 +53,13 @@ void TATableView::highlightSelectionInClipRect(const Platform::Rect& rect)
 void TAChannelRowView::drawRect(const Platform::Rect& dirtyRect)
 {
     TableRowView::drawRect(dirtyRect);
+    _drawVerticalSeparator(bounds());
+}
+
+void TAChannelRowView::_drawVerticalSeparator(const Platform::Rect& frame) const
+{
     if (mSeparatorColor)
-        Platform::rectFill({kSeparatorX, 0, 1, bounds().height() - 1}, mSeparatorColor);
+        Platform::rectFill({frame.x() + kSeparatorX, 0, 1, frame.height() - 1}, mSeparatorColor);
 }
 
 } // namespace Tavon::Ardenix

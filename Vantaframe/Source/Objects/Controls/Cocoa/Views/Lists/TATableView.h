@@ -75,6 +75,10 @@ public:
     void setVerticalSeparatorColor(const Platform::Color& color) { mSeparatorColor = color; }
     void drawRect(const Platform::Rect& dirtyRect) override;
 
+protected:
+    /// From the top of the frame to a point above its bottom.
+    void _drawVerticalSeparator(const Platform::Rect& frame) const;
+
 private:
     Platform::Color mSeparatorColor;
 };
