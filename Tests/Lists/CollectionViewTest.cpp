@@ -29,12 +29,30 @@ TEST_F(CollectionViewTest, OnlyItemsInSightGetViewsAndAnItemSelectsItself)
     EXPECT_FALSE(item->isViewLoaded());
     EXPECT_EQ(grid->selectionIndexes(), std::set{150});
 
+    // Items from another factory keep the selection.
+    grid->setItemFactory([] { return std::make_shared<CollectionViewItem>(); });
+    EXPECT_EQ(item->collectionView(), nullptr);
+    EXPECT_TRUE(grid->itemAtIndex(150)->isSelected());
+
+    // Limits of 0 are none.
+    grid->setMaxNumberOfColumns(2);
+    grid->setMaxNumberOfRows(2);
+    EXPECT_EQ(grid->frameForItemAtIndex(3), Rect(32, 20, 32, 20));
+    EXPECT_EQ(grid->frameForItemAtIndex(4), Rect());
+    EXPECT_EQ(grid->desiredHeightForWidth(100), 40);
+    grid->setMaxNumberOfRows(0);
+    EXPECT_EQ(grid->desiredHeightForWidth(100), 3000);
+
+    grid->setMinItemSize({30, 0});
+    port->layoutSubtreeIfNeeded();
+    EXPECT_TRUE(grid->subviews().empty());
+
     grid->setMinItemSize({0, 20});
     grid->setMaxItemSize({0, 20});
     EXPECT_EQ(grid->frameForItemAtIndex(1), Rect(0, 20, 100, 20));
 
     grid->setContent({});
-    EXPECT_EQ(item->collectionView(), nullptr);
+    EXPECT_EQ(grid->itemAtIndex(0), nullptr);
 }
 
 } // namespace

@@ -46,8 +46,10 @@ void CollectionView::releaseItems()
 void CollectionView::setItemFactory(ItemFactory factory)
 {
     mItemFactory = std::move(factory);
-    // The items that there are come from the former factory.
+    // The items that there are come from the former factory. They go, and the selection stays.
+    std::set<int> selection = mSelection;
     setContent(std::exchange(mContent, {}));
+    mSelection = std::move(selection);
 }
 
 void CollectionView::setContent(std::vector<std::any> content)
