@@ -251,6 +251,22 @@ TEST_F(PictureButtonTest, ANewPictureOrNoneDropsWhatWasTintedAndGlowedFromTheOld
     EXPECT_EQ(tinted.getDisabledPicture(), nullptr);
 }
 
+TEST_F(PictureButtonTest, ACopyTakesTheSettingsAndKeepsColoursOfItsOwn)
+{
+    auto& original = button(R"(behaviour="toggle sticky" command-id="4" bg-color="FF0000" tool-tip="Round")");
+    auto& copy = button("");
+    original.copyAttributesTo(&copy);
+    EXPECT_TRUE(copy.isToggle());
+    EXPECT_TRUE(copy.isSticky());
+    EXPECT_EQ(copy.getCommandId(), 4);
+    EXPECT_EQ(copy.getTooltip(), L"Round");
+    EXPECT_EQ(copy.getBackgroundColor(), Utility::Color(255, 0, 0).ToPixel());
+
+    static_cast<Utility::DrawingTraits*>(original.getTraits())
+        ->setColor(Utility::Trait::BackgroundColor, Utility::Color(0, 0, 255));
+    EXPECT_EQ(copy.getBackgroundColor(), Utility::Color(255, 0, 0).ToPixel());
+}
+
 TEST_F(PictureButtonTest, ATextSourceNamesTheImagesInTheLocation)
 {
     uiFiles.write("Images/Tools/pen.png", solidPNG(16, 16));
