@@ -139,6 +139,18 @@ TEST_F(WebViewTest, HelpAnchorsRunToTheLastQuoteAndAnUnclosedOneIsNone)
         const auto anchor = Controller::helpAnchorFromURL(Platform::String(each.url));
         EXPECT_EQ(anchor ? std::optional(anchor->utf8()) : std::nullopt, each.anchor);
     }
+
+    int opened = 0;
+    const auto handler =
+        Platform::replaceHelpAnchorHandler([&](const Platform::String&, const Platform::String&) { ++opened; });
+    auto& ui = show(R"(<webview id="page"/>)");
+    auto& controller = *ui.get<WebView>("page").controller();
+    Platform::WebView& engine = engineOf(ui);
+    EXPECT_EQ(controller.decidePolicyForNavigation(engine, Platform::String("help:anchor='intro")),
+        Platform::NavigationPolicy::Ignore);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(controller.decidePolicyForNavigation(engine, Platform::String("see help:anchor='intro'")),
+        Platform::NavigationPolicy::Use);
 }
 
 TEST_F(WebViewTest, ScriptCallsAndAddressesAreWrittenSafely)

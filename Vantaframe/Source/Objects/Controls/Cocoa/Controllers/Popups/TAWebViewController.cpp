@@ -88,7 +88,8 @@ NavigationPolicy TAWebViewController::decidePolicyForNavigation(WebView&, const 
         openHelpAnchor(*anchor, helpBookName());
         return NavigationPolicy::Ignore;
     }
-    return NavigationPolicy::Use;
+    // A help link that lacks its closing quote opens nothing, and is no page either.
+    return startsWithIgnoringCase(text, kHelpPrefix) ? NavigationPolicy::Ignore : NavigationPolicy::Use;
 }
 
 } // namespace Tavon::Ardenix
