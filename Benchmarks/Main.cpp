@@ -30,13 +30,17 @@ private:
     void print(const Run& run) const
     {
         const std::string& name = run.run_name.function_name;
-        std::printf("%-12s", name.c_str());
+        std::printf("%-20s", name.c_str());
         if (run.error_occurred)
             std::printf("failed: %s", run.error_message.c_str());
         else if (const auto bytes = run.counters.find("bytes"); bytes != run.counters.end())
             std::printf("%9.0f bytes", bytes->second.value);
         else
             std::printf("%9.3f ms", millisecondsOf(run));
+        for (const auto& [counter, value] : run.counters) {
+            if (counter != "bytes")
+                std::printf("   %s %.2f", counter.c_str(), value.value);
+        }
 
         for (const Run& peer : mRuns) {
             if (peer.run_name.function_name == name + kPeerSuffix && !run.error_occurred && !peer.error_occurred)
