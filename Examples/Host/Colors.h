@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Examples/Host/Mixer.h"
 #include "Vantaframe/Public/Host/IColorServices.h"
 
 #include <functional>
@@ -13,7 +14,10 @@ public:
     /// user always cancels.
     std::function<bool(std::uint32_t& pixel)> onPickColor;
 
-    /// The context is borrowed.
+    /// The host's own pad, which mixerContext() gives unless another context has been set.
+    Mixer mixer;
+
+    /// The context is borrowed; null gives back the host's own pad.
     void setMixerContext(IColorMixerContext* context) { mMixerContext = context; }
 
     std::uint32_t toDisplayPixel(std::uint32_t pixel) override;
@@ -24,7 +28,7 @@ public:
     /// Varies the lightness from pixel to pixel, the same way every time.
     void fillColorVariabilityPixels(std::uint32_t* pixels, int count) override;
     bool pickColor(std::uint32_t* pixel) override { return onPickColor && onPickColor(*pixel); }
-    IColorMixerContext* mixerContext() override { return mMixerContext; }
+    IColorMixerContext* mixerContext() override { return mMixerContext ? mMixerContext : &mixer; }
 
 private:
     IColorMixerContext* mMixerContext = nullptr;

@@ -1,0 +1,85 @@
+#include "Examples/Host/Mixer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Tavon::Ardenix::Example {
+
+std::uint32_t Mixer::pixel(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < mWidth && y < mHeight ? mPixels[static_cast<std::size_t>(y * mWidth + x)] : 0;
+}
+
+void Mixer::setPixel(int x, int y, std::uint32_t color)
+{
+    if (x >= 0 && y >= 0 && x < mWidth && y < mHeight)
+        mPixels[static_cast<std::size_t>(y * mWidth + x)] = color;
+}
+
+void Mixer::mouseDown(int x, int y, int)
+{
+    mMouse.push_back("down " + std::to_string(x) + ' ' + std::to_string(y));
+    dab(x, y);
+}
+
+void Mixer::mouseDrag(int x, int y, int)
+{
+    mMouse.push_back("drag " + std::to_string(x) + ' ' + std::to_string(y));
+    dab(x, y);
+}
+
+void Mixer::mouseUp(int x, int y, int)
+{
+    mMouse.push_back("up " + std::to_string(x) + ' ' + std::to_string(y));
+}
+
+void Mixer::dab(int x, int y)
+{
+    for (int row = y - mRadius; row <= y + mRadius; ++row) {
+        for (int column = x - mRadius; column <= x + mRadius; ++column) {
+            if ((row - y) * (row - y) + (column - x) * (column - x) <= mRadius * mRadius)
+                setPixel(column, row, mPaint);
+        }
+    }
+    const Utility::Rect touched(x - mRadius, y - mRadius, 2 * mRadius + 1, 2 * mRadius + 1);
+    if (mDirty.width > 0) {
+        const int left = std::min(mDirty.x, touched.x);
+        const int top = std::min(mDirty.y, touched.y);
+        mDirty = {left, top, std::max(mDirty.x + mDirty.width, touched.x + touched.width) - left,
+            std::max(mDirty.y + mDirty.height, touched.y + touched.height) - top};
+    } else {
+        mDirty = touched;
+    }
+    if (mChanged) {
+        mChanged->setValue(false, nullptr);
+        mChanged->setValue(true, nullptr);
+    }
+}
+
+void Mixer::getUpdateRect(Utility::Rect* rect)
+{
+    *rect = mDirty;
+    mDirty = {0, 0, 0, 0};
+}
+
+void Mixer::renderCanvas(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+    std::int16_t canvasWidth, std::int16_t canvasHeight)
+{
+    if (canvasWidth != mWidth || canvasHeight != mHeight) {
+        mWidth = std::max<int>(canvasWidth, 0);
+        mHeight = std::max<int>(canvasHeight, 0);
+        mPixels.assign(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0);
+    }
+    mRegion = {x, y, width, height};
+    mRendered.push_back(mRegion);
+}
+
+const std::uint32_t* Mixer::canvasRow(std::int16_t row)
+{
+    const int y = mRegion.y + row;
+    if (y < 0 || y >= mHeight || mRegion.x < 0 || mRegion.x >= mWidth)
+        return nullptr;
+    return &mPixels[static_cast<std::size_t>(y * mWidth + mRegion.x)];
+}
+
+} // namespace Tavon::Ardenix::Example

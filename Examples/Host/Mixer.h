@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DataBinding/Client/TypedDataSource.h"
+#include "Vantaframe/Public/Host/IColorMixerContext.h"
+#include "Vantakit/Public/Rect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Tavon::Ardenix::Example {
+
+/// A mixer pad that paints round dabs of one colour where the mouse goes, on a transparent pad the size that the
+/// control asks for. After each dab it sets the source it announces to, which the control is bound to.
+class Mixer : public IColorMixerContext {
+public:
+    /// 0xAARRGGBB.
+    void setPaint(std::uint32_t color) { mPaint = color; }
+    void setBrushRadius(int radius) { mRadius = radius; }
+    void setBackgroundColor(int color) { mBackground = color; }
+    void setToolCursor(int cursor) { mCursor = cursor; }
+    /// The source is borrowed, and may be null.
+    void announceTo(DataBinding::TypedDataSource<bool>* changed) { mChanged = changed; }
+
+    /// A pixel of the pad; transparent outside it.
+    std::uint32_t pixel(int x, int y) const;
+    /// Changes a pixel without telling anybody.
+    void setPixel(int x, int y, std::uint32_t color);
+    /// The regions asked for by renderCanvas(), the oldest first.
+    const std::vector<Utility::Rect>& renderedRegions() const { return mRendered; }
+    /// The points of the mouse, "down 3 4", "drag 5 6", "up 5 6" and "enter".
+    const std::vector<std::string>& mouse() const { return mMouse; }
+
+    void prepare() override { mReady = true; }
+    bool isCanvasReady() override { return mReady; }
+    int backgroundColor() override { return mBackground; }
+    int currentToolCursor() override { return mCursor; }
+
+    void mouseDown(int x, int y, int extra) override;
+    void mouseDrag(int x, int y, int extra) override;
+    void mouseUp(int x, int y, int extra) override;
+    void mouseEnter() override { mMouse.push_back("enter"); }
+
+    void getUpdateRect(Utility::Rect* rect) override;
+    void renderCanvas(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::int16_t canvasWidth,
+        std::int16_t canvasHeight) override;
+    const std::uint32_t* canvasRow(std::int16_t row) override;
+
+private:
+    void dab(int x, int y);
+
+    std::uint32_t mPaint = 0xFF2060C0;
+    int mRadius = 6;
+    int mBackground = static_cast<int>(0xFFF4F0E8);
+    int mCursor = 0;
+    DataBinding::TypedDataSource<bool>* mChanged = nullptr;
+    bool mReady = false;
+
+    int mWidth = 0;
+    int mHeight = 0;
+    std::vector<std::uint32_t> mPixels;
+    Utility::Rect mDirty{0, 0, 0, 0};
+    Utility::Rect mRegion{0, 0, 0, 0};
+    std::vector<Utility::Rect> mRendered;
+    std::vector<std::string> mMouse;
+};
+
+} // namespace Tavon::Ardenix::Example

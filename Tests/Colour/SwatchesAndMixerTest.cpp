@@ -1,0 +1,90 @@
+#include "DataBinding/Client/EventArguments.h"
+#include "Tests/Colour/ColorTest.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Platform::Color;
+using Platform::Point;
+
+class SwatchesAndMixerTest : public ColorTest {
+protected:
+    /// "R: 6i, G: 255 - 6i, B: 100" for each index i.
+    static std::wstring swatchText(int index)
+    {
+        return L"R: " + std::to_wstring(6 * index) + L", G: " + std::to_wstring(255 - 6 * index) + L", B: 100";
+    }
+
+    static Color swatchColor(int index) { return colorWithPixel(6 * index << 16 | (255 - 6 * index) << 8 | 100); }
+
+    Example::ListSource<int>& addSwatches(int count)
+    {
+        std::vector<Example::ListSource<int>::Item> items;
+        for (int index = 0; index < count; ++index)
+            items.push_back({index, swatchText(index)});
+        return host.addList<int>("swatches", std::move(items));
+    }
+};
+
+TEST_F(SwatchesAndMixerTest, StripShowsTheSwatchesThatFitAndReportsTheOnePressed)
+{
+    auto& list = addSwatches(40);
+    std::vector<std::pair<int, bool>> pressed;
+    host.addResponder("swatch", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        const auto& hit = dynamic_cast<const DataBinding::IColorSwatchEventArgs&>(*arguments);
+        pressed.emplace_back(hit.indexOfAffectedColor(), hit.shouldPushColor());
+    });
+    // Twelve square slots: the first eight, the anchor 34, and the last three.
+    auto& ui = showSized(R"(color-swatch-strip id="strip" data-source="swatches" onClick="swatch")", 120, 10);
+    const auto& strip = ui.view("strip");
+    const auto slot = [&](int index) { return Spot(strip, {10.0 * index + 5, 5}); };
+    const int shown[] = {0, 1, 2, 3, 4, 5, 6, 7, 34, 37, 38, 39};
+    for (int i = 0; i < std::ssize(shown); ++i)
+        EXPECT_TRUE(isNear(user.pixel(slot(i)), swatchColor(shown[i]).red(), swatchColor(shown[i]).green(),
+            swatchColor(shown[i]).blue()))
+            << i;
+
+    user.click(slot(8));
+    user.click(slot(9), Platform::kCommandKeyMask);
+    EXPECT_EQ(pressed, (std::vector<std::pair<int, bool>>{{34, true}, {37, false}}));
+
+    // A text of any length is read and kept; a text in another form is no swatch. The two swatches share the row.
+    const std::wstring longText = L"R: 255, G: 0, B: 0, " + std::wstring(300, L'x');
+    list.setItems({{0, L"white"}, {1, longText}, {2, swatchText(2)}});
+    user.settle();
+    const Spot first(strip, {30, 5});
+    EXPECT_TRUE(isNear(user.pixel(first), 1, 0, 0));
+    EXPECT_EQ(user.toolTipAt(first), Platform::String(longText).utf8());
+    EXPECT_TRUE(
+        isNear(user.pixel(Spot(strip, {90, 5})), swatchColor(2).red(), swatchColor(2).green(), swatchColor(2).blue()));
+}
+
+TEST_F(SwatchesAndMixerTest, MixerStrokeRendersOnlyTheHostsDirtyRectangle)
+{
+    auto& changed = host.addSource("mixer-changed", false);
+    host.mixer.announceTo(&changed);
+    const auto& pad = showSized(R"(colormixer id="mixer" data-source="mixer-changed")", 100, 80).view("mixer");
+    const auto padPixel = [&](int x, int y) { return user.pixel(Spot(pad, {x + 0.5, 80 - y - 0.5})); };
+    const Color background = padPixel(80, 70);
+    EXPECT_TRUE(isNear(background, 0xF4 / 255.0, 0xF0 / 255.0, 0xE8 / 255.0));
+    EXPECT_EQ(host.mixer.renderedRegions(), (std::vector<Utility::Rect>{{0, 0, 100, 80}}));
+
+    // The host changes a pixel without saying so, and the colour of its background with the next stroke.
+    host.mixer.setPixel(80, 70, 0xFFFF0000);
+    host.mixer.setBackgroundColor(static_cast<int>(0xFF00FF00));
+    user.drag(Spot(pad, {20.5, 60.5}), Spot(pad, {40.5, 60.5}));
+    user.click(Spot(pad, {50, 80}));
+
+    const auto& regions = host.mixer.renderedRegions();
+    ASSERT_GT(regions.size(), 3U);
+    for (std::size_t i = 1; i < regions.size(); ++i)
+        EXPECT_LE(regions[i].width * regions[i].height, 13 * 13) << i;
+    EXPECT_EQ(host.mixer.mouse().front(), "enter");
+    EXPECT_EQ(host.mixer.mouse()[1], "down 20 19");
+    EXPECT_EQ(host.mixer.mouse().back(), "up 50 0");
+    EXPECT_TRUE(isNear(padPixel(30, 19), 0x20 / 255.0, 0x60 / 255.0, 0xC0 / 255.0));
+    EXPECT_TRUE(isNear(padPixel(80, 70), 0, 1, 0));
+    EXPECT_TRUE(isNear(padPixel(90, 10), 0, 1, 0));
+}
+
+} // namespace Tavon::Ardenix::Testing

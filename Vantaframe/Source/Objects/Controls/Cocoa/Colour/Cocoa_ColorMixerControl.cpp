@@ -1,0 +1,142 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Colour/Cocoa_ColorMixerControl.h"
+
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Utility/Cursor.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+namespace {
+
+const ObjectCreator<ColorMixerControl> sCreator{"colormixer"};
+
+std::uint8_t premultiplied(std::uint32_t pixel, int shift, std::uint32_t alpha)
+{
+    return static_cast<std::uint8_t>((pixel >> shift & 0xFF) * (alpha / 255.0) + 0.5);
+}
+
+std::int16_t narrow(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+const Platform::Bitmap* ColorMixerControl::getMixerBitmap()
+{
+    IColorMixerContext* pad = context();
+    const int width = static_cast<int>(Width());
+    const int height = static_cast<int>(Height());
+    if (pad && pad->isCanvasReady() && isSet(width) && isSet(height)) {
+        if (width != mCanvasWidth || height != mCanvasHeight) {
+            mCanvasWidth = width;
+            mCanvasHeight = height;
+            cleanup();
+        }
+        if (!mBitmap) {
+            mBitmap = std::make_unique<Platform::Bitmap>(width, height, Platform::PixelFormat::PremultipliedARGB);
+            if (!*mBitmap)
+                mBitmap.reset();
+            RenderCanvas({0, 0, width, height});
+        }
+    }
+    return mBitmap.get();
+}
+
+Platform::Image ColorMixerControl::getMixerImage()
+{
+    const Platform::Bitmap* bitmap = getMixerBitmap();
+    if (bitmap && !mImage)
+        mImage = bitmap->image();
+    return bitmap ? mImage : Platform::Image();
+}
+
+void ColorMixerControl::RenderCanvas(const Utility::Rect& rect)
+{
+    IColorMixerContext* pad = context();
+    if (rect.width < 1 || rect.height < 1 || !mBitmap || !pad || !pad->isCanvasReady())
+        return;
+    // The model keeps the region on the pad; a host that reports one off it gets nothing painted there.
+    const int right = std::min(rect.x + rect.width, mBitmap->pixelsWide());
+    const int bottom = std::min(rect.y + rect.height, mBitmap->pixelsHigh());
+    if (rect.x < 0 || rect.y < 0 || right <= rect.x || bottom <= rect.y)
+        return;
+
+    pad->renderCanvas(narrow(rect.x), narrow(rect.y), narrow(rect.width), narrow(rect.height), narrow(mCanvasWidth),
+        narrow(mCanvasHeight));
+    for (int row = rect.y; row < bottom; ++row) {
+        const std::uint32_t* source = pad->canvasRow(narrow(row - rect.y));
+        if (!source)
+            continue;
+        for (int column = rect.x; column < right; ++column) {
+            const std::uint32_t pixel = source[column - rect.x];
+            const std::uint32_t alpha = pixel >> 24;
+            std::uint8_t* destination = mBitmap->pixelAt(column, row);
+            destination[0] = static_cast<std::uint8_t>(alpha);
+            destination[1] = premultiplied(pixel, 16, alpha);
+            destination[2] = premultiplied(pixel, 8, alpha);
+            destination[3] = premultiplied(pixel, 0, alpha);
+        }
+    }
+    mImage = {};
+}
+
+void ColorMixerControl::BackgroundColorChanged()
+{
+    if (mView && context())
+        mView->setBackgroundColor(
+            colorWithPixelUsingRealAlpha(static_cast<unsigned int>(context()->backgroundColor())));
+}
+
+void ColorMixerControl::onMixerToolChanged(const DataBinding::IDataSource*)
+{
+    showToolCursor();
+}
+
+void ColorMixerControl::mouseButtonDown(Platform::Point point)
+{
+    MouseDown(static_cast<int>(point.x), padY(point), 0);
+}
+
+void ColorMixerControl::mouseButtonUp(Platform::Point point)
+{
+    MouseUp(static_cast<int>(point.x), padY(point), 0);
+}
+
+void ColorMixerControl::mouseButtonDrag(Platform::Point point)
+{
+    MouseDrag(static_cast<int>(point.x), padY(point), 0);
+}
+
+void ColorMixerControl::mouseButtonMove(Platform::Point)
+{
+    showToolCursor();
+}
+
+void ColorMixerControl::mouseEntered(Platform::Point)
+{
+    MouseEnter();
+}
+
+void ColorMixerControl::cleanup()
+{
+    mBitmap.reset();
+    mImage = {};
+}
+
+int ColorMixerControl::padY(Platform::Point point) const
+{
+    return static_cast<int>(orZero(static_cast<int>(Height())) - point.y);
+}
+
+void ColorMixerControl::showToolCursor() const
+{
+    if (IColorMixerContext* pad = context())
+        Cursor::instance()->setCursor(pad->currentToolCursor());
+}
+
+} // namespace Tavon::Ardenix::Framework::Cocoa
