@@ -56,6 +56,22 @@ void Mixer::dab(int x, int y)
     }
 }
 
+Mixer::Mixer()
+{
+    resize(kFirstSize, kFirstSize);
+}
+
+void Mixer::resize(int width, int height)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)), 0);
+    for (int y = 0; y < std::min(height, mHeight); ++y)
+        std::copy_n(&mPixels[static_cast<std::size_t>(y * mWidth)], std::min(width, mWidth),
+            &pixels[static_cast<std::size_t>(y * width)]);
+    mPixels = std::move(pixels);
+    mWidth = std::max(width, 0);
+    mHeight = std::max(height, 0);
+}
+
 void Mixer::getUpdateRect(Utility::Rect* rect)
 {
     *rect = mDirty;
@@ -65,11 +81,8 @@ void Mixer::getUpdateRect(Utility::Rect* rect)
 void Mixer::renderCanvas(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
     std::int16_t canvasWidth, std::int16_t canvasHeight)
 {
-    if (canvasWidth != mWidth || canvasHeight != mHeight) {
-        mWidth = std::max<int>(canvasWidth, 0);
-        mHeight = std::max<int>(canvasHeight, 0);
-        mPixels.assign(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0);
-    }
+    if (canvasWidth != mWidth || canvasHeight != mHeight)
+        resize(canvasWidth, canvasHeight);
     mRegion = {x, y, width, height};
     mRendered.push_back(mRegion);
 }

@@ -9,10 +9,13 @@
 
 namespace Tavon::Ardenix::Example {
 
-/// A mixer pad that paints round dabs of one colour where the mouse goes, on a transparent pad the size that the
-/// control asks for. After each dab it sets the source it announces to, which the control is bound to.
+/// A mixer pad that paints round dabs of one colour where the mouse goes, on a transparent pad that takes the size the
+/// control asks for and keeps what is painted. After each dab it sets the source it announces to, which the control is
+/// bound to.
 class Mixer : public IColorMixerContext {
 public:
+    Mixer();
+
     /// 0xAARRGGBB.
     void setPaint(std::uint32_t color) { mPaint = color; }
     void setBrushRadius(int radius) { mRadius = radius; }
@@ -46,7 +49,11 @@ public:
     const std::uint32_t* canvasRow(std::int16_t row) override;
 
 private:
+    /// Before the control has asked for a size.
+    static constexpr int kFirstSize = 256;
+
     void dab(int x, int y);
+    void resize(int width, int height);
 
     std::uint32_t mPaint = 0xFF2060C0;
     int mRadius = 6;

@@ -1,0 +1,152 @@
+#include "DataBinding/Client/EventArguments.h"
+#include "DataBinding/Client/ReflectBinding.h"
+#include "Examples/Gallery/Exhibit.h"
+
+#include <QColorDialog>
+
+#include <array>
+#include <cwchar>
+#include <string>
+
+namespace Tavon::Ardenix::Example {
+
+namespace {
+
+using DataBinding::IDataSource;
+using DataBinding::TypedDataSource;
+
+/// The host's current colour, which the wheel edits as HSL and everything else as RGB. The previous colour is the one
+/// that a drag on the wheel started from.
+class ColourHost {
+public:
+    explicit ColourHost(Host& host)
+        : mHost(host)
+        , mHSL(host.addSource<unsigned int>("colour-hsl", 0))
+        , mRGB(host.addSource<unsigned int>("colour-rgb", 0x00D0563C))
+        , mPaper(host.addSource<unsigned int>("colour-paper", 0x00F2E6C8))
+        , mPrevious(host.addSource<unsigned int>("previous-color", 0x003C8CD0))
+        , mDragDone(host.addSource("colorwheel-complete-drag", true))
+        , mMixerChanged(host.addSource("colour-mixer-changed", false))
+    {
+        host.addSource("colour-primary-targeted", true);
+        mHSLListener.bind(&mHSL, this, &ColourHost::hslChanged, false);
+        mRGBListener.bind(&mRGB, this, &ColourHost::rgbChanged, true);
+        mDragListener.bind(&mDragDone, this, &ColourHost::dragChanged, false);
+        host.addResponder("OnAppSwitchPrimaryAndSecondaryColors", [this] {
+            const unsigned int primary = mRGB.getValue();
+            mRGB = mPaper.getValue();
+            mPaper = primary;
+        });
+        host.mixer.announceTo(&mMixerChanged);
+    }
+
+private:
+    void hslChanged(const IDataSource*) { follow(mRGB, mHost.convertPixel(mHSL.getValue())); }
+
+    void rgbChanged(const IDataSource*)
+    {
+        follow(mHSL, mHost.toDisplayPixel(mRGB.getValue()));
+        mHost.mixer.setPaint(0xFF000000 | mRGB.getValue());
+    }
+
+    void dragChanged(const IDataSource*)
+    {
+        if (!mDragDone.getValue())
+            mPrevious = mRGB.getValue();
+    }
+
+    /// The two forms do not round-trip exactly, so each write of one is not followed back.
+    void follow(TypedDataSource<unsigned int>& other, unsigned int value)
+    {
+        if (mFollowing)
+            return;
+        mFollowing = true;
+        other = value;
+        mFollowing = false;
+    }
+
+    Host& mHost;
+    TypedDataSource<unsigned int>& mHSL;
+    TypedDataSource<unsigned int>& mRGB;
+    TypedDataSource<unsigned int>& mPaper;
+    TypedDataSource<unsigned int>& mPrevious;
+    TypedDataSource<bool>& mDragDone;
+    TypedDataSource<bool>& mMixerChanged;
+    DataBinding::ReflectBinding<ColourHost> mHSLListener;
+    DataBinding::ReflectBinding<ColourHost> mRGBListener;
+    DataBinding::ReflectBinding<ColourHost> mDragListener;
+    bool mFollowing = false;
+};
+
+/// A palette of swatches from light to dark, in the texts that the strip reads.
+void prepareSwatches(Host& host, ColourHost&)
+{
+    constexpr std::array<unsigned int, 12> kHues{0xD0563C, 0xE08A3C, 0xE8C450, 0x9CC45A, 0x4EA86C, 0x3CA0A0, 0x3C8CD0,
+        0x5A64C8, 0x8C5AC0, 0xC05AA0, 0x8C6446, 0x5A5A5A};
+    std::vector<ListSource<int>::Item> items;
+    for (int index = 0; index < 40; ++index) {
+        const unsigned int base = kHues[static_cast<std::size_t>(index) % kHues.size()];
+        const int shade = index / static_cast<int>(kHues.size());
+        const auto part = [&](int shift) {
+            return std::to_wstring((base >> shift & 0xFF) * (4 - shade) / 4 + 16 * shade);
+        };
+        items.push_back({index, L"R: " + part(16) + L", G: " + part(8) + L", B: " + part(0)});
+    }
+    host.addList<int>("colour-swatches", std::move(items));
+}
+
+void prepare(Gallery& gallery)
+{
+    Host& host = gallery.host();
+    auto& colours = gallery.keep<ColourHost>(host);
+    prepareSwatches(host, colours);
+    host.addResponder(
+        "swatch-pressed", [&host](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+            const auto* hit = dynamic_cast<const DataBinding::IColorSwatchEventArgs*>(arguments);
+            auto* list = dynamic_cast<ListSource<int>*>(host.getDataSource("colour-swatches", true));
+            auto* rgb = DataBinding::typedSource<unsigned int>(host.getDataSource("colour-rgb", true));
+            if (!hit || !list || !rgb || !hit->shouldPushColor())
+                return;
+            int red = 0;
+            int green = 0;
+            int blue = 0;
+            if (std::swscanf(list->itemText(static_cast<std::size_t>(hit->indexOfAffectedColor())).c_str(),
+                    L"R: %d, G: %d, B: %d", &red, &green, &blue)
+                == 3)
+                *rgb = static_cast<unsigned int>(red << 16 | green << 8 | blue);
+        });
+    // The real colour dialog.
+    host.onPickColor = [](std::uint32_t& pixel) {
+        const QColor chosen = QColorDialog::getColor(QColor::fromRgb(pixel & 0xFFFFFF));
+        if (!chosen.isValid())
+            return false;
+        pixel = chosen.rgb() & 0xFFFFFF;
+        return true;
+    };
+}
+
+/// A few strokes on the mixer pad, as if the user had mixed there.
+void start(Gallery& gallery)
+{
+    Mixer& mixer = gallery.host().mixer;
+    const auto stroke = [&mixer](std::uint32_t paint, int fromX, int toX, int y) {
+        mixer.setPaint(paint);
+        mixer.mouseDown(fromX, y, 0);
+        for (int x = fromX; x <= toX; x += 3)
+            mixer.mouseDrag(x, y + (x - fromX) / 6, 0);
+        mixer.mouseUp(toX, y, 0);
+    };
+    mixer.setBrushRadius(9);
+    stroke(0xFFD0563C, 24, 120, 40);
+    stroke(0xFFE8C450, 70, 170, 70);
+    stroke(0xFF3C8CD0, 40, 200, 110);
+    mixer.setBrushRadius(6);
+    if (auto* rgb = DataBinding::typedSource<unsigned int>(gallery.host().getDataSource("colour-rgb", true)))
+        mixer.setPaint(0xFF000000 | rgb->getValue());
+}
+
+const Exhibit sExhibit{"Colour", prepare, start};
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Example
