@@ -330,12 +330,12 @@ bool ColorIndicator::isPrimaryColorFocused() const
 
 std::wstring ColorIndicator::getPrimaryColorTooltip()
 {
-    return Utility::String::Table::instance()->getString(L"Color Wheel", L"Main Color");
+    return Utility::String::Table::instance()->getString(std::string("Color Wheel|Main Color"));
 }
 
 std::wstring ColorIndicator::getSecondaryColorTooltip()
 {
-    return Utility::String::Table::instance()->getString(L"Color Wheel", L"Additional Color");
+    return Utility::String::Table::instance()->getString(std::string("Color Wheel|Additional Color"));
 }
 
 bool ColorIndicator::isCircularSwatch() const

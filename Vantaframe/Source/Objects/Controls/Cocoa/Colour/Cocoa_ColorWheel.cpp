@@ -102,7 +102,7 @@ void ColorWheel::showPreviousColor(const DataBinding::IDataSource* source)
 {
     const auto* previous = typedSource<unsigned int>(source);
     if (mView && previous)
-        mView->setPreviousColor(colorOf(_AppServices()->toDisplayPixel(previous->getValue())));
+        mView->setPrevious_color(colorOf(_AppServices()->toDisplayPixel(previous->getValue())));
 }
 
 void ColorWheel::updateGrayscale()

@@ -69,6 +69,11 @@ void TAColorWheelView::doMath()
     mLocalPtA = mPtA - mTriangleBounds.origin;
     mLocalPtB = mPtB - mTriangleBounds.origin;
     mLocalPtC = mPtC - mTriangleBounds.origin;
+    mTrianglePath = Platform::BezierPath();
+    mTrianglePath.moveToPoint(mLocalPtA);
+    mTrianglePath.lineToPoint(mLocalPtB);
+    mTrianglePath.lineToPoint(mLocalPtC);
+    mTrianglePath.closePath();
 }
 
 Point TAColorWheelView::hueRingPointFromLocalPoint(Point point) const

@@ -80,10 +80,15 @@ void TAColorWheelView::storePixel(
     pixel[3] = truncatedByte(blue * alpha);
 }
 
+Bitmap TAColorWheelView::newContextWithHeight(int height, int width)
+{
+    return {width, height, Platform::PixelFormat::PremultipliedARGB};
+}
+
 void TAColorWheelView::buildRingImage()
 {
     const int size = wholePixels(mDrawingBounds.size.width);
-    Bitmap bitmap(size, size, Platform::PixelFormat::PremultipliedARGB);
+    Bitmap bitmap = newContextWithHeight(size, size);
     if (!bitmap)
         return;
 
@@ -107,7 +112,7 @@ void TAColorWheelView::buildTriangleImage()
 {
     const int width = wholePixels(mTriangleBounds.size.width);
     const int height = wholePixels(mTriangleBounds.size.height);
-    Bitmap bitmap(width, height, Platform::PixelFormat::PremultipliedARGB);
+    Bitmap bitmap = newContextWithHeight(height, width);
     if (!bitmap)
         return;
 

@@ -181,7 +181,7 @@ void TAColorWheelView::mouseDown(const Platform::Event& event)
     if (ringContains(point)) {
         mRingDown = true;
         setHue(hueAtPoint(hueRingPointFromLocalPoint(point)));
-    } else if (triangleContains(trianglePoint)) {
+    } else if (mTriangleRadius > 0 && mTrianglePath.containsPoint(trianglePoint)) {
         mTriangleDown = true;
         setSaturation(saturationAtPoint(trianglePoint));
         setBrightness(brightnessAtPoint(trianglePoint));

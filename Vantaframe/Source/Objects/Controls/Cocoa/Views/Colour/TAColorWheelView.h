@@ -7,6 +7,8 @@
 // the mapping between points and colours) and TAColorWheelImages.cpp (the cached pictures of ring and triangle).
 #pragma once
 
+#include "Platform/Graphics/BezierPath.h"
+#include "Platform/Graphics/Bitmap.h"
 #include "Platform/Graphics/Color.h"
 #include "Platform/Graphics/Image.h"
 #include "Platform/Views/Delegation.h"
@@ -70,8 +72,8 @@ public:
     bool previewShowing() const { return mPreviewShowing; }
     void setPreviewShowing(bool showing) { mPreviewShowing = showing; }
     /// The right half of the disc. Null shows the current colour there too.
-    const Platform::Color& previousColor() const { return mPreviousColor; }
-    void setPreviousColor(const Platform::Color& color) { mPreviousColor = color; }
+    const Platform::Color& previous_color() const { return mPreviousColor; }
+    void setPrevious_color(const Platform::Color& color) { mPreviousColor = color; }
     bool grayscale() const { return mGrayscale; }
     void setGrayscale(bool grayscale);
 
@@ -137,6 +139,8 @@ private:
     void drawSampleInRect(const Platform::Rect& rect) const;
     void drawHueSelection() const;
     void drawSaturationValueSelection() const;
+    /// A transparent bitmap in the pictures' format; null for an empty size.
+    static Platform::Bitmap newContextWithHeight(int height, int width);
     void buildRingImage();
     void buildTriangleImage();
     /// A bitmap pixel of the colour, grey when the wheel is.
@@ -186,6 +190,8 @@ private:
     Platform::Point mLocalPtA;
     Platform::Point mLocalPtB;
     Platform::Point mLocalPtC;
+    /// In triangle coordinates.
+    Platform::BezierPath mTrianglePath;
 
     Platform::Image mRingImage;
     Platform::Image mTriangleImage;

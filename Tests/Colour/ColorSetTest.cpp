@@ -1,0 +1,77 @@
+#include "Tests/Colour/ColorTest.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
+#include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
+
+namespace Tavon::Ardenix::Testing {
+
+using Platform::Color;
+
+class ColorSetTest : public ColorTest {
+protected:
+    DataBinding::TypedDataSource<unsigned int>& current = host.addSource<unsigned int>("current-color-rgb", 0x00808080);
+
+    /// In a flowing container, which lays the set out before the set makes its swatches.
+    Framework::ColorSet& showSet(const std::string& attributes, int width, int height)
+    {
+        return show("<container flow='equal-vertical' width=" + fixed(width) + " height=" + fixed(height)
+            + R"(><colorset id="set" )" + attributes + "/></container>")
+            .get<Framework::ColorSet>("set");
+    }
+
+    Color shown(Framework::ColorSet& set, std::size_t index) { return user.pixel(Spot(*set.swatches().at(index))); }
+    Color converted(unsigned int hsl) { return colorWithPixel(host.convertPixel(hsl)); }
+};
+
+TEST_F(ColorSetTest, ShowsHuesBetweenBlackAndWhiteAndWritesTheColourClicked)
+{
+    journal.follow("rgb", current);
+    auto& set = showSet(R"(rows="2" columns="8")", 200, 40);
+    ASSERT_EQ(set.swatches().size(), 16U);
+
+    EXPECT_EQ(shown(set, 0), Color::blackColor());
+    EXPECT_EQ(shown(set, 1), Color::whiteColor());
+    // Hue bytes 0, 214, 172 ...: each column steps back round the circle.
+    EXPECT_EQ(shown(set, 2), converted(0x00FF8000));
+    EXPECT_EQ(shown(set, 3), converted(0xD6FF8000));
+    EXPECT_EQ(shown(set, 8), colorWithPixel(0xAAAAAA));
+    EXPECT_EQ(shown(set, 9), colorWithPixel(0x444444));
+    EXPECT_EQ(shown(set, 10), converted(0x00FFC800));
+
+    user.click(Spot(*set.swatches()[3]));
+    user.click(Spot(*set.swatches()[3]));
+    const std::string line = "rgb " + [&] {
+        std::ostringstream hex;
+        hex << std::hex << std::uppercase << host.convertPixel(0xD6FF8000);
+        return hex.str();
+    }();
+    EXPECT_EQ(journal.take(), (Lines{line, line}));
+}
+
+TEST_F(ColorSetTest, ColumnsThatComeBackWhenItWidensAreColouredAgain)
+{
+    auto& set = show(R"(<colorset id="set" rows="1" columns="8" min-swatch-width="25" width="200" height="20"/>)")
+                    .get<Framework::ColorSet>("set");
+    set.moveAndSize(0, 0, 100, 20);
+    user.settle();
+    EXPECT_FALSE(set.swatches()[5]->isVisible());
+    EXPECT_TRUE(set.swatches()[3]->isVisible());
+    // Four columns: the hue step is spread over the two that show.
+    EXPECT_EQ(shown(set, 3), converted(0x81FF8000));
+
+    set.moveAndSize(0, 0, 200, 20);
+    user.settle();
+    EXPECT_TRUE(set.swatches()[7]->isVisible());
+    EXPECT_TRUE(set.swatches()[7]->isEnabled());
+    EXPECT_EQ(shown(set, 7), converted(0x2EFF8000));
+}
+
+TEST_F(ColorSetTest, NoMinimumSwatchWidthStillGivesColumnsFromTheScreen)
+{
+    host.setMainWindowRect({0, 0, 1920, 1080});
+    auto& set = showSet(R"(rows="1" columns="0" min-swatch-width="0")", 152, 10);
+    EXPECT_EQ(set.swatches().size(), 1920U / 25);
+    EXPECT_EQ(shown(set, 0), Color::blackColor());
+}
+
+} // namespace Tavon::Ardenix::Testing

@@ -1,0 +1,35 @@
+// A swatch of a colour set on screen: its colour, edge to edge, and a click when the mouse is released over it.
+#pragma once
+
+#include "Platform/Graphics/Color.h"
+#include "Platform/Views/Delegation.h"
+#include "Platform/Views/View.h"
+
+namespace Tavon::Ardenix {
+
+class TAColorSetCell;
+
+class TAColorSetCellDelegate {
+public:
+    virtual ~TAColorSetCellDelegate() = default;
+
+    virtual void colorSetCellClicked(TAColorSetCell& cell) = 0;
+};
+
+class TAColorSetCell : public Platform::View, public Platform::HasDelegate<TAColorSetCellDelegate> {
+public:
+    using View::View;
+
+    const Platform::Color& color() const { return mColor; }
+    void setColor(const Platform::Color& color);
+
+    bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
+    void drawRect(const Platform::Rect& dirtyRect) override;
+    void mouseDown(const Platform::Event&) override {}
+    void mouseUp(const Platform::Event& event) override;
+
+private:
+    Platform::Color mColor;
+};
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,203 @@
+#include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
+
+#include "DataBinding/Client/DataSourceNames.h"
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Colour/ColorSetCell.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantakit/Public/Rect.h"
+
+#include <algorithm>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace {
+
+const ObjectCreator<ColorSet> sCreator{"colorset"};
+
+/// What a minimum below 1 counts as when the columns are worked out from the screen.
+constexpr int kDefaultSwatchWidth = 25;
+constexpr unsigned int kHidden = 0xFFFFFFFF;
+
+// In the pixel form; the hue columns are HSL pixels that the host converts.
+constexpr unsigned int kFirstRowEnds[] = {0x000000, 0xFFFFFF};
+constexpr unsigned int kTintRowEnds[] = {0xAAAAAA, 0x444444};
+constexpr unsigned int kFirstRowHues = 0xFF8000;
+constexpr unsigned int kTintRowHues = 0xFFC800;
+
+} // namespace
+
+ColorSet::ColorSet(IFrameworkObject* parent)
+    : Object(parent)
+{
+}
+
+void ColorSet::initializeAttributes(AttributeMap& attributes)
+{
+    Object::initializeAttributes(attributes);
+    if (mColumns.getValue() == 0) {
+        const int minimum = static_cast<int>(mMinSwatchWidth.getValue());
+        mColumns = Utility::Rect::getScreenRect().width / (minimum >= 1 ? minimum : kDefaultSwatchWidth);
+    }
+    if (!isSet(mSpacing.width) || !isSet(mSpacing.height))
+        mSpacing = {0, 0};
+}
+
+void ColorSet::create()
+{
+    Object::create();
+    const auto alive = livenessToken();
+    for (int row = 0; alive && row < mRows.getValue(); ++row) {
+        for (int column = 0; alive && column < mColumns.getValue(); ++column) {
+            AttributeMap attributes{
+                {"image-button-type", "iconic; show-border"}, {"image-align", "size-to-fit"}, {"visible", "false"}};
+            Button* button = createColorSetCell(getParentPtr());
+            if (!button)
+                continue;
+            button->initializeAttributes(attributes);
+            button->preCreate();
+            button->create();
+            button->postCreate();
+            mSwatches.push_back({button, button->livenessToken()});
+            button->setFlowable(false);
+            button->clickEvent()->registerForEvent(&mClickHandler);
+        }
+    }
+    // Each new swatch may have had its parent lay the set out, which coloured the swatches made so far.
+    mColorsAssigned = false;
+    if (alive)
+        assignColors(mColumns.getValue());
+}
+
+void ColorSet::assignColors(int visibleColumns)
+{
+    if (mColorsAssigned || mSwatches.empty())
+        return;
+    const int hueEnd = visibleColumns > 2 ? visibleColumns : 3;
+    const double step = 255 / (hueEnd - 2);
+    IAppServices* services = _AppServices();
+
+    std::size_t index = 0;
+    for (int row = 0; row < mRows.getValue(); ++row) {
+        const auto& ends = row == 0 ? kFirstRowEnds : kTintRowEnds;
+        const unsigned int hues = row == 0 ? kFirstRowHues : kTintRowHues;
+        double turned = 0.0;
+        for (int column = 0; column < mColumns.getValue(); ++column, ++index) {
+            unsigned int color = kHidden;
+            if (column < 2) {
+                color = ends[column];
+            } else if (column < hueEnd) {
+                // The hue steps backwards round the circle, through the wrap of its byte.
+                const unsigned int hue = static_cast<unsigned int>(static_cast<int>(turned * 255 + 0.5)) & 0xFF;
+                turned += step;
+                color = services ? services->convertPixel(hue << 24 | hues) : kHidden;
+            }
+            Button* button = swatchAt(index);
+            if (!button)
+                continue;
+            if (auto* traits = dynamic_cast<Utility::DrawingTraits*>(button->getTraits()))
+                traits->setColor(Utility::Trait::BackgroundColor, Utility::Color(color));
+            const auto alive = button->livenessToken();
+            if (column < hueEnd) {
+                button->enable();
+                if (alive)
+                    button->show();
+            } else {
+                button->disable();
+                if (alive)
+                    button->hide();
+            }
+            if (alive)
+                button->invalidate();
+        }
+    }
+    mColorsAssigned = true;
+    mAssignedColumns = visibleColumns;
+}
+
+void ColorSet::moveAndSize(int x, int y, int width, int height)
+{
+    Object::moveAndSize(x, y, width, height);
+    const int totalWidth = mWidth;
+    const int totalHeight = mHeight;
+    const int columns = mColumns.getValue();
+    const int rows = mRows.getValue();
+    if (!isSet(totalWidth) || !isSet(totalHeight) || columns <= 0 || rows <= 0)
+        return;
+
+    int shown = columns;
+    int cellWidth = totalWidth / columns;
+    if (const int minimum = minimumSwatchWidth(); minimum > cellWidth) {
+        cellWidth = minimum;
+        shown = totalWidth / cellWidth;
+    }
+    // Whenever the visible columns change, wider as well as narrower.
+    if (shown != mAssignedColumns)
+        mColorsAssigned = false;
+    const int rowHeight = totalHeight / rows;
+    int skip = std::max(columns - shown, 0);
+    if (skip >= columns)
+        skip = columns - 1;
+    const int stride = std::max(shown, 0) + skip;
+
+    const int spacingX = getControlSpacingX();
+    const int spacingY = getControlSpacingY();
+    int rowY = mY;
+    std::size_t first = 0;
+    for (int row = 0; row < rows; ++row) {
+        int cellX = mX;
+        for (int column = 0; column < shown; ++column) {
+            if (Button* button = swatchAt(first + static_cast<std::size_t>(column))) {
+                const auto alive = button->livenessToken();
+                button->moveAndSize(
+                    cellX + spacingX / 2, rowY + spacingY / 2, cellWidth - spacingX, rowHeight - spacingY);
+                if (alive)
+                    button->show();
+            }
+            cellX += cellWidth;
+        }
+        first += static_cast<std::size_t>(stride);
+        rowY += rowHeight;
+    }
+    assignColors(shown);
+}
+
+void ColorSet::onParentSizeChanged()
+{
+    Object::onParentSizeChanged();
+    moveAndSize(mX, mY, mWidth, mHeight);
+}
+
+void ColorSet::onColorClick(const DataBinding::IEventSender* sender, const DataBinding::IEventArguments*)
+{
+    const auto* button = dynamic_cast<const Button*>(sender);
+    if (!button)
+        return;
+    auto* current = DataBinding::findTypedSource<unsigned int>(DataBinding::DataSourceNames::kCurrentColorRGB);
+    if (!current)
+        return;
+    // Every listener hears of the click, also when the colour is the same.
+    current->getValueDirect() = button->getBackgroundColor();
+    current->notify(nullptr);
+}
+
+std::vector<Button*> ColorSet::swatches() const
+{
+    std::vector<Button*> buttons;
+    for (std::size_t index = 0; index < mSwatches.size(); ++index)
+        buttons.push_back(swatchAt(index));
+    return buttons;
+}
+
+Button* ColorSet::swatchAt(std::size_t index) const
+{
+    return index < mSwatches.size() && mSwatches[index].alive ? mSwatches[index].button : nullptr;
+}
+
+int ColorSet::minimumSwatchWidth() const
+{
+    const int minimum = static_cast<int>(mMinSwatchWidth.getValue());
+    return isSet(minimum) && minimum >= 1 ? minimum : 0;
+}
+
+} // namespace Tavon::Ardenix::Framework
