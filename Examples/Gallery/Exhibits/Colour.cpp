@@ -22,7 +22,7 @@ public:
     explicit ColourHost(Host& host)
         : mHost(host)
         , mHSL(host.addSource<unsigned int>("colour-hsl", 0))
-        , mRGB(host.addSource<unsigned int>("colour-rgb", 0x00D0563C))
+        , mRGB(host.addSource<unsigned int>("current-color-rgb", 0x00D0563C))
         , mPaper(host.addSource<unsigned int>("colour-paper", 0x00F2E6C8))
         , mPrevious(host.addSource<unsigned int>("previous-color", 0x003C8CD0))
         , mDragDone(host.addSource("colorwheel-complete-drag", true))
@@ -104,7 +104,7 @@ void prepare(Gallery& gallery)
         "swatch-pressed", [&host](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
             const auto* hit = dynamic_cast<const DataBinding::IColorSwatchEventArgs*>(arguments);
             auto* list = dynamic_cast<ListSource<int>*>(host.getDataSource("colour-swatches", true));
-            auto* rgb = DataBinding::typedSource<unsigned int>(host.getDataSource("colour-rgb", true));
+            auto* rgb = DataBinding::typedSource<unsigned int>(host.getDataSource("current-color-rgb", true));
             if (!hit || !list || !rgb || !hit->shouldPushColor())
                 return;
             int red = 0;
@@ -141,7 +141,7 @@ void start(Gallery& gallery)
     stroke(0xFFE8C450, 70, 170, 70);
     stroke(0xFF3C8CD0, 40, 200, 110);
     mixer.setBrushRadius(6);
-    if (auto* rgb = DataBinding::typedSource<unsigned int>(gallery.host().getDataSource("colour-rgb", true)))
+    if (auto* rgb = DataBinding::typedSource<unsigned int>(gallery.host().getDataSource("current-color-rgb", true)))
         mixer.setPaint(0xFF000000 | rgb->getValue());
 }
 
