@@ -79,6 +79,8 @@ TEST_F(SwatchesAndMixerTest, MixerStrokeRendersOnlyTheHostsDirtyRectangle)
     ASSERT_GT(regions.size(), 3U);
     for (std::size_t i = 1; i < regions.size(); ++i)
         EXPECT_LE(regions[i].width * regions[i].height, 13 * 13) << i;
+    // The dab at the top edge reached above the pad: moved down onto it, and not cut.
+    EXPECT_EQ(regions.back(), Utility::Rect(44, 0, 13, 13));
     EXPECT_EQ(host.mixer.mouse().front(), "enter");
     EXPECT_EQ(host.mixer.mouse()[1], "down 20 19");
     EXPECT_EQ(host.mixer.mouse().back(), "up 50 0");
