@@ -1,3 +1,5 @@
+#include "Platform/Views/Controls/PopUpButton.h"
+#include "Platform/Views/Tables/TableView.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
@@ -28,6 +30,42 @@ TEST_F(ComboBoxTest, ASeparatorTakesAnIndexAndAnIndexOutOfRangeSelectsNothing)
 
     index.setValue(5, nullptr);
     EXPECT_EQ(combo.getSelectedItem(), -1);
+}
+
+TEST_F(ComboBoxTest, TheItemsTextSaysWhereTheItemsComeFrom)
+{
+    host.addSource("items", TextList{L"Oil", L"Ink"});
+    host.addSource("named", TextList{L"A|B"});
+    host.addStrings("Media", {{"1", "Chalk"}});
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"data-source:items; Red Blue", {"Oil", "Ink"}},
+        {"data-source:items", {}},
+        {"string-table:Media", {"Chalk"}},
+        {"string-table:Media;data-source:items;", {"Oil", "Ink"}},
+        {"A;B:C,D", {"A", "B", "C", "D"}},
+        // Every text with a '|' is looked up, a host's too, and one that the table lacks shows its key between question
+        // marks.
+        {"Media|1;-;Lost|Key", {"Chalk", "-", "?Key?"}},
+        {"data-source:named;", {"?B?"}},
+    };
+    for (const auto& [items, shown] : cases) {
+        auto& ui = show(R"(<combo id="c" items=")" + items + R"("/>)");
+        // An empty menu does not open.
+        if (shown.empty()) {
+            EXPECT_EQ(ui.view<Platform::PopUpButton>("c").numberOfItems(), 0) << items;
+            continue;
+        }
+        auto& combo = ui.get<ComboBox>("c");
+        user.meanwhile([&] {
+            EXPECT_EQ(openMenuItems(), shown) << items;
+            dismissMenu();
+        });
+        user.click(combo);
+    }
+
+    // A list looks for a string table first, and takes all that follows the ':' as its name.
+    auto& ui = show(R"(<list id="l" items="string-table:Media;data-source:items;"/>)");
+    EXPECT_EQ(ui.view<Platform::TableView>("l").numberOfRows(), 0);
 }
 
 TEST_F(ComboBoxTest, NewItemsKeepTheBoundText)
