@@ -90,5 +90,27 @@ TEST_F(CurvedSliderTest, WithoutAParentAndWithAnInvertedEnabledBindingNothingGoe
     EXPECT_EQ(loose.getObjectRect().width, 30);
 }
 
+TEST_F(CurvedSliderTest, ACaptionWithoutALabelElementLeavesTheLabelOut)
+{
+    struct Nothing final : Framework::IObjectAllocator {
+        Framework::IFrameworkObject* allocate(Framework::IFrameworkObject*) const override { return nullptr; }
+    } nothing;
+    const struct Swap {
+        Swap(const Framework::IObjectAllocator& standIn)
+            : labels(Framework::ItemFactory::registry().at("label"))
+        {
+            Framework::ItemFactory::registerObject("label", &standIn);
+        }
+        ~Swap() { Framework::ItemFactory::registerObject("label", labels); }
+        const Framework::IObjectAllocator* labels;
+    } swap(nothing);
+
+    auto& size = host.addSource("size", 0.5);
+    auto& slider = load(R"(<test-curved-slider id="s" caption="Size" format="percent"/>)").get<CurvedSlider>("s");
+    slider.createChildren();
+    slider.UpdateValue(&size);
+    EXPECT_EQ(slider.getLabelControl(), nullptr);
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing
