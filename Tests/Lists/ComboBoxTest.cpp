@@ -68,6 +68,27 @@ TEST_F(ComboBoxTest, TheItemsTextSaysWhereTheItemsComeFrom)
     EXPECT_EQ(ui.view<Platform::TableView>("l").numberOfRows(), 0);
 }
 
+TEST_F(ComboBoxTest, AListFilesKeysAreWhatATextSourceHolds)
+{
+    uiFiles.write("data-sources/units.xml",
+        R"(<list><item key="mm" value="Millimetres"/><item key="pc" value="Picas" enabled="false"/>)"
+        R"(<item key="" value="Points"/></list>)");
+    auto& unit = host.addSource("unit", L"pc");
+    auto& combo = show(R"(<combo id="c" items="file:units" data-source="unit"/>)").get<ComboBox>("c");
+    EXPECT_EQ(combo.getSelectedLabel(), L"Picas");
+
+    choose(combo, "Millimetres");
+    EXPECT_EQ(unit.getValue(), L"mm");
+    // A text that is no key is looked for among the items.
+    unit.setValue(L"Points", nullptr);
+    EXPECT_EQ(combo.getSelectedItem(), 2);
+    user.meanwhile([] {
+        EXPECT_EQ(openMenuItems(), (std::vector<std::string>{"Millimetres", "(Picas)", "*Points"}));
+        dismissMenu();
+    });
+    user.click(combo);
+}
+
 TEST_F(ComboBoxTest, NewItemsKeepTheBoundText)
 {
     auto& items = host.addSource("items", TextList{L"Oil", L"Ink"});
