@@ -62,6 +62,9 @@ protected:
 
     static Platform::WebView& engineOf(LoadedUI& ui) { return ui.view<Platform::WebView>("page"); }
 
+    /// The page that the view shows, whether or not a refused navigation is still winding down.
+    static bool shows(LoadedUI& ui, const char* page) { return engineOf(ui).mainFrameURL().utf8().ends_with(page); }
+
     static bool loaded(LoadedUI& ui, const char* page)
     {
         return !engineOf(ui).isLoading() && engineOf(ui).mainFrameURL().utf8().ends_with(page);
@@ -95,7 +98,7 @@ TEST_F(WebViewTest, AScriptFunctionGetsItsArgumentsUnchanged)
         QUrl::fromPercentEncoding(QByteArray::fromStdString(QString::fromStdWString(requests.front()).toStdString()))
             .toStdWString();
     EXPECT_EQ(query, L"ardenix:echo?say \"hi\"&back\\slash\nnext line");
-    EXPECT_TRUE(loaded(ui, "Start.html"));
+    EXPECT_TRUE(shows(ui, "Start.html"));
 }
 
 TEST_F(WebViewTest, OwnLinksGoToTheHostHelpLinksToTheHandlerAndOnlyOrdinaryOnesChangeThePage)
@@ -117,7 +120,7 @@ TEST_F(WebViewTest, OwnLinksGoToTheHostHelpLinksToTheHandlerAndOnlyOrdinaryOnesC
     call({L"follow", L"help"});
     ASSERT_TRUE(within([&] { return !anchors.empty(); }));
     EXPECT_EQ(anchors.front(), "intro in Manual");
-    EXPECT_TRUE(loaded(ui, "Start.html"));
+    EXPECT_TRUE(shows(ui, "Start.html"));
 
     call({L"follow", L"plain"});
     EXPECT_TRUE(within([&] { return loaded(ui, "Second.html"); }));
