@@ -85,8 +85,13 @@ TEST_F(ListAndTreeTest, ADoubleClickGivesTheNodesIdAndANewRootKeepsWhatIsExpande
     host.addResponder("open", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
         reported = dynamic_cast<const Framework::TreeViewDoubleClickArguments&>(*arguments).id;
     });
-    auto& ui = show(R"(<tree id="t" width="160" height="120" data-source="root" onDoubleClick="open"/>)");
+    auto& ui = show(R"(<container width="160" height="240" flow="equal-vertical">
+        <tree id="t" data-source="root" onDoubleClick="open"/><tree id="none"/></container>)");
     auto& outline = ui.view<Platform::OutlineView>("t");
+    EXPECT_EQ(ui.view<Platform::OutlineView>("none").numberOfRows(), 0);
+    // A node without children has no triangle.
+    EXPECT_TRUE(outline.frameOfOutlineCell(0).isEmpty());
+    EXPECT_FALSE(outline.frameOfOutlineCell(1).isEmpty());
 
     user.click({outline, outline.frameOfOutlineCell(1).center()});
     user.doubleClick(rowOf(outline, 2));
