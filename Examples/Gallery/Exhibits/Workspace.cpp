@@ -89,7 +89,13 @@ void prepare(Gallery& gallery)
 void start(Gallery& gallery)
 {
     auto& fitter = gallery.keep<MainWindowFitter>(gallery);
-    gallery.host().onLayoutChanged = gallery.host().onLayoutLoaded = [&fitter] { fitter.fit(); };
+    gallery.host().onLayoutChanged = [&fitter] { fitter.fit(); };
+    // Others may fill the layout first.
+    gallery.host().onLayoutLoaded = [&fitter, filled = std::move(gallery.host().onLayoutLoaded)] {
+        if (filled)
+            filled();
+        fitter.fit();
+    };
     fitter.fit();
 }
 
