@@ -1,5 +1,6 @@
 // The layer list, through the host's changes and the user's clicks.
 
+#include "Platform/Views/Menus/Menu.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
@@ -366,6 +367,24 @@ TEST_F(LayerListTest, TheGridTheSelectionInClosedGroupsAndMissingPicturesShowSou
     tree.setBatchInProgress(false);
     // The host reports a group's new state before it is made, and the list makes it.
     EXPECT_EQ(tree.takeCalls(), Calls{"collapse Sketch"});
+}
+
+TEST_F(LayerListTest, TheMenuComesFromTheGUIDThatTheSourceNames)
+{
+    uiFiles.write("CommandBars.xml",
+        "<uiConfig><commandBars><commandBarData type='menu' guid='LayersMenu'><item guidRef='Merge'/>"
+        "<item guidRef='Flatten'/></commandBarData></commandBars></uiConfig>");
+    auto& guid = host.addSource<std::string>("layers-menu", "");
+    auto& ui = show(R"(<layerview id="layers" width="240" height="200" data-source="layers"
+        menu-guid="data-source:layers-menu"/>)");
+    auto& outline = ui.get<Framework::Cocoa::LayerView>("layers").controller()->layerOutlineView();
+    EXPECT_EQ(outline.menu(), nullptr);
+
+    guid.setValue("LayersMenu", nullptr);
+    ASSERT_NE(outline.menu(), nullptr);
+    EXPECT_EQ(outline.menu()->numberOfItems(), 2);
+    guid.setValue("", nullptr);
+    EXPECT_EQ(outline.menu()->numberOfItems(), 2);
 }
 
 } // namespace

@@ -83,7 +83,8 @@ void OutlineView::rebuildRows()
         selectedItems.insert(itemAtRow(row));
 
     const auto formerRows = std::exchange(mRows, {});
-    mRows.reserve(formerRows.size());
+    // Room for a row more, which is what a reload after an insertion needs.
+    mRows.reserve(formerRows.size() + 1);
     if (const auto source = dataSource())
         appendChildren(*source, nullptr, 0);
     std::erase_if(mExpanded, [](const auto& item) { return item.expired(); });

@@ -13,6 +13,10 @@
 
 namespace Tavon::Ardenix::Framework {
 
+// The selection's colours where the traits have none, opaque in the pixel form.
+inline constexpr unsigned int LayerViewSelectedItemHighlightStartColor = 0xA9D1FF;
+inline constexpr unsigned int LayerViewSelectedItemHighlightEndColor = 0xA9D1FF;
+
 class LayerView : public ScrollerTheming {
 public:
     using Colors = std::vector<Utility::Color>;
@@ -70,9 +74,10 @@ private:
 
     ColorAttribute mGridline{"gridline-color", traitColor(*this, Trait::LayerviewGridlineColor, 0x000000), this};
     ColorAttribute mSelectionStart{"selected-item-highlight-start-color",
-        traitColor(*this, Trait::LayerviewSelectedItemHighlightStartColor, 0xA9D1FF), this};
+        traitColor(*this, Trait::LayerviewSelectedItemHighlightStartColor, LayerViewSelectedItemHighlightStartColor),
+        this};
     ColorAttribute mSelectionEnd{"selected-item-highlight-end-color",
-        traitColor(*this, Trait::LayerviewSelectedItemHighlightEndColor, 0xA9D1FF), this};
+        traitColor(*this, Trait::LayerviewSelectedItemHighlightEndColor, LayerViewSelectedItemHighlightEndColor), this};
     ColorAttribute mBackgroundStart{
         "background-start-color", traitColor(*this, Trait::LayerviewBackgroundStartColor, 0xFFFFFF), this};
     ColorAttribute mBackgroundEnd{

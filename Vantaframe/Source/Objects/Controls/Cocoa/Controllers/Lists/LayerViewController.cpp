@@ -55,7 +55,7 @@ void LayerViewController::loadView()
     setView(mScrollView);
 
     mOutline->setHighlightColor(Color::selectedControlColor());
-    mOutline->setTableColumn(kVisibilityColumn, true);
+    mOutline->setTableColumnAsBordered(kVisibilityColumn, true);
     mOutline->sizeToFit();
     mOutline->registerForDraggedTypes({kLayerPasteboardType});
     mOutline->setDoubleAction({std::static_pointer_cast<LayerViewController>(retain(this)),
@@ -192,12 +192,12 @@ void LayerViewController::reset()
     }
 }
 
-void LayerViewController::reloadDataValidateGroupState(bool validateGroups, bool validateSelection)
+void LayerViewController::reloadDataValidateGroupState(bool validateGroupState, bool validateSelectedState)
 {
     const auto self = retain(this);
     const SelectionMessagesSuppressed suppressedAtTheEnd(*this);
     mSuppressSelectionMessages = false;
-    if (validateSelection && mInterpretSelectionState) {
+    if (validateSelectedState && mInterpretSelectionState) {
         mSelectedIndexes.clear();
         mOutline->selectRowIndexes({});
     }
@@ -207,14 +207,14 @@ void LayerViewController::reloadDataValidateGroupState(bool validateGroups, bool
         const OutlineItem item = mOutline->itemAtRow(row);
         const auto* wrapper = static_cast<const TALayerListItem*>(item.get());
         const TAGroupItem* group = wrapper ? wrapper->asGroup() : nullptr;
-        if (validateGroups && mInterpretSelectionState && group
+        if (validateGroupState && mInterpretSelectionState && group
             && group->isExpanded() != mOutline->isItemExpanded(item)) {
             if (mOutline->isItemExpanded(item))
                 mOutline->collapseItem(item);
             else
                 mOutline->expandItem(item);
         }
-        if (validateSelection && mInterpretSelectionState && wrapper && wrapper->isSelected())
+        if (validateSelectedState && mInterpretSelectionState && wrapper && wrapper->isSelected())
             updateSelectionFor(wrapperOf(item));
     }
 }
@@ -451,7 +451,7 @@ bool LayerViewController::shouldSelectRow(const TableView& table, int)
 
 // What the outline asks
 
-bool LayerViewController::handleChordedLeftClick(
+bool LayerViewController::handleChordedLeftClickForEvent(
     const Event&, const OutlineItem& item, bool control, bool shift, bool option)
 {
     const auto wrapper = wrapperOf(item);
@@ -469,7 +469,7 @@ bool LayerViewController::handleChordedLeftClick(
     return true;
 }
 
-bool LayerViewController::acceptSelectionChange(const Event& event, const OutlineItem& item)
+bool LayerViewController::acceptSelectionChangeForEvent(const Event& event, const OutlineItem& item)
 {
     Framework::Cocoa::LayerView* list = adapter();
     if (!list || !list->ToolWillAcceptLayerSelectionChange())
@@ -481,7 +481,7 @@ bool LayerViewController::acceptSelectionChange(const Event& event, const Outlin
     return list->DocumentWillAcceptLayerSelectionExtension(wrapper ? wrapper->layerListItem() : nullptr);
 }
 
-bool LayerViewController::shouldProcessContextMenu(const Event& event)
+bool LayerViewController::shouldProcessContextMenuForEvent(const Event& event)
 {
     return !event.hasModifier(kControlKeyMask | kOptionKeyMask);
 }

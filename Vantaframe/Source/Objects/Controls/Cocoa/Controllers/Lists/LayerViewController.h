@@ -39,6 +39,8 @@ public:
     explicit LayerViewController(Framework::Object* object);
 
     TAOutlineView& layerOutlineView() const { return *mOutline; }
+    /// The adapter; null once detached.
+    Framework::Cocoa::LayerView* layerView() const { return adapter(); }
     TAScrollView& scrollView() const { return *mScrollView; }
 
     // Appearance.
@@ -70,7 +72,7 @@ public:
     void stopTextEditing();
     /// Detaches every wrapper and drops them.
     void reset();
-    void reloadDataValidateGroupState(bool validateGroups, bool validateSelection);
+    void reloadDataValidateGroupState(bool validateGroupState, bool validateSelectedState);
     void setInterpretSelectionState(bool interprets) { mInterpretSelectionState = interprets; }
     void layerViewSelectionChangedFor(const TALayerListItem& wrapper, bool select, bool extend);
 
@@ -105,10 +107,10 @@ public:
     void tableViewSelectionDidChange(Platform::TableView& table) override;
 
     // What the outline asks of its delegate.
-    bool handleChordedLeftClick(const Platform::Event& event, const Platform::OutlineItem& item, bool control,
+    bool handleChordedLeftClickForEvent(const Platform::Event& event, const Platform::OutlineItem& item, bool control,
         bool shift, bool option) override;
-    bool acceptSelectionChange(const Platform::Event& event, const Platform::OutlineItem& item) override;
-    bool shouldProcessContextMenu(const Platform::Event& event) override;
+    bool acceptSelectionChangeForEvent(const Platform::Event& event, const Platform::OutlineItem& item) override;
+    bool shouldProcessContextMenuForEvent(const Platform::Event& event) override;
     bool handleContextMenu(const Platform::Event& event, const Platform::OutlineItem& item, TAOutlineView& outline,
         Platform::TableCellView* cell, const Platform::Rect& cellFrame) override;
     std::optional<bool> shouldHightlightCellForTableColumn(

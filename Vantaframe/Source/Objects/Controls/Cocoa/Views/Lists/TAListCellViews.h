@@ -80,4 +80,7 @@ private:
     Platform::Color mSelectedTextColor;
 };
 
+/// The image list names its detail cell by its own kind.
+using TAImageListDetailCellView = TAChannelDetailCellView;
+
 } // namespace Tavon::Ardenix

@@ -3,6 +3,7 @@
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Menus/Menu.h"
+#include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Lists/TALayerListItem.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TALayerCellViews.h"
 
@@ -24,12 +25,18 @@ TAOutlineView::TAOutlineView()
     setViewBased(true);
 }
 
+void TAOutlineView::viewDidMoveToWindow()
+{
+    if (Window* shown = window())
+        shown->makeKeyWindow();
+}
+
 std::shared_ptr<TAOutlineViewDelegate> TAOutlineView::layerDelegate() const
 {
     return std::dynamic_pointer_cast<TAOutlineViewDelegate>(delegate());
 }
 
-void TAOutlineView::setTableColumn(int column, bool bordered)
+void TAOutlineView::setTableColumnAsBordered(int column, bool bordered)
 {
     if (column < 0 || column >= numberOfColumns())
         return;
@@ -62,10 +69,10 @@ void TAOutlineView::mouseDown(const Event& event)
 
     const OutlineItem item = itemAtRow(row);
     if (const auto judge = layerDelegate()) {
-        if (judge->handleChordedLeftClick(event, item, event.hasModifier(kControlKeyMask),
+        if (judge->handleChordedLeftClickForEvent(event, item, event.hasModifier(kControlKeyMask),
                 event.hasModifier(kShiftKeyMask), event.hasModifier(kOptionKeyMask)))
             return;
-        if (!judge->acceptSelectionChange(event, item))
+        if (!judge->acceptSelectionChangeForEvent(event, item))
             return;
     }
     OutlineView::mouseDown(event);
@@ -78,7 +85,7 @@ void TAOutlineView::mouseDown(const Event& event)
 std::shared_ptr<Menu> TAOutlineView::menuForEvent(const Event& event)
 {
     const auto judge = layerDelegate();
-    if (judge && !judge->shouldProcessContextMenu(event))
+    if (judge && !judge->shouldProcessContextMenuForEvent(event))
         return nullptr;
 
     const Point point = locationOf(event);

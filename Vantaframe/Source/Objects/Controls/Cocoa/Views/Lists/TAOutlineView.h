@@ -1,5 +1,6 @@
 // The themed outline of the layer list, and its rows. The outline hands the clicks on a row to its delegate before it
-// selects anything, so that the host can refuse them, and draws the selection of a cell-based outline in its own way.
+// selects anything, so that the host can refuse them, draws the selection of a cell-based outline in its own way, and
+// makes its window key when it is put into one.
 // The rows paint the selection as a gradient, a line beside the eye and a coloured bar for each level of nesting.
 #pragma once
 
@@ -16,15 +17,15 @@ public:
     virtual ~TAOutlineViewDelegate() = default;
 
     /// Comes first on a press on a row. True: the press is fully handled.
-    virtual bool handleChordedLeftClick(
+    virtual bool handleChordedLeftClickForEvent(
         const Platform::Event&, const Platform::OutlineItem&, bool /*control*/, bool /*shift*/, bool /*option*/)
     {
         return false;
     }
     /// False drops the press before it can change the selection.
-    virtual bool acceptSelectionChange(const Platform::Event&, const Platform::OutlineItem&) { return true; }
+    virtual bool acceptSelectionChangeForEvent(const Platform::Event&, const Platform::OutlineItem&) { return true; }
     /// False: no context menu at all.
-    virtual bool shouldProcessContextMenu(const Platform::Event&) { return true; }
+    virtual bool shouldProcessContextMenuForEvent(const Platform::Event&) { return true; }
     /// True: the delegate has dealt with the right click, and no menu shows. The cell is null where there is none.
     virtual bool handleContextMenu(const Platform::Event&, const Platform::OutlineItem&, TAOutlineView&,
         Platform::TableCellView* /*cell*/, const Platform::Rect& /*cellFrame*/)
@@ -63,7 +64,7 @@ public:
     double baseDisclosureWidth() const override { return mBaseDisclosureWidth; }
     void setBaseDisclosureWidth(double width) { mBaseDisclosureWidth = width; }
     /// Only a column of the outline is taken. No drawing reads the set.
-    void setTableColumn(int column, bool bordered);
+    void setTableColumnAsBordered(int column, bool bordered);
     bool isColumnBordered(int column) const { return mBorderedColumns.contains(column); }
 
     /// Redraws one item.
@@ -75,6 +76,7 @@ public:
 
     Platform::Rect frameOfCell(int column, int row) const override;
     bool acceptsFirstResponder() const override { return false; }
+    void viewDidMoveToWindow() override;
     void mouseDown(const Platform::Event& event) override;
     /// A row is only ever moved.
     Platform::DragOperation draggingSourceOperationMask() const override { return Platform::DragOperation::Move; }
