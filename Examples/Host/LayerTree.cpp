@@ -11,9 +11,7 @@ using DataBinding::IGroupItem;
 using DataBinding::ILayerListItem;
 
 struct LayerTree::Change final : DataBinding::Layers::IChangeDescription {
-    static constexpr std::size_t kInvalidIndex = static_cast<std::size_t>(-1);
-
-    std::size_t invalidIndex() const override { return kInvalidIndex; }
+    std::size_t invalidIndex() const override { return kNoIndex; }
     ChangeType changeType() const override { return type; }
     ILayerListItem* item() const override { return subject; }
     std::pair<ILayerListItem*, std::size_t> insertion() const override { return {subject, index}; }
@@ -147,11 +145,11 @@ Node& LayerTree::insert(std::unique_ptr<Node> node, LayerGroup* group, std::size
 {
     Node& inserted = *node;
     auto& siblings = childrenOf(group);
-    index = std::min(index, siblings.size());
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), &inserted);
+    const std::size_t reported = index == kNoIndex ? kNoIndex : std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(reported == kNoIndex ? 0 : reported), &inserted);
     inserted.mGroup = group;
     mNodes.push_back(std::move(node));
-    report(ChangeType::ItemInserted, &inserted, false, index);
+    report(ChangeType::ItemInserted, &inserted, false, reported);
     return inserted;
 }
 

@@ -111,6 +111,8 @@ public:
     using ChangeType = DataBinding::Layers::ChangeType;
     /// A row as the list should show it: its nesting level and its name.
     using Row = std::pair<int, std::wstring>;
+    /// An index that names no place. A node inserted there comes first, and is reported without an index.
+    static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
     LayerTree(std::string name, IDataSourceRegistry& registry);
     ~LayerTree() override;

@@ -94,6 +94,8 @@ TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
         std::function<void()> check;
     } steps[] = {
         {"an insertion", [&] { tree.addLayer(L"Ink", sketch, 1); }, [&] { EXPECT_EQ(rowOf(outline, L"Ink"), 3); }},
+        {"an insertion at no index", [&] { tree.addLayer(L"Varnish", nullptr, LayerTree::kNoIndex); },
+            [&] { EXPECT_EQ(rowOf(outline, L"Varnish"), 0); }},
         {"a deletion", [&] { tree.remove(*shading); }, [&] { EXPECT_EQ(rowOf(outline, L"Shading"), -1); }},
         {"a move", [&] { tree.move(*background, sketch, 0); },
             [&] { EXPECT_EQ(outline.levelForRow(rowOf(outline, L"Background")), 1); }},
@@ -105,12 +107,12 @@ TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
             [&] { EXPECT_TRUE(cellOf<TALayerLockingCellView>(outline, 2, L"Lines").lockButton().isOn()); }},
         {"a closed group", [&] { tree.expand(*sketch, false); },
             [&] { EXPECT_FALSE(outline.isItemExpanded(outline.itemAtRow(rowOf(outline, L"Sketch")))); }},
-        {"a new name", [&] { tree.rename(*glaze, L"Varnish"); }, [&] { EXPECT_EQ(rowOf(outline, L"Glaze"), -1); }},
+        {"a new name", [&] { tree.rename(*glaze, L"Gloss"); }, [&] { EXPECT_EQ(rowOf(outline, L"Glaze"), -1); }},
         {"a selected layer", [&] { tree.selectOnly(*glaze); },
-            [&] { EXPECT_EQ(selected(), std::vector<std::wstring>{L"Varnish"}); }},
+            [&] { EXPECT_EQ(selected(), std::vector<std::wstring>{L"Gloss"}); }},
         {"an extended selection", [&] { tree.setSelected(*sketch, true); },
             [&] {
-                EXPECT_EQ(selected(), (std::vector<std::wstring>{L"Varnish", L"Sketch"}));
+                EXPECT_EQ(selected(), (std::vector<std::wstring>{L"Gloss", L"Sketch"}));
             }},
         {"a new thumbnail",
             [&] {
@@ -118,7 +120,7 @@ TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
                 tree.invalidateThumbnail(*glaze, false);
             },
             [&] {
-                EXPECT_EQ(cellOf<TALayerDetailCellView>(outline, 1, L"Varnish").previewImageView().image().size(),
+                EXPECT_EQ(cellOf<TALayerDetailCellView>(outline, 1, L"Gloss").previewImageView().image().size(),
                     Platform::Size(20, 20));
             }},
         {"a refreshed mask",
@@ -128,13 +130,13 @@ TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
                 tree.refreshLayerMask(*glaze);
             },
             [&] {
-                auto& cell = cellOf<TALayerDetailCellView>(outline, 1, L"Varnish");
+                auto& cell = cellOf<TALayerDetailCellView>(outline, 1, L"Gloss");
                 EXPECT_EQ(cell.layerMaskImageView().image().size(), Platform::Size(24, 24));
                 EXPECT_NE(cell.layerMaskImageView().superview(), nullptr);
             }},
         {"a change the list does not know", [&] { tree.reportUnknownChange(); }, [] {}},
         {"no thumbnails", [&] { tree.setThumbnailSize(0); },
-            [&] { EXPECT_EQ(outline.rectOfRow(rowOf(outline, L"Varnish")).height(), 18 + 2); }},
+            [&] { EXPECT_EQ(outline.rectOfRow(rowOf(outline, L"Gloss")).height(), 18 + 2); }},
         {"selection left to the list",
             [&] {
                 tree.setInterpretsSelection(false);
@@ -142,7 +144,7 @@ TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
                 tree.rename(*lines, L"Pencil");
             },
             [&] {
-                EXPECT_EQ(selected(), (std::vector<std::wstring>{L"Varnish", L"Sketch"}));
+                EXPECT_EQ(selected(), (std::vector<std::wstring>{L"Gloss", L"Sketch"}));
             }},
         {"a cleared document", [&] { tree.clear(); }, [&] { EXPECT_EQ(outline.numberOfRows(), 0); }},
     };
