@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace Tavon::Ardenix::Example {
@@ -13,6 +14,10 @@ namespace Tavon::Ardenix::Example {
 std::vector<std::uint8_t> libraryThumbnail(int index, int size)
 {
     using namespace Platform;
+    // Drawing and encoding take a while, and large libraries repeat them.
+    static std::map<std::pair<int, int>, std::vector<std::uint8_t>> sDrawn;
+    if (const auto drawn = sDrawn.find({index, size}); drawn != sDrawn.end())
+        return drawn->second;
     // Hues a golden angle apart, so that neighbours never look alike.
     const double hue = std::fmod(index * 0.381966, 1.0);
     const Color paper = Color::fromHSB(hue, 0.12, 0.96);
@@ -30,7 +35,7 @@ std::vector<std::uint8_t> libraryThumbnail(int index, int size)
         stroke.setLineWidth(std::max(1.0, s / 16));
         context.strokePath(stroke, Color::fromWhite(1, 0.7));
     });
-    return picture.encode(ImageFileType::PNG);
+    return sDrawn[{index, size}] = picture.encode(ImageFileType::PNG);
 }
 
 LibraryItem::LibraryItem(std::wstring id, std::wstring name, std::vector<std::uint8_t> picture)

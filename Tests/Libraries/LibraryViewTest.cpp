@@ -258,11 +258,14 @@ TEST_F(LibraryViewTest, AListThatTheHostDestroysIsForgotten)
 {
     auto& first = host.addList<DataBinding::ILibraryItem*>("first", {{papers.findItem(L"papers1")}});
     auto& second = host.addList<DataBinding::ILibraryItem*>("second", {{papers.findItem(L"papers2")}});
-    auto& ui = show(R"(<libraryview id="lib" width="200" height="150" items="data-source:first;"/>)");
+    auto& ui = show(R"(<libraryview id="lib" width="200" height="150" items="data-source:second;"/>)");
     auto& library = ui.get<Adapter>("lib");
-    ASSERT_EQ(library.getItems(), &first);
-    EXPECT_EQ(shownIds(library), std::vector<std::string>{"papers1"});
+    ASSERT_EQ(library.getItems(), &second);
 
+    // A library collection hands its views their lists, which the host may destroy before it says so.
+    library.setItems(&first);
+    library.updateItemsList();
+    EXPECT_EQ(shownIds(library), std::vector<std::string>{"papers1"});
     host.removeSource("first");
     EXPECT_EQ(library.getItems(), nullptr);
     library.setItems(&second);

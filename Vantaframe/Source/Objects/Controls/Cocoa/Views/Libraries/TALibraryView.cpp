@@ -176,9 +176,10 @@ void TALibraryView::layout()
 
 void TALibraryView::viewDidMoveToSuperview()
 {
-    // The items that come into sight as the clip view scrolls need views.
+    // The items that come into sight as the clip view scrolls or grows need views.
     auto* clip = dynamic_cast<ClipView*>(superview());
     mScrollObserver = clip ? clip->observeScrolling([this] { mCollectionView->setNeedsLayout(); }) : Handle();
+    mClipFrameObserver = clip ? clip->observeFrame([this] { mCollectionView->setNeedsLayout(); }) : Handle();
 }
 
 int TALibraryView::indexOfRepresentedObject(const TALibraryItem& item) const

@@ -188,6 +188,7 @@ private:
     std::weak_ptr<TALibraryViewDelegate> mDelegate;
     std::shared_ptr<const TALibraryItemPrototype> mPrototype;
     Platform::Handle mScrollObserver;
+    Platform::Handle mClipFrameObserver;
     bool mLiveDragMode = false;
     bool mFireEvent = false;
     bool mForceReselect = false;

@@ -1,0 +1,153 @@
+// Dragging the items of libraries: within a library, between libraries, onto categories, and out with Shift.
+
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
+#include "Vantakit/Public/StringUtility.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Adapter = Framework::Cocoa::LibraryView;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LibraryDragTest : public FrameworkTest {
+protected:
+    LibraryDragTest() { host.setFeatureEnabled("libraries-drag-and-drop", true); }
+
+    static std::string library(const std::string& id, const std::string& attributes)
+    {
+        return R"(<libraryview id=")" + id + R"(" width="200" height="120" )" + attributes + "/>";
+    }
+
+    Adapter& showLibrary(const std::string& attributes) { return show(library("lib", attributes)).get<Adapter>("lib"); }
+
+    static TALibraryImageView& itemView(Adapter& library, int row)
+    {
+        TALibraryView& view = library.controller()->libraryView();
+        view.layoutSubtreeIfNeeded();
+        auto* item = dynamic_cast<TALibraryImageView*>(view.viewAtIndex(row));
+        if (!item)
+            throw std::runtime_error("no view for row " + std::to_string(row));
+        return *item;
+    }
+
+    /// A drop names the item 16 points left of the pointer: this one names the row's item.
+    static Spot onto(Adapter& library, int row) { return {itemView(library, row), {34, 18}}; }
+
+    std::vector<std::string> order() const
+    {
+        std::vector<std::string> ids;
+        for (const auto& item : papers.contents())
+            ids.push_back(w_to_utf8(item->uniqueId()));
+        return ids;
+    }
+
+    Example::Library& papers = host.addLibrary(L"Papers", L"paper", "papers", 4);
+};
+
+TEST_F(LibraryDragTest, AMoveOrACopyNamesTheItemUnderThePointerAndTheHostRebuildsTheList)
+{
+    Adapter& library = showLibrary(R"(data-source="papers" library-type="paper")");
+    takeNotices();
+
+    // The host moves the item while the drop is under way, and the view gets new wrappers at once.
+    user.drag(itemView(library, 0), onto(library, 2));
+    EXPECT_THAT(takeNotices(), ElementsAre("moveLibraryItem(papers1, papers3)"));
+    EXPECT_THAT(order(), ElementsAre("papers2", "papers1", "papers3", "papers4"));
+    EXPECT_EQ(library.controller()->libraryContent().size(), 4U);
+
+    user.drag(itemView(library, 0), onto(library, 3), Platform::kOptionKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre("copyLibraryItem(papers2, papers4)"));
+    EXPECT_THAT(order(), ElementsAre("papers2", "papers1", "papers3", "papers2 copy", "papers4"));
+
+    // Nothing is dropped on the item itself, nor does the drag select it.
+    papers.items()->setSelectedIndex(4);
+    user.drag(itemView(library, 1), onto(library, 1));
+    EXPECT_THAT(takeNotices(), ElementsAre("moveLibraryItem(papers1, papers1)"));
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 4U);
+}
+
+TEST_F(LibraryDragTest, WithoutCopiesOptionMovesAndAReadOnlyLibraryDragsNothing)
+{
+    Adapter& library = showLibrary(R"(data-source="papers" library-type="paper" allow-copy="false")");
+    takeNotices();
+    user.drag(itemView(library, 0), onto(library, 2), Platform::kOptionKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre("moveLibraryItem(papers1, papers3)"));
+
+    Adapter& readOnly = showLibrary(R"(data-source="papers" library-type="paper" read-only="true")");
+    takeNotices();
+    user.drag(itemView(readOnly, 0), onto(readOnly, 2));
+    EXPECT_THAT(takeNotices(), IsEmpty());
+
+    host.setFeatureEnabled("libraries-drag-and-drop", false);
+    user.drag(itemView(library, 0), onto(library, 2));
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(LibraryDragTest, ADropWhereNoItemWasValidatedIsRefused)
+{
+    host.addLibrary(L"More papers", L"paper", "empty");
+    auto& ui = show(library("source", R"(data-source="papers" library-type="paper")")
+        + library("empty", R"(data-source="empty" library-type="paper")")
+        + library("other", R"(data-source="papers" library-type="paper")"));
+    Adapter& source = ui.get<Adapter>("source");
+    takeNotices();
+
+    user.drag(itemView(source, 0), {ui.get<Adapter>("empty").controller()->libraryView(), {100, 60}});
+    EXPECT_THAT(takeNotices(), IsEmpty());
+
+    // After a drop on an item, a drag that ends over the gap beside the items has validated no target.
+    Adapter& other = ui.get<Adapter>("other");
+    user.drag(itemView(source, 3), onto(other, 1));
+    EXPECT_THAT(takeNotices(), ElementsAre("moveLibraryItem(papers4, papers2)"));
+    user.drag(itemView(source, 0), {other.controller()->libraryView(), {190, 18}});
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(LibraryDragTest, ABrushVariantDropsOnACategoryThatTheHostAllows)
+{
+    Example::Library& variantLibrary = host.addLibrary(L"Variants", L"brush-variants", "variants", 3);
+    host.addLibrary(L"Categories", L"brush-categories", "categories", 3);
+    auto& ui = show(library("variants", R"(data-source="variants" library-type="brush-variants")")
+        + library("categories",
+            R"(data-source="categories" library-type="brush-categories" aux-accepts-drop-from="brush-variants")"));
+    Adapter& variants = ui.get<Adapter>("variants");
+    Adapter& categories = ui.get<Adapter>("categories");
+    variantLibrary.items()->setSelectedIndex(2);
+    takeNotices();
+
+    user.drag(itemView(variants, 2), onto(categories, 1));
+    EXPECT_THAT(takeNotices(), ElementsAre("moveBrushVariant(variants3, categories2)"));
+    EXPECT_EQ(variants.controller()->libraryView().collectionView()->selectionIndexes(), std::set{2});
+
+    user.drag(itemView(variants, 0), onto(categories, 0), Platform::kOptionKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre("copyBrushVariant(variants1, categories1)"));
+
+    host.setAcceptsLibraryDrops(false);
+    user.drag(itemView(variants, 0), onto(categories, 2));
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(LibraryDragTest, AShiftDropOutsideAllWindowsReportsTheItemAndItsPlaceOnTheScreen)
+{
+    Adapter& library = showLibrary(R"(data-source="papers" library-type="paper")");
+    takeNotices();
+    user.drag(itemView(library, 1), Platform::Point(1500, 400), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(papers2, 1500, 680)"));
+
+    // Over a library the drop is refused, and the item still goes to a custom palette.
+    user.drag(itemView(library, 1), onto(library, 3), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre(::testing::StartsWith("itemDroppedOutside(papers2, ")));
+
+    Adapter& noPalettes = showLibrary(R"(data-source="papers" library-type="paper" custom-palettes="false")");
+    takeNotices();
+    user.drag(itemView(noPalettes, 1), Platform::Point(1500, 400), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
