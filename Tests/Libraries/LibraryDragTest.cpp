@@ -118,6 +118,10 @@ TEST_F(LibraryDragTest, ABrushVariantDropsOnACategoryThatTheHostAllows)
     Adapter& variants = ui.get<Adapter>("variants");
     Adapter& categories = ui.get<Adapter>("categories");
     variantLibrary.items()->setSelectedIndex(2);
+    const auto types = categories.controller()->libraryView().registeredDraggedTypes();
+    EXPECT_THAT(std::vector(types.begin(), types.end()),
+        ::testing::UnorderedElementsAre(
+            "com.tavon.ardenix.library.brush-categories", "com.tavon.ardenix.library.brush-variants"));
     takeNotices();
 
     user.drag(itemView(variants, 2), onto(categories, 1));

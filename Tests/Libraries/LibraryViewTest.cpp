@@ -50,6 +50,11 @@ TEST_F(LibraryViewTest, RowsCountTheVisibleItemsOnly)
     EXPECT_EQ(shownIds(library), (std::vector<std::string>{"papers1", "papers3", "papers4", "papers5"}));
     EXPECT_EQ(viewOf(library).collectionView()->selectionIndexes(), std::set{1});
     EXPECT_TRUE(itemView(library, 1).isSelected());
+    // The selected item's border, in the theme's colour when no trait gives one.
+    const Platform::Color border = user.pixel({itemView(library, 1), {0.5, 18}});
+    EXPECT_NEAR(border.red(), 0xB8 / 255.0, 0.02);
+    EXPECT_NEAR(border.green(), 0xEA / 255.0, 0.02);
+    EXPECT_NEAR(border.blue(), 0x4C / 255.0, 0.02);
 
     user.click(itemView(library, 2));
     EXPECT_EQ(papers.items()->getSelectedIndex(), 3U);

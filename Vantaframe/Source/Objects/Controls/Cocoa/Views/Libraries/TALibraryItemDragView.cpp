@@ -39,18 +39,19 @@ TALibraryItemDragView::TALibraryItemDragView(const Rect& frame, const Image& ima
 {
 }
 
-void TALibraryItemDragView::dragUpdate(Point point, bool customPalettesEnabled, bool copyAllowed, bool inValidTarget)
+void TALibraryItemDragView::dragUpdate(
+    Point point, bool withCustomPalettesEnabled, bool andCopyAllowed, bool inValidTarget)
 {
     if (mValidTarget != inValidTarget) {
         mValidTarget = inValidTarget;
         setNeedsDisplay();
     }
     const ModifierFlags keys = TALibraryView::currentKeyModifiers();
-    if (keys == kShiftKeyMask && customPalettesEnabled && !mCustomPalette) {
+    if (keys == kShiftKeyMask && withCustomPalettesEnabled && !mCustomPalette) {
         mCustomPalette = true;
         mCopy = false;
         setNeedsDisplay();
-    } else if (keys == kOptionKeyMask && copyAllowed && !mCopy) {
+    } else if (keys == kOptionKeyMask && andCopyAllowed && !mCopy) {
         mCustomPalette = false;
         mCopy = true;
         setNeedsDisplay();

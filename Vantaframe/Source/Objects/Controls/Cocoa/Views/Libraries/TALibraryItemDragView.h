@@ -20,7 +20,7 @@ public:
     bool validTarget() const { return mValidTarget; }
 
     /// Follows the pointer, a point of the screen, and the modifier keys.
-    void dragUpdate(Platform::Point point, bool customPalettesEnabled, bool copyAllowed, bool inValidTarget);
+    void dragUpdate(Platform::Point point, bool withCustomPalettesEnabled, bool andCopyAllowed, bool inValidTarget);
 
     void drawRect(const Platform::Rect& dirtyRect) override;
 

@@ -106,7 +106,14 @@ Image TALibraryView::draggingImageForItemAtIndex(int index, Size* size) const
     const Size bounds = view->bounds().size;
     if (size)
         *size = bounds;
+    // The picture shows the item, not the mark of a drop on it.
+    auto* imageView = dynamic_cast<TALibraryImageView*>(view);
+    const int insertion = imageView ? imageView->insertionPoint() : kNoInsertion;
+    if (imageView)
+        imageView->setInsertionPoint(kNoInsertion);
     const Image snapshot = view->snapshot();
+    if (imageView)
+        imageView->setInsertionPoint(insertion);
     return Image::draw(bounds, [&] { snapshot.drawInRect({{}, bounds}, {}, CompositingOperation::Copy, 1); });
 }
 
