@@ -1,5 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Libraries/LibraryViewController.h"
 
+#include "Platform/Views/Tables/ArrayController+VantaframeAdditions.h"
+
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
@@ -216,13 +218,7 @@ std::shared_ptr<TALibraryItem> LibraryViewController::libraryViewObjectAtIndex(T
 
 void LibraryViewController::libraryViewMoveObjectAtIndex(TALibraryView&, int from, int to)
 {
-    const auto object = mLibraryContentArrayController.objectAtIndex(from);
-    if (!object || !mLibraryContentArrayController.objectAtIndex(to))
-        return;
-    auto content = mLibraryContentArrayController.content();
-    std::erase(content, object);
-    content.insert(content.begin() + std::min<std::ptrdiff_t>(to, std::ssize(content)), object);
-    mLibraryContentArrayController.setContent(std::move(content));
+    moveObjectAtIndex(mLibraryContentArrayController, from, to);
 }
 
 bool LibraryViewController::secondaryDropIsValidFor(const String& variantId, const String& categoryId)

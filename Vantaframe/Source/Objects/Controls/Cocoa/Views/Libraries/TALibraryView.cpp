@@ -5,6 +5,7 @@
 #include "Platform/Graphics/Gradient.h"
 #include "Platform/Graphics/Text.h"
 #include "Platform/Views/Controls/ClipView.h"
+#include "Platform/Views/Tables/CollectionView+VantaframeAdditions.h"
 #include "Vantaframe/Source/Categories/Gradient+VantaframeAdditions.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
@@ -51,8 +52,6 @@ TALibraryView::TALibraryView(const Rect& frame)
 {
     addSubview(mTitleView);
     addSubview(mCollectionView);
-    mCollectionView->setItemFactory(
-        [this] { return mPrototype ? mPrototype->makeItem() : std::shared_ptr<CollectionViewItem>(); });
 }
 
 TALibraryView::~TALibraryView()
@@ -97,12 +96,8 @@ void TALibraryView::setLibraryPrototype(std::shared_ptr<const TALibraryItemProto
     if (prototype != mPrototype) {
         mPrototype = std::move(prototype);
         // The items are made anew from the new prototype, and keep the selection.
-        const auto selection = mCollectionView->selectionIndexes();
-        std::vector<std::any> content;
-        for (int index = 0; index < mCollectionView->numberOfItems(); ++index)
-            content.emplace_back(representedObjectAtIndex(index));
-        mCollectionView->setContent(std::move(content));
-        mCollectionView->setSelectionIndexes(selection);
+        mCollectionView->setItemFactory(
+            [this] { return mPrototype ? mPrototype->makeItem() : std::shared_ptr<CollectionViewItem>(); });
         postPrototypeDidChangeNotification();
     }
     resizeIfNeeded();
@@ -149,7 +144,7 @@ void TALibraryView::scrollToSelection()
     if (!clip || mCollectionView->selectionIndexes().empty())
         return;
     layoutSubtreeIfNeeded();
-    const Rect item = mCollectionView->frameForItemAtIndex(*mCollectionView->selectionIndexes().begin());
+    const Rect item = ardenix_frameForItemAtIndex(*mCollectionView, *mCollectionView->selectionIndexes().begin());
     if (item.isEmpty())
         return;
     clip->scrollToPoint(clip->constrainScrollPoint(clip->convertPointFromView(item.origin, mCollectionView.get())));
@@ -182,35 +177,29 @@ void TALibraryView::viewDidMoveToSuperview()
     mClipFrameObserver = clip ? clip->observeFrame([this] { mCollectionView->setNeedsLayout(); }) : Handle();
 }
 
-int TALibraryView::indexOfRepresentedObject(const TALibraryItem& item) const
+int TALibraryView::indexOfRepresentedObject(const std::shared_ptr<TALibraryItem>& item) const
 {
-    for (int index = 0; index < mCollectionView->numberOfItems(); ++index) {
-        if (representedObjectAtIndex(index).get() == &item)
-            return index;
-    }
-    return NSNotFound;
+    return ardenix_indexOfRepresentedObject(*mCollectionView, item);
 }
 
 std::shared_ptr<TALibraryItem> TALibraryView::representedObjectAtIndex(int index) const
 {
-    const auto item = mCollectionView->itemAtIndex(index);
+    const auto item = ardenix_itemAtIndex(*mCollectionView, index);
     const auto* object = item ? std::any_cast<std::shared_ptr<TALibraryItem>>(&item->representedObject()) : nullptr;
     return object ? *object : nullptr;
 }
 
 View* TALibraryView::viewAtIndex(int index) const
 {
-    const auto item = mCollectionView->itemAtIndex(index);
+    // Views are made as their items come into sight; an item out of sight has none to mark.
+    const auto item = ardenix_itemAtIndex(*mCollectionView, index);
     return item && item->isViewLoaded() ? item->view().get() : nullptr;
 }
 
 int TALibraryView::indexOfItemAtPoint(Point point) const
 {
-    for (int index = 0; index < mCollectionView->numberOfItems(); ++index) {
-        if (mCollectionView->frameForItemAtIndex(index).containsMouse(point, true))
-            return index;
-    }
-    return NSNotFound;
+    const auto item = ardenix_itemAtPoint(*mCollectionView, point);
+    return item ? ardenix_indexOfItem<TALibraryItem>(*mCollectionView, *item) : NSNotFound;
 }
 
 void TALibraryView::mouseDownOnRepresentedObject(const Event& event, const std::shared_ptr<TALibraryItem>& item)
@@ -231,7 +220,7 @@ void TALibraryView::mouseUpOnRepresentedObject(const Event&, const std::shared_p
 {
     if (!mMouseDragInProgress) {
         mFireEvent = true;
-        const int index = indexOfRepresentedObject(*item);
+        const int index = indexOfRepresentedObject(item);
         const auto retained = retain(this);
         if (mForceReselect && mCollectionView->selectionIndexes().contains(index))
             mCollectionView->setSelectionIndexes({});
@@ -254,7 +243,7 @@ void TALibraryView::rightMouseDownOnRepresentedObject(const Event& event, const 
 {
     mFireEvent = false;
     if (event.clickCount == 1)
-        mCollectionView->setSelectionIndexes({indexOfRepresentedObject(*item)});
+        mCollectionView->setSelectionIndexes({indexOfRepresentedObject(item)});
 }
 
 } // namespace Tavon::Ardenix

@@ -144,7 +144,7 @@ public:
     void mouseDraggedOnRepresentedObject(const Platform::Event& event, const std::shared_ptr<TALibraryItem>& item);
 
     /// Index of the item among those shown; NSNotFound for none.
-    int indexOfRepresentedObject(const TALibraryItem& item) const;
+    int indexOfRepresentedObject(const std::shared_ptr<TALibraryItem>& item) const;
     /// The item shown at the index; null for none.
     std::shared_ptr<TALibraryItem> representedObjectAtIndex(int index) const;
     /// The item view at the index, when the item has one.

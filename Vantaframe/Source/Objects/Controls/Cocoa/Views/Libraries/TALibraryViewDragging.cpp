@@ -1,6 +1,7 @@
 // Dragging library items: the view is both where a drag starts and where it may end.
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Tables/CollectionView+VantaframeAdditions.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
@@ -49,7 +50,7 @@ void TALibraryView::mouseDraggedOnRepresentedObject(const Event& event, const st
         const auto dy = std::trunc(event.locationInWindow.y - mDragStart.y);
         if (std::abs(dx) < kDragThreshold && std::abs(dy) < kDragThreshold)
             return;
-        mOriginalDragIndex = mCurrentDraggingIndex = indexOfRepresentedObject(*item);
+        mOriginalDragIndex = mCurrentDraggingIndex = indexOfRepresentedObject(item);
         const auto theDelegate = delegate();
         if (theDelegate && !theDelegate->isReadOnly()) {
             mValidDrag = false;
@@ -222,7 +223,7 @@ std::optional<DragOperation> TALibraryView::draggingUpdated(const DraggingInfo& 
                     : kNoInsertion;
             }
         } else {
-            const Rect frame = mCollectionView->frameForItemAtIndex(index);
+            const Rect frame = ardenix_frameForItemAtIndex(*mCollectionView, index);
             const bool stacked = mPrototype && mPrototype->stacksVertically();
             const bool beforeMiddle = stacked ? probe.y < frame.midY() : probe.x < frame.midX();
             insertion = beforeMiddle ? kInsertBefore : kInsertAfter;
