@@ -354,6 +354,18 @@ TEST_F(LayerListTest, TheGridTheSelectionInClosedGroupsAndMissingPicturesShowSou
     EXPECT_GT(user.pixel({outline, {120, first.maxY() - 0.5}}).red(), 0.9);
     EXPECT_LT(user.pixel({outline, {120, first.maxY() - 0.5}}).green(), 0.1);
 
+    // A bar a level of nesting, each in the next colour of the cycle.
+    LayerGroup& inner = tree.addGroup(L"Inner", sketch, 2);
+    tree.addLayer(L"Deep", &inner);
+    user.settle();
+    const auto barAt = [&](const std::wstring& name, double x) {
+        return user.pixel({outline, {x, outline.rectOfRow(rowOf(outline, name)).midY()}});
+    };
+    EXPECT_NEAR(barAt(L"Lines", 22).red(), 0xB8 / 255.0, 0.02);
+    EXPECT_NEAR(barAt(L"Deep", 22).blue(), 0x4C / 255.0, 0.02);
+    EXPECT_NEAR(barAt(L"Deep", 32).blue(), 1.0, 0.02);
+    EXPECT_NEAR(barAt(L"Glaze", 22).red(), 1.0, 0.02);
+
     // Neither a thumbnail nor an icon of its kind: no picture.
     EXPECT_FALSE(cellOf<TALayerDetailCellView>(outline, 1, L"Background").previewImageView().image());
 
