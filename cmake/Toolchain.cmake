@@ -17,6 +17,10 @@ if(VANTAFRAME_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(VANTAFRAME_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)

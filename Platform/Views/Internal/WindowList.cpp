@@ -36,8 +36,10 @@ void WindowList::place(Window& window, Ordering place, const Window* other)
     else if (place == Ordering::Below)
         position = mStack.begin();
 
-    const auto level = std::ranges::equal_range(mStack, window.level(), {}, &Window::level);
-    position = mStack.insert(std::clamp(position, level.begin(), level.end()), &window);
+    // Bounds one at a time: the pair of them would be a view, which not every compiler of the project takes.
+    const auto levelBegin = std::ranges::lower_bound(mStack, window.level(), {}, &Window::level);
+    const auto levelEnd = std::ranges::upper_bound(mStack, window.level(), {}, &Window::level);
+    position = mStack.insert(std::clamp(position, levelBegin, levelEnd), &window);
 
     // Raising is all that every window manager agrees to.
     for (; position != mStack.end(); ++position)

@@ -1,0 +1,60 @@
+// The fuzzer's entry points: the kind comes from VANTAFRAME_FUZZ_KIND, and one gallery takes every input.
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Foundation/Log.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Fuzz/Inputs.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace Tavon::Ardenix;
+
+namespace {
+
+const Testing::Fuzz::Kind* gKind = nullptr;
+Example::Gallery* gGallery = nullptr;
+
+} // namespace
+
+/// As in the tests: fontconfig's and the bus library's memory only looks lost.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus-1\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const char* name = std::getenv("VANTAFRAME_FUZZ_KIND");
+    gKind = name ? Testing::Fuzz::findKind(name) : nullptr;
+    if (!gKind) {
+        std::fprintf(stderr, "VANTAFRAME_FUZZ_KIND names none of the kinds:");
+        for (const auto& kind : Testing::Fuzz::kinds())
+            std::fprintf(stderr, " %.*s", static_cast<int>(kind.name.size()), kind.name.data());
+        std::fprintf(stderr, "\n");
+        std::exit(EXIT_FAILURE);
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", true);
+    setenv("LC_ALL", "C.UTF-8", false);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+    // The log says what is wrong with each bad input, which is the answer wanted; the fuzzer need not print it.
+    static const Platform::Handle quiet = Platform::redirectLog([](std::string_view) {});
+    const Platform::Rect frame{0, 0, 1920, 1080};
+    static const Platform::Handle desktop = Platform::Screen::replaceScreens({{frame, frame}});
+    const auto folder = std::filesystem::temp_directory_path() / ("vantaframe-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    gGallery = new Example::Gallery(folder.string());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    gKind->feed(*gGallery, {reinterpret_cast<const char*>(data), size});
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "Tests/Fuzz/Inputs.h"
+#include "Tests/Gallery/GalleryTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The files below `path`, or `path` itself, in name order.
+std::vector<fs::path> filesAt(const fs::path& path)
+{
+    std::vector<fs::path> files;
+    if (fs::is_regular_file(path))
+        files.push_back(path);
+    else if (fs::is_directory(path)) {
+        for (const auto& entry : fs::recursive_directory_iterator(path)) {
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string contentsOf(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+} // namespace
+
+class FuzzReplayTest : public GalleryTest {
+protected:
+    /// Feeds each file to its kind. What the framework logs about a bad file is the answer wanted.
+    void replay(const Fuzz::Kind& kind, const std::vector<fs::path>& files)
+    {
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.string());
+            EXPECT_NO_THROW(kind.feed(gallery, contentsOf(file)));
+            takeLog();
+        }
+    }
+};
+
+// Each input that once found a fault is kept in the folder of its kind.
+TEST_F(FuzzReplayTest, EveryKeptInputIsReadSafely)
+{
+    for (const auto& kind : Fuzz::kinds())
+        replay(kind, filesAt(fs::path(FUZZ_FOLDER) / "Found" / kind.name));
+}
+
+TEST_F(FuzzReplayTest, EverySeedIsRead)
+{
+    for (const auto& kind : Fuzz::kinds()) {
+        auto files = filesAt(fs::path(FUZZ_FOLDER) / "Seeds" / kind.name);
+        if (!kind.seeds.empty())
+            std::ranges::copy(filesAt(fs::path(GALLERY_FOLDER) / kind.seeds), std::back_inserter(files));
+        EXPECT_FALSE(files.empty()) << kind.name;
+        replay(kind, files);
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
