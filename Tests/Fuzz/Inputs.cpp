@@ -91,7 +91,8 @@ void feedTheme(Gallery& gallery, std::string_view input)
         for (const char* type : {"slider", "checkbox", "button", "label", "edit"}) {
             Framework::AttributeMap attributes{{"width", "value:20;"}, {"control-size", "small"}};
             theme->apply(type, attributes);
-            static_cast<void>(theme->getDefaultWidth(type) + theme->getDefaultHeight(type));
+            static_cast<void>(theme->getDefaultWidth(type));
+            static_cast<void>(theme->getDefaultHeight(type));
         }
         feedUI(gallery,
             R"(<ardenix-ui><slider theme="fuzz" data-source="fuzz-size"/><checkbox theme="fuzz" caption="On"/>)"

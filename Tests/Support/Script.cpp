@@ -80,6 +80,9 @@ void Script::carryOnIfBlocked()
         runFirstOf(mSteps);
     } else if (isBlocked && !mPlans.empty()) {
         runFirstOf(mPlans);
+    } else if (isBlocked && mStandingPlan) {
+        std::deque<Step> once{mStandingPlan};
+        runFirstOf(once);
     } else if (!isBlocked || (mRunningSteps == 0 && !isWaitingForAnswer())) {
         mPatience.setRemainingTime(kPatience);
     } else if (mPatience.hasExpired()) {

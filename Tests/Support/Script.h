@@ -22,6 +22,8 @@ public:
     void run();
     /// Is run when something blocks and no step is left.
     void addPlan(Step plan) { mPlans.push_back(std::move(plan)); }
+    /// Is run each time something blocks and neither a step nor a plan is left, for as long as it is set.
+    void setStandingPlan(Step plan) { mStandingPlan = std::move(plan); }
 
     static void settle();
 
@@ -31,6 +33,7 @@ private:
 
     std::deque<Step> mSteps;
     std::deque<Step> mPlans;
+    Step mStandingPlan;
     QTimer mTimer;
     QDeadlineTimer mPatience;
     /// The depth of run loops at which the innermost running step began.

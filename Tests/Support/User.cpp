@@ -353,6 +353,11 @@ void User::meanwhile(std::function<void()> plan)
     mHands->script.addPlan(std::move(plan));
 }
 
+void User::whenBlocked(std::function<void()> plan)
+{
+    mHands->script.setStandingPlan(std::move(plan));
+}
+
 void User::wait(TimeInterval seconds)
 {
     mHands->script.add([this, seconds] { mHands->clock.advance(seconds); });

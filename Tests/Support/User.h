@@ -78,6 +78,8 @@ public:
     ///
     /// A call that blocks with nothing planned, and a plan that never gets its turn, fail the test.
     void meanwhile(std::function<void()> plan);
+    /// Runs the plan whenever a call blocks and nothing else is planned, until it is replaced by an empty one.
+    void whenBlocked(std::function<void()> plan);
 
     /// Advances the clock and fires the timers that fall due.
     void wait(Platform::TimeInterval seconds);

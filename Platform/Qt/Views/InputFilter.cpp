@@ -103,7 +103,9 @@ InputFilter::InputFilter(QObject* parent)
 {
 }
 
-bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
+// The web engine builds its own objects without type information, which the sanitizer's check of member calls takes
+// for broken objects; the receiver is only asked whether it is a window.
+__attribute__((no_sanitize("vptr"))) bool InputFilter::eventFilter(QObject* receiver, QEvent* event)
 {
     const bool isOfInterest = event->isInputEvent() || event->type() == QEvent::Leave || event->type() == QEvent::Close;
     if (!isOfInterest || !receiver->isWindowType())

@@ -1,0 +1,343 @@
+// A user who does anything at all to the gallery, at random but the same for the same seed, with the layout tree
+// checked after each action. VANTAFRAME_RANDOM_SEED and VANTAFRAME_RANDOM_ACTIONS choose another run:
+//
+//     VANTAFRAME_RANDOM_SEED=7 VANTAFRAME_RANDOM_ACTIONS=100000 GalleryTests --gtest_filter='RandomRun*'
+//
+// A failure names the seed and the number of the action, so that the run up to there can be repeated.
+#include "DataBinding/Client/DataSource.h"
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/Popups.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/User.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <gmock/gmock.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <random>
+#include <unistd.h>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+namespace Key = Platform::KeyCharacter;
+using Platform::Point;
+using Platform::Rect;
+
+constexpr Rect kDesktop{0, 0, 1920, 1080};
+
+/// Enough for a run in a test suite, where the sanitizers make each action four times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kActions = 1000;
+#else
+constexpr std::uint64_t kActions = 2000;
+#endif
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+/// The sources of the gallery that a host might write at any time, and values that test their limits.
+constexpr const char* kSources[] = {"pen-scale", "pen-power", "stroke-opacity", "stroke-hue", "sharpen-amount",
+    "light-brightness", "light-distance", "light-elevation", "light-spreads", "light-color", "grid-size", "lists-paper",
+    "popups-brush", "workspace-tool", "popups-result-index", "custom-palette-icon-size", "lists-medium", "show-grid",
+    "snap-to-grid", "groups-show-grid", "groups-snap-to-grid", "popups-pressure", "popups-tilt", "stroke-name",
+    "grid-shape", "popups-query", "lights", "curve-red", "gradient-map"};
+
+/// "Seed 20, action 17", for a run that ends in a crash or a sanitizer's report rather than a failed expectation.
+char sReplay[96] = "";
+
+void sayWhereTheRunStopped()
+{
+    static_cast<void>(write(STDERR_FILENO, sReplay, std::strlen(sReplay)));
+}
+
+void sayWhereTheRunStoppedAndCrash(int signal)
+{
+    sayWhereTheRunStopped();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+class RandomUser {
+public:
+    RandomUser(std::uint64_t seed, const std::string& folder)
+        : mSeed(seed)
+        , mRandom(seed)
+        , mFolder(folder)
+    {
+        start();
+        mUser.whenBlocked([this] { actWhileBlocked(); });
+    }
+    ~RandomUser() { mUser.whenBlocked({}); }
+    RandomUser(const RandomUser&) = delete;
+    RandomUser& operator=(const RandomUser&) = delete;
+
+    /// Stops at the first action after which the layout tree is broken or a test assertion has failed.
+    void run(std::uint64_t actions)
+    {
+        for (mAction = 1; mAction <= actions; ++mAction) {
+            std::snprintf(sReplay, sizeof sReplay, "\nThe random run stopped at seed %llu, action %llu\n",
+                static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
+            act();
+            if (mQuit)
+                restart();
+            takeLog();
+            const auto problems = Framework::LayoutManager::instance()->tree().selfCheck();
+            if (!problems.empty() || ::testing::Test::HasFailure()) {
+                ADD_FAILURE() << "Seed " << mSeed << ", action " << mAction << " (" << mLastAction
+                              << "): " << ::testing::PrintToString(problems);
+                return;
+            }
+        }
+    }
+
+private:
+    int below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(mRandom); }
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(mRandom); }
+    bool chance(double probability) { return between(0, 1) < probability; }
+
+    template <class T>
+    T oneOf(const std::vector<T>& items)
+    {
+        return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
+    }
+
+    void start()
+    {
+        mGallery.emplace(mFolder);
+        mGallery->onQuit = [this] { mQuit = true; };
+        mQuit = false;
+        mUser.settle();
+    }
+
+    /// As the user quits and starts again, which saves the layout and reads it back.
+    void restart()
+    {
+        mGallery.reset();
+        start();
+    }
+
+    /// A point in one of the visible windows, or now and then anywhere on the screens.
+    Point anywhere()
+    {
+        const auto windows = Platform::Application::shared().orderedWindows();
+        Rect area = kDesktop;
+        if (!windows.empty() && !chance(0.05))
+            area = oneOf(windows)->frame();
+        return {between(area.minX() - 2, area.maxX() + 2), between(area.minY() - 2, area.maxY() + 2)};
+    }
+
+    Platform::ModifierFlags someKeys()
+    {
+        if (chance(0.7))
+            return 0;
+        constexpr Platform::ModifierFlags keys[] = {
+            Platform::kShiftKeyMask, Platform::kControlKeyMask, Platform::kOptionKeyMask, Platform::kCommandKeyMask};
+        return keys[below(4)] | (chance(0.2) ? keys[below(4)] : 0);
+    }
+
+    char16_t someKey()
+    {
+        constexpr char16_t special[] = {Key::Tab, Key::Return, Key::Escape, Key::Backspace, Key::UpArrow,
+            Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Delete, Key::Home, Key::End, Key::PageUp,
+            Key::PageDown, Key::F1, u' ', u'0', u'5', u'-', u'.'};
+        return chance(0.5) ? special[below(static_cast<int>(std::size(special)))]
+                           : static_cast<char16_t>(u'a' + below(26));
+    }
+
+    void act()
+    {
+        const int roll = below(100);
+        if (roll < 28) {
+            mLastAction = "click";
+            mUser.click(anywhere(), someKeys());
+        } else if (roll < 33) {
+            mLastAction = "double-click";
+            mUser.doubleClick(anywhere());
+        } else if (roll < 37) {
+            mLastAction = "right-click";
+            mUser.rightClick(anywhere());
+        } else if (roll < 50) {
+            mLastAction = "drag";
+            const Point from = anywhere();
+            mUser.drag(from, chance(0.5) ? anywhere() : from + Point(between(-80, 80), between(-80, 80)), someKeys());
+        } else if (roll < 54) {
+            mLastAction = "scroll";
+            mUser.scroll(anywhere(), below(11) - 5);
+        } else if (roll < 66) {
+            mLastAction = "key";
+            mUser.pressKey(someKey(), someKeys());
+        } else if (roll < 69) {
+            mLastAction = "typing";
+            mUser.type(chance(0.5) ? "12.5" : "x\t-3\n");
+        } else if (roll < 76) {
+            mLastAction = "menu";
+            chooseSomeMenuItem();
+        } else if (roll < 86) {
+            mLastAction = "host write";
+            writeSomeSource();
+        } else if (roll < 91) {
+            mLastAction = "layout switch";
+            switchLayout();
+        } else if (roll < 93) {
+            mLastAction = "restart";
+            restart();
+        } else if (roll < 96) {
+            mLastAction = "screen change";
+            changeScreens();
+        } else {
+            mLastAction = "wait";
+            mUser.wait(between(0, 1.5));
+        }
+    }
+
+    /// Walks down the menu bar to an item that is enabled, and chooses it.
+    void chooseSomeMenuItem()
+    {
+        MenuPath path;
+        for (auto items = menuBarItems(); !items.empty(); items = menuBarItems(path)) {
+            std::vector<std::string> enabled;
+            for (auto item : items) {
+                if (item == "-" || item.starts_with('('))
+                    continue;
+                if (item.starts_with('*'))
+                    item.erase(0, 1);
+                enabled.push_back(item.substr(0, item.find('\t')));
+            }
+            if (enabled.empty())
+                return;
+            path.push_back(oneOf(enabled));
+        }
+        if (!path.empty())
+            chooseFromMenuBar(path);
+        mUser.settle();
+    }
+
+    template <class T>
+    bool write(DataBinding::IDataSource* source, const std::vector<T>& values)
+    {
+        auto* typed = DataBinding::typedSource<T>(source);
+        if (typed)
+            typed->setValue(oneOf(values), nullptr);
+        return typed;
+    }
+
+    void writeSomeSource()
+    {
+        mSourceName = kSources[below(static_cast<int>(std::size(kSources)))];
+        auto* source = mGallery->host().getDataSource(mSourceName, true);
+        const float huge = std::numeric_limits<float>::max();
+        const bool written = !source
+            || write<float>(source, {0, 1, -1, 0.5f, 100, -huge, huge, static_cast<float>(between(-2, 2))})
+            || write<short>(source, {0, 1, -1, 7, 500, std::numeric_limits<short>::min()})
+            || write<int>(source, {0, 1, -1, 3, 1000000, std::numeric_limits<int>::max()})
+            || write<unsigned>(source, {0U, 0xFFFFFFU, 0x123456U, std::numeric_limits<unsigned>::max()})
+            || write<bool>(source, {false, true}) || write<std::wstring>(source, {L"", L"round", L"x;y|z", L"é"})
+            || write<std::string>(source, {"", "1;2;3|", "0.5;0.5;1;1;0;0;0.5;1;255;9;|", "junk", "|||"});
+        EXPECT_TRUE(written) << "The source is of a type that the run does not know";
+        mUser.settle();
+    }
+
+    void switchLayout()
+    {
+        auto& layouts = *Framework::LayoutManager::instance();
+        const int choice = below(4);
+        if (choice == 0 && !layouts.getStockLayoutList().empty())
+            layouts.loadDefaultLayout(
+                static_cast<std::size_t>(below(static_cast<int>(layouts.getStockLayoutList().size()))));
+        else if (choice == 1 && !layouts.getLayoutList().empty())
+            layouts.loadLayout(static_cast<std::size_t>(below(static_cast<int>(layouts.getLayoutList().size()))));
+        else if (choice == 2)
+            layouts.saveLayout(L"Mine " + std::to_wstring(below(3)) + L".xml", L"Mine");
+        else
+            mGallery->host().executeCommand(chance(0.5) ? "toggle-all" : "toggle-all-panels", "");
+        mUser.settle();
+    }
+
+    /// One screen or two, of another size or in another place, or the desktop back again.
+    void changeScreens()
+    {
+        if (chance(0.3)) {
+            mScreens.reset();
+        } else {
+            const Rect first{0, 0, between(800, 2560), between(600, 1440)};
+            std::vector<Platform::Screen> screens{{first, first}};
+            if (chance(0.5)) {
+                const Rect second{chance(0.5) ? first.maxX() : -1280, between(-200, 200), 1280, 1024};
+                screens.push_back({second, second});
+            }
+            mScreens = Platform::Screen::replaceScreens(screens);
+        }
+        mUser.settle();
+    }
+
+    /// A menu, an alert or a modal window waits: the user does one more thing in it, or closes it.
+    void actWhileBlocked()
+    {
+        if (++mBlockedActions % 3 != 0) {
+            if (chance(0.5))
+                mUser.click(anywhere());
+            else
+                mUser.pressKey(someKey());
+            return;
+        }
+        if (QApplication::activePopupWidget())
+            dismissMenu();
+        else if (auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            alert->reject();
+        else if (Platform::Application::shared().modalWindow())
+            Platform::Application::shared().stopModal();
+    }
+
+    const std::uint64_t mSeed;
+    std::mt19937_64 mRandom;
+    std::string mFolder;
+    std::uint64_t mAction = 0;
+    const char* mLastAction = "";
+    int mBlockedActions = 0;
+    std::string mSourceName;
+    bool mQuit = false;
+    std::optional<Example::Gallery> mGallery;
+    User mUser;
+    /// Given up before the user's own screen.
+    std::optional<Platform::Handle> mScreens;
+};
+
+} // namespace
+
+TEST(RandomRunTest, TheGalleryStaysWholeThroughThousandsOfActions)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(sayWhereTheRunStopped);
+#endif
+    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
+        std::signal(signal, sayWhereTheRunStoppedAndCrash);
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{kDesktop, kDesktop}});
+    const TemporaryFolder userFiles;
+    RandomUser user(fromEnvironment("VANTAFRAME_RANDOM_SEED", 20), userFiles.path());
+    user.run(fromEnvironment("VANTAFRAME_RANDOM_ACTIONS", kActions));
+    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
+        std::signal(signal, SIG_DFL);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(nullptr);
+#endif
+}
+
+} // namespace Tavon::Ardenix::Testing
