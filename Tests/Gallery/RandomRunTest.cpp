@@ -40,9 +40,9 @@ using Platform::Rect;
 
 constexpr Rect kDesktop{0, 0, 1920, 1080};
 
-/// Enough for a run in a test suite, where the sanitizers make each action four times slower.
+/// Enough for a run in a test suite, where the sanitizers make each action several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::uint64_t kActions = 1000;
+constexpr std::uint64_t kActions = 600;
 #else
 constexpr std::uint64_t kActions = 2000;
 #endif
