@@ -204,6 +204,8 @@ TEST_F(ColorWheelTest, ModelPicksWithinTheTriangleEvenAtItsCorners)
     PixelWheel wheel(nullptr);
     EXPECT_FALSE(wheel.MouseDown(50, 50));
     EXPECT_FALSE(wheel.MouseDown(0, 0));
+    // A triangle without size has no saturation or lightness to give.
+    EXPECT_EQ(wheel.GetTriangleHSVAtPosition(10, 0) & 0xFFFF00, 0U);
 
     // Size 100: the ring from 28 to 48 around (50, 50); the triangle with A at (76, 50), B at (37, 72.5) and C at
     // (37, 27.5).
@@ -224,6 +226,13 @@ TEST_F(ColorWheelTest, ModelPicksWithinTheTriangleEvenAtItsCorners)
         EXPECT_TRUE(wheel.MouseUp());
     }
     EXPECT_EQ(wheel.GetTriangleHSVAtPosition(36, 50) & 0xFFFF00, 0x008000U);
+
+    // A wheel too small for its triangle shows none, and a press at its centre picks nothing.
+    wheel.triangle.clear();
+    wheel.RenderRing(40, 20, 2, true);
+    wheel.RenderTriangle(40, 20, 2, true);
+    EXPECT_TRUE(wheel.triangle.empty());
+    EXPECT_FALSE(wheel.MouseDown(20, 20));
 
     wheel.disable();
     EXPECT_FALSE(wheel.isEnabled());
