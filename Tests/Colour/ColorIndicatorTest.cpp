@@ -133,7 +133,9 @@ TEST_F(ColorIndicatorTest, GreyModeAndCloneSourceModeChangeWhatIsShown)
 {
     auto& gray = host.addSource("grayscale-color-mode", false);
     auto& cloning = host.addSource("clonesource-color-mode", false);
+    journal.follow("targeted", targeted);
     auto& ui = show("<color-indicator id='plain' data-source='rgb' secondary-color='paper' "
+                    "primary-color-targeted='primary-targeted' "
                     "ui-style='use-circular-swatches use-grayscale-mode use-clonesource-mode' width="
         + fixed(60) + " height=" + fixed(60)
         + "/><color-indicator id='chosen' data-source='rgb' default-disabled-color='0xFFFFFF00' "
@@ -157,13 +159,16 @@ TEST_F(ColorIndicatorTest, GreyModeAndCloneSourceModeChangeWhatIsShown)
     EXPECT_FALSE(ui["plain"].isEnabled());
     EXPECT_EQ(pixel(plain, kPrimaryLeft), shownAs(0x00FF0000, false));
     EXPECT_TRUE(isNear(pixel(chosen, kPrimaryLeft), 1, 1, 0));
-    user.click(Spot(plain, kPrimary));
+    // A disabled indicator takes no click.
+    user.click(Spot(plain, kSecondary));
     EXPECT_TRUE(journal.lines.empty());
 
     cloning = false;
     user.settle();
     EXPECT_TRUE(ui["plain"].isEnabled());
     EXPECT_TRUE(isNear(pixel(plain, kPrimaryLeft), 1, 0, 0));
+    user.click(Spot(plain, kSecondary));
+    EXPECT_EQ(journal.take(), Lines{"targeted false"});
 }
 
 TEST_F(ColorIndicatorTest, WithoutAParentItKeepsItsOwnBorderColours)
