@@ -39,11 +39,12 @@ TEST_F(GallerySelectorsTest, ABrushIsPickedFromTheLibraryAndTheCustomPaletteRepo
     user.click(brush);
     ASSERT_TRUE(brush.isOpen());
     Framework::IFrameworkObject& library = *brush.flyoutPalette();
-    user.click(Spot(library, {40, 40}));
+    // Its second brush.
+    user.click(Spot(*library.getChildren().front(), {56, 18}));
     EXPECT_FALSE(brush.isOpen());
     const auto* chosen =
         DataBinding::typedSource<std::wstring>(gallery.host().getDataSource(std::string("selectors-brush"), false));
-    EXPECT_NE(chosen->getValue(), L"selectors-brushes1");
+    EXPECT_EQ(chosen->getValue(), L"selectors-brushes2");
 
     auto& palettes = gallery.framework().LayoutManager()->getCustomPaletteAccess()->getCustomPalettes();
     ASSERT_EQ(palettes.size(), 1u);

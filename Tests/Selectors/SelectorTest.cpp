@@ -76,9 +76,12 @@ TEST_F(SelectorTest, AClickOpensThePaletteUnderItAndPickingShowsTheItemAndCloses
     IFrameworkObject& palette = flyoutOf(picker);
     EXPECT_TRUE(isNear(user.pixel(picker), kRed));
 
+    const Platform::Point triangle(30, 30);
+    EXPECT_TRUE(isNear(user.pixel(Spot(picker, triangle)), 0x3F3E3E)) << "the triangle of the plain state";
     user.click(picker);
     ASSERT_TRUE(picker.isOpen());
     EXPECT_TRUE(palette.isVisible());
+    EXPECT_TRUE(isNear(user.pixel(Spot(picker, triangle)), 0x066FE5)) << "and of the open one";
     const Utility::Rect anchor = picker.getObjectRect();
     const Utility::Rect shown = palette.getObjectRect();
     const Utility::Rect button = picker.getGlobalRect();

@@ -1,3 +1,4 @@
+#include "DataBinding/Client/ILibraryItem.h"
 #include "Examples/Gallery/Exhibit.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantakit/Public/StringTable.h"
@@ -77,11 +78,11 @@ void prepare(Gallery& gallery)
         host.setLibraryOfItem(item->uniqueId(), brushes.name());
     }
     auto& brush = host.addSource("selectors-brush", brushes.contents().front()->uniqueId());
-    auto& picked = host.addSource("selectors-brush-index", 0);
-    gallery.keep<Follower>(picked, [&brushes, &brush, &picked] {
-        const auto index = static_cast<std::size_t>(picked.getValue());
-        if (index < brushes.contents().size())
-            brush = brushes.contents()[index]->uniqueId();
+    Library::List& list = *brushes.items();
+    list.setSelectedIndex(0);
+    gallery.keep<Follower>(list, [&list, &brush] {
+        if (ILibraryItem* item = list.selectedItem())
+            brush = item->uniqueId();
     });
 
     auto& color = host.addSource<unsigned int>("selectors-color", kVermilion);

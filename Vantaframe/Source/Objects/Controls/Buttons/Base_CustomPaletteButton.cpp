@@ -11,6 +11,22 @@ constexpr int kNarrowColumns = 1;
 constexpr int kWideColumns = 3;
 constexpr int kDefaultSpanSize = 32;
 
+// What each colour is when the traits have none, in the direct form.
+constexpr unsigned int DefaultCustomPaletteButtonActiveCommandIconColor = 0xFF000000;
+constexpr unsigned int DefaultCustomPaletteButtonMouseOverCommandIconColor = 0xFF0078FF;
+constexpr unsigned int DefaultCustomPaletteButtonActiveBackgroundStartColor = 0x00FFFFFF;
+constexpr unsigned int DefaultCustomPaletteButtonActiveBackgroundEndColor = 0x00FFFFFF;
+constexpr unsigned int DefaultCustomPaletteButtonMouseOverBackgroundStartColor = 0xFFB7B6B6;
+constexpr unsigned int DefaultCustomPaletteButtonMouseOverBackgroundEndColor = 0xFFB7B6B6;
+constexpr unsigned int DefaultCustomPaletteButtonSelectedBackgroundStartColor = 0xFFFFFFFF;
+constexpr unsigned int DefaultCustomPaletteButtonSelectedBackgroundEndColor = 0xFFFFFFFF;
+constexpr unsigned int DefaultCustomPaletteButtonActiveBorderColor = 0xFF000000;
+constexpr unsigned int DefaultCustomPaletteButtonMouseOverBorderColor = 0xFF808080;
+constexpr unsigned int DefaultCustomPaletteButtonSelectedBorderColor = 0xFF000000;
+constexpr unsigned int DefaultCustomPaletteButtonActiveTextColor = 0xFF000000;
+constexpr unsigned int DefaultCustomPaletteButtonMouseOverTextColor = 0xFF808080;
+constexpr unsigned int DefaultCustomPaletteButtonSelectedTextColor = 0xFF000000;
+
 /// The fallbacks are written in the direct form, 0xAARRGGBB; traits take the pixel form, in which alpha is inverted.
 unsigned int colorOf(const Utility::IDrawingClient& client, Utility::Trait trait, unsigned int direct)
 {
@@ -25,31 +41,58 @@ CustomPaletteButton::CustomPaletteButton(IFrameworkObject* parent)
     , mInvertCommandIconColor("invert-command-icon-color",
           _AppServices()->getString("custom-palette-button-invert-command-icon-color") == "true", this)
     , mActiveCommandIconColor("button-active-command-icon-color",
-          colorOf(*this, Trait::CustomPaletteButtonActiveCommandIconColor, 0xFF000000), this)
+          colorOf(*this, Trait::CustomPaletteButtonActiveCommandIconColor,
+              DefaultCustomPaletteButtonActiveCommandIconColor),
+          this)
     , mMouseOverCommandIconColor("button-mouse-over-command-icon-color",
-          colorOf(*this, Trait::CustomPaletteButtonMouseOverCommandIconColor, 0xFF0078FF), this)
+          colorOf(*this, Trait::CustomPaletteButtonMouseOverCommandIconColor,
+              DefaultCustomPaletteButtonMouseOverCommandIconColor),
+          this)
     , mViewColors{{
           {"button-active-background-start-color",
-              colorOf(*this, Trait::CustomPaletteButtonActiveBackgroundColorStart, 0x00FFFFFF), this},
+              colorOf(*this, Trait::CustomPaletteButtonActiveBackgroundColorStart,
+                  DefaultCustomPaletteButtonActiveBackgroundStartColor),
+              this},
           {"button-active-background-end-color",
-              colorOf(*this, Trait::CustomPaletteButtonActiveBackgroundColorEnd, 0x00FFFFFF), this},
+              colorOf(*this, Trait::CustomPaletteButtonActiveBackgroundColorEnd,
+                  DefaultCustomPaletteButtonActiveBackgroundEndColor),
+              this},
           {"button-mouse-over-background-start-color",
-              colorOf(*this, Trait::CustomPaletteButtonMouseOverBackgroundColorStart, 0xFFB7B6B6), this},
+              colorOf(*this, Trait::CustomPaletteButtonMouseOverBackgroundColorStart,
+                  DefaultCustomPaletteButtonMouseOverBackgroundStartColor),
+              this},
           {"button-mouse-over-background-end-color",
-              colorOf(*this, Trait::CustomPaletteButtonMouseOverBackgroundColorEnd, 0xFFB7B6B6), this},
+              colorOf(*this, Trait::CustomPaletteButtonMouseOverBackgroundColorEnd,
+                  DefaultCustomPaletteButtonMouseOverBackgroundEndColor),
+              this},
           {"button-selected-background-start-color",
-              colorOf(*this, Trait::CustomPaletteButtonSelectedBackgroundColorStart, 0xFFFFFFFF), this},
+              colorOf(*this, Trait::CustomPaletteButtonSelectedBackgroundColorStart,
+                  DefaultCustomPaletteButtonSelectedBackgroundStartColor),
+              this},
           {"button-selected-background-end-color",
-              colorOf(*this, Trait::CustomPaletteButtonSelectedBackgroundColorEnd, 0xFFFFFFFF), this},
-          {"button-active-border-color", colorOf(*this, Trait::CustomPaletteButtonActiveBorderColor, 0xFF000000), this},
-          {"button-mouse-over-border-color", colorOf(*this, Trait::CustomPaletteButtonMouseOverBorderColor, 0xFF808080),
+              colorOf(*this, Trait::CustomPaletteButtonSelectedBackgroundColorEnd,
+                  DefaultCustomPaletteButtonSelectedBackgroundEndColor),
               this},
-          {"button-selected-border-color", colorOf(*this, Trait::CustomPaletteButtonSelectedBorderColor, 0xFF000000),
+          {"button-active-border-color",
+              colorOf(*this, Trait::CustomPaletteButtonActiveBorderColor, DefaultCustomPaletteButtonActiveBorderColor),
               this},
-          {"button-active-text-color", colorOf(*this, Trait::PanelActiveTabTextColor, 0xFF000000), this},
-          {"button-mouse-over-text-color", colorOf(*this, Trait::CustomPaletteButtonMouseOverTextColor, 0xFF808080),
+          {"button-mouse-over-border-color",
+              colorOf(*this, Trait::CustomPaletteButtonMouseOverBorderColor,
+                  DefaultCustomPaletteButtonMouseOverBorderColor),
               this},
-          {"button-selected-text-color", colorOf(*this, Trait::CustomPaletteButtonSelectedTextColor, 0xFF000000), this},
+          {"button-selected-border-color",
+              colorOf(
+                  *this, Trait::CustomPaletteButtonSelectedBorderColor, DefaultCustomPaletteButtonSelectedBorderColor),
+              this},
+          {"button-active-text-color",
+              colorOf(*this, Trait::PanelActiveTabTextColor, DefaultCustomPaletteButtonActiveTextColor), this},
+          {"button-mouse-over-text-color",
+              colorOf(
+                  *this, Trait::CustomPaletteButtonMouseOverTextColor, DefaultCustomPaletteButtonMouseOverTextColor),
+              this},
+          {"button-selected-text-color",
+              colorOf(*this, Trait::CustomPaletteButtonSelectedTextColor, DefaultCustomPaletteButtonSelectedTextColor),
+              this},
       }}
 {
 }

@@ -11,28 +11,26 @@ namespace {
 const ObjectCreator<CustomPaletteButton> sCreator{"custom-pal-button"};
 
 using Role = Framework::CustomPaletteButton::ViewColor;
-using Look = TACustomPaletteButton::Look;
 
 /// Where each colour of the model goes in the view.
 struct ColorPlace {
     Role role;
-    Look TACustomPaletteButton::*look;
-    Platform::Color Look::*color;
+    void (TACustomPaletteButton::*set)(const Platform::Color&);
 };
 
 constexpr ColorPlace kColorPlaces[] = {
-    {Role::ActiveBackgroundStart, &TACustomPaletteButton::activeLook, &Look::backgroundStart},
-    {Role::ActiveBackgroundEnd, &TACustomPaletteButton::activeLook, &Look::backgroundEnd},
-    {Role::MouseOverBackgroundStart, &TACustomPaletteButton::mouseOverLook, &Look::backgroundStart},
-    {Role::MouseOverBackgroundEnd, &TACustomPaletteButton::mouseOverLook, &Look::backgroundEnd},
-    {Role::SelectedBackgroundStart, &TACustomPaletteButton::selectedLook, &Look::backgroundStart},
-    {Role::SelectedBackgroundEnd, &TACustomPaletteButton::selectedLook, &Look::backgroundEnd},
-    {Role::ActiveBorder, &TACustomPaletteButton::activeLook, &Look::border},
-    {Role::MouseOverBorder, &TACustomPaletteButton::mouseOverLook, &Look::border},
-    {Role::SelectedBorder, &TACustomPaletteButton::selectedLook, &Look::border},
-    {Role::ActiveText, &TACustomPaletteButton::activeLook, &Look::text},
-    {Role::MouseOverText, &TACustomPaletteButton::mouseOverLook, &Look::text},
-    {Role::SelectedText, &TACustomPaletteButton::selectedLook, &Look::text},
+    {Role::ActiveBackgroundStart, &TACustomPaletteButton::setActiveBackgroundStartColor},
+    {Role::ActiveBackgroundEnd, &TACustomPaletteButton::setActiveBackgroundEndColor},
+    {Role::MouseOverBackgroundStart, &TACustomPaletteButton::setMouseOverBackgroundStartColor},
+    {Role::MouseOverBackgroundEnd, &TACustomPaletteButton::setMouseOverBackgroundEndColor},
+    {Role::SelectedBackgroundStart, &TACustomPaletteButton::setSelectedBackgroundStartColor},
+    {Role::SelectedBackgroundEnd, &TACustomPaletteButton::setSelectedBackgroundEndColor},
+    {Role::ActiveBorder, &TACustomPaletteButton::setActiveBorderColor},
+    {Role::MouseOverBorder, &TACustomPaletteButton::setMouseOverBorderColor},
+    {Role::SelectedBorder, &TACustomPaletteButton::setSelectedBorderColor},
+    {Role::ActiveText, &TACustomPaletteButton::setActiveTextColor},
+    {Role::MouseOverText, &TACustomPaletteButton::setMouseOverTextColor},
+    {Role::SelectedText, &TACustomPaletteButton::setSelectedTextColor},
 };
 
 } // namespace
@@ -44,7 +42,7 @@ void CustomPaletteButton::initializeControl()
     mView->setCaption(Platform::String(getCaption()));
     mView->setTextMode(isTextMode());
     for (const ColorPlace& place : kColorPlaces)
-        (*mView).*place.look.*place.color = colorWithPixelUsingRealAlpha(viewColor(place.role));
+        ((*mView).*place.set)(colorWithPixelUsingRealAlpha(viewColor(place.role)));
 }
 
 void CustomPaletteButton::setCaption(const std::wstring& caption)

@@ -79,8 +79,8 @@ void TACustomPaletteButton::updateTrackingAreas()
 const TACustomPaletteButton::Look& TACustomPaletteButton::currentLook() const
 {
     if (mIsMouseDown)
-        return selectedLook;
-    return mInTrackingRect ? mouseOverLook : activeLook;
+        return mSelected;
+    return mInTrackingRect ? mMouseOver : mActive;
 }
 
 void TACustomPaletteButton::drawRect(const Rect&)

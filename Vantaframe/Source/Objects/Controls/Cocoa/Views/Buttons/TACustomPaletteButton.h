@@ -30,14 +30,6 @@ public:
 
 class TACustomPaletteButton : public TAView, public Platform::DraggingSource {
 public:
-    /// The colours of one state of the view.
-    struct Look {
-        Platform::Color backgroundStart;
-        Platform::Color backgroundEnd;
-        Platform::Color border;
-        Platform::Color text;
-    };
-
     using TAView::TAView;
 
     std::shared_ptr<TACustomPaletteButtonDelegate> delegate() const { return mDelegate.lock(); }
@@ -53,9 +45,31 @@ public:
     void setBadgeNumber(const Platform::String& number);
     const Platform::String& badgeNumber() const { return mBadgeNumber; }
 
-    Look activeLook;
-    Look mouseOverLook;
-    Look selectedLook;
+    // The colours of the plain, hovered and pressed states.
+    const Platform::Color& activeBackgroundStartColor() const { return mActive.backgroundStart; }
+    void setActiveBackgroundStartColor(const Platform::Color& color) { mActive.backgroundStart = color; }
+    const Platform::Color& activeBackgroundEndColor() const { return mActive.backgroundEnd; }
+    void setActiveBackgroundEndColor(const Platform::Color& color) { mActive.backgroundEnd = color; }
+    const Platform::Color& mouseOverBackgroundStartColor() const { return mMouseOver.backgroundStart; }
+    void setMouseOverBackgroundStartColor(const Platform::Color& color) { mMouseOver.backgroundStart = color; }
+    const Platform::Color& mouseOverBackgroundEndColor() const { return mMouseOver.backgroundEnd; }
+    void setMouseOverBackgroundEndColor(const Platform::Color& color) { mMouseOver.backgroundEnd = color; }
+    const Platform::Color& selectedBackgroundStartColor() const { return mSelected.backgroundStart; }
+    void setSelectedBackgroundStartColor(const Platform::Color& color) { mSelected.backgroundStart = color; }
+    const Platform::Color& selectedBackgroundEndColor() const { return mSelected.backgroundEnd; }
+    void setSelectedBackgroundEndColor(const Platform::Color& color) { mSelected.backgroundEnd = color; }
+    const Platform::Color& activeBorderColor() const { return mActive.border; }
+    void setActiveBorderColor(const Platform::Color& color) { mActive.border = color; }
+    const Platform::Color& mouseOverBorderColor() const { return mMouseOver.border; }
+    void setMouseOverBorderColor(const Platform::Color& color) { mMouseOver.border = color; }
+    const Platform::Color& selectedBorderColor() const { return mSelected.border; }
+    void setSelectedBorderColor(const Platform::Color& color) { mSelected.border = color; }
+    const Platform::Color& activeTextColor() const { return mActive.text; }
+    void setActiveTextColor(const Platform::Color& color) { mActive.text = color; }
+    const Platform::Color& mouseOverTextColor() const { return mMouseOver.text; }
+    void setMouseOverTextColor(const Platform::Color& color) { mMouseOver.text = color; }
+    const Platform::Color& selectedTextColor() const { return mSelected.text; }
+    void setSelectedTextColor(const Platform::Color& color) { mSelected.text = color; }
 
     bool inTrackingRect() const { return mInTrackingRect; }
     bool isMouseDown() const { return mIsMouseDown; }
@@ -79,6 +93,14 @@ public:
     void draggingSessionEnded(Platform::Point point, Platform::DragOperation operation) override;
 
 private:
+    /// The colours of one state of the view.
+    struct Look {
+        Platform::Color backgroundStart;
+        Platform::Color backgroundEnd;
+        Platform::Color border;
+        Platform::Color text;
+    };
+
     void takeBoundTitle(const Platform::String& title) override { setCaption(title); }
     void takeBoundEnabled(bool enabled) override { setEnabled(enabled); }
 
@@ -89,6 +111,9 @@ private:
     void report(void (TACustomPaletteButtonDelegate::*message)(TACustomPaletteButton&));
 
     std::weak_ptr<TACustomPaletteButtonDelegate> mDelegate;
+    Look mActive;
+    Look mMouseOver;
+    Look mSelected;
     Platform::String mTitle;
     Platform::String mBadgeNumber;
     std::shared_ptr<Platform::TrackingArea> mTrackingArea;

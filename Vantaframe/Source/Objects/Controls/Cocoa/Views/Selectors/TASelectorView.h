@@ -44,14 +44,24 @@ public:
     double cornerRadius() const { return mCornerRadius; }
     void setCornerRadius(double radius);
 
+    // The colours of the plain, open and hovered states.
+    const Platform::Color& triangleActiveFillColor() const { return mActive.triangleFill; }
     void setTriangleActiveFillColor(const Platform::Color& color) { mActive.triangleFill = color; }
+    const Platform::Color& triangleActiveOutlineColor() const { return mActive.triangleOutline; }
     void setTriangleActiveOutlineColor(const Platform::Color& color) { mActive.triangleOutline = color; }
+    const Platform::Color& triangleSelectedFillColor() const { return mSelected.triangleFill; }
     void setTriangleSelectedFillColor(const Platform::Color& color) { mSelected.triangleFill = color; }
+    const Platform::Color& triangleSelectedOutlineColor() const { return mSelected.triangleOutline; }
     void setTriangleSelectedOutlineColor(const Platform::Color& color) { mSelected.triangleOutline = color; }
+    const Platform::Color& triangleHoverFillColor() const { return mHover.triangleFill; }
     void setTriangleHoverFillColor(const Platform::Color& color) { mHover.triangleFill = color; }
+    const Platform::Color& triangleHoverOutlineColor() const { return mHover.triangleOutline; }
     void setTriangleHoverOutlineColor(const Platform::Color& color) { mHover.triangleOutline = color; }
+    const Platform::Color& outlineColor() const { return mActive.outline; }
     void setOutlineColor(const Platform::Color& color) { mActive.outline = color; }
+    const Platform::Color& outlineSelectedColor() const { return mSelected.outline; }
     void setOutlineSelectedColor(const Platform::Color& color) { mSelected.outline = color; }
+    const Platform::Color& outlineHoverColor() const { return mHover.outline; }
     void setOutlineHoverColor(const Platform::Color& color) { mHover.outline = color; }
 
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
