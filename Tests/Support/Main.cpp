@@ -34,17 +34,31 @@ void dropOffscreenRemarks()
 
 } // namespace
 
+/// Defined only in the test programs that show web pages (see WebEngineShown.cpp); elsewhere its address is null.
+extern "C" __attribute__((weak)) const bool vantaframeTestsShowWebPages;
+
+namespace {
+
+bool showsWebPages()
+{
+    return &vantaframeTestsShowWebPages != nullptr;
+}
+
+} // namespace
+
 /// Fontconfig reaches parts of its configuration through offsets, not pointers, so LeakSanitizer takes them for lost.
 /// The bus library, which Qt loads under X11, keeps a buffer for good, and the web engine some objects of its own.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
+    return showsWebPages() ? "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n"
+                           : "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
-/// The web engine frees some objects of its own through a base of another size, in every test that shows a page.
+/// The web engine frees some objects of its own through a base of another size, in every test that shows a page;
+/// every other test program keeps that check.
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    return showsWebPages() ? "new_delete_type_mismatch=0" : "";
 }
 
 /// Tests run offscreen and in English, whatever the desktop is. VANTAFRAME_TEST_PLATFORM names another Qt platform.
