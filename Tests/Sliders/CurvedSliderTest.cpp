@@ -93,7 +93,12 @@ TEST_F(CurvedSliderTest, WithoutAParentAndWithAnInvertedEnabledBindingNothingGoe
 TEST_F(CurvedSliderTest, ACaptionWithoutALabelElementLeavesTheLabelOut)
 {
     struct Nothing final : Framework::IObjectAllocator {
-        Framework::IFrameworkObject* allocate(Framework::IFrameworkObject*) const override { return nullptr; }
+        Framework::IFrameworkObject* allocate(Framework::IFrameworkObject*) const override
+        {
+            ++asked;
+            return nullptr;
+        }
+        mutable int asked = 0;
     } nothing;
     const struct Swap {
         Swap(const Framework::IObjectAllocator& standIn)
@@ -110,6 +115,8 @@ TEST_F(CurvedSliderTest, ACaptionWithoutALabelElementLeavesTheLabelOut)
     slider.createChildren();
     slider.UpdateValue(&size);
     EXPECT_EQ(slider.getLabelControl(), nullptr);
+    // Once tried, the element is not asked again for each use.
+    EXPECT_EQ(nothing.asked, 1);
 }
 
 } // namespace

@@ -95,7 +95,8 @@ void CurvedSlider::UpdateSliderDimensions()
 
 Label* CurvedSlider::getLabelControl()
 {
-    if (!mLabel) {
+    if (!mLabelTried) {
+        mLabelTried = true;
         AttributeMap none;
         IFrameworkObject* built = ItemFactory::instance()->construct("label", childParent(), none);
         mLabel = dynamic_cast<Label*>(built);

@@ -38,7 +38,7 @@ public:
     /// The object under which the label and the button are built.
     virtual IFrameworkObject* childParent() const = 0;
 
-    /// Built on first use; null when the element "label" makes no label.
+    /// Built on first use; null when the element "label" made no label then.
     Label* getLabelControl();
     /// Null unless "button" built a picture button.
     Button* button() const { return mButton; }
@@ -72,6 +72,8 @@ private:
     std::wstring mImagePath;
     Button* mButton = nullptr;
     Label* mLabel = nullptr;
+    /// The element is asked for a label once, whatever it builds.
+    bool mLabelTried = false;
     bool mHasLabel = false;
 };
 
