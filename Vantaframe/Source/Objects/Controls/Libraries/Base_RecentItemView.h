@@ -15,6 +15,11 @@ class RecentItemView : public Object {
 public:
     using List = DataBinding::ListDataSource<DataBinding::ILibraryItem*>;
 
+    // The colours where the traits give none, as pixels 0x..RRGGBB.
+    static constexpr unsigned int DefaultRecentItemTextColor = 0x000000;
+    static constexpr unsigned int DefaultRecentItemHeaderStartColor = 0x919396;
+    static constexpr unsigned int DefaultRecentItemHeaderEndColor = 0x5A5B5D;
+
     explicit RecentItemView(IFrameworkObject* parent);
     ~RecentItemView() override;
 
@@ -47,11 +52,12 @@ protected:
 private:
     DataBinding::ILibraryItem* itemAt(int index) const;
 
-    ColorAttribute mTextColor{"text-color", traitColor(*this, Trait::ForegroundColor, 0x000000), this};
-    ColorAttribute mHeaderColorStart{
-        "header-color-start", traitColor(*this, Trait::RecentItemsViewHeaderColorStart, 0x919396), this};
-    ColorAttribute mHeaderColorEnd{
-        "header-color-end", traitColor(*this, Trait::RecentItemsViewHeaderColorEnd, 0x5A5B5D), this};
+    ColorAttribute mTextColor{
+        "text-color", traitColor(*this, Trait::ForegroundColor, DefaultRecentItemTextColor), this};
+    ColorAttribute mHeaderColorStart{"header-color-start",
+        traitColor(*this, Trait::RecentItemsViewHeaderColorStart, DefaultRecentItemHeaderStartColor), this};
+    ColorAttribute mHeaderColorEnd{"header-color-end",
+        traitColor(*this, Trait::RecentItemsViewHeaderColorEnd, DefaultRecentItemHeaderEndColor), this};
 
     DataBinding::EventHandler<RecentItemView> mPropertyHandler{this, &RecentItemView::onPropertyChanged};
     DataBinding::ReflectBinding<RecentItemView> mCaptionBinding;

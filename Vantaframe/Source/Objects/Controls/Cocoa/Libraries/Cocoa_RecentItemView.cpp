@@ -23,7 +23,7 @@ void RecentItemView::postCreate()
 {
     CallAdapter::postCreate();
     if (mController)
-        mController->setHeaderBackgroundColors(headerColorStart(), headerColorEnd());
+        mController->setHeaderBackgroundColorsStart(headerColorStart(), headerColorEnd());
 }
 
 void RecentItemView::initializeControl()

@@ -79,7 +79,7 @@ void RecentItemViewController::setAllowsMultipleSelection(bool allows)
     recentItemView().collectionView().setAllowsMultipleSelection(allows);
 }
 
-void RecentItemViewController::setHeaderBackgroundColors(unsigned int start, unsigned int end)
+void RecentItemViewController::setHeaderBackgroundColorsStart(unsigned int start, unsigned int end)
 {
     recentItemView().setHeaderBackgroundColorStart(start);
     recentItemView().setHeaderBackgroundColorEnd(end);

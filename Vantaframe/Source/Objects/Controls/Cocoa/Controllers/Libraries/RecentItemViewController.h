@@ -37,7 +37,7 @@ public:
     void setSelectionIndexes(std::set<int> indexes);
     void setAllowsMultipleSelection(bool allows);
     /// Pixels 0x..RRGGBB.
-    void setHeaderBackgroundColors(unsigned int start, unsigned int end);
+    void setHeaderBackgroundColorsStart(unsigned int start, unsigned int end);
     /// A column of rows with names, or a grid of icons.
     void displayAsList(bool list);
 
