@@ -237,16 +237,20 @@ TEST_F(SelectorTest, AnImageListShowsItsSelectedIconAndKeepsThePictureForAnEntry
     entries[0].picture.makeSolidPicture(30, 30, 0xFF0000FF);
     entries[2].picture.makeSolidPicture(30, 30, 0xFF00FF00);
     auto& list = host.addList<DataBinding::IImageListItem*>("list", {{&entries[0]}, {&entries[1]}, {&entries[2]}});
-    auto& ui = show(R"(<selector id="s" width="32" height="32" data-source="list"/>)");
+    auto& ui = show(R"(<selector id="s" width="32" height="32" data-source="list" flyout="Brushes.xml"/>)");
+    auto& picker = ui.get<Selector>("s");
     EXPECT_TRUE(isNear(user.pixel(ui["s"]), kGreen)) << "with none selected, the last";
 
     entries[0].selected = true;
     list.setSelectedIndex(0);
     EXPECT_TRUE(isNear(user.pixel(ui["s"]), kRed));
+    user.click(picker);
+    ASSERT_TRUE(picker.isOpen());
     entries[0].selected = false;
     entries[1].selected = true;
     list.setSelectedIndex(1);
     EXPECT_TRUE(isNear(user.pixel(ui["s"]), kRed)) << "an entry without an icon keeps the picture";
+    EXPECT_FALSE(picker.isOpen()) << "and picking it closes the palette all the same";
 }
 
 TEST_F(SelectorTest, AShiftDragOutOfItsWindowGivesTheHostTheDropPoint)
@@ -265,6 +269,34 @@ TEST_F(SelectorTest, AShiftDragOutOfItsWindowGivesTheHostTheDropPoint)
     EXPECT_THAT(takeNotices(), IsEmpty());
     user.drag(ui["s"], Spot(Platform::Point(900, 300)), Platform::kShiftKeyMask);
     EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(round, 900, 780)"));
+}
+
+TEST_F(SelectorTest, AShiftDragStartsOnlyOnceThePointerHasGoneSevenPoints)
+{
+    auto& ui = show(selector("s"));
+    auto& picker = ui.get<Selector>("s");
+    takeNotices();
+    user.drag(picker, Spot(picker).movedBy(6, -6), Platform::kShiftKeyMask);
+    EXPECT_TRUE(picker.isOpen()) << "six points are still a click";
+    user.click(picker);
+    ASSERT_FALSE(picker.isOpen());
+
+    for (const Platform::Point by : {Platform::Point(7, 0), Platform::Point(0, -7)}) {
+        user.drag(picker, Spot(picker).movedBy(by.x, by.y), Platform::kShiftKeyMask);
+        EXPECT_FALSE(picker.isOpen()) << "seven points start a drag, which is no click";
+    }
+    EXPECT_THAT(takeNotices(), IsEmpty()) << "dropped in its own window";
+}
+
+TEST_F(SelectorTest, TheHostHearsOfAnOpeningOnlyWhereItTracksThem)
+{
+    auto& ui = show(selector("s", R"(IPP-Tracking="true")") + selector("t")
+        + R"(<selector id="u" width="32" height="32" data-source="brush" flyout="Missing.xml" IPP-Tracking="true"/>)");
+    takeNotices();
+    user.click(ui["s"]);
+    user.click(ui["t"]);
+    user.click(ui["u"]);
+    EXPECT_THAT(takeNotices(), ElementsAre("selectorFlyoutWillShow()"));
 }
 
 TEST_F(SelectorTest, FocusReachesTheHostsResponders)
