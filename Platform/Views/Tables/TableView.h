@@ -136,6 +136,7 @@ public:
     /// Where the latest click was.
     int clickedRow() const { return mClickedRow; }
     int clickedColumn() const { return mClickedColumn; }
+    const Action<TableView>& doubleAction() const { return mDoubleAction; }
     void setDoubleAction(Action<TableView> action) { mDoubleAction = std::move(action); }
 
     /// Takes the width of the clip view, and the height of the rows or of the clip view, whichever is more.
