@@ -231,6 +231,11 @@ Rect Window::constrainFrameRect(const Rect& frame, const std::optional<Screen>& 
     return frame.offset(0, std::min(0.0, screen->visibleFrame.maxY() - frame.maxY()));
 }
 
+std::optional<double> Window::titleBarHeight() const
+{
+    return mNative && mVisible ? mNative->titleBarHeight() : std::nullopt;
+}
+
 double Window::backingScaleFactor() const
 {
     return screen().value_or(Screen()).backingScaleFactor;

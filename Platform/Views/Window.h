@@ -104,6 +104,10 @@ public:
     /// A live resize lasts from the first change of size during a drag until the release.
     bool inLiveResize() const { return mInLiveResize; }
 
+    /// The height of the title bar that the window system draws above the frame of a shown window: 0 where it draws
+    /// none, and nothing while it has not said.
+    std::optional<double> titleBarHeight() const;
+
     /// The screen that shows most of the window.
     std::optional<Screen> screen() const { return Screen::screenOfRect(mFrame); }
     double backingScaleFactor() const;

@@ -15,6 +15,11 @@ TEST_F(GalleryTest, EveryStockLayoutLoadsAndLeavesTheMainWindowItsRoom)
         EXPECT_THAT(layouts.tree().selfCheck(), ::testing::IsEmpty());
         EXPECT_TRUE(layouts.getVisibleStatus("workspace-bar"));
         EXPECT_LT(gallery.mainWindow().frame().width(), kScreen.width());
+
+        // Offscreen nothing draws a title bar, so none is left room for between the docks and the main window.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        gallery.framework().ItemFactory()->calculateDockingBounds(top, left, bottom, right);
+        EXPECT_EQ(gallery.mainWindow().frame().maxY(), kScreen.maxY() - top);
     }
 
     gallery.host().executeCommand("toggle-all", "");

@@ -11,10 +11,10 @@ namespace {
 
 using Framework::ILayoutManager;
 
-const std::wstring kMyLayout = L"Mine";
+/// Room above the main window for a title bar that the window manager has not measured yet.
+constexpr double kTitleBarAllowance = 30;
 
-/// Room above the main window for the title bar that the window manager gives it.
-constexpr int kTitleBarAllowance = 30;
+const std::wstring kMyLayout = L"Mine";
 
 /// Gives the main window what the docks leave of the first screen. As long as they stay, so does the user's own choice.
 class MainWindowFitter {
@@ -34,7 +34,7 @@ public:
         mGallery.framework().ItemFactory()->calculateDockingBounds(top, left, bottom, right);
         const Platform::Rect all = screen->visibleFrame;
         const Platform::Rect room{all.minX() + left, all.minY() + bottom, all.width() - left - right,
-            all.height() - top - bottom - kTitleBarAllowance};
+            all.height() - top - bottom - mGallery.mainWindow().titleBarHeight().value_or(kTitleBarAllowance)};
         if (std::exchange(mRoom, room) != room)
             mGallery.mainWindow().setFrame(room);
     }

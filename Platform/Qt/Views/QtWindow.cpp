@@ -7,6 +7,7 @@
 #include "Platform/Views/Window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <chrono>
@@ -170,6 +171,16 @@ void QtWindow::hide()
 void QtWindow::raise()
 {
     mWidget->raise();
+}
+
+std::optional<double> QtWindow::titleBarHeight() const
+{
+    // Nothing draws a title bar offscreen. Elsewhere the window manager tells once it has framed the window.
+    if (QGuiApplication::platformName() == "offscreen")
+        return 0;
+    const QWindow* handle = mWidget->windowHandle();
+    const int height = handle ? handle->frameMargins().top() : 0;
+    return height > 0 ? std::optional<double>(height) : std::nullopt;
 }
 
 void QtWindow::scheduleDisplay()

@@ -26,6 +26,7 @@ public:
     void show() override;
     void hide() override;
     void raise() override;
+    std::optional<double> titleBarHeight() const override;
     void scheduleDisplay() override;
     void repaint(std::span<const Rect> rects) override;
 

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     virtual void show() = 0;
     virtual void hide() = 0;
     virtual void raise() = 0;
+    /// What the window manager puts above the frame; nothing while it has not said.
+    virtual std::optional<double> titleBarHeight() const = 0;
 
     /// Has displayIfNeeded() called in the next turn of the run loop.
     virtual void scheduleDisplay() = 0;
