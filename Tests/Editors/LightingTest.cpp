@@ -183,4 +183,43 @@ TEST_F(LightingTest, ThePreviewKeepsACopyOfThePicture)
         DataBinding::typedSource<std::string>(host.getDataSource("list", false))->getValue().substr(0, 8), "0.5;0.25");
 }
 
+namespace {
+
+/// Replaces the lights once, when the host hears the first new brightness.
+struct LightsReplacer : DataBinding::IDataListener {
+    LightsReplacer(DataBinding::IDataSource& brightness, DataBinding::DataSource<std::string>& list)
+        : list(list)
+    {
+        listenTo(&brightness, false);
+    }
+
+    void onSourceChanged(const DataBinding::IDataSource*) override
+    {
+        if (!std::exchange(replaced, true))
+            list = "0.5;0.5;1;1;0;0;0.25;0.5;255;5;|";
+    }
+
+    DataBinding::DataSource<std::string>& list;
+    bool replaced = false;
+};
+
+} // namespace
+
+TEST_F(LightingTest, ASelectionThatTheHostAnswersWithNewLightsWritesNoList)
+{
+    auto& brightness = host.addSource("brightness", 0.0f);
+    for (const char* name : {"distance", "elevation", "spreads"})
+        host.addSource(name, 0.0f);
+    host.addSource("color", 0U);
+    auto& list = showLights("0.25;0.5;2;0.6;0.8;0;0.5;0.75;255;1;|0.75;0.5;1;1;0;0;0.25;0.5;65280;2;|",
+        R"( brightness="brightness" distance="distance" elevation="elevation" spreads="spreads")"
+        R"( directional-color="color")");
+    const LightsReplacer host(brightness, list);
+    TextRecorder written(list);
+
+    // The new lights are selected while the first selection still writes its values, which write no list either.
+    user.click(at(150, 150));
+    EXPECT_EQ(written.texts, Texts{"0.5;0.5;1;1;0;0;0.25;0.5;255;5;|"});
+}
+
 } // namespace Tavon::Ardenix::Testing

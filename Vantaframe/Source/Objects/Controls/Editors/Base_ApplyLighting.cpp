@@ -138,16 +138,18 @@ void ApplyLighting::onControlSelected(int id)
     if (!mCurrent)
         return;
 
+    // A selection that the value writes cause in turn must not switch the writing back on for this one.
     struct Pause {
         bool& writesList;
+        bool wasWriting;
         Platform::Liveness::Token alive;
 
         ~Pause()
         {
             if (alive)
-                writesList = true;
+                writesList = wasWriting;
         }
-    } const pause{mWritesList, livenessToken()};
+    } const pause{mWritesList, mWritesList, livenessToken()};
     mWritesList = false;
     writeValuesOf(Light(*mCurrent));
 }
