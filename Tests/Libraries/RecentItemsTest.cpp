@@ -74,6 +74,9 @@ TEST_F(RecentItemsTest, AShiftDragOutOfTheWindowHandsTheItemAndTheScreenPointToT
     user.drag(from, Spot(Platform::Point(1700, 100)), Platform::kShiftKeyMask);
     EXPECT_EQ(takeNotices(), std::vector<std::string>{"itemDroppedOutside(recent2, 1700, 980)"});
 
+    const auto& dragged = dynamic_cast<TARecentItemImageView&>(cell(recent, 1));
+    EXPECT_EQ(dragged.createCustomPaletteDragImage().size(), Platform::Size(40, 40));
+
     // A drop on the window itself does nothing, and selects nothing.
     user.drag(from, Spot(cell(recent, 4)).movedBy(0, 10), Platform::kShiftKeyMask);
     EXPECT_TRUE(takeNotices().empty());

@@ -1,12 +1,12 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemCells.h"
 
-#include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Text.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Cursor.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryBadges.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
@@ -25,26 +25,6 @@ constexpr int kDragThreshold = 7;
 constexpr double kDragImageOffset = 16;
 constexpr double kNameFontSize = 7;
 const String kUnknownName = "Unknown";
-
-/// An arrow into a corner over a white disc, in 16 x 16 points: what the pointer carries away.
-Image moveBadge()
-{
-    static const Image badge = Image::draw({16, 16}, [] {
-        BezierPath disc = BezierPath::withOvalInRect({0.5, 0.5, 15, 15});
-        disc.fill(Color::whiteColor());
-        disc.setLineWidth(1);
-        disc.stroke(Color::fromWhite(0.25));
-        BezierPath arrow;
-        arrow.moveToPoint({4, 12});
-        arrow.lineToPoint({10.5, 5.5});
-        arrow.moveToPoint({6, 5});
-        arrow.lineToPoint({11, 5});
-        arrow.lineToPoint({11, 10});
-        arrow.setLineWidth(1.8);
-        arrow.stroke(Color::fromRGB(0.1, 0.45, 0.2));
-    });
-    return badge;
-}
 
 } // namespace
 
@@ -166,7 +146,7 @@ Image TARecentItemImageView::createCustomPaletteDragImage() const
         {40, 40},
         [this] {
             mSecondaryImage.drawInRect({0, 8, 32, 32}, {}, CompositingOperation::Copy, 0.75);
-            moveBadge().drawInRect({24, 0, 16, 16}, {}, CompositingOperation::Copy, 1.0);
+            libraryBadge("move_badge").drawInRect({24, 0, 16, 16}, {}, CompositingOperation::Copy, 1.0);
         },
         scale);
 }
