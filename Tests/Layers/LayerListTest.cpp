@@ -238,6 +238,39 @@ TEST_F(LayerListTest, ClicksSelectOnlyWithTheConsentOfTheToolAndTheDocument)
     EXPECT_EQ(tree.takeCalls(), (Calls{"retract Background", "select Lines", "doubleClick Lines"}));
 }
 
+TEST_F(LayerListTest, ADisabledListTakesNoPressUntilItIsEnabledAgain)
+{
+    auto& outline = showList();
+    tree.takeCalls();
+    const auto press = [&] {
+        user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").nameTextField());
+        user.click(cellOf<TALayerVisibilityCellView>(outline, 0, L"Lines").layerVisibilityButton());
+        user.click(cellOf<TALayerLockingCellView>(outline, 2, L"Lines").lockButton());
+        user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").previewImageView());
+    };
+    list->disable();
+    press();
+    EXPECT_EQ(tree.takeCalls(), Calls{});
+    EXPECT_TRUE(outline.selectedRowIndexes().empty());
+
+    list->enable();
+    press();
+    EXPECT_EQ(tree.takeCalls(), (Calls{"select Glaze", "hide Lines", "lock Lines", "focusLayer Glaze"}));
+}
+
+TEST_F(LayerListTest, AListDisabledByItsElementStartsDisabled)
+{
+    auto& ui = show(R"(<layerview id="layers" width="240" height="320" data-source="layers" enabled="false"/>)");
+    auto& layers = ui.get<Framework::Cocoa::LayerView>("layers");
+    tree.addLayer(L"Background");
+    user.settle();
+    auto& outline = layers.controller()->layerOutlineView();
+    tree.takeCalls();
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Background").nameTextField());
+    EXPECT_EQ(tree.takeCalls(), Calls{});
+    EXPECT_TRUE(outline.selectedRowIndexes().empty());
+}
+
 TEST_F(LayerListTest, APressOnAThumbnailFocusesTheLayerOrItsMask)
 {
     auto& outline = showList();

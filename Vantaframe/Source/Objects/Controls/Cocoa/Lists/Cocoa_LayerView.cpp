@@ -26,6 +26,8 @@ void LayerView::postCreate()
     if (!mController)
         return;
     mController->layerOutlineView().setMenu(mView->menu());
+    // The element may have disabled the list before there was an outline.
+    mController->layerOutlineView().setEnabled(Framework::Object::isEnabled());
     mController->setPreviewSize(GetLayerPreviewSize());
     applyTheme();
 }
@@ -59,12 +61,18 @@ void LayerView::applyTheme()
 
 void LayerView::enable()
 {
+    const auto alive = livenessToken();
     CallAdapter::enable();
+    if (alive && mController)
+        mController->layerOutlineView().setEnabled(true);
 }
 
 void LayerView::disable()
 {
+    const auto alive = livenessToken();
     CallAdapter::disable();
+    if (alive && mController)
+        mController->layerOutlineView().setEnabled(false);
 }
 
 void LayerView::setContextMenu(Framework::Menu* menu)

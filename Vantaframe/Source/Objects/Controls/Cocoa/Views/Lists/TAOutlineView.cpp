@@ -58,8 +58,16 @@ Rect TAOutlineView::frameOfCell(int column, int row) const
     return frame;
 }
 
+View* TAOutlineView::hitTest(Point point)
+{
+    View* hit = OutlineView::hitTest(point);
+    return hit && !mEnabled ? this : hit;
+}
+
 void TAOutlineView::mouseDown(const Event& event)
 {
+    if (!mEnabled)
+        return;
     const auto self = retain(this);
     const Point point = locationOf(event);
     const int row = rowAtPoint(point);
