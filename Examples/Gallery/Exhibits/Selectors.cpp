@@ -39,7 +39,7 @@ void fillCustomPalette(Gallery& gallery)
     Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
     Framework::AttributeMap attributes{{"custom-palette-id", kCustomPaletteId},
         {"caption", w_to_utf8(gallery.host().stringTable()->getString(L"Selectors", L"MyPalette"))}};
-    Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({1180, 160, 150, 84}, attributes);
+    Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({450, 150, 150, 84}, attributes);
     if (!palette || !palette->getChildren().empty())
         return;
 
