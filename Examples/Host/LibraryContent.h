@@ -58,6 +58,31 @@ private:
     Utility::ImageBuffer mPreview;
 };
 
+/// A row of a search's results: a name and a kind, without a picture. Its name is its id.
+class SearchResult final : public DataBinding::ILibraryItem {
+public:
+    SearchResult(std::wstring name, std::string kind)
+        : mName(std::move(name))
+        , mKind(std::move(kind))
+    {
+    }
+
+    std::wstring uniqueId() const override { return mName; }
+    std::wstring name() const override { return mName; }
+    std::string itemKind() const override { return mKind; }
+    const std::uint8_t* imageData(std::size_t* length) override
+    {
+        *length = 0;
+        return nullptr;
+    }
+    void doubleClick() override {}
+    bool commandClick() override { return false; }
+
+private:
+    std::wstring mName;
+    std::string mKind;
+};
+
 /// A library that owns its items and shows them in a list of the host's.
 class Library : public DataBinding::ILibrary {
 public:

@@ -2,6 +2,7 @@
 // or the host's word closes it.
 
 #include "DataBinding/Client/ILibraryItem.h"
+#include "Examples/Host/LibraryContent.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/SearchField.h"
 #include "Platform/Views/Window.h"
@@ -14,30 +15,6 @@ namespace {
 
 using Framework::SearchBox;
 using Results = Example::ListSource<DataBinding::ILibraryItem*>;
-
-class Item final : public DataBinding::ILibraryItem {
-public:
-    Item(std::wstring name, std::string kind)
-        : mName(std::move(name))
-        , mKind(std::move(kind))
-    {
-    }
-
-    std::wstring uniqueId() const override { return mName; }
-    std::wstring name() const override { return mName; }
-    std::string itemKind() const override { return mKind; }
-    const std::uint8_t* imageData(std::size_t* length) override
-    {
-        *length = 0;
-        return nullptr;
-    }
-    void doubleClick() override {}
-    bool commandClick() override { return false; }
-
-private:
-    std::wstring mName;
-    std::string mKind;
-};
 
 /// Runs a search whenever the query changes.
 struct Searcher : DataBinding::IDataListener {
@@ -67,8 +44,8 @@ protected:
 
     DataBinding::DataSource<std::wstring>& query = host.addSource("query", L"");
     Results& results = host.addList<DataBinding::ILibraryItem*>("results");
-    Item placeholder{L"No brush yet", std::string(DataBinding::ILibraryItem::kPlaceholderKind)};
-    Item pen{L"Pen", "brush"};
+    Example::SearchResult placeholder{L"No brush yet", std::string(DataBinding::ILibraryItem::kPlaceholderKind)};
+    Example::SearchResult pen{L"Pen", "brush"};
 };
 
 TEST_F(SearchBoxTest, TypingSearchesTheResultsOpenUnderTheFieldAndPickingARealOneClosesThem)

@@ -1,5 +1,6 @@
 #include "DataBinding/Client/ILibraryItem.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Host/LibraryContent.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_WebView.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -14,30 +15,6 @@ namespace Tavon::Ardenix::Example {
 namespace {
 
 using namespace DataBinding;
-
-class Brush final : public ILibraryItem {
-public:
-    Brush(std::wstring name, std::string kind)
-        : mName(std::move(name))
-        , mKind(std::move(kind))
-    {
-    }
-
-    std::wstring uniqueId() const override { return mName; }
-    std::wstring name() const override { return mName; }
-    std::string itemKind() const override { return mKind; }
-    const std::uint8_t* imageData(std::size_t* length) override
-    {
-        *length = 0;
-        return nullptr;
-    }
-    void doubleClick() override {}
-    bool commandClick() override { return false; }
-
-private:
-    std::wstring mName;
-    std::string mKind;
-};
 
 /// Calls `run` whenever the source changes.
 class Follower : public IDataListener {
@@ -68,8 +45,8 @@ void prepare(Gallery& gallery)
     host.addSource("popups-tilt", false);
 
     // The search: the host answers each query with the brushes whose names hold it, or with a row that says none do.
-    static Brush brushes[] = {{L"Round", "brush"}, {L"Flat", "brush"}, {L"Fan", "brush"}, {L"Soft eraser", "eraser"},
-        {L"Hard eraser", "eraser"}};
+    static SearchResult brushes[] = {{L"Round", "brush"}, {L"Flat", "brush"}, {L"Fan", "brush"},
+        {L"Soft eraser", "eraser"}, {L"Hard eraser", "eraser"}};
     auto& query = host.addSource("popups-query", L"");
     auto& results = host.addList<ILibraryItem*>("popups-results");
     auto& names = host.addSource("popups-result-names", std::vector<WString>());
@@ -77,14 +54,14 @@ void prepare(Gallery& gallery)
     gallery.keep<Follower>(query, [&host, &query, &results, &names, &picked] {
         std::vector<ListSource<ILibraryItem*>::Item> found;
         std::vector<WString> shown;
-        for (Brush& each : brushes) {
+        for (SearchResult& each : brushes) {
             if (lowerCased(each.name()).find(lowerCased(query.getValue())) != std::wstring::npos) {
                 found.push_back({&each, each.name()});
                 shown.emplace_back(each.name());
             }
         }
         // Asked for at the first search, when the strings are loaded.
-        static Brush none(
+        static SearchResult none(
             host.stringTable()->getString(L"Popups", L"NoBrush"), std::string(ILibraryItem::kPlaceholderKind));
         if (found.empty()) {
             found.push_back({&none, none.name()});
