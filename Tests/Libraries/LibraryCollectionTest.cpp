@@ -184,6 +184,31 @@ TEST_F(LibraryCollectionTest, WithoutAListOfLibrariesTheCollectionIsEmpty)
     EXPECT_TRUE(columnOf(collection).selectionIndexes().empty());
     EXPECT_EQ(collection.getActualSize().width, 100);
     collection.notifySelectionChanged(0);
+
+    // A change that names the list or the selection shows nothing, for there is no list to read.
+    for (const char* property : {DataBinding::PropertyNames::kList, DataBinding::PropertyNames::kSelection}) {
+        const DataBinding::PropertyChangedEventArgs change(property);
+        collection.onPropertyChanged(nullptr, &change);
+    }
+    EXPECT_TRUE(columnOf(collection).displayedItems().empty());
+    EXPECT_TRUE(columnOf(collection).selectionIndexes().empty());
+}
+
+TEST_F(LibraryCollectionTest, ACollectionWithoutTraitsHasTheFallbackBackground)
+{
+    auto& ui = load(R"(<librarycollectionview id="shelf" data-source="shelf"/>)");
+    auto& collection = ui.get<Collection>("shelf");
+    ASSERT_EQ(collection.getTraits(), nullptr);
+    EXPECT_EQ(collection.background(), 0xFFEDEDED);
+
+    // A listed library of colour sets gives the fallback of its own background.
+    auto& background =
+        dynamic_cast<DataBinding::Attribute<unsigned int>&>(*collection.getAttributeByName("background"));
+    background = 0xFF123456U;
+    Example::Library& colors = host.addLibrary(L"Swatches", L"colors", "swatches", 2);
+    libraries.setItems({{&colors}});
+    EXPECT_EQ(collection.background(), 0xFFEDEDED);
+    EXPECT_EQ(collection.libraryViews().size(), 1U);
 }
 
 } // namespace
