@@ -87,6 +87,8 @@ TEST_F(RecentItemsTest, AListReplacedDuringADragIsNotAskedForTheDroppedItem)
 {
     auto& recent = showRecentItems();
     const Spot from = cell(recent, 2);
+    // The grid's item outlives the grid's new content, as a drag may keep it.
+    const auto draggedItem = panelOf(recent).collectionView().itemAtIndex(2);
     takeNotices();
 
     user.holdKeys(Platform::kShiftKeyMask);
@@ -101,6 +103,24 @@ TEST_F(RecentItemsTest, AListReplacedDuringADragIsNotAskedForTheDroppedItem)
     user.holdKeys(0);
     EXPECT_TRUE(takeNotices().empty());
     EXPECT_EQ(panelOf(recent).collectionView().numberOfItems(), 9);
+}
+
+TEST_F(RecentItemsTest, APanelTakenOutOfItsWindowDuringADragStillHandsOverTheDrop)
+{
+    auto& recent = showRecentItems();
+    const Spot from = cell(recent, 2);
+    takeNotices();
+
+    user.holdKeys(Platform::kShiftKeyMask);
+    user.press(from);
+    user.meanwhile([&] {
+        panelOf(recent).removeFromSuperview();
+        user.dragTo(Spot(Platform::Point(1700, 100)));
+        user.release();
+    });
+    user.dragTo(from.movedBy(20, 0));
+    user.holdKeys(0);
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"itemDroppedOutside(recent3, 1700, 980)"});
 }
 
 TEST_F(RecentItemsTest, TheHeaderShowsTheCaptionAndTheGridTakesTheRest)
@@ -121,8 +141,15 @@ TEST_F(RecentItemsTest, TheHeaderShowsTheCaptionAndTheGridTakesTheRest)
     EXPECT_TRUE(panel.titleView().isHidden());
     EXPECT_EQ(panel.gridView().frame(), Platform::Rect(0, 0, 120, 100));
 
+    // Wherever the panel stands, the header and the grid are placed within its bounds.
+    panel.setFrameOrigin({10, 30});
+    caption.setValue(L"Used lately", nullptr);
+    EXPECT_EQ(panel.gridView().frame(), Platform::Rect(0, 0, 120, 82));
+    EXPECT_EQ(panel.titleView().frame(), Platform::Rect(0, 82, 120, 18));
+
+    // Without items the panel asks for its header alone.
     recentItems.items()->setItems({});
-    EXPECT_EQ(panel.desiredHeightForWidth(100), 0);
+    EXPECT_EQ(panel.desiredHeightForWidth(100), 18);
 }
 
 TEST_F(RecentItemsTest, TheListDisplayShowsOneRowAnItem)
@@ -149,6 +176,7 @@ TEST_F(RecentItemsTest, AModelWithoutAParentHasTheFallbackColoursAndDropsWholePo
 {
     auto& ui = load(R"(<recent-items id="recent" data-source="recent"/>)");
     auto& recent = ui.get<RecentItemView>("recent");
+    ASSERT_EQ(recent.getTraits(), nullptr);
     EXPECT_EQ(recent.textColor(), 0xFF000000);
     EXPECT_EQ(recent.headerColorStart(), 0xFF919396);
     EXPECT_EQ(recent.headerColorEnd(), 0xFF5A5B5D);

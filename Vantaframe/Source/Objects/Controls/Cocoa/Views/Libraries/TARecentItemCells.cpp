@@ -126,8 +126,9 @@ void TARecentItemImageView::endGesture()
 
 void TARecentItemImageView::dropAt(Point screenPoint) const
 {
+    // A cell that has left its window, with the panel that held it, was released outside any.
     const Window* window = this->window();
-    if (!window || window->frame().contains(screenPoint))
+    if (window && window->frame().contains(screenPoint))
         return;
     const auto item = collectionViewItem();
     const auto wrapper = item ? item->libraryItem() : nullptr;
