@@ -12,14 +12,13 @@ using namespace Platform;
 /// A row that wants to be as high as it is told.
 class Row : public View {
 public:
-    explicit Row(double height)
-        : mHeight(height)
+    explicit Row(double wanted)
+        : height(wanted)
     {
     }
-    double desiredHeightForWidth(double) const override { return mHeight; }
+    double desiredHeightForWidth(double) const override { return height; }
 
-private:
-    double mHeight;
+    double height;
 };
 
 /// An object that brings its row along, as the library collection's objects do.
@@ -91,8 +90,13 @@ TEST_F(ListViewTest, ARebuildKeepsTheRowsOfObjectsThatStay)
     EXPECT_EQ(a->row->superview(), nullptr);
     EXPECT_EQ(itemOfA->listView(), nullptr);
 
+    // The same objects again keep their rows, which are laid out again.
+    scrollView->layoutSubtreeIfNeeded();
+    b->row->height = 45;
     list->setContent({b});
     EXPECT_EQ(list->itemsMade, 3);
+    EXPECT_EQ(shown(), (std::vector<TAListView::Object>{b}));
+    EXPECT_EQ(b->row->frame().height(), 45);
 }
 
 TEST_F(ListViewTest, RowsStackFromTheTopAsWideAsTheScrollViewLeaves)

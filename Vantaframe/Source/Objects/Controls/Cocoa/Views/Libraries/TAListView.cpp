@@ -69,10 +69,11 @@ TAListView::~TAListView()
 
 void TAListView::setContent(Content content)
 {
-    if (content == mContent)
-        return;
-    mContent = std::move(content);
-    rebuildContent();
+    // The same objects again keep their items, and their rows are laid out again.
+    if (content != mContent) {
+        mContent = std::move(content);
+        rebuildContent();
+    }
     setNeedsLayout();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Platform/Foundation/Signal.h"
+#include "Platform/Views/Delegation.h"
 #include "Platform/Views/ViewController.h"
 
 #include <set>
@@ -62,7 +63,8 @@ private:
     bool mSuppressSelectionChangedNotification = false;
 };
 
-class TAListView : public Platform::View {
+/// The delegate may be any object: the list view keeps it for its owner and never asks it anything.
+class TAListView : public Platform::View, public Platform::HasDelegate<void> {
 public:
     using Object = TAListViewItem::Object;
     using Content = std::vector<Object>;
@@ -72,7 +74,7 @@ public:
     ~TAListView() override;
 
     const Content& content() const { return mContent; }
-    /// Rebuilds the items and lays them out again, unless it is the content that the list view already has.
+    /// Rebuilds the items, unless the list view has these objects already, and lays them out again.
     void setContent(Content content);
 
     bool isSelectable() const { return mSelectable; }
