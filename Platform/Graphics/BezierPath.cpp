@@ -103,11 +103,6 @@ void BezierPath::lineToPoint(Point point)
         mElements.push_back({Kind::Line, point});
 }
 
-void BezierPath::relativeLineToPoint(Point delta)
-{
-    lineToPoint(currentPoint() + delta);
-}
-
 void BezierPath::curveToPoint(Point end, Point control1, Point control2)
 {
     if (isEmpty())

@@ -40,7 +40,6 @@ public:
     void moveToPoint(Point point);
     /// On an empty path this only sets the starting point.
     void lineToPoint(Point point);
-    void relativeLineToPoint(Point delta);
     void curveToPoint(Point end, Point control1, Point control2);
     void closePath();
 

@@ -22,7 +22,6 @@ public:
 
     static Color clearColor() { return fromWhite(0, 0); }
     static Color blackColor() { return fromWhite(0); }
-    static Color darkGrayColor() { return fromWhite(1.0 / 3); }
     static Color grayColor() { return fromWhite(0.5); }
     static Color lightGrayColor() { return fromWhite(2.0 / 3); }
     static Color whiteColor() { return fromWhite(1); }
@@ -40,7 +39,6 @@ public:
     static Color selectedControlTextColor();
     static Color textColor();
     static Color textBackgroundColor();
-    static Color gridColor();
     static Color keyboardFocusIndicatorColor();
 
     explicit operator bool() const { return !mIsNull; }

@@ -41,11 +41,6 @@ void Context::strokeRect(const Rect& rect)
     strokeWithState(BezierPath::withRect(rect));
 }
 
-void Context::strokeEllipseInRect(const Rect& rect)
-{
-    strokeWithState(BezierPath::withOvalInRect(rect));
-}
-
 void Context::strokeLine(Point from, Point to)
 {
     strokeWithState(BezierPath::withLine(from, to));

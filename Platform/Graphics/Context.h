@@ -43,7 +43,7 @@ public:
     virtual void setFillColor(const Color& color) = 0;
     virtual const Color& strokeColor() const = 0;
     virtual void setStrokeColor(const Color& color) = 0;
-    /// For strokeRect(), strokeEllipseInRect() and strokeLine(). A path has a width of its own.
+    /// For strokeRect() and strokeLine(). A path has a width of its own.
     virtual double lineWidth() const = 0;
     virtual void setLineWidth(double width) = 0;
     /// The opacity of everything drawn from now on.
@@ -58,7 +58,6 @@ public:
         const Image& image, const Rect& rect, const Rect& from, CompositingOperation operation, double fraction) = 0;
 
     void strokeRect(const Rect& rect);
-    void strokeEllipseInRect(const Rect& rect);
     void strokeLine(Point from, Point to);
 
 protected:

@@ -21,13 +21,6 @@ Font Font::labelFontOfSize(double size)
     return systemFontOfSize(kLabelFontSize).withSize(size);
 }
 
-Font Font::fontWithName(std::string family, double size)
-{
-    Font font = systemFontOfSize(size);
-    font.mFamily = std::move(family);
-    return font;
-}
-
 double Font::systemFontSizeForControlSize(ControlSize size)
 {
     switch (size) {

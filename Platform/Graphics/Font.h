@@ -2,7 +2,6 @@
 #pragma once
 
 #include <compare>
-#include <string>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -21,22 +20,15 @@ public:
     static Font systemFontOfSize(double size);
     static Font boldSystemFontOfSize(double size);
     static Font labelFontOfSize(double size);
-    /// An empty or unknown family gives the system's.
-    static Font fontWithName(std::string family, double size);
 
     static double systemFontSizeForControlSize(ControlSize size);
     static Font systemFontForControlSize(ControlSize size);
 
     Font withSize(double size) const;
 
-    /// Empty for the system font.
-    const std::string& fontName() const { return mFamily; }
     double pointSize() const { return mSize; }
     bool isBold() const { return mIsBold; }
 
-    /// Distances from the baseline, so the descender is negative.
-    double ascender() const;
-    double descender() const;
     /// From one line of text to the next, in whole points.
     double lineHeight() const;
 
@@ -45,7 +37,6 @@ public:
 private:
     double mSize = kSystemFontSize;
     bool mIsBold = false;
-    std::string mFamily;
 };
 
 } // namespace Tavon::Ardenix::Platform

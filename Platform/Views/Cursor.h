@@ -19,7 +19,6 @@ public:
     static Cursor crosshairCursor() { return Cursor(Shape::Crosshair); }
     static Cursor openHandCursor() { return Cursor(Shape::OpenHand); }
     static Cursor closedHandCursor() { return Cursor(Shape::ClosedHand); }
-    static Cursor pointingHandCursor() { return Cursor(Shape::PointingHand); }
 
     static Cursor currentCursor();
     void set() const;

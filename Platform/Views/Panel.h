@@ -10,7 +10,6 @@ class Panel : public Window {
 public:
     using Window::Window;
 
-    bool isFloatingPanel() const { return level() != WindowLevel::Normal; }
     void setFloatingPanel(bool floats) { setLevel(floats ? WindowLevel::Floating : WindowLevel::Normal); }
 
     bool becomesKeyOnlyIfNeeded() const override { return mBecomesKeyOnlyIfNeeded; }

@@ -18,8 +18,7 @@ Responder::~Responder() = default;
 
 Responder* Responder::nextResponder() const
 {
-    const auto next = mNextResponder.lock();
-    return next ? next.get() : defaultNextResponder();
+    return defaultNextResponder();
 }
 
 void Responder::mouseDown(const Event& event)

@@ -15,10 +15,9 @@ public:
     Responder& operator=(const Responder&) = delete;
     virtual ~Responder();
 
-    /// Who gets what this one does not handle. Unless another is set, the chain runs from a view to its controller,
-    /// its superview, and so on to the window and the window's controller.
+    /// Who gets what this one does not handle: the chain runs from a view to its controller, its superview, and so on
+    /// to the window and the window's controller.
     Responder* nextResponder() const;
-    void setNextResponder(const std::weak_ptr<Responder>& responder) { mNextResponder = responder; }
 
     virtual bool acceptsFirstResponder() const { return false; }
     /// Either may refuse by answering false.
@@ -53,7 +52,6 @@ protected:
     virtual Responder* defaultNextResponder() const { return nullptr; }
 
 private:
-    std::weak_ptr<Responder> mNextResponder;
 };
 
 /// An owning pointer to a responder, of the type it is known by. It is null for null, and for a responder that is

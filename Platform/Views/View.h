@@ -89,12 +89,9 @@ public:
     virtual bool isFlipped() const { return false; }
 
     /// In degrees about the centre of the frame; counter-clockwise in a superview that is not flipped.
-    double frameCenterRotation() const { return mRotation; }
     void setFrameCenterRotation(double degrees);
 
-    AutoresizingMask autoresizingMask() const { return mAutoresizingMask; }
     void setAutoresizingMask(AutoresizingMask mask) { mAutoresizingMask = mask; }
-    void setAutoresizesSubviews(bool resizes) { mAutoresizesSubviews = resizes; }
     bool inLiveResize() const;
 
     /// The present height, unless the view's height follows its width.
@@ -108,7 +105,6 @@ public:
     Point convertPointFromView(Point point, const View* view) const;
     Point convertPointToView(Point point, const View* view) const;
     Point convertPointFromSuperview(Point point) const;
-    Rect convertRectFromView(const Rect& rect, const View* view) const;
     Rect convertRectToView(const Rect& rect, const View* view) const;
     /// Where the event happened, in this view's coordinates.
     Point locationOf(const Event& event) const { return convertPointFromView(event.locationInWindow, nullptr); }
@@ -266,7 +262,6 @@ private:
     std::unique_ptr<Extras> mExtras;
     int mTag = -1;
     AutoresizingMask mAutoresizingMask = NotSizable;
-    bool mAutoresizesSubviews = true;
     bool mHidden = false;
     bool mNeedsLayout = true;
     bool mNeedsTrackingUpdate = true;

@@ -9,10 +9,8 @@ ViewController::~ViewController()
 
 const std::shared_ptr<View>& ViewController::view()
 {
-    if (!mView) {
+    if (!mView)
         loadView();
-        viewDidLoad();
-    }
     return mView;
 }
 

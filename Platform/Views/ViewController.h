@@ -12,7 +12,7 @@ class ViewController : public Responder {
 public:
     ~ViewController() override;
 
-    /// The first call runs loadView() and then viewDidLoad().
+    /// The first call runs loadView().
     const std::shared_ptr<View>& view();
     void setView(std::shared_ptr<View> view);
     bool isViewLoaded() const { return mView != nullptr; }
@@ -23,7 +23,6 @@ public:
 protected:
     /// Builds the views and hands the outermost to setView(). By default that is a plain, empty view.
     virtual void loadView();
-    virtual void viewDidLoad() {}
 
     Responder* defaultNextResponder() const override;
 

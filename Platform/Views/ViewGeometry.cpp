@@ -63,8 +63,7 @@ void View::setFrame(const Rect& frame)
         mWindow->setNeedsLayout();
     if (oldSize != mFrame.size) {
         mNeedsLayout = true;
-        if (mAutoresizesSubviews)
-            resizeSubviewsWithOldSize(oldSize);
+        resizeSubviewsWithOldSize(oldSize);
     }
 
     frameDidChange();
@@ -193,11 +192,6 @@ Point View::convertPointFromView(Point point, const View* view) const
 Point View::convertPointToView(Point point, const View* view) const
 {
     return transformBetween(this, view).transformPoint(point);
-}
-
-Rect View::convertRectFromView(const Rect& rect, const View* view) const
-{
-    return mapRect(transformBetween(view, this), rect);
 }
 
 Rect View::convertRectToView(const Rect& rect, const View* view) const

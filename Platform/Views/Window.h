@@ -59,7 +59,6 @@ public:
 
     std::shared_ptr<WindowDelegate> delegate() const { return mDelegate.lock(); }
     virtual void setDelegate(std::weak_ptr<WindowDelegate> delegate);
-    WindowController* windowController() const { return mController; }
 
     /// It always fills the window. It may be null.
     const std::shared_ptr<View>& contentView() const { return mContentView; }
@@ -67,7 +66,6 @@ public:
 
     // Looks
 
-    StyleMask styleMask() const { return mStyle; }
     bool hasStyle(Style style) const { return (mStyle & style) != 0; }
     void setCloseButtonEnabled(bool enabled);
     const String& title() const { return mTitle; }
@@ -139,7 +137,6 @@ public:
     void addChildWindow(Window& child, Ordering place = Ordering::Above);
     void removeChildWindow(Window& child);
     Window* parentWindow() const { return mParent; }
-    const std::vector<Window*>& childWindows() const { return mChildren; }
 
     // The keyboard
 

@@ -20,8 +20,6 @@ QFont makeQFont(const Font& font)
 {
     qtApplication();
     QFont result = QApplication::font();
-    if (!font.fontName().empty())
-        result.setFamilies({QString::fromStdString(font.fontName()), result.family()});
     result.setPixelSize(qRound(std::clamp(font.pointSize(), 1.0, kLargestPixelSize)));
     result.setBold(font.isBold());
     // Without horizontal hinting, advances keep their fractions and are the same at every device pixel ratio.
@@ -53,16 +51,6 @@ double FontFace::widthOf(const QString& line) const
     if (mWidths.size() >= kMostWidthsKept)
         mWidths.clear();
     return *mWidths.insert(line, mMetrics.horizontalAdvance(line));
-}
-
-double Font::ascender() const
-{
-    return FontFace::of(*this).metrics().ascent();
-}
-
-double Font::descender() const
-{
-    return -FontFace::of(*this).metrics().descent();
 }
 
 double Font::lineHeight() const

@@ -62,11 +62,6 @@ Color Color::textBackgroundColor()
     return paletteColor(QPalette::Base);
 }
 
-Color Color::gridColor()
-{
-    return paletteColor(QPalette::Midlight);
-}
-
 Color Color::keyboardFocusIndicatorColor()
 {
     return paletteColor(QPalette::Highlight);

@@ -17,7 +17,6 @@ class Box : public View {
 public:
     explicit Box(const Rect& frame = {});
 
-    BoxType boxType() const { return mBoxType; }
     void setBoxType(BoxType type) { change(mBoxType, type); }
     BorderType borderType() const { return mBorderType; }
     void setBorderType(BorderType type) { change(mBorderType, type); }
@@ -32,12 +31,9 @@ public:
 
     const String& title() const { return mTitle; }
     void setTitle(const String& title) { change(mTitle, title); }
-    TitlePosition titlePosition() const { return mTitlePosition; }
     void setTitlePosition(TitlePosition position) { change(mTitlePosition, position); }
     const Font& titleFont() const { return mTitleFont; }
-    void setTitleFont(const Font& font) { change(mTitleFont, font); }
 
-    Size contentViewMargins() const { return mMargins; }
     void setContentViewMargins(Size margins) { mMargins = margins; }
     /// Shrinks or grows the box around its subviews, which stay where they are on the screen.
     void sizeToFit();

@@ -29,7 +29,6 @@ public:
 
     const Image& image() const { return cell().image(); }
     void setImage(const Image& image) { cell().setImage(image); }
-    const Image& alternateImage() const { return cell().alternateImage(); }
     void setAlternateImage(const Image& image) { cell().setAlternateImage(image); }
     void setImagePosition(ImagePosition position) { cell().setImagePosition(position); }
     void setImageScaling(ImageScaling scaling) { cell().setImageScaling(scaling); }

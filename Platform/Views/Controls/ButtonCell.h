@@ -30,7 +30,6 @@ class ButtonCell : public Cell {
 public:
     ButtonCell();
 
-    ButtonType buttonType() const { return mType; }
     /// Also sets the alignment that the type calls for.
     void setButtonType(ButtonType type);
     BezelStyle bezelStyle() const { return mBezelStyle; }
@@ -57,11 +56,8 @@ public:
 
     const Image& image() const { return mImage; }
     void setImage(const Image& image) { change(mImage, image); }
-    const Image& alternateImage() const { return mAlternateImage; }
     void setAlternateImage(const Image& image) { change(mAlternateImage, image); }
-    ImagePosition imagePosition() const { return mImagePosition; }
     void setImagePosition(ImagePosition position) { change(mImagePosition, position); }
-    ImageScaling imageScaling() const { return mImageScaling; }
     void setImageScaling(ImageScaling scaling) { change(mImageScaling, scaling); }
 
     Size cellSize() const override;

@@ -30,12 +30,10 @@ public:
     TextField* field() const { return mField; }
 
     /// A null colour stands for the system's.
-    const Color& selectedTextBackgroundColor() const { return mSelectedTextBackgroundColor; }
     void setSelectedTextBackgroundColor(const Color& color);
     const Color& insertionPointColor() const { return mInsertionPointColor; }
     void setInsertionPointColor(const Color& color);
     /// The margin that the editor keeps around its text. The text itself stays where the cell draws it.
-    Size textContainerInset() const { return mTextContainerInset; }
     void setTextContainerInset(Size inset);
 
     TextRange selectedRange() const;

@@ -16,11 +16,8 @@ public:
 
     const Image& image() const { return mImage; }
     virtual void setImage(const Image& image);
-    ImageScaling imageScaling() const { return mScaling; }
     void setImageScaling(ImageScaling scaling);
-    ImageAlignment imageAlignment() const { return mAlignment; }
     void setImageAlignment(ImageAlignment alignment);
-    ImageFrameStyle imageFrameStyle() const { return mFrameStyle; }
     void setImageFrameStyle(ImageFrameStyle style);
 
     /// Where the picture is drawn.

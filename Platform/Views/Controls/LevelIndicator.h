@@ -12,9 +12,7 @@ public:
     double maxValue() const { return mMaxValue; }
     void setMaxValue(double value) { change(mMaxValue, value); }
     /// A threshold that does not lie above the minimum is never reached.
-    double warningValue() const { return mWarningValue; }
     void setWarningValue(double value) { change(mWarningValue, value); }
-    double criticalValue() const { return mCriticalValue; }
     void setCriticalValue(double value) { change(mCriticalValue, value); }
     double doubleValue() const { return mValue; }
     void setDoubleValue(double value) { change(mValue, value); }

@@ -24,12 +24,8 @@ public:
     Scroller* horizontalScroller() const { return mHorizontal.scroller.get(); }
     void setVerticalScroller(std::shared_ptr<Scroller> scroller) { install(mVertical, std::move(scroller)); }
     void setHorizontalScroller(std::shared_ptr<Scroller> scroller) { install(mHorizontal, std::move(scroller)); }
-    bool hasVerticalScroller() const { return mVertical.isWanted; }
-    bool hasHorizontalScroller() const { return mHorizontal.isWanted; }
     void setHasVerticalScroller(bool has) { setWanted(mVertical, has); }
-    void setHasHorizontalScroller(bool has) { setWanted(mHorizontal, has); }
     /// Whether a scroller hides while the document fits. It does so as soon as either frame changes.
-    bool autohidesScrollers() const { return mAutohidesScrollers; }
     void setAutohidesScrollers(bool autohides);
 
     /// Any border is 1 point wide.

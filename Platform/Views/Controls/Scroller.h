@@ -23,7 +23,6 @@ public:
     double doubleValue() const { return mValue; }
     void setDoubleValue(double value);
     /// How much of the document is seen. At 1 there is no knob.
-    double knobProportion() const { return mKnobProportion; }
     void setKnobProportion(double proportion);
 
     /// The part that the mouse is pressing.

@@ -34,7 +34,7 @@ void Slider::mouseDown(const Event& event)
 {
     const Point point = locationOf(event);
     mDrag.reset();
-    if (!isEnabled() || !cell().startTrackingAt(point, *this))
+    if (!isEnabled())
         return;
 
     const Rect knob = cell().knobRect();
@@ -54,12 +54,12 @@ void Slider::mouseDragged(const Event& event)
     if (isEnabled() && cell().continueTracking(lastPoint, point, *this))
         followPointer(event);
     else
-        endDrag(point);
+        endDrag();
 }
 
-void Slider::mouseUp(const Event& event)
+void Slider::mouseUp(const Event&)
 {
-    endDrag(locationOf(event));
+    endDrag();
 }
 
 void Slider::followPointer(const Event& event)
@@ -74,13 +74,11 @@ void Slider::followPointer(const Event& event)
         sendAction();
 }
 
-void Slider::endDrag(Point point)
+void Slider::endDrag()
 {
-    const auto drag = std::exchange(mDrag, std::nullopt);
-    if (!drag)
+    if (!std::exchange(mDrag, std::nullopt))
         return;
     cell().setHighlighted(false);
-    cell().stopTracking(drag->lastPoint, point, *this);
     if (isEnabled())
         sendAction();
 }

@@ -25,12 +25,10 @@ public:
     void setAltIncrementValue(double value) { cell().setAltIncrementValue(value); }
     int numberOfTickMarks() const { return cell().numberOfTickMarks(); }
     void setNumberOfTickMarks(int count) { cell().setNumberOfTickMarks(count); }
-    bool allowsTickMarkValuesOnly() const { return cell().allowsTickMarkValuesOnly(); }
     void setAllowsTickMarkValuesOnly(bool only) { cell().setAllowsTickMarkValuesOnly(only); }
     bool isVertical() const { return cell().isVertical(); }
 
     /// A continuous slider sends its action at every step of a drag; every slider sends it at the release.
-    bool isContinuous() const { return mContinuous; }
     void setContinuous(bool continuous) { mContinuous = continuous; }
 
     bool isFlipped() const override { return true; }
@@ -52,7 +50,7 @@ private:
     };
 
     void followPointer(const Event& event);
-    void endDrag(Point point);
+    void endDrag();
     double keyIncrement(const Event& event) const;
 
     std::optional<Drag> mDrag;

@@ -151,16 +151,9 @@ void SliderCell::drawTickMarks() const
         rectFill(rectOfTickMarkAtIndex(static_cast<int>(index)), Color::grayColor());
 }
 
-bool SliderCell::startTrackingAt(Point, View&)
-{
-    return true;
-}
-
 bool SliderCell::continueTracking(Point, Point, View&)
 {
     return true;
 }
-
-void SliderCell::stopTracking(Point, Point, View&) {}
 
 } // namespace Tavon::Ardenix::Platform

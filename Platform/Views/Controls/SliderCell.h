@@ -28,8 +28,6 @@ public:
     /// A negative number counts as 0.
     void setNumberOfTickMarks(int count);
     TickMarkPosition tickMarkPosition() const { return mTickMarkPosition; }
-    void setTickMarkPosition(TickMarkPosition position) { change(mTickMarkPosition, position); }
-    bool allowsTickMarkValuesOnly() const { return mAllowsTickMarkValuesOnly; }
     void setAllowsTickMarkValuesOnly(bool only) { mAllowsTickMarkValuesOnly = only; }
     /// Whether the value moves from tick mark to tick mark.
     bool snapsToTickMarks() const { return mAllowsTickMarkValuesOnly && mNumberOfTickMarks > 0; }
@@ -47,11 +45,9 @@ public:
     virtual void drawBarInside(const Rect& rect, bool flipped);
     virtual void drawKnob(const Rect& rect);
 
-    /// The steps of a drag, with points in the view's coordinates. The second is called before the value follows the
-    /// pointer. Answering false ends the drag.
-    virtual bool startTrackingAt(Point point, View& view);
+    /// Each step of a drag, with points in the view's coordinates, before the value follows the pointer. Answering
+    /// false ends the drag.
     virtual bool continueTracking(Point lastPoint, Point point, View& view);
-    virtual void stopTracking(Point lastPoint, Point point, View& view);
 
 private:
     Rect controlBounds() const;

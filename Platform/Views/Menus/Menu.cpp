@@ -61,13 +61,6 @@ void Menu::removeItemAtIndex(int index)
     mItemsChanged.send();
 }
 
-void Menu::removeAllItems()
-{
-    for (const auto& item : std::exchange(mItems, {}))
-        item->mMenu = nullptr;
-    mItemsChanged.send();
-}
-
 void Menu::validate(MenuItem& item)
 {
     if (!mAutoenablesItems || item.isSeparatorItem())

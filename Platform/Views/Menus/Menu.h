@@ -47,13 +47,11 @@ public:
     MenuItem& addItemWithTitle(const String& title, Action<MenuItem> action = {}, KeyEquivalent key = {});
     /// An index out of range is ignored.
     void removeItemAtIndex(int index);
-    void removeAllItems();
 
     /// Calls `observer` when items come or go, and when one gets another title, submenu or enabled state.
     Handle observeItems(std::function<void()> observer) { return mItemsChanged.connect(std::move(observer)); }
 
     /// While this is on, as it is at first, update() decides which items are enabled.
-    bool autoenablesItems() const { return mAutoenablesItems; }
     void setAutoenablesItems(bool autoenables) { mAutoenablesItems = autoenables; }
     /// Enables the items that have a submenu, or an action that the delegate allows, and disables the others.
     void update();

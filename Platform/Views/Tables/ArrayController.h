@@ -99,13 +99,6 @@ public:
     }
     void setSelectionIndex(int index) { setSelectionIndexes(objectAtIndex(index) ? std::set{index} : std::set<int>()); }
     std::shared_ptr<T> selectedObject() const { return objectAtIndex(selectionIndex()); }
-    Objects selectedObjects() const
-    {
-        Objects objects;
-        for (const int index : selectionIndexes())
-            objects.push_back(objectAtIndex(index));
-        return objects;
-    }
 
     /// Calls `observer` after every real change of the selection.
     Handle observeSelection(std::function<void()> observer) { return mSelectionChanged.connect(std::move(observer)); }

@@ -133,18 +133,6 @@ int OutlineView::rowForItem(const OutlineItem& item) const
     return found == mRows.end() ? -1 : static_cast<int>(found - mRows.begin());
 }
 
-OutlineItem OutlineView::parentForItem(const OutlineItem& item) const
-{
-    const Row* found = findRow(rowForItem(item));
-    return found ? found->parent : nullptr;
-}
-
-int OutlineView::childIndexForItem(const OutlineItem& item) const
-{
-    const Row* found = findRow(rowForItem(item));
-    return found ? found->index : -1;
-}
-
 int OutlineView::levelForRow(int row) const
 {
     const Row* found = findRow(row);

@@ -76,10 +76,6 @@ public:
     int rowForItem(const OutlineItem& item) const;
     int levelForRow(int row) const;
     int levelForItem(const OutlineItem& item) const { return levelForRow(rowForItem(item)); }
-    /// Null for an item at the top level, and for one that is not shown.
-    OutlineItem parentForItem(const OutlineItem& item) const;
-    /// Among the children of its parent; -1 for an item that is not shown.
-    int childIndexForItem(const OutlineItem& item) const;
     /// Whether the data source gives the item a triangle. False for null.
     bool isExpandable(const OutlineItem& item) const;
 

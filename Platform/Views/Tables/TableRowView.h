@@ -30,7 +30,6 @@ public:
 
     bool isSelected() const { return mSelected; }
     SelectionHighlightStyle selectionHighlightStyle() const { return mHighlightStyle; }
-    void setSelectionHighlightStyle(SelectionHighlightStyle style) { mHighlightStyle = style; }
     /// Null for a column out of range, or one without a view.
     TableCellView* viewAtColumn(int column) const;
 

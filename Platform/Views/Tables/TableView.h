@@ -100,7 +100,6 @@ public:
     void reloadDataForRowIndexes(const IndexSet& rows);
     int numberOfRows() const { return static_cast<int>(mRowEdges.size()) - 1; }
     int numberOfColumns() const { return static_cast<int>(mColumns.size()); }
-    const std::vector<TableColumn>& tableColumns() const { return mColumns; }
 
     // Outside the table the answers are an empty rectangle, -1 and null.
     Rect rectOfRow(int row) const;
