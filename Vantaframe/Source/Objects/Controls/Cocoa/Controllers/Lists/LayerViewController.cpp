@@ -4,6 +4,7 @@
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAScrollView.h"
+#include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
 #include <algorithm>
@@ -251,6 +252,7 @@ void LayerViewController::tableViewSelectionDidChange(TableView&)
             mSelectedIndexes.erase(row);
             layerViewSelectionChangedFor(*wrapper, false, true);
             outline->reloadItem(outlineItem(wrapper));
+            Utility::dbg_printf("MultipleRetract: %p\n", static_cast<const void*>(wrapper.get()));
         }
     }
     mSelectedIndexes.clear();
@@ -261,6 +263,7 @@ void LayerViewController::tableViewSelectionDidChange(TableView&)
             layerViewSelectionChangedFor(*wrapper, true, extend);
             outline->reloadItem(outlineItem(wrapper));
             extend = true;
+            Utility::dbg_printf("MultipleRetract: %p\n", static_cast<const void*>(wrapper.get()));
         }
     }
 }
@@ -542,6 +545,7 @@ void LayerViewController::doubleAction(TableView& outline)
 {
     if (outline.clickedRow() < 0 || outline.clickedColumn() != kInfoColumn)
         return;
+    Utility::dbg_printf("The table view %p has been double-clicked!\n", static_cast<const void*>(&outline));
     if (const auto wrapper = wrapperOf(mOutline->itemAtRow(outline.clickedRow())); wrapper && wrapper->layerListItem())
         wrapper->layerListItem()->doubleClick();
 }
