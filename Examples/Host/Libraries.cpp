@@ -84,7 +84,12 @@ void Libraries::carryOut(const std::wstring& itemId, const std::wstring& targetI
 
 bool Libraries::moveBrushVariant(std::wstring variantId, std::wstring categoryId)
 {
-    return drop("moveBrushVariant", variantId, categoryId);
+    if (!drop("moveBrushVariant", variantId, categoryId))
+        return false;
+    // The variant now belongs to the category, and leaves the library that shows the variants of its old one.
+    if (Library* from = libraryOfItem(variantId))
+        mMovedVariants.push_back(from->takeItem(variantId));
+    return true;
 }
 
 bool Libraries::copyBrushVariant(std::wstring variantId, std::wstring categoryId)

@@ -12,7 +12,8 @@
 namespace Tavon::Ardenix::Example {
 
 /// Knows the library and the picture of the items that it is told about, and reports drops as notices. Moves and
-/// copies of the items of the libraries that it holds are carried out too, once accepted.
+/// copies of the items of the libraries that it holds are carried out too, once accepted; a brush variant moved to a
+/// category leaves its library.
 class Libraries : public virtual ILibraryServices, public virtual Notices {
 public:
     /// Takes over the library. Its list must outlive it or be left alone once the sources are gone.
@@ -40,6 +41,7 @@ private:
     void carryOut(const std::wstring& itemId, const std::wstring& targetId, bool copy);
 
     std::vector<std::unique_ptr<Library>> mLibraries;
+    std::vector<std::unique_ptr<LibraryItem>> mMovedVariants;
     std::map<std::wstring, std::wstring> mLibraryNames;
     std::map<std::wstring, std::vector<std::uint8_t>> mSelectorImages;
     bool mAcceptsDrops = true;

@@ -97,7 +97,16 @@ TEST_F(LibraryDragTest, ADropWhereNoItemWasValidatedIsRefused)
     Adapter& source = ui.get<Adapter>("source");
     takeNotices();
 
-    user.drag(itemView(source, 0), {ui.get<Adapter>("empty").controller()->libraryView(), {100, 60}});
+    TALibraryView& empty = ui.get<Adapter>("empty").controller()->libraryView();
+    user.drag(itemView(source, 0), {empty, {100, 60}});
+    EXPECT_THAT(takeNotices(), IsEmpty());
+    // Nor does an empty library take a drop that it is asked to perform all the same.
+    Platform::DraggingInfo info;
+    info.pasteboard.declareTypes({"com.tavon.ardenix.library.paper"});
+    info.pasteboard.setString("papers1", "com.tavon.ardenix.library.paper");
+    info.source = source.controller()->view();
+    EXPECT_EQ(empty.draggingEntered(info), Platform::DragOperation::Move);
+    EXPECT_FALSE(empty.performDragOperation(info));
     EXPECT_THAT(takeNotices(), IsEmpty());
 
     // After a drop on an item, a drag that ends over the gap beside the items has validated no target.
@@ -124,9 +133,12 @@ TEST_F(LibraryDragTest, ABrushVariantDropsOnACategoryThatTheHostAllows)
             "com.tavon.ardenix.library.brush-categories", "com.tavon.ardenix.library.brush-variants"));
     takeNotices();
 
+    // The selected variant, the last, leaves its library: the one that is last now is selected, here and in the host.
     user.drag(itemView(variants, 2), onto(categories, 1));
     EXPECT_THAT(takeNotices(), ElementsAre("moveBrushVariant(variants3, categories2)"));
-    EXPECT_EQ(variants.controller()->libraryView().collectionView()->selectionIndexes(), std::set{2});
+    EXPECT_EQ(variants.controller()->libraryContent().size(), 2U);
+    EXPECT_EQ(variants.controller()->libraryView().collectionView()->selectionIndexes(), std::set{1});
+    EXPECT_EQ(variantLibrary.items()->getSelectedIndex(), 1U);
 
     user.drag(itemView(variants, 0), onto(categories, 0), Platform::kOptionKeyMask);
     EXPECT_THAT(takeNotices(), ElementsAre("copyBrushVariant(variants1, categories1)"));

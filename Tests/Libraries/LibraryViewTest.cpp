@@ -247,9 +247,15 @@ TEST_F(LibraryViewTest, AScrollableLibraryIsAsHighAsItsItemsNeed)
     // Five items of 36 points in a row of five at most: one row, under the header.
     EXPECT_EQ(view.desiredHeightForWidth(190), 36 + TALibraryHeaderView::kHeight);
     EXPECT_EQ(view.desiredHeightForWidth(40), 5 * 36 + TALibraryHeaderView::kHeight);
-    // An unsized scroll view asks with a negative width, and gets one column.
+    // An unsized scroll view asks with a negative width, and gets one column, however negative the width.
     EXPECT_EQ(view.desiredHeightForWidth(-2), 5 * 36 + TALibraryHeaderView::kHeight);
+    EXPECT_EQ(view.desiredHeightForWidth(-100), 5 * 36 + TALibraryHeaderView::kHeight);
     EXPECT_EQ(view.frame().height(), view.desiredHeightForWidth(view.frame().width()));
+
+    // The rows of list display span the width: their items are 0 wide.
+    Adapter& list = showLibrary(R"(scrollable="true" display-mode="list")");
+    for (const double width : {190.0, 0.0, -2.0})
+        EXPECT_EQ(viewOf(list).desiredHeightForWidth(width), 5 * 20) << width;
 
     papers.takeItem(L"papers1");
     EXPECT_EQ(library.controller()->libraryContent().size(), 4U);
