@@ -47,6 +47,9 @@ constexpr std::uint64_t kActions = 600;
 constexpr std::uint64_t kActions = 2000;
 #endif
 
+/// A long run says how far it has come, so that one cut short can still be told.
+constexpr std::uint64_t kProgressEvery = 5000;
+
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 {
     const char* text = std::getenv(name);
@@ -105,6 +108,9 @@ public:
                               << "): " << ::testing::PrintToString(problems);
                 return;
             }
+            if (mAction % kProgressEvery == 0)
+                std::fprintf(stderr, "Seed %llu: %llu actions done\n", static_cast<unsigned long long>(mSeed),
+                    static_cast<unsigned long long>(mAction));
         }
     }
 
