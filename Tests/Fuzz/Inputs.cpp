@@ -23,6 +23,9 @@
 #include "Vantakit/Public/XmlDocument.h"
 #include "common/include/TavPref/Conversion.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -34,10 +37,12 @@ namespace {
 
 using Example::Gallery;
 
-/// Lets the step's painting and timers run.
+/// Lets the step's painting and timers run, and deletes the windows closed meanwhile, as the main loop does at the end
+/// of its turn: without that, each input would leave its window and backing store behind.
 void settle()
 {
     Platform::Application::shared().runLoopOneStep();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 /// Writes the input as a file of the user's folder, and returns its path.
