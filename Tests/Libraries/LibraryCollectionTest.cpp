@@ -93,6 +93,38 @@ TEST_F(LibraryCollectionTest, EachVisibleLibraryHasAViewAndChoosingAnItemClearsT
     EXPECT_EQ(viewOf(collection, 1).collectionView()->selectionIndexes(), std::set{0});
 }
 
+TEST_F(LibraryCollectionTest, TheItemsTextNamesTheListAndEveryLibraryTakesTheCollectionsSettings)
+{
+    displayMode = DisplayParams{.mode = DataBinding::LibraryDisplayMode::List};
+    auto& ui = show(R"(<librarycollectionview id="shelf" items="data-source: shelf ;" multi-select="false"
+        force-reselect="true" allow-copy="false" custom-palettes="false" enabled="false"/>)");
+    auto& collection = ui.get<Collection>("shelf");
+    ASSERT_EQ(collection.libraryViews().size(), 2U);
+    const auto flag = [&](int position, const char* name) {
+        return dynamic_cast<DataBinding::Attribute<bool>&>(*child(collection, position).getAttributeByName(name))
+            .getValue();
+    };
+    for (const int position : {0, 1}) {
+        EXPECT_TRUE(viewOf(collection, position).isListMode()) << position;
+        EXPECT_FALSE(flag(position, "multi-select")) << position;
+        EXPECT_TRUE(flag(position, "force-reselect")) << position;
+        EXPECT_TRUE(flag(position, "read-only")) << position;
+        EXPECT_FALSE(flag(position, "allow-copy")) << position;
+        EXPECT_FALSE(flag(position, "custom-palettes")) << position;
+        EXPECT_FALSE(child(collection, position).isEnabled()) << position;
+    }
+    EXPECT_EQ(
+        dynamic_cast<DataBinding::Attribute<std::wstring>&>(*child(collection, 1).getAttributeByName("library-type"))
+            .getValue(),
+        L"paper");
+
+    // The host's setters reach the libraries there are.
+    collection.setSupportsCopy(true);
+    collection.setSupportsCustomPalettes(true);
+    EXPECT_TRUE(flag(0, "allow-copy"));
+    EXPECT_TRUE(flag(1, "custom-palettes"));
+}
+
 TEST_F(LibraryCollectionTest, TheChosenLibraryCountsAmongTheVisibleOnes)
 {
     Collection& collection = showCollection();
