@@ -1,7 +1,6 @@
 // A window's looks, frame, order and drawing. WindowEvents.cpp holds the rest.
 #include "Platform/Views/Window.h"
 
-#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Internal/ApplicationState.h"
 #include "Platform/Views/Internal/NativeWindow.h"
@@ -64,12 +63,11 @@ void Window::setDelegate(std::weak_ptr<WindowDelegate> delegate)
     mDelegate = std::move(delegate);
 }
 
-void Window::notify(void (WindowDelegate::*callback)(Window&), std::string_view name)
+void Window::notify(void (WindowDelegate::*callback)(Window&))
 {
     const auto self = retain(this);
     if (const auto delegate = mDelegate.lock())
         (*delegate.*callback)(*this);
-    NotificationCenter::defaultCenter().post(name, this);
 }
 
 void Window::setContentView(std::shared_ptr<View> view)
@@ -176,12 +174,12 @@ void Window::applyFrame(const Rect& frame, FrameOrigin origin)
         if (const auto content = mContentView)
             content->setFrame({{}, mFrame.size});
         setNeedsDisplayInRect({{}, mFrame.size});
-        notify(&WindowDelegate::windowDidResize, kWindowDidResizeNotification);
+        notify(&WindowDelegate::windowDidResize);
     }
     if (shift != Point()) {
         for (const auto& child : retainAll(mChildren))
             child->setFrame(child->frame().offset(shift));
-        notify(&WindowDelegate::windowDidMove, kWindowDidMoveNotification);
+        notify(&WindowDelegate::windowDidMove);
     }
 }
 
@@ -309,7 +307,7 @@ void Window::close()
         return;
 
     const auto self = retain(this);
-    notify(&WindowDelegate::windowWillClose, kWindowWillCloseNotification);
+    notify(&WindowDelegate::windowWillClose);
     orderOut();
 
     // A session without its window would lock the user out for good.

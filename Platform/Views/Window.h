@@ -19,12 +19,8 @@ class WindowController;
 /// A window lies above all those of a lower level.
 enum class WindowLevel { Normal = 0, Docked = 2, Floating = 3, ModalPanel = 8, Status = 25, PopUpMenu = 101 };
 
-// Posted after the delegate has been told, with the Window as their object.
-inline constexpr std::string_view kWindowDidMoveNotification = "WindowDidMove";
-inline constexpr std::string_view kWindowDidResizeNotification = "WindowDidResize";
-inline constexpr std::string_view kWindowDidBecomeKeyNotification = "WindowDidBecomeKey";
+// Posted after the delegate has been told, with the Window as its object.
 inline constexpr std::string_view kWindowDidResignKeyNotification = "WindowDidResignKey";
-inline constexpr std::string_view kWindowWillCloseNotification = "WindowWillClose";
 
 class WindowDelegate {
 public:
@@ -33,7 +29,6 @@ public:
     /// Both are sent at once, whoever changed the frame. A move is a change of the top left corner.
     virtual void windowDidMove(Window&) {}
     virtual void windowDidResize(Window&) {}
-    virtual void windowDidBecomeKey(Window&) {}
     virtual void windowDidResignKey(Window&) {}
     /// Is asked when the user wants to close the window.
     virtual bool windowShouldClose(Window&) { return true; }
@@ -203,7 +198,7 @@ private:
 
     enum class FrameOrigin { Program, WindowManager };
 
-    void notify(void (WindowDelegate::*callback)(Window&), std::string_view name);
+    void notify(void (WindowDelegate::*callback)(Window&));
     template <typename T>
     void changeLook(T& member, const T& value);
     void applyFrame(const Rect& frame, FrameOrigin origin);

@@ -1,4 +1,5 @@
 // A window's first responder, and how its events find their views.
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Internal/ApplicationState.h"
 #include "Platform/Views/Internal/ChainHold.h"
 #include "Platform/Views/Internal/NativeWindow.h"
@@ -45,10 +46,11 @@ void Window::keyStatusDidChange(bool isKey)
     if (auto* view = dynamic_cast<View*>(firstResponder()))
         view->setNeedsDisplay();
 
-    if (isKey)
-        notify(&WindowDelegate::windowDidBecomeKey, kWindowDidBecomeKeyNotification);
-    else
-        notify(&WindowDelegate::windowDidResignKey, kWindowDidResignKeyNotification);
+    if (!isKey) {
+        const auto self = retain(this);
+        notify(&WindowDelegate::windowDidResignKey);
+        NotificationCenter::defaultCenter().post(kWindowDidResignKeyNotification, this);
+    }
 }
 
 Responder* Window::firstResponder() const

@@ -3,8 +3,6 @@
 
 #include "Platform/Foundation/String.h"
 
-#include <optional>
-
 namespace Tavon::Ardenix::Platform {
 
 class Formatter {
@@ -14,9 +12,6 @@ public:
     /// Is asked before every edit, typed or pasted, with the whole text as it would be and as it still is. An edit
     /// that is refused leaves no trace.
     virtual bool isPartialStringValid(const String& /*partial*/, const String& /*original*/) const { return true; }
-
-    /// The value that the field takes when editing ends. Without one it goes back to the text it had before.
-    virtual std::optional<String> objectValueForString(const String& text) const { return text; }
 };
 
 } // namespace Tavon::Ardenix::Platform

@@ -170,8 +170,6 @@ void TextField::endEditing(Responder* nextResponder)
     releaseEditor();
     if (!isEditable())
         return;
-    if (const auto formatter = this->formatter())
-        cell().setStringValue(formatter->objectValueForString(stringValue()).value_or(mTextBeforeEdit));
     textDidEndEditing(nextResponder);
 }
 
