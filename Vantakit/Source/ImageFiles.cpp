@@ -15,7 +15,7 @@ std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder)
 
 Platform::Image loadImageFile(const TVXStringUTF8& path)
 {
-    const Platform::Image image = probeImageFile(path);
+    Platform::Image image = probeImageFile(path);
     if (const std::string name = path.GetUTF8(); !image && Platform::readFile(name))
         Platform::log("The file " + name + " is damaged, or is not a PNG or JPEG image.");
     return image;

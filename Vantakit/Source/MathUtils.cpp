@@ -89,7 +89,7 @@ namespace Tavon::Ardenix::util {
 
 unsigned char scaleFloat2Byte(float value)
 {
-    return value > 0 ? static_cast<unsigned char>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+    return value > 0 ? static_cast<unsigned char>(std::lround(std::min(value, 1.0f) * 255)) : 0;
 }
 
 float scaleByte2Float(unsigned char byte)

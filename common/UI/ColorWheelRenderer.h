@@ -79,7 +79,7 @@ public:
         mInnerRadius = std::max(mOuterRadius - t, 0.0);
         mInnerSquared = mInnerRadius * mInnerRadius;
         mOuterSquared = mOuterRadius * mOuterRadius;
-        mCentreX = mCentreY = static_cast<int>(size * 0.5 + 0.5);
+        mCentreX = mCentreY = static_cast<int>(std::lround(size * 0.5));
 
         this->BeginRingRender(colour);
         const double middle = mInnerRadius + (mOuterRadius - mInnerRadius) * 0.5;
@@ -135,9 +135,11 @@ public:
     std::uint32_t GetTriangleHSVAtPosition(double x, double y)
     {
         const double width = (mHalfSide - std::abs(mCentre - y)) / mTan;
-        const int saturation = width > 0 ? static_cast<int>((x - (mCentre - mHalfRadius)) / width * 255 + 0.5) : 0;
-        const int lightness =
-            mHalfSide > 0 ? static_cast<int>(255 - (y - (mCentre - mHalfSide)) / (2 * mHalfSide) * 255 + 0.5) : 0;
+        const int saturation =
+            width > 0 ? static_cast<int>(std::lround((x - (mCentre - mHalfRadius)) / width * 255)) : 0;
+        const int lightness = mHalfSide > 0
+            ? static_cast<int>(std::lround(255 - (y - (mCentre - mHalfSide)) / (2 * mHalfSide) * 255))
+            : 0;
         return (currentPixel() & 0xFF000000) | byteOf(saturation) << 16 | byteOf(lightness) << 8;
     }
 
@@ -148,7 +150,7 @@ protected:
         double turns = std::atan2(a, b) * mTurn;
         if (turns < 0)
             turns += 1;
-        return static_cast<unsigned int>(static_cast<int>(turns * 255 + 0.5)) & 0xFF;
+        return static_cast<unsigned int>(std::lround(turns * 255)) & 0xFF;
     }
 
     static std::uint32_t toRGB(std::uint32_t hsl)

@@ -122,7 +122,7 @@ TVXStringUTF8& TVXStringUTF8::operator+=(char character)
 
 TVXStringUTF8& TVXStringUTF8::operator+=(unsigned short unit)
 {
-    editableText().units() += unit;
+    editableText().units() += static_cast<char16_t>(unit);
     return *this;
 }
 
@@ -171,7 +171,7 @@ const wchar_t* TVXStringUTF8::GetWide() const
 
 TVXStringUTF8::operator std::string() const
 {
-    return GetPlatformString().utf8().c_str();
+    return GetPlatformString().utf8();
 }
 
 TVXStringUTF8::operator std::wstring() const
@@ -362,8 +362,8 @@ bool TVXStringUTF8::EraseStr(unsigned long position, unsigned long count)
 void TVXStringUTF8::Replace(const TVXStringUTF8& from, const TVXStringUTF8& to, unsigned long position)
 {
     // Copied, since either may be this very object.
-    const TVXStringUTF8 target = from;
-    const TVXStringUTF8 replacement = to;
+    const TVXStringUTF8 target = from;    // NOLINT(performance-unnecessary-copy-initialization)
+    const TVXStringUTF8 replacement = to; // NOLINT(performance-unnecessary-copy-initialization)
     while ((position = SearchStr(target, position)) != kNotFound) {
         EraseStr(position, target.Length());
         InsertStr(replacement, position);
