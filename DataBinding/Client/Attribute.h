@@ -103,7 +103,8 @@ public:
 
     using Attribute<T>::operator=;
 
-    Attribute& operator=(const Attribute& other)
+    // Copies only the value, which is sound against itself.
+    Attribute& operator=(const Attribute& other) // NOLINT(bugprone-unhandled-self-assignment)
     {
         Attribute<T>::operator=(other);
         return *this;

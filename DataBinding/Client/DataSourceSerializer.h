@@ -57,6 +57,7 @@ public:
     void Write(const wchar_t* name, const std::vector<T>& values)
     {
         std::vector<std::wstring> texts;
+        texts.reserve(values.size());
         for (const T& value : values)
             texts.push_back(TavPref::ToLosslessString(value));
         writeList(name, texts);

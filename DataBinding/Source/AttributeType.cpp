@@ -87,7 +87,9 @@ std::unique_ptr<Node> BaseAttributeType<T>::getCustomType() const
 template <class T>
 std::string AttributeType<T>::getTypeName() const
 {
-    return kSchema<T>.name ? kSchema<T>.name : BaseAttributeType<T>::getTypeName();
+    if (const char* name = kSchema<T>.name)
+        return name;
+    return BaseAttributeType<T>::getTypeName();
 }
 
 template <class T>
@@ -99,13 +101,14 @@ bool AttributeType<T>::isBaseType() const
 template <class T>
 std::unique_ptr<Node> AttributeType<T>::getCustomType() const
 {
-    if (isBaseType())
+    const char* base = kSchema<T>.base;
+    if (!base)
         return nullptr;
 
     auto definition = std::make_unique<Node>("xs:simpleType");
     definition->mAttributes.set("name", getTypeName());
     Node& restriction = *definition->mChildren.create("xs:restriction");
-    restriction.mAttributes.set("base", kSchema<T>.base);
+    restriction.mAttributes.set("base", base);
     if constexpr (std::is_enum_v<T>) {
         for (const int value : kSchema<T>.keywordValues)
             addEnumeration(restriction, static_cast<T>(value));

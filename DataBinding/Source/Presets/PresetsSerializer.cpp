@@ -125,7 +125,7 @@ bool PresetsSerializer::SelectNamedPreset(const std::wstring& name)
 
     // The listeners of each source may select or delete presets, change the text that `name` refers to, or destroy
     // other sources. So nothing is kept from one source to the next but names.
-    const std::wstring selected = name;
+    const std::wstring selected = name; // NOLINT(performance-unnecessary-copy-initialization)
     mCurrentPreset = selected;
     for (const std::string& sourceName : PresetObjectList::instance(mIdentifier)->getPresetNames()) {
         SetDSObjectFromPreset(DataBinding::findDataSource(sourceName), sourceName);
