@@ -25,9 +25,9 @@ public:
 
     Liveness() = default;
 
-    /// A copy of an object has a life of its own.
+    /// A copy of an object has a life of its own, so assigning leaves both lives as they were.
     Liveness(const Liveness&) {}
-    Liveness& operator=(const Liveness&) { return *this; }
+    Liveness& operator=(const Liveness&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
     Token token() const
     {

@@ -38,7 +38,10 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
-    std::size_t offsetOf(int x, int y) const { return y * bytesPerRow() + x * kBytesPerPixel; }
+    std::size_t offsetOf(int x, int y) const
+    {
+        return y * bytesPerRow() + static_cast<std::size_t>(x) * kBytesPerPixel;
+    }
 
     int mWidth = 0;
     int mHeight = 0;

@@ -19,7 +19,7 @@ constexpr double kBlurReachInSigmas = 3;
 
 std::uint8_t nearestByte(double value)
 {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 255.0) + 0.5) : 0;
+    return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 255.0))) : 0;
 }
 
 /// Replaces every pixel, given as straight red, green, blue and alpha between 0 and 1, with `function`'s answer.

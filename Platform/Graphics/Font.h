@@ -32,7 +32,8 @@ public:
     /// From one line of text to the next, in whole points.
     double lineHeight() const;
 
-    auto operator<=>(const Font&) const = default;
+    // The check takes the 0 that the defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const Font&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     double mSize = kSystemFontSize;

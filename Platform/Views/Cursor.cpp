@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Internal/WindowSystem.h"
 
+#include <utility>
 #include <vector>
 
 namespace Tavon::Ardenix::Platform {

@@ -71,13 +71,13 @@ void View::addSubview(std::shared_ptr<View> view, Ordering place, const View* si
         position += place == Ordering::Above ? 1 : 0;
     else if (place == Ordering::Below)
         position = mSubviews.begin();
-    mSubviews.insert(position, view);
-    view->mSuperview = this;
+    View& added = **mSubviews.insert(position, std::move(view));
+    added.mSuperview = this;
 
-    view->moveToWindow(mWindow);
+    added.moveToWindow(mWindow);
     if (isNew)
-        view->viewDidMoveToSuperview();
-    view->setNeedsDisplay();
+        added.viewDidMoveToSuperview();
+    added.setNeedsDisplay();
 }
 
 void View::removeFromSuperview()

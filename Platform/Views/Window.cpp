@@ -82,9 +82,9 @@ void Window::setContentView(std::shared_ptr<View> view)
     }
     if (view) {
         view->leaveTree();
-        mContentView = view;
-        view->setFrame({{}, mFrame.size});
-        view->moveToWindow(this);
+        mContentView = std::move(view);
+        mContentView->setFrame({{}, mFrame.size});
+        mContentView->moveToWindow(this);
     }
     setNeedsDisplayInRect({{}, mFrame.size});
 }

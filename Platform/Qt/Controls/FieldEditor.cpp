@@ -112,7 +112,7 @@ public:
         const QPointF local = toWidget(window, event.locationInWindow) - pos();
         const auto mouse = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
             QMouseEvent qtEvent(type, local, mapToGlobal(local), button, held, toQtModifiers(event.modifierFlags));
-            QWidget::event(&qtEvent);
+            QLineEdit::event(&qtEvent);
         };
         if (event.isMouseUp())
             mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);

@@ -117,7 +117,8 @@ bool Menu::performKeyEquivalent(const Event& event)
     return false;
 }
 
-void Menu::performItem(std::shared_ptr<MenuItem> item)
+// The item is held by value, since its action may remove it from the menu.
+void Menu::performItem(std::shared_ptr<MenuItem> item) // NOLINT(performance-unnecessary-value-param)
 {
     // An item that has left its menu since it was shown stands for something that has gone.
     if (item && item->mMenu && item->isEnabled())

@@ -101,7 +101,7 @@ std::shared_ptr<CollectionViewItem> CollectionView::itemAtIndex(int index)
     if (mItems[slot] || !mItemFactory)
         return mItems[slot];
 
-    const auto item = mItems[slot] = mItemFactory();
+    auto item = mItems[slot] = mItemFactory();
     if (item) {
         item->mCollectionView = this;
         item->mIndex = index;
