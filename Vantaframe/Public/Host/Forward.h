@@ -8,7 +8,7 @@ namespace Tavon::Ardenix {
 class TVXStringUTF8;
 
 namespace Utility {
-struct Point;
+struct Point; // NOLINT(bugprone-forward-declaration-namespace): defined in Vantakit, above these interfaces
 struct Rect;
 struct Size;
 class ImageBuffer;

@@ -193,7 +193,7 @@ public:
 
     void removeChild(IFrameworkObject* child) override
     {
-        Object::removeChild(child);
+        Model::removeChild(child);
         removeViewsOf(child);
     }
 

@@ -214,7 +214,8 @@ IMenuItem::shortcut_key MenuFactory::shortcutKeyOf(const std::string& guid) cons
 
 std::wstring MenuFactory::keyName(wchar_t code) const
 {
-    const auto key = static_cast<std::uint32_t>(code);
+    // A wide character is a whole code point, not a byte that sign extension could spoil.
+    const auto key = static_cast<std::uint32_t>(code); // NOLINT(bugprone-signed-char-misuse)
     if (KeyCodes::virtualKeyOf(key) == 0)
         return {key <= UCHAR_MAX ? static_cast<wchar_t>(std::toupper(code)) : code};
     const std::string_view name = KeyCodes::nameOf(key);

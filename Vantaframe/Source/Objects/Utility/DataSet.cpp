@@ -53,7 +53,7 @@ bool DataSet::setSelected(const std::wstring& preset)
 {
     // The preset's writes may drop the last holder of this set, and may change the text that `preset` refers to.
     const std::shared_ptr<DataSet> self = DataSets[mName].lock();
-    const std::wstring name = preset;
+    const std::wstring name = preset; // NOLINT(performance-unnecessary-copy-initialization)
 
     bool found = false;
     {

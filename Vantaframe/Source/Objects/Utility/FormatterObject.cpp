@@ -98,7 +98,7 @@ void FormatterObject::initializeAttributes(AttributeMap& attributes)
     for (const auto& [name, value] : settings) {
         value = attributes[name];
         if (!value.empty())
-            mFormatSourceName += '-' + name + '-' + value;
+            mFormatSourceName.append("-").append(name).append("-").append(value);
     }
 }
 

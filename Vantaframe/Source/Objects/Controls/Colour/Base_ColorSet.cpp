@@ -74,21 +74,22 @@ void ColorSet::assignColors(int visibleColumns)
     if (mColorsAssigned || mSwatches.empty())
         return;
     const int hueEnd = visibleColumns > 2 ? visibleColumns : 3;
-    const double step = 255 / (hueEnd - 2);
+    // Whole steps of the hue byte.
+    const int step = 255 / (hueEnd - 2);
     IAppServices* services = _AppServices();
 
     std::size_t index = 0;
     for (int row = 0; row < mRows.getValue(); ++row) {
         const auto& ends = row == 0 ? kFirstRowEnds : kTintRowEnds;
         const unsigned int hues = row == 0 ? kFirstRowHues : kTintRowHues;
-        double turned = 0.0;
+        int turned = 0;
         for (int column = 0; column < mColumns.getValue(); ++column, ++index) {
             unsigned int color = kHidden;
             if (column < 2) {
                 color = ends[column];
             } else if (column < hueEnd) {
                 // The hue steps backwards round the circle, through the wrap of its byte.
-                const unsigned int hue = static_cast<unsigned int>(static_cast<int>(turned * 255 + 0.5)) & 0xFF;
+                const unsigned int hue = static_cast<unsigned int>(turned * 255) & 0xFF;
                 turned += step;
                 color = services ? services->convertPixel(hue << 24 | hues) : kHidden;
             }

@@ -3,6 +3,8 @@
 #include "DataBinding/Client/DataSourceNames.h"
 #include "Vantakit/Public/StringUtility.h"
 
+#include <cmath>
+
 namespace Tavon::Ardenix::Framework {
 
 using DataBinding::findTypedSource;
@@ -86,7 +88,7 @@ void ColorWheel::RenderTriangle(int size, double thickness, double alphaWidth, b
             const double distance = (mA[0] - x) * mTan - std::abs(y - mCentre);
             int alpha = 255;
             if (distance < width && soft)
-                alpha = static_cast<int>(distance * (1 / width) * 255 + 0.5);
+                alpha = static_cast<int>(std::lround(distance * (1 / width) * 255));
             CPixel rgb(GetTriangleRGBAtPosition(x, y));
             if (!colour)
                 rgb = RGB2Grayscale(rgb);

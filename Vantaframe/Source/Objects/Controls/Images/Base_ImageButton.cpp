@@ -210,7 +210,7 @@ void ImageButton::fireAtBottomEdge(DataBinding::Event& event, const Text& comman
 void ImageButton::fire(DataBinding::Event& event, const Text& command, const DataBinding::IEventArguments* arguments)
 {
     // The command runs even if a responder has deleted the button by then.
-    const std::string name = command.getValue();
+    const std::string name = command.getValue(); // NOLINT(performance-unnecessary-copy-initialization)
     event.fireEvent(this, arguments);
     if (!name.empty())
         _AppServices()->executeCommand(name, {});

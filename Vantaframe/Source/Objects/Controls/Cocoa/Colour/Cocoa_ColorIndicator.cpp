@@ -92,7 +92,7 @@ void ColorIndicator::resetControlPreviousColor()
 
 Platform::Color ColorIndicator::variabilityPattern()
 {
-    std::array<unsigned int, kPatternSide * kPatternSide> pixels{};
+    std::array<unsigned int, std::size_t{kPatternSide} * kPatternSide> pixels{};
     buildColorVariabilityPixels(pixels.data(), static_cast<int>(pixels.size()));
     // Always opaque.
     std::array<std::uint8_t, pixels.size() * Platform::kBytesPerPixel> bytes{};
@@ -103,7 +103,7 @@ Platform::Color ColorIndicator::variabilityPattern()
         bytes[4 * i + 3] = static_cast<std::uint8_t>(pixels[i]);
     }
     return Platform::Color::fromPatternImage(Platform::Image::fromPixels(bytes.data(), kPatternSide, kPatternSide,
-        kPatternSide * Platform::kBytesPerPixel, Platform::PixelFormat::ARGB));
+        std::size_t{kPatternSide} * Platform::kBytesPerPixel, Platform::PixelFormat::ARGB));
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

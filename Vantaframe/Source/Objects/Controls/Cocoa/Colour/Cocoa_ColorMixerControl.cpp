@@ -6,6 +6,7 @@
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -16,7 +17,7 @@ const ObjectCreator<ColorMixerControl> sCreator{"colormixer"};
 
 std::uint8_t premultiplied(std::uint32_t pixel, int shift, std::uint32_t alpha)
 {
-    return static_cast<std::uint8_t>((pixel >> shift & 0xFF) * (alpha / 255.0) + 0.5);
+    return static_cast<std::uint8_t>(std::lround((pixel >> shift & 0xFF) * (alpha / 255.0)));
 }
 
 std::int16_t narrow(int value)

@@ -237,6 +237,7 @@ void LayerView::remove(DataBinding::ILayerListItem* item)
 
 void LayerView::move(const DataBinding::Layers::IChangeDescription::Move& move)
 {
+    // Held here, so that the container does not let go of the wrapper in between.
     const auto wrapper = mController->wrapperLookupForNativeItem(move.item);
     TALayerContainer* from = TAParentContainerForNativeItem(move.item);
     TALayerContainer* to = mController.get();
@@ -248,8 +249,6 @@ void LayerView::move(const DataBinding::Layers::IChangeDescription::Move& move)
     }
     if (!wrapper || !from)
         return;
-    // The container must not let go of the wrapper in between.
-    const auto held = wrapper;
     from->removeLayerItem(*wrapper);
     to->insertLayerItem(wrapper, move.index);
     mController->reloadDataValidateGroupState(false, true);

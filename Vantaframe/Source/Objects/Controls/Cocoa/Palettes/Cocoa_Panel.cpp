@@ -78,7 +78,8 @@ Utility::Rect Panel::getGlobalRect() const
 
 void Panel::addChild(IFrameworkObject* child, std::size_t index)
 {
-    Object::addChild(child, index);
+    // At its place, unlike the adapter's own addChild, which appends.
+    Object::addChild(child, index); // NOLINT(bugprone-parent-virtual-call)
     addViewsOf(child, view());
 }
 

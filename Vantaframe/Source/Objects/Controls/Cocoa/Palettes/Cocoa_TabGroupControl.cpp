@@ -61,14 +61,16 @@ void TabGroupControl::addChild(IFrameworkObject* child, std::size_t index)
 {
     if (!child)
         return;
-    Object::addChild(child, index);
+    // At its place, unlike the adapter's own addChild, which appends.
+    Object::addChild(child, index); // NOLINT(bugprone-parent-virtual-call)
     child->hide();
     addViewsOf(child, view());
 }
 
 void TabGroupControl::removeChild(IFrameworkObject* child)
 {
-    Framework::TabGroupControl::removeChild(child);
+    // The adapter's removeChild, with the tabs redrawn from the model before the child's views go.
+    Framework::TabGroupControl::removeChild(child); // NOLINT(bugprone-parent-virtual-call)
     invalidate();
     removeViewsOf(child);
 }

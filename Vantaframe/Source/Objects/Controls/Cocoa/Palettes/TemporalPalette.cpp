@@ -66,8 +66,10 @@ bool TemporalPalette::isValidSize(float width, float height) const
 
 bool TemporalPalette::isCursorInResizeArea(int x, int y) const
 {
-    const auto dx = static_cast<float>(x - orZero(mWidth) / 2);
-    const auto dy = static_cast<float>(y - orZero(mHeight) / 2);
+    const int centreX = orZero(mWidth) / 2;
+    const int centreY = orZero(mHeight) / 2;
+    const auto dx = static_cast<float>(x - centreX);
+    const auto dy = static_cast<float>(y - centreY);
     const float distance = std::sqrt(dx * dx + dy * dy);
     const float radius = static_cast<float>(orZero(mWidth) - 2 * kClientInset) / 2;
     return distance >= radius && distance <= radius + kRimWidth;

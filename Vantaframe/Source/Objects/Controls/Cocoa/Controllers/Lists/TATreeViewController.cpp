@@ -15,7 +15,7 @@ void TATreeViewController::outlineViewWillReload(const Platform::OutlineView&)
 std::shared_ptr<TANode> TATreeViewController::buildTree(const DataBinding::ITreeData& data, Nodes& former)
 {
     const auto known = former.extract(&data);
-    const auto node = known ? known.mapped() : std::make_shared<TANode>();
+    auto node = known ? known.mapped() : std::make_shared<TANode>();
     mNodes.emplace(&data, node);
     node->treeData = &data;
     node->children.clear();

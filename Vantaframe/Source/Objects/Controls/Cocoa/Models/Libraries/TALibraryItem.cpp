@@ -4,6 +4,8 @@
 #include "Vantaframe/Source/Categories/Image+ImageBuffer.h"
 #include "Vantakit/Source/Mac/Categories/String+CPPWideString.h"
 
+#include <utility>
+
 namespace Tavon::Ardenix {
 
 TALibraryItem::EncodedImage::EncodedImage(const std::uint8_t* bytes, std::size_t length)

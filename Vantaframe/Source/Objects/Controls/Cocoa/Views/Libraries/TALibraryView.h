@@ -25,6 +25,8 @@ public:
     virtual ~TALibraryViewDelegate() = default;
 
     virtual bool isEnabled() const = 0;
+    // By value, since the delegate keeps the item.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void libraryViewInsertObject(TALibraryView&, std::shared_ptr<TALibraryItem>, int) {}
     virtual void libraryViewRemoveObjectAtIndex(TALibraryView&, int) {}
     virtual std::shared_ptr<TALibraryItem> libraryViewObjectAtIndex(TALibraryView&, int) { return nullptr; }

@@ -39,7 +39,10 @@ public:
         Platform::Rect frame, std::optional<Platform::Screen> screen, double tolerance);
 
     /// Keys go on to the application, Tab and Return included.
-    void keyDown(const Platform::Event& event) override { Responder::keyDown(event); }
+    void keyDown(const Platform::Event& event) override
+    {
+        Responder::keyDown(event); // NOLINT(bugprone-parent-virtual-call): past the window's own keys
+    }
 
 private:
     Responder* defaultNextResponder() const override;

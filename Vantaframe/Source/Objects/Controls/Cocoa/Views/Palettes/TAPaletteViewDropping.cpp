@@ -53,7 +53,7 @@ View* TAPaletteView::subviewAtPoint(Point point) const
         return nullptr;
 
     const auto [lowest, highest] =
-        std::ranges::minmax(shown, [](const auto& a, const auto& b) { return yOrderCompare(*a, b.get()) < 0; });
+        std::ranges::minmax(shown, [](const auto& a, const auto& b) { return std::is_lt(yOrderCompare(*a, b.get())); });
     if (point.y <= lowest->frame().midY())
         return lowest.get();
     if (point.y >= highest->frame().midY())
