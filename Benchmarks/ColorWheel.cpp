@@ -79,7 +79,7 @@ void ringDrag(benchmark::State& state)
 {
     drag(state, [](int step) {
         const double angle = 2 * std::numbers::pi * step / kSteps;
-        return Platform::Point(kSize / 2 + 130 * std::cos(angle), kSize / 2 + 130 * std::sin(angle));
+        return Platform::Point(kSize / 2.0 + 130 * std::cos(angle), kSize / 2.0 + 130 * std::sin(angle));
     });
 }
 
@@ -87,8 +87,8 @@ void ringDrag(benchmark::State& state)
 void triangleDrag(benchmark::State& state)
 {
     drag(state, [](int step) {
-        const double along = std::abs(step - kSteps / 2) / static_cast<double>(kSteps / 2);
-        return Platform::Point(100 + 160 * along, kSize / 2);
+        const double along = std::abs(step - kSteps / 2.0) / (kSteps / 2.0);
+        return Platform::Point(100 + 160 * along, kSize / 2.0);
     });
 }
 

@@ -17,7 +17,7 @@ constexpr int kThumbnailSide = 32;
 Utility::ImageBuffer thumbnail()
 {
     Utility::ImageBuffer image;
-    const std::vector<std::uint32_t> pixels(kThumbnailSide * kThumbnailSide, 0xFF4080C0);
+    const std::vector<std::uint32_t> pixels(std::size_t{kThumbnailSide} * kThumbnailSide, 0xFF4080C0);
     image.fromRawPixels(kThumbnailSide, kThumbnailSide, pixels.data(), 0);
     return image;
 }

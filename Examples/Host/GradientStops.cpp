@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace Tavon::Ardenix::Example {
@@ -47,7 +48,7 @@ std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share)
     for (const int shift : {16, 8, 0}) {
         const double a = from >> shift & 0xFF;
         const double b = to >> shift & 0xFF;
-        mixed |= static_cast<std::uint32_t>(a + (b - a) * share + 0.5) << shift;
+        mixed |= static_cast<std::uint32_t>(std::lround(a + (b - a) * share)) << shift;
     }
     return mixed;
 }

@@ -53,10 +53,10 @@ const std::uint8_t* LibraryItem::imageData(std::size_t* length)
 }
 
 BrushItem::BrushItem(std::wstring id, std::wstring name, std::vector<std::uint8_t> picture,
-    std::vector<std::uint8_t> stroke, Utility::ImageBuffer preview)
+    std::vector<std::uint8_t> stroke, const Utility::ImageBuffer& preview)
     : LibraryItem(std::move(id), std::move(name), std::move(picture))
     , mStroke(std::move(stroke))
-    , mPreview(std::move(preview))
+    , mPreview(preview)
 {
 }
 

@@ -47,7 +47,7 @@ private:
 class BrushItem : public LibraryItem, public DataBinding::IBrushLibraryItem {
 public:
     BrushItem(std::wstring id, std::wstring name, std::vector<std::uint8_t> picture, std::vector<std::uint8_t> stroke,
-        Utility::ImageBuffer preview = {});
+        const Utility::ImageBuffer& preview = {});
 
     const std::uint8_t* imageData(std::size_t* length) override { return LibraryItem::imageData(length); }
     const std::uint8_t* secondaryImageData(std::size_t* length) override;

@@ -7,13 +7,13 @@ namespace Tavon::Ardenix::Example {
 
 std::uint32_t Mixer::pixel(int x, int y) const
 {
-    return x >= 0 && y >= 0 && x < mWidth && y < mHeight ? mPixels[static_cast<std::size_t>(y * mWidth + x)] : 0;
+    return x >= 0 && y >= 0 && x < mWidth && y < mHeight ? mPixels[indexOf(x, y)] : 0;
 }
 
 void Mixer::setPixel(int x, int y, std::uint32_t color)
 {
     if (x >= 0 && y >= 0 && x < mWidth && y < mHeight)
-        mPixels[static_cast<std::size_t>(y * mWidth + x)] = color;
+        mPixels[indexOf(x, y)] = color;
 }
 
 void Mixer::mouseDown(int x, int y, int)
@@ -63,10 +63,9 @@ Mixer::Mixer()
 
 void Mixer::resize(int width, int height)
 {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)), 0);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), 0);
     for (int y = 0; y < std::min(height, mHeight); ++y)
-        std::copy_n(&mPixels[static_cast<std::size_t>(y * mWidth)], std::min(width, mWidth),
-            &pixels[static_cast<std::size_t>(y * width)]);
+        std::copy_n(&mPixels[indexOf(0, y)], std::min(width, mWidth), &pixels[static_cast<std::size_t>(y) * width]);
     mPixels = std::move(pixels);
     mWidth = std::max(width, 0);
     mHeight = std::max(height, 0);
@@ -92,7 +91,7 @@ const std::uint32_t* Mixer::canvasRow(std::int16_t row)
     const int y = mRegion.y + row;
     if (y < 0 || y >= mHeight || mRegion.x < 0 || mRegion.x >= mWidth)
         return nullptr;
-    return &mPixels[static_cast<std::size_t>(y * mWidth + mRegion.x)];
+    return &mPixels[indexOf(mRegion.x, y)];
 }
 
 } // namespace Tavon::Ardenix::Example

@@ -54,6 +54,8 @@ private:
 
     void dab(int x, int y);
     void resize(int width, int height);
+    /// Of a pixel within the canvas.
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * mWidth + x; }
 
     std::uint32_t mPaint = 0xFF2060C0;
     int mRadius = 6;
