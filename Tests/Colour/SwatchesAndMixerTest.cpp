@@ -5,7 +5,6 @@
 namespace Tavon::Ardenix::Testing {
 
 using Platform::Color;
-using Platform::Point;
 
 class SwatchesAndMixerTest : public ColorTest {
 protected:
@@ -20,6 +19,7 @@ protected:
     Example::ListSource<int>& addSwatches(int count)
     {
         std::vector<Example::ListSource<int>::Item> items;
+        items.reserve(static_cast<std::size_t>(count));
         for (int index = 0; index < count; ++index)
             items.push_back({index, swatchText(index)});
         return host.addList<int>("swatches", std::move(items));

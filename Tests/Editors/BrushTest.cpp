@@ -76,7 +76,7 @@ TEST_F(EditorsTest, TheDabComesWithOnLoadAndAClickReportsThePreviewsCorner)
     early.makeSolidPicture(128, 128, 0x00FFFFFF);
     dab = &early;
     // Red on the left, transparent on the right, given with red and blue the other way round.
-    std::vector<std::uint32_t> pixels(200 * 200, 0x000000FF);
+    std::vector<std::uint32_t> pixels(std::size_t{200} * 200, 0x000000FF);
     for (std::size_t row = 0; row < 200; ++row)
         std::fill_n(pixels.begin() + row * 200 + 64, 136, 0xFF00FF00);
     picture.fromRawPixels(200, 200, pixels.data(), 0);

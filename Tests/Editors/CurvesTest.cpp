@@ -4,8 +4,6 @@
 
 namespace Tavon::Ardenix::Testing {
 
-using Platform::Color;
-
 namespace {
 
 /// A curve that stays at one output, from input 0 to 256.

@@ -71,7 +71,9 @@ TEST_F(UnitsTest, NumbersIgnoreAGlobalLocaleWithADecimalComma)
 TEST_F(UnitsTest, AWidthFollowsTheWindowDownToItsMinimum)
 {
     const Length original = Length::parse(L"value:50%aw;minimum:2cm;");
-    const Length width = original, fixed = Length::parse(L"50%w");
+    // A copy follows the window as its original does.
+    const Length width = original; // NOLINT(performance-unnecessary-copy-initialization)
+    const Length fixed = Length::parse(L"50%w");
     EXPECT_EQ(int(width), 500);
     setWindowWidth(1200);
     EXPECT_EQ(int(width), 600);

@@ -48,7 +48,7 @@ void settle()
 /// Writes the input as a file of the user's folder, and returns its path.
 std::string asFile(Gallery& gallery, const std::string& name, std::string_view input)
 {
-    const std::string path = gallery.host().userPath("Fuzz/" + name);
+    std::string path = gallery.host().userPath("Fuzz/" + name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     if (!Platform::replaceFile(path, input))
         throw std::runtime_error("Cannot write " + path);

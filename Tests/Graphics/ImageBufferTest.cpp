@@ -29,8 +29,8 @@ private:
 
 TEST_F(ImageBufferTest, AnIconIsLoadedTintedMergedRotatedSavedAndReloaded)
 {
-    constexpr std::size_t kIconBytes = 64 * 64 * 4;
-    constexpr std::size_t kRotatedBytes = 65 * 65 * 4;
+    constexpr std::size_t kIconBytes = std::size_t{64} * 64 * 4;
+    constexpr std::size_t kRotatedBytes = std::size_t{65} * 65 * 4;
     constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
     // A black 4 by 4 mark near the top left corner.
@@ -44,7 +44,7 @@ TEST_F(ImageBufferTest, AnIconIsLoadedTintedMergedRotatedSavedAndReloaded)
 
     ImageBuffer icon;
     ASSERT_TRUE(icon.fromFile(folder.path("icon")));
-    EXPECT_EQ(newlyAnnounced(), (16 * 16 + 32 * 32) * 4 + 2 * kIconBytes);
+    EXPECT_EQ(newlyAnnounced(), std::size_t{16 * 16 + 32 * 32} * 4 + 2 * kIconBytes);
 
     ImageBuffer background;
     background.makeBlankPicture(64, 64);

@@ -15,7 +15,7 @@ Image decoded(const std::string& bytes)
 
 Image noise()
 {
-    std::vector<std::uint32_t> pixels(32 * 32);
+    std::vector<std::uint32_t> pixels(std::size_t{32} * 32);
     std::uint32_t state = 1;
     for (std::uint32_t& pixel : pixels)
         pixel = kBlack | (state = state * 1664525 + 1013904223) >> 8;

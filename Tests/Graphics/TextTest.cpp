@@ -20,8 +20,8 @@ Rect inkOf(const Image& image)
     Rect ink;
     int index = 0;
     for (const std::uint32_t pixel : pixelsOf(image)) {
-        if (pixel != kClear)
-            ink = ink.united(Rect(index % image.pixelsWide(), index / image.pixelsWide(), 1, 1));
+        if (const int column = index % image.pixelsWide(), row = index / image.pixelsWide(); pixel != kClear)
+            ink = ink.united(Rect(column, row, 1, 1));
         ++index;
     }
     return ink;

@@ -56,7 +56,8 @@ TEST_F(ComboBoxTest, TheItemsTextSaysWhereTheItemsComeFrom)
             continue;
         }
         auto& combo = ui.get<ComboBox>("c");
-        user.meanwhile([&] {
+        // Named, since clang captures no structured binding.
+        user.meanwhile([&, &items = items, &shown = shown] {
             EXPECT_EQ(openMenuItems(), shown) << items;
             dismissMenu();
         });

@@ -26,6 +26,7 @@ struct Tree : OutlineViewDataSource {
 
     std::vector<OutlineItem> top = [] {
         std::vector<OutlineItem> items;
+        items.reserve(10);
         for (int index = 0; index < 10; ++index)
             items.push_back(std::make_shared<int>(index));
         return items;

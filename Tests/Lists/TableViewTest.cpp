@@ -219,6 +219,12 @@ TEST_F(TableViewTest, AThemedTableHighlightsTheCellsThatItsDelegateWantsAndMakes
 }
 
 struct Swatch {
+    // For make_shared, since clang builds no aggregate from parentheses.
+    explicit Swatch(int index)
+        : index(index)
+    {
+    }
+
     int index;
 };
 

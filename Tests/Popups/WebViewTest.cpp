@@ -71,12 +71,12 @@ protected:
     }
 
     /// Writes a call into the script source.
-    void call(std::vector<std::wstring> script)
+    void call(const std::vector<std::wstring>& script)
     {
         auto* source =
             dynamic_cast<DataBinding::DataSource<std::vector<std::wstring>>*>(host.getDataSource("page-script", false));
         ASSERT_NE(source, nullptr);
-        *source = std::move(script);
+        *source = script;
     }
 
     DataBinding::DataSource<std::wstring>& address = host.addSource("page-address",

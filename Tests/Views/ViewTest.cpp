@@ -51,8 +51,11 @@ TEST_F(ViewTest, RotationTurnsDrawingAndHitsAboutTheCentre)
 TEST_F(ViewTest, ChangingOneOfAThousandViewsDrawsOnlyWhatItTouches)
 {
     std::vector<std::shared_ptr<Probe>> cells;
-    for (int index = 0; index < 1000; ++index)
-        cells.push_back(add(content, "cell", Rect(index % 40 * 10, index / 40 * 10, 10, 10)));
+    cells.reserve(1000);
+    for (int index = 0; index < 1000; ++index) {
+        const int column = index % 40, row = index / 40;
+        cells.push_back(add(content, "cell", Rect(column * 10, row * 10, 10, 10)));
+    }
     user.settle();
     for (const auto& cell : cells)
         cell->drawCount = 0;
