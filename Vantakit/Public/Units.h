@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -80,9 +82,9 @@ public:
     UnitValue(const T& value);
     UnitValue(const T& value, const T& minimum, const T& maximum);
     UnitValue(const UnitValue& other);
-    UnitValue(UnitValue&&) noexcept = default;
+    UnitValue(UnitValue&& other) noexcept;
     UnitValue& operator=(const UnitValue& other);
-    UnitValue& operator=(UnitValue&&) noexcept = default;
+    UnitValue& operator=(UnitValue&& other) noexcept;
 
     /// Reads "value:50%aw;minimum:2cm;maximum:400;", any part of that, or a value alone.
     static UnitValue parse(const std::wstring& text);
@@ -107,9 +109,9 @@ public:
     UnitValue& operator&=(const UnitValue& other);
 
     /// Whether a part is present, be it `kNotSet`.
-    bool hasValue() const { return mpValue != nullptr; }
-    bool hasMinimum() const { return mpMinimum != nullptr; }
-    bool hasMaximum() const { return mpMaximum != nullptr; }
+    bool hasValue() const { return isPresent(kValuePart); }
+    bool hasMinimum() const { return isPresent(kMinimumPart); }
+    bool hasMaximum() const { return isPresent(kMaximumPart); }
 
     /// One part by itself; `kNotSet` if it is absent.
     T value() const;
@@ -117,9 +119,22 @@ public:
     T maximum() const;
 
 private:
-    std::unique_ptr<UnitValueData<T>> mpValue;
-    std::unique_ptr<UnitValueData<T>> mpMinimum;
-    std::unique_ptr<UnitValueData<T>> mpMaximum;
+    enum Part : std::uint8_t { kValuePart, kMinimumPart, kMaximumPart, kPartCount };
+    /// Every control holds a dozen unit values, nearly all of them plain numbers, so those are kept in place. Only a
+    /// part that follows the window is an object of its own.
+    using FollowingParts = std::array<std::unique_ptr<UnitValueData<T>>, kPartCount>;
+
+    bool isPresent(Part part) const { return (mPresent & (1u << part)) != 0; }
+    UnitValueData<T>* followingPart(Part part) const { return mFollowing ? (*mFollowing)[part].get() : nullptr; }
+    T read(Part part) const;
+    void set(Part part, const T& number);
+    void set(Part part, const std::wstring& text);
+    void setNumber(Part part, const T& number);
+    void copyPart(Part part, const UnitValue& other);
+
+    std::array<T, kPartCount> mNumbers{};
+    std::uint8_t mPresent = 0;
+    std::unique_ptr<FollowingParts> mFollowing;
 };
 
 extern template class Units<int>;

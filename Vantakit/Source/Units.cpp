@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace Tavon::Ardenix::Utility {
 
@@ -43,6 +45,11 @@ constexpr T kMarker = static_cast<T>(kNotSet);
 template <typename T>
 using Part = std::unique_ptr<UnitValueData<T>>;
 
+bool isFollowingUnit(UnitCode unit)
+{
+    return unit == kUnitApplicationWidthPercent || unit == kUnitApplicationHeightPercent;
+}
+
 /// Truncates for `int`, where a number out of range is not set.
 template <typename T>
 T narrow(double number)
@@ -60,9 +67,28 @@ T sumUnlessUnset(T number, T amount)
     return number == kMarker<T> ? number : narrow<T>(static_cast<double>(number) + amount);
 }
 
+/// The whole number that a short run of digits spells, which every float holds exactly.
+std::optional<float> plainWholeNumber(const std::wstring& text)
+{
+    constexpr std::size_t kMostDigits = 7;
+    if (text.empty() || text.size() > kMostDigits)
+        return std::nullopt;
+    int number = 0;
+    for (const wchar_t digit : text) {
+        if (digit < L'0' || digit > L'9')
+            return std::nullopt;
+        number = number * 10 + (digit - L'0');
+    }
+    return static_cast<float>(number);
+}
+
 /// The marker for a blank text, and 0 for one that does not begin with a number.
 float readNumber(const std::wstring& text)
 {
+    // Most lengths in a file are plain numbers of pixels, which need no stream.
+    if (const std::optional<float> number = plainWholeNumber(text))
+        return *number;
+
     std::wistringstream stream(text);
     stream.imbue(CDecimalLocale::getLocale());
     float number = kMarker<float>;
@@ -103,45 +129,6 @@ float convert(float number, UnitCode unit)
         return percentOf<T>(Rect::getApplicationRect().height, number);
     }
     return number;
-}
-
-template <typename T>
-T readPart(const Part<T>& part)
-{
-    return part ? part->getValue() : kMarker<T>;
-}
-
-template <typename T>
-Part<T> clonePart(const Part<T>& part)
-{
-    return part ? part->clone() : nullptr;
-}
-
-template <typename T>
-bool followsWindow(const Part<T>& part)
-{
-    return dynamic_cast<const DynamicUnitValueData<T>*>(part.get()) != nullptr;
-}
-
-template <typename T>
-void setPart(Part<T>& part, T number)
-{
-    if (part && !followsWindow(part))
-        part->setValue(number);
-    else if (!part || part->getValue() != number)
-        part = std::make_unique<UnitValueData<T>>(number);
-}
-
-template <typename T>
-void setPart(Part<T>& part, const std::wstring& text)
-{
-    const UnitCode unit = Units<T>::getUnit(text, nullptr);
-    if (unit == kUnitApplicationWidthPercent || unit == kUnitApplicationHeightPercent)
-        part = std::make_unique<DynamicUnitValueData<T>>(text);
-    else if (part)
-        part->setValue(text);
-    else
-        part = std::make_unique<UnitValueData<T>>(Units<T>::toPixels(text));
 }
 
 } // namespace
@@ -237,9 +224,70 @@ Part<T> DynamicUnitValueData<T>::clone() const
 }
 
 template <typename T>
+T UnitValue<T>::read(Part part) const
+{
+    if (!isPresent(part))
+        return kMarker<T>;
+    const UnitValueData<T>* following = followingPart(part);
+    return following ? following->getValue() : mNumbers[part];
+}
+
+/// A part that follows the window and reads as the number already keeps following it.
+template <typename T>
+void UnitValue<T>::set(Part part, const T& number)
+{
+    const UnitValueData<T>* following = followingPart(part);
+    if (!following || following->getValue() != number)
+        setNumber(part, number);
+}
+
+template <typename T>
+void UnitValue<T>::set(Part part, const std::wstring& text)
+{
+    if (isFollowingUnit(Units<T>::getUnit(text, nullptr))) {
+        if (!mFollowing)
+            mFollowing = std::make_unique<FollowingParts>();
+        (*mFollowing)[part] = std::make_unique<DynamicUnitValueData<T>>(text);
+        mPresent |= 1u << part;
+    } else if (UnitValueData<T>* following = followingPart(part)) {
+        following->setValue(text);
+    } else {
+        mNumbers[part] = Units<T>::toPixels(text);
+        mPresent |= 1u << part;
+    }
+}
+
+template <typename T>
+void UnitValue<T>::setNumber(Part part, const T& number)
+{
+    mNumbers[part] = number;
+    mPresent |= 1u << part;
+    if (!mFollowing)
+        return;
+    (*mFollowing)[part].reset();
+    if (std::ranges::none_of(*mFollowing, [](const auto& following) { return following != nullptr; }))
+        mFollowing.reset();
+}
+
+template <typename T>
+void UnitValue<T>::copyPart(Part part, const UnitValue& other)
+{
+    if (!other.isPresent(part))
+        return;
+    if (const UnitValueData<T>* following = other.followingPart(part)) {
+        if (!mFollowing)
+            mFollowing = std::make_unique<FollowingParts>();
+        (*mFollowing)[part] = following->clone();
+    } else {
+        mNumbers[part] = other.mNumbers[part];
+    }
+    mPresent |= 1u << part;
+}
+
+template <typename T>
 UnitValue<T>::UnitValue(const T& value)
 {
-    setPart(mpValue, value);
+    setNumber(kValuePart, value);
 }
 
 template <typename T>
@@ -257,26 +305,43 @@ UnitValue<T>::UnitValue(const UnitValue& other)
 }
 
 template <typename T>
+UnitValue<T>::UnitValue(UnitValue&& other) noexcept
+    : mNumbers(other.mNumbers)
+    , mPresent(std::exchange(other.mPresent, 0))
+    , mFollowing(std::move(other.mFollowing))
+{
+}
+
+template <typename T>
 UnitValue<T>& UnitValue<T>::operator=(const UnitValue& other)
 {
     return *this = UnitValue(other);
 }
 
 template <typename T>
+UnitValue<T>& UnitValue<T>::operator=(UnitValue&& other) noexcept
+{
+    mNumbers = other.mNumbers;
+    mPresent = std::exchange(other.mPresent, 0);
+    mFollowing = std::move(other.mFollowing);
+    return *this;
+}
+
+template <typename T>
 UnitValue<T> UnitValue<T>::parse(const std::wstring& text)
 {
     UnitValue result(kMarker<T>);
-    const auto readKey = [&text](const wchar_t* key, Part<T>& part) {
+    const auto readKey = [&text, &result](const wchar_t* key, Part part) {
         std::wstring token;
         const bool isFound = String::Tokenizer<wchar_t>::getToken(text, key, L';', token);
         if (isFound)
-            setPart(part, token);
+            result.set(part, token);
         return isFound;
     };
 
-    const bool hasMinimum = readKey(kMinimumKey, result.mpMinimum);
-    const bool hasMaximum = readKey(kMaximumKey, result.mpMaximum);
-    const bool hasValue = readKey(kValueKey, result.mpValue);
+    const bool hasMinimum = readKey(kMinimumKey, kMinimumPart);
+    const bool hasMaximum = readKey(kMaximumKey, kMaximumPart);
+    const bool hasValue = readKey(kValueKey, kValuePart);
     if (!hasMinimum && !hasMaximum && !hasValue)
         result = text;
     return result;
@@ -295,7 +360,7 @@ std::wstring UnitValue<T>::toString() const
             text << key << number << L';';
     };
 
-    if (mpValue)
+    if (hasValue())
         write(kValueKey, value());
     if (minimum() != kMarker<T>)
         write(kMinimumKey, minimum());
@@ -316,55 +381,57 @@ template <typename T>
 UnitValue<T>& UnitValue<T>::operator=(const T& value)
 {
     // A value that stands at one of its bounds reads as that bound, and is written back as such.
-    if (!followsWindow(mpValue) || value != static_cast<T>(*this))
-        setPart(mpValue, value);
+    if (!followingPart(kValuePart) || value != static_cast<T>(*this))
+        set(kValuePart, value);
     return *this;
 }
 
 template <typename T>
 UnitValue<T>& UnitValue<T>::operator=(const std::wstring& text)
 {
-    setPart(mpValue, text);
+    set(kValuePart, text);
     return *this;
 }
 
 template <typename T>
 void UnitValue<T>::setMinimum(const T& minimum)
 {
-    setPart(mpMinimum, minimum);
+    set(kMinimumPart, minimum);
 }
 
 template <typename T>
 void UnitValue<T>::setMinimum(const std::wstring& text)
 {
-    setPart(mpMinimum, text);
+    set(kMinimumPart, text);
 }
 
 template <typename T>
 void UnitValue<T>::setMaximum(const T& maximum)
 {
-    setPart(mpMaximum, maximum);
+    set(kMaximumPart, maximum);
 }
 
 template <typename T>
 void UnitValue<T>::setMaximum(const std::wstring& text)
 {
-    setPart(mpMaximum, text);
+    set(kMaximumPart, text);
 }
 
 template <typename T>
 void UnitValue<T>::addValue(const T& amount)
 {
-    if (mpValue)
-        mpValue->addValue(amount);
+    if (UnitValueData<T>* following = followingPart(kValuePart))
+        following->addValue(amount);
+    else if (hasValue())
+        mNumbers[kValuePart] = sumUnlessUnset(mNumbers[kValuePart], amount);
 }
 
 template <typename T>
 UnitValue<T>& UnitValue<T>::operator&=(const UnitValue& other)
 {
-    for (const auto part : {&UnitValue::mpMinimum, &UnitValue::mpMaximum, &UnitValue::mpValue}) {
-        if (!(this->*part))
-            this->*part = clonePart(other.*part);
+    for (const Part part : {kMinimumPart, kMaximumPart, kValuePart}) {
+        if (!isPresent(part))
+            copyPart(part, other);
     }
     return *this;
 }
@@ -372,19 +439,19 @@ UnitValue<T>& UnitValue<T>::operator&=(const UnitValue& other)
 template <typename T>
 T UnitValue<T>::value() const
 {
-    return readPart(mpValue);
+    return read(kValuePart);
 }
 
 template <typename T>
 T UnitValue<T>::minimum() const
 {
-    return readPart(mpMinimum);
+    return read(kMinimumPart);
 }
 
 template <typename T>
 T UnitValue<T>::maximum() const
 {
-    return readPart(mpMaximum);
+    return read(kMaximumPart);
 }
 
 template class Units<int>;
