@@ -1,12 +1,15 @@
 #include "DataBinding/Client/Attributable.h"
 
+#include "DataBinding/Client/AttributeEntries.h"
 #include "DataBinding/Client/AttributeType.h"
 #include "DataBinding/Client/BindingText.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 namespace Tavon::Ardenix::DataBinding {
 
@@ -28,6 +31,60 @@ bool isHeldBack(const IAttribute& attribute, const std::string& text)
         return hasDataSourceTag(text) || hasProxyDispatcherTag(text) || text.starts_with("proxy:");
     return !holds<std::string>(attribute);
 }
+
+/// The registries of one class hold the same names in the same order, so each such sequence is put into name order
+/// once. Names are literals: the same pointers are the same names.
+class NameOrders {
+public:
+    /// The positions in `names` of the names in name order, without the later namesakes.
+    static const std::vector<std::uint16_t>& of(const std::vector<std::string_view>& names)
+    {
+        thread_local NameOrders orders;
+        return orders.find(names);
+    }
+
+private:
+    // Each class adds a sequence or two, so the limit is only there for registries that keep changing.
+    static constexpr std::size_t kMostSequences = 4096;
+
+    struct Order {
+        std::vector<const char*> names;
+        std::vector<std::uint16_t> positions;
+    };
+
+    const std::vector<std::uint16_t>& find(const std::vector<std::string_view>& names)
+    {
+        std::size_t hash = names.size();
+        for (const std::string_view name : names)
+            hash = hash * 31 + std::hash<const void*>{}(name.data());
+        const auto found = mOrders.find(hash);
+        if (found != mOrders.end() && std::ranges::equal(found->second.names, names, {}, {}, &std::string_view::data))
+            return found->second.positions;
+
+        if (mOrders.size() >= kMostSequences)
+            mOrders.clear();
+        Order& order = mOrders[hash];
+        order.names.assign(names.size(), nullptr);
+        std::ranges::transform(names, order.names.begin(), &std::string_view::data);
+        order.positions = sorted(names);
+        return order.positions;
+    }
+
+    static std::vector<std::uint16_t> sorted(const std::vector<std::string_view>& names)
+    {
+        std::vector<std::uint16_t> positions(names.size());
+        for (std::size_t position = 0; position < positions.size(); ++position)
+            positions[position] = static_cast<std::uint16_t>(position);
+        // Among namesakes the one in front stays in front, and so is the one that is kept.
+        const auto nameAt = [&names](std::uint16_t position) { return names[position]; };
+        std::ranges::stable_sort(positions, {}, nameAt);
+        const auto hidden = std::ranges::unique(positions, {}, nameAt);
+        positions.erase(hidden.begin(), hidden.end());
+        return positions;
+    }
+
+    std::unordered_map<std::size_t, Order> mOrders;
+};
 
 } // namespace
 
@@ -95,7 +152,7 @@ void Attributable::initAttributes(std::map<std::string, std::string>& attributes
         while (entry != attributes.end() && entry->first < name)
             ++entry;
         if (entry == attributes.end() || entry->first != name)
-            attributes.emplace_hint(entry, name, std::string());
+            AttributeEntries::addEmpty(attributes, entry, name);
         else if (const std::string& text = entry->second; !text.empty() && !isHeldBack(*attribute, text))
             attribute->fromString(utf8_to_w(text));
     }
@@ -120,18 +177,26 @@ void Attributable::createSchema(Utility::XML::Node* parent, std::map<std::string
 
 std::vector<Attributable::NamedAttribute> Attributable::attributesInNameOrder() const
 {
-    constexpr std::size_t kUsualCount = 64;
-    std::vector<NamedAttribute> attributes;
-    attributes.reserve(kUsualCount);
-    for (IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext)
-        attributes.push_back({attribute->mName, attribute});
+    std::size_t count = 0;
+    for (const IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext)
+        ++count;
 
-    // Among namesakes the newest stays in front, and so is the one that is kept.
-    std::ranges::stable_sort(attributes, {}, &NamedAttribute::name);
-    const auto hidden = std::unique(
-        attributes.begin(), attributes.end(), [](const auto& a, const auto& b) { return a.name == b.name; });
-    attributes.erase(hidden, attributes.end());
-    return attributes;
+    // Newest first, so that of namesakes the newest is kept.
+    std::vector<IAttribute*> attributes;
+    std::vector<std::string_view> names;
+    attributes.reserve(count);
+    names.reserve(count);
+    for (IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext) {
+        attributes.push_back(attribute);
+        names.emplace_back(attribute->mName);
+    }
+
+    std::vector<NamedAttribute> inNameOrder;
+    const std::vector<std::uint16_t>& positions = NameOrders::of(names);
+    inNameOrder.reserve(positions.size());
+    for (const std::uint16_t position : positions)
+        inNameOrder.push_back({names[position], attributes[position]});
+    return inNameOrder;
 }
 
 } // namespace Tavon::Ardenix::DataBinding

@@ -27,6 +27,7 @@ void Probe::initializeAttributes(Framework::AttributeMap& attributes)
     given = attributes;
     record("init");
     Object::initializeAttributes(attributes);
+    read = attributes;
 }
 
 void Probe::preCreate()

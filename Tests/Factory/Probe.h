@@ -24,8 +24,9 @@ public:
     void postCreate() override;
     void notify(const std::string& message, Framework::AttributeMap& arguments) override;
 
-    /// The attributes as the factory handed them over.
+    /// The attributes as the factory handed them over, and as the object left them.
     Framework::AttributeMap given;
+    Framework::AttributeMap read;
     std::function<void()> onMessage;
 
 private:

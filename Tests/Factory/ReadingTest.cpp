@@ -73,6 +73,26 @@ TEST_F(ReadingTest, CallerAttributesWinOverThoseOfTheFirstElementOnly)
     EXPECT_EQ(ui.get<Probe>("given").given, (AttributeMap{{"id", "given"}, {"caption", ""}, {"x", "3"}}));
 }
 
+TEST_F(ReadingTest, EachMapHoldsItsOwnTextsAndAnEmptyEntryForEveryNameLookedFor)
+{
+    auto& ui = load(R"(
+        <probe id="first" caption="A caption longer than a short string" width="40" tool-tip="Tip" flow="fill"/>
+        <probe id="bare"/>
+        <probe id="captioned" caption="C"/>)");
+    const AttributeMap& first = ui.get<Probe>("first").read;
+    const AttributeMap& bare = ui.get<Probe>("bare").read;
+    const AttributeMap& captioned = ui.get<Probe>("captioned").read;
+
+    EXPECT_EQ(first.at("caption"), "A caption longer than a short string");
+    for (const auto& [name, text] : bare)
+        EXPECT_EQ(text, name == "id" ? "bare" : "") << name;
+    for (const char* name : {"caption", "tool-tip", "width", "x", "pad-left", "use-layout-rounding"})
+        EXPECT_TRUE(bare.contains(name)) << name;
+    EXPECT_EQ(captioned.at("caption"), "C");
+    EXPECT_EQ(first.size(), bare.size());
+    EXPECT_EQ(captioned.size(), bare.size());
+}
+
 TEST_F(ReadingTest, AFaultyFileGivesNullAndOneLogLineAndTheNextLoadWorks)
 {
     uiFiles.write("Broken.xml", "<ardenix-ui-include>\n<probe>\n<probe");

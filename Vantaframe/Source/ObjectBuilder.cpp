@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/ObjectBuilder.h"
 
+#include "DataBinding/Client/AttributeEntries.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ControlTheme.h"
@@ -198,6 +199,7 @@ void ObjectBuilder::startElement(const std::string& element, AttributeMap attrib
         attributes = std::move(*fromCaller);
     }
     startConstruct(element, attributes);
+    DataBinding::AttributeEntries::recycle(attributes);
 }
 
 IFrameworkObject* ObjectBuilder::startConstruct(const std::string& element, AttributeMap& attributes)

@@ -3,6 +3,7 @@
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/Objects/Utility/AttributeParts.h"
 
+#include "DataBinding/Client/AttributeEntries.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
 #include "Vantakit/Public/MathUtils.h"
@@ -19,6 +20,7 @@
 namespace Tavon::Ardenix::Framework {
 
 using DataBinding::hasDataSourceTag;
+using DataBinding::AttributeEntries::entry;
 using Utility::kNotSet;
 using Tokenizer = Utility::String::Tokenizer<char>;
 
@@ -82,26 +84,26 @@ void Object::initializeAttributes(AttributeMap& attributes)
     initializeAppDefaultsObjectAttributes(attributes);
     readDeclaredAttributes(attributes);
 
-    readUnitValue(mX, attributes["x"]);
-    readUnitValue(mY, attributes["y"]);
-    readUnitValue(mWidth, attributes["width"]);
-    readUnitValue(mHeight, attributes["height"]);
-    readIndent(attributes["indent"]);
-    mSpacing = parseSize(attributes["spacing"], getSpacingPercent());
+    readUnitValue(mX, entry(attributes, "x"));
+    readUnitValue(mY, entry(attributes, "y"));
+    readUnitValue(mWidth, entry(attributes, "width"));
+    readUnitValue(mHeight, entry(attributes, "height"));
+    readIndent(entry(attributes, "indent"));
+    mSpacing = parseSize(entry(attributes, "spacing"), getSpacingPercent());
     readPads(attributes);
 
     mCircFlow.mStartAngle = static_cast<short>(mCircFlow.mStartAngle.getValue() % kFullTurn);
     if (isCircularFlow())
         mAutoSizeChildren = true;
 
-    readEnabled(attributes["enabled"]);
-    readExtern(attributes["extern"]);
-    if (const std::string& guid = attributes["menu"]; !guid.empty())
+    readEnabled(entry(attributes, "enabled"));
+    readExtern(entry(attributes, "extern"));
+    if (const std::string& guid = entry(attributes, "menu"); !guid.empty())
         Object::setContextMenu(MenuFactory::instance()->menuWithGUID(guid));
 
-    if (const std::string& scheme = attributes["color-scheme"]; !scheme.empty())
+    if (const std::string& scheme = entry(attributes, "color-scheme"); !scheme.empty())
         setColorScheme(scheme);
-    if (!attributes["use-layout-rounding"].empty())
+    if (!entry(attributes, "use-layout-rounding").empty())
         mLayoutRoundingSet = true;
 }
 
@@ -129,7 +131,7 @@ void Object::initializeAppDefaultsObjectAttributes(AttributeMap& attributes)
 void Object::readDeclaredAttributes(AttributeMap& attributes)
 {
     // "enabled" may name a command, which the bool attribute would reject as a bad value. It is for readEnabled().
-    std::string& enabled = attributes["enabled"];
+    std::string& enabled = entry(attributes, "enabled");
     const bool isBool = enabled == "true" || enabled == "false" || enabled == "1" || enabled == "0";
     if (isBool || hasDataSourceTag(enabled)) {
         initAttributes(attributes);
@@ -171,7 +173,7 @@ Utility::Size Object::parseSize(const std::string& text, float percent) const
 void Object::readPads(AttributeMap& attributes)
 {
     for (std::size_t pad = 0; pad < kPadCount; ++pad) {
-        const std::string& text = attributes[kPadNames[pad]];
+        const std::string& text = entry(attributes, kPadNames[pad]);
         if (text.empty())
             mPads[pad] = 0;
         else if (hasDataSourceTag(text))
