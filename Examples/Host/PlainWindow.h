@@ -23,6 +23,7 @@ public:
     void adopt(IFrameworkObject& object);
     void removeChild(IFrameworkObject* child) override;
 
+    const ICocoaObject* asCocoaObject() const override { return this; }
     Platform::Window* window() const override { return mWindow.get(); }
     Platform::View* superview() const override { return nullptr; }
     Platform::View* view() const override { return mWindow->contentView().get(); }

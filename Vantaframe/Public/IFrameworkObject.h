@@ -18,6 +18,10 @@ namespace Tavon::Ardenix::Framework {
 
 class Object;
 
+namespace Cocoa {
+class ICocoaObject;
+}
+
 /// The attributes of an XML element, or the arguments of a message. Names and values are UTF-8.
 using AttributeMap = std::map<std::string, std::string>;
 
@@ -30,6 +34,9 @@ public:
 
     /// What a dynamic_cast would answer, but cheap enough for every step of a layout or a colour look-up.
     virtual Object* asObject() { return nullptr; }
+    /// The same for the object's view side, which the view layer answers with a dynamic_cast where a class of its own
+    /// does not know better.
+    virtual const Cocoa::ICocoaObject* asCocoaObject() const;
 
     /// The name of the host's data source that the object shows.
     virtual std::string getDataSourceName() = 0;

@@ -90,6 +90,8 @@ public:
 
     Controller* controller() const { return mController.get(); }
 
+    const ICocoaObject* asCocoaObject() const override { return this; }
+
     Platform::View* view() const override
     {
         if constexpr (HasContentView<View>) {

@@ -3,17 +3,36 @@
 #include "Platform/Views/View.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 
+namespace Tavon::Ardenix::Framework {
+
+const Cocoa::ICocoaObject* IFrameworkObject::asCocoaObject() const
+{
+    return dynamic_cast<const Cocoa::ICocoaObject*>(this);
+}
+
+} // namespace Tavon::Ardenix::Framework
+
 namespace Tavon::Ardenix::Framework::Cocoa {
+
+namespace {
+
+const ICocoaObject* shownParentOf(const IFrameworkObject& object)
+{
+    const IFrameworkObject* parent = object.getParentPtr();
+    return parent ? parent->asCocoaObject() : nullptr;
+}
+
+} // namespace
 
 Platform::Window* windowOfParent(const IFrameworkObject& object)
 {
-    const auto* parent = dynamic_cast<const ICocoaObject*>(object.getParentPtr());
+    const auto* parent = shownParentOf(object);
     return parent ? parent->window() : nullptr;
 }
 
 Platform::View* viewOfParent(const IFrameworkObject& object)
 {
-    const auto* parent = dynamic_cast<const ICocoaObject*>(object.getParentPtr());
+    const auto* parent = shownParentOf(object);
     return parent ? parent->view() : nullptr;
 }
 

@@ -10,6 +10,8 @@ class Container : public Framework::Container, public ICocoaObject {
 public:
     using Framework::Container::Container;
 
+    const ICocoaObject* asCocoaObject() const override { return this; }
+
     float getIndentPercent() const override { return 1.0f; }
     float getSpacingPercent() const override { return 0.5f; }
     void removeChild(IFrameworkObject* child) override;

@@ -23,6 +23,8 @@ public:
     explicit Palette(IFrameworkObject* parent);
     ~Palette() override;
 
+    const ICocoaObject* asCocoaObject() const override { return this; }
+
     /// The window stays off the screen until show(), although the palette counts as visible.
     void create() override;
     void show() override;
