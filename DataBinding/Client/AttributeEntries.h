@@ -8,18 +8,31 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace Tavon::Ardenix::DataBinding::AttributeEntries {
+namespace Tavon::Ardenix::DataBinding {
 
-using Map = std::map<std::string, std::string>;
+class AttributeEntries {
+public:
+    using Map = std::map<std::string, std::string>;
 
-/// Adds an empty entry of that name at `hint`, as emplace_hint() would; the map must not hold the name yet.
-Map::iterator addEmpty(Map& map, Map::const_iterator hint, std::string_view name);
+    /// The entries kept on this thread.
+    static AttributeEntries& kept();
 
-/// The text of the entry of that name, which is added empty when the map lacks it, as operator[] would.
-std::string& entry(Map& map, std::string_view name);
+    /// Adds an empty entry of that name at `hint`, as emplace_hint() would; the map must not hold the name yet.
+    Map::iterator addEmpty(Map& map, Map::const_iterator hint, std::string_view name);
 
-/// Keeps the map's entries for the maps to come, and leaves it empty.
-void recycle(Map& map);
+    /// The text of the entry of that name, which is added empty when the map lacks it, as operator[] would.
+    std::string& entry(Map& map, std::string_view name);
 
-} // namespace Tavon::Ardenix::DataBinding::AttributeEntries
+    /// Keeps the map's entries for the maps to come, and leaves it empty.
+    void recycle(Map& map);
+
+private:
+    /// The last is handed out first. Maps are filled in name order and taken apart from their end, so a map of the
+    /// same kind as the one before mostly gets back the names that it needs.
+    std::vector<Map::node_type> mSpare;
+    std::string mKey;
+};
+
+} // namespace Tavon::Ardenix::DataBinding

@@ -148,11 +148,12 @@ void Attributable::initAttributes(std::map<std::string, std::string>& attributes
 {
     // Both sequences are in name order, so one walk over the map finds every entry.
     auto entry = attributes.begin();
+    AttributeEntries& entries = AttributeEntries::kept();
     for (const auto& [name, attribute] : attributesInNameOrder()) {
         while (entry != attributes.end() && entry->first < name)
             ++entry;
         if (entry == attributes.end() || entry->first != name)
-            AttributeEntries::addEmpty(attributes, entry, name);
+            entries.addEmpty(attributes, entry, name);
         else if (const std::string& text = entry->second; !text.empty() && !isHeldBack(*attribute, text))
             attribute->fromString(utf8_to_w(text));
     }

@@ -199,7 +199,7 @@ void ObjectBuilder::startElement(const std::string& element, AttributeMap attrib
         attributes = std::move(*fromCaller);
     }
     startConstruct(element, attributes);
-    DataBinding::AttributeEntries::recycle(attributes);
+    DataBinding::AttributeEntries::kept().recycle(attributes);
 }
 
 IFrameworkObject* ObjectBuilder::startConstruct(const std::string& element, AttributeMap& attributes)

@@ -20,7 +20,6 @@
 namespace Tavon::Ardenix::Framework {
 
 using DataBinding::hasDataSourceTag;
-using DataBinding::AttributeEntries::entry;
 using Utility::kNotSet;
 using Tokenizer = Utility::String::Tokenizer<char>;
 
@@ -75,6 +74,12 @@ void readIndentAxis(Utility::UnitValue<int>& indent, const std::string& text, co
         indent = mb_to_w(partOf(text + ';', key));
     else
         indent = kNotSet;
+}
+
+/// The text of an entry, which the map gains empty when it lacks it.
+std::string& entry(AttributeMap& attributes, std::string_view name)
+{
+    return DataBinding::AttributeEntries::kept().entry(attributes, name);
 }
 
 } // namespace
