@@ -15,6 +15,13 @@ namespace {
 
 constexpr char kMarker[] = "ExtendedTooltipStyle:{";
 
+/// Every control sets its tool-tip while it is made, and most have none.
+bool isExtendedText(const String& text)
+{
+    static const String marker(kMarker);
+    return !text.isEmpty() && text.contains(marker);
+}
+
 bool areGraphicalToolTipsEnabled()
 {
     const auto* source = DataBinding::findTypedSource<bool>(DataBinding::DataSourceNames::kGraphicalTooltipsEnabled);
@@ -77,7 +84,7 @@ ExtendedToolTip::~ExtendedToolTip()
 
 bool ExtendedToolTip::setText(const String& text)
 {
-    const bool isExtended = text.contains(kMarker);
+    const bool isExtended = isExtendedText(text);
     if (isExtended && text == mCustomToolTip)
         return true;
 
