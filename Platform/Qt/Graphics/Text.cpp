@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace Tavon::Ardenix::Platform {
@@ -18,6 +19,14 @@ constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 
 /// A text fits a rectangle of its measured width, whatever rounding that width went through on the way.
 constexpr double kFitTolerance = 1.0 / 32;
+
+constexpr std::array<char16_t, 4> kLineBreaks{u'\n', u'\r', u'\u2028', u'\u2029'};
+
+bool hasLineBreak(const QString& text)
+{
+    return std::ranges::any_of(
+        text, [](QChar unit) { return std::ranges::find(kLineBreaks, unit.unicode()) != kLineBreaks.end(); });
+}
 
 QStringList paragraphsOf(QString text)
 {
@@ -122,6 +131,12 @@ private:
 
 Size sizeWithAttributes(const String& text, const TextAttributes& attributes)
 {
+    // Layout measures every caption several times, and nearly all of them are a single line, which nothing breaks.
+    const QString line = toQt(text);
+    if (!hasLineBreak(line)) {
+        const FontFace& face = FontFace::of(attributes.font);
+        return {std::max(face.widthOf(line), 0.0), face.lineHeight()};
+    }
     return boundingSize(text, kUnlimited, attributes);
 }
 
