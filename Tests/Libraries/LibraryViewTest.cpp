@@ -286,5 +286,21 @@ TEST_F(LibraryViewTest, AListThatTheHostDestroysIsForgotten)
     EXPECT_TRUE(shownIds(library).empty());
 }
 
+TEST_F(LibraryViewTest, ASelectionOverrideThatTheHostDestroysIsForgotten)
+{
+    host.addSource("brush", L"papers2");
+    auto& ui = show(R"(<libraryview id="lib" width="200" height="150" data-source="papers"
+        overrideSelectionChanged="data-source:brush;"/>)");
+    auto& library = ui.get<Adapter>("lib");
+    EXPECT_EQ(library.getSelectedIndex(false), 1);
+
+    // Without the host's source the choice is the list's, as in a library that never had one.
+    host.removeSource("brush");
+    user.click(itemView(library, 3));
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 3U);
+    EXPECT_EQ(library.getSelectedIndex(false), 3);
+    ui.destroy("lib");
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

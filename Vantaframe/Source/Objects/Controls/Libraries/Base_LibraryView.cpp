@@ -338,6 +338,13 @@ void LibraryView::SelectionOverrideListener::onSourceChanged(const IDataSource* 
         mView->removeSelection();
 }
 
+void LibraryView::SelectionOverrideListener::setDataSource(IDataSource* source)
+{
+    IDataListener::setDataSource(source);
+    if (!source)
+        mView->mSelectionOverrideSource = nullptr;
+}
+
 LibraryView::Colors LibraryView::colors() const
 {
     return {mItemBorderStart.getValue(), mItemBorderEnd.getValue(), mItemHighlightStart.getValue(),

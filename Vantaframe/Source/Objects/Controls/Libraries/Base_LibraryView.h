@@ -128,6 +128,8 @@ private:
         }
 
         void onSourceChanged(const DataBinding::IDataSource* source) override;
+        /// A source that the host destroys lets the listener go, and the view forgets it.
+        void setDataSource(DataBinding::IDataSource* source) override;
 
     private:
         LibraryView* mView;
