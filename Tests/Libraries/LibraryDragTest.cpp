@@ -71,6 +71,26 @@ TEST_F(LibraryDragTest, AMoveOrACopyNamesTheItemUnderThePointerAndTheHostRebuild
     EXPECT_EQ(papers.items()->getSelectedIndex(), 4U);
 }
 
+TEST_F(LibraryDragTest, ADragStartsOnceThePointerHasGoneSevenPointsAcrossOrUpAndDown)
+{
+    Adapter& library = showLibrary(R"(data-source="papers" library-type="paper")");
+    takeNotices();
+    const Spot start(itemView(library, 1), {18, 18});
+    // Less is a click, which selects the item.
+    user.drag(start, start.movedBy(6.9, 0));
+    user.drag(start, start.movedBy(0, -6.9));
+    EXPECT_THAT(takeNotices(), IsEmpty());
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 1U);
+
+    // The user's drag of 9 points passes 7 two moves before its end: the first move starts the drag, the next carries
+    // it over the item, where it is dropped. The release selects nothing.
+    papers.items()->setSelectedIndex(0);
+    user.drag(start, start.movedBy(9, 0));
+    user.drag(start, start.movedBy(0, -9));
+    EXPECT_THAT(takeNotices(), ElementsAre("moveLibraryItem(papers2, papers2)", "moveLibraryItem(papers2, papers2)"));
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 0U);
+}
+
 TEST_F(LibraryDragTest, WithoutCopiesOptionMovesAndAReadOnlyLibraryDragsNothing)
 {
     Adapter& library = showLibrary(R"(data-source="papers" library-type="paper" allow-copy="false")");
@@ -158,6 +178,10 @@ TEST_F(LibraryDragTest, AShiftDropOutsideAllWindowsReportsTheItemAndItsPlaceOnTh
     // Over a library the drop is refused, and the item still goes to a custom palette.
     user.drag(itemView(library, 1), onto(library, 3), Platform::kShiftKeyMask);
     EXPECT_THAT(takeNotices(), ElementsAre(::testing::StartsWith("itemDroppedOutside(papers2, ")));
+    // Shift with Option is neither a drop nor a custom palette.
+    user.drag(itemView(library, 1), onto(library, 3), Platform::kShiftKeyMask | Platform::kOptionKeyMask);
+    user.drag(itemView(library, 1), Platform::Point(1500, 400), Platform::kShiftKeyMask | Platform::kOptionKeyMask);
+    EXPECT_THAT(takeNotices(), IsEmpty());
 
     Adapter& noPalettes = showLibrary(R"(data-source="papers" library-type="paper" custom-palettes="false")");
     takeNotices();
