@@ -92,8 +92,8 @@ void triangleDrag(benchmark::State& state)
     });
 }
 
-BENCHMARK(ringDrag)->Name("wheel-ring-drag");
-BENCHMARK(triangleDrag)->Name("wheel-triangle-drag");
+BENCHMARK(ringDrag)->Name("wheel/ring-drag");
+BENCHMARK(triangleDrag)->Name("wheel/triangle-drag");
 
 } // namespace
 

@@ -42,8 +42,8 @@ void scroll(benchmark::State& state)
     }
 }
 
-BENCHMARK(scroll)->Name("library-scroll/100")->Arg(100);
-BENCHMARK(scroll)->Name("library-scroll/2000")->Arg(2000);
+BENCHMARK(scroll)->Name("library/100")->Arg(100);
+BENCHMARK(scroll)->Name("library/2000")->Arg(2000);
 
 } // namespace
 

@@ -65,10 +65,10 @@ void scrollChannels(benchmark::State& state)
     timeScrolling(state, stage, R"(<channelview width="300" height="600" data-source="rows"/>)");
 }
 
-BENCHMARK(scrollList)->Name("list-100")->Arg(100);
-BENCHMARK(scrollList)->Name("list-10k")->Arg(10000);
-BENCHMARK(scrollChannels)->Name("channels-100")->Arg(100);
-BENCHMARK(scrollChannels)->Name("channels-10k")->Arg(10000);
+BENCHMARK(scrollList)->Name("scroll/list-100")->Arg(100);
+BENCHMARK(scrollList)->Name("scroll/list-10k")->Arg(10000);
+BENCHMARK(scrollChannels)->Name("scroll/channels-100")->Arg(100);
+BENCHMARK(scrollChannels)->Name("scroll/channels-10k")->Arg(10000);
 
 } // namespace
 

@@ -1,10 +1,13 @@
-// Runs the benchmarks and prints one line a figure. A benchmark called "<figure>/peer" does the work of "<figure>" with
-// Qt's widgets, and is printed beside it.
+// Runs the benchmarks and prints one line a figure, in the order of kFigureOrder. A benchmark called "<figure>/peer"
+// does the work of "<figure>" with Qt's widgets, and is printed beside it.
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +19,7 @@ public:
 
     void Finalize() override
     {
+        std::ranges::stable_sort(mRuns, {}, [](const Run& run) { return rankOf(run.run_name.function_name); });
         for (const Run& run : mRuns) {
             if (!run.run_name.function_name.ends_with(kPeerSuffix))
                 print(run);
@@ -24,6 +28,16 @@ public:
 
 private:
     static constexpr const char* kPeerSuffix = "/peer";
+    /// A figure of several measurements is named "<figure>/<measurement>".
+    static constexpr std::array<std::string_view, 9> kFigureOrder{
+        "load-1000", "load-4000", "memory", "change", "layers-1000", "scroll", "library", "wheel", "switch"};
+
+    /// Figures outside the order come last.
+    static std::size_t rankOf(std::string_view name)
+    {
+        const std::string_view figure = name.substr(0, name.find('/'));
+        return static_cast<std::size_t>(std::ranges::find(kFigureOrder, figure) - kFigureOrder.begin());
+    }
 
     static double millisecondsOf(const Run& run) { return run.real_accumulated_time * 1000 / run.iterations; }
 
@@ -53,12 +67,23 @@ private:
     std::vector<Run> mRuns;
 };
 
+/// The offscreen platform remarks on every request that only a window manager could carry out.
+void dropOffscreenRemarks()
+{
+    static const QtMessageHandler usualHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(u"This plugin does not support"))
+                usualHandler(type, context, message);
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    dropOffscreenRemarks();
     // The peer loads the plug-ins of Qt Designer, of which the web engine insists on this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
