@@ -3,6 +3,7 @@
 
 #include "Platform/Graphics/Context.h"
 #include "Platform/Graphics/Image.h"
+#include "Platform/Views/Internal/SubviewPass.h"
 #include "Platform/Views/Internal/ViewExtras.h"
 #include "Platform/Views/Internal/ViewPainter.h"
 #include "Platform/Views/Menus/Menu.h"
@@ -29,6 +30,11 @@ View::View(const Rect& frame)
 
 View::~View()
 {
+    willChangeSubviews();
+    for (SubviewPass* pass = SubviewPass::innermost(); pass; pass = pass->outer) {
+        if (pass->view == this)
+            pass->view = nullptr;
+    }
     const Subviews orphans = std::exchange(mSubviews, {});
     for (const auto& view : orphans)
         view->mSuperview = nullptr;
@@ -71,6 +77,7 @@ void View::addSubview(std::shared_ptr<View> view, Ordering place, const View* si
         position += place == Ordering::Above ? 1 : 0;
     else if (place == Ordering::Below)
         position = mSubviews.begin();
+    willChangeSubviews();
     View& added = **mSubviews.insert(position, std::move(view));
     added.mSuperview = this;
 
@@ -110,15 +117,23 @@ void View::leaveTree()
 
 void View::unlinkFromSuperview()
 {
-    if (View* superview = std::exchange(mSuperview, nullptr))
+    if (View* superview = std::exchange(mSuperview, nullptr)) {
+        superview->willChangeSubviews();
         superview->mSubviews.erase(findView(superview->mSubviews, this));
+    }
 }
 
-void View::forEachSubview(const std::function<void(View&)>& visit)
+View::SubviewPass*& View::SubviewPass::innermost()
 {
-    for (const auto& view : Subviews(mSubviews)) {
-        if (view->mSuperview == this)
-            visit(*view);
+    static SubviewPass* pass = nullptr;
+    return pass;
+}
+
+void View::willChangeSubviews()
+{
+    for (SubviewPass* pass = SubviewPass::innermost(); pass; pass = pass->outer) {
+        if (pass->view == this && !pass->before)
+            pass->before = mSubviews;
     }
 }
 

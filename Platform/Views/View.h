@@ -236,8 +236,13 @@ private:
     struct Extras;
     Extras& extras();
 
-    /// Visits the subviews that are still there when their turn comes.
-    void forEachSubview(const std::function<void(View&)>& visit);
+    struct SubviewPass;
+    /// Visits the subviews that are still there when their turn comes, in the order they had when the visit began.
+    /// Defined in Internal/SubviewPass.h.
+    template <class Visit>
+    void forEachSubview(Visit&& visit);
+    /// Comes before every change of the list of subviews.
+    void willChangeSubviews();
     void visitSubtree(void (View::*hook)());
     void leaveTree();
     void unlinkFromSuperview();

@@ -1,5 +1,6 @@
 // A view's frame, its layout and its coordinates.
 #include "Platform/Graphics/AffineTransform.h"
+#include "Platform/Views/Internal/SubviewPass.h"
 #include "Platform/Views/Internal/ViewExtras.h"
 #include "Platform/Views/Window.h"
 

@@ -144,6 +144,28 @@ TEST_F(ViewTest, HooksComeOnceForARealChangeAndNotOtherwise)
     EXPECT_THAT(takeDiary(), ElementsAre("view frame", "view unhide", "view layout", "view areas", "view willDraw"));
 }
 
+TEST_F(ViewTest, HooksThatRearrangeTheSiblingsLeaveTheVisitToThoseThatWereThereAndStillAre)
+{
+    struct Hooked : Probe {
+        using Probe::Probe;
+        void viewDidMoveToWindow() override { note("window"); }
+    };
+    const auto parent = std::make_shared<View>(Rect(0, 0, 200, 50));
+    const auto first = add<Hooked>(parent, "first", {0, 0, 50, 50});
+    const std::weak_ptr<Hooked> second = add<Hooked>(parent, "second", {50, 0, 50, 50});
+    add<Hooked>(parent, "third", {100, 0, 50, 50});
+    first->reactions["window"] = [&] {
+        // The second hears that it leaves the window, and the fourth that it comes in; neither gets a turn.
+        second.lock()->removeFromSuperview();
+        add<Hooked>(parent, "fourth", {150, 0, 50, 50});
+    };
+
+    content->addSubview(parent);
+    first->reactions.clear();
+    EXPECT_THAT(takeDiary(), ElementsAre("first window", "second window", "fourth window", "third window"));
+    EXPECT_TRUE(second.expired());
+}
+
 TEST_F(ViewTest, AutoresizingSharesTheChangeAmongTheFlexibleParts)
 {
     const std::pair<View::AutoresizingMask, Rect> cases[] = {

@@ -1,8 +1,40 @@
 #include "Platform/Views/Internal/ViewPainter.h"
 
 #include "Platform/Graphics/Context.h"
+#include "Platform/Views/Internal/SubviewPass.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+/// Where in a view's own space the frames of the subviews that can touch the dirty part lie. It reaches a little beyond
+/// the dirty part, so that rounding never makes it pass over a subview that the exact test would draw.
+struct Reach {
+    double minX, minY, maxX, maxY;
+
+    /// Nothing where the view is turned, where the bounds of the dirty part would say too little, or squashed flat.
+    static std::optional<Reach> of(const AffineTransform& transform, const Rect& dirtyRect)
+    {
+        if (transform.m12 != 0 || transform.m21 != 0 || transform.m11 * transform.m22 == 0)
+            return std::nullopt;
+        const Rect local = transform.inverted().transformRect(dirtyRect);
+        const double margin = 1
+            + 1e-9
+                * std::max(
+                    {std::abs(local.minX()), std::abs(local.maxX()), std::abs(local.minY()), std::abs(local.maxY())});
+        return Reach{local.minX() - margin, local.minY() - margin, local.maxX() + margin, local.maxY() + margin};
+    }
+
+    bool misses(const Rect& frame) const
+    {
+        return frame.maxX() <= minX || frame.minX() >= maxX || frame.maxY() <= minY || frame.minY() >= maxY;
+    }
+};
+
+} // namespace
 
 void ViewPainter::prepare(View& root) const
 {
@@ -42,11 +74,13 @@ void ViewPainter::visit(View& view, Placement placement, Visitor visitor) const
         return;
 
     visitor(view, placement);
+    // Most subviews of a large view lie outside what is dirty; the frame tells, without working out where they lie.
+    const std::optional<Reach> reach = Reach::of(placement.transform, placement.dirtyRect);
     view.forEachSubview([&](View& subview) {
-        if (!subview.isHidden()) {
-            const AffineTransform transform = subview.transformToSuperview().then(placement.transform);
-            visit(subview, {transform, placement.dirtyRect, placement.alpha}, visitor);
-        }
+        if (subview.isHidden() || (reach && subview.mRotation == 0 && reach->misses(subview.frame())))
+            return;
+        const AffineTransform transform = subview.transformToSuperview().then(placement.transform);
+        visit(subview, {transform, placement.dirtyRect, placement.alpha}, visitor);
     });
 }
 
