@@ -4,6 +4,7 @@
 #include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
+#include "Vantaframe/Source/Objects/Utility/ExternObject.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -106,6 +107,27 @@ TEST_F(ImageButtonSurroundingsTest, AnExternListSwitchesOnLoadAndWhenToggledOnEv
     button.mouseUp();
     EXPECT_EQ(ui.find("a"), nullptr);
     EXPECT_NE(ui.find("second"), nullptr);
+}
+
+TEST_F(ImageButtonSurroundingsTest, AnExternDelayHoldsTheSwitchItsClickAsksForUntilTheClickHasEnded)
+{
+    writeUI(
+        "Framework/Pager.xml", R"(<image-button id="a" width="20" height="20" onClick="next" extern-delay="pager"/>)");
+    writeUI("Framework/Next.xml", R"(<container id="next"/>)");
+    auto& ui = load(R"(<container><extern id="pager" src="Pager.xml"/></container>)");
+    bool wasStillThere = false;
+    host.addCommand("next", [&] {
+        Framework::ExternObject::apply("pager", "Next.xml");
+        wasStillThere = ui.find("a") != nullptr;
+    });
+
+    auto& button = ui.get<Framework::ImageButton>("a");
+    button.mouseEntered();
+    button.mouseDown();
+    button.mouseUp();
+    EXPECT_TRUE(wasStillThere);
+    EXPECT_EQ(ui.find("a"), nullptr);
+    EXPECT_NE(ui.find("next"), nullptr);
 }
 
 } // namespace
