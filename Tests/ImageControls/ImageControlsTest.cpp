@@ -130,6 +130,32 @@ TEST_F(ImageControlsTest, AButtonWithoutASizeTakesThatOfItsPicture)
     EXPECT_EQ(rect.height, 50);
 }
 
+TEST_F(ImageControlsTest, HoverShowsTheBorderPictureFilledWithTheSelectedBackground)
+{
+    constexpr int kSide = 24;
+    std::vector<std::uint32_t> frame(kSide * kSide, 0x00000000);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (std::min({x, y, kSide - 1 - x, kSide - 1 - y}) < 2)
+                frame[y * kSide + x] = 0xFF0000FF;
+        }
+    }
+    const auto png = Platform::Image::fromPixels(frame.data(), kSide, kSide, kSide * 4, Platform::PixelFormat::BGRA)
+                         .encode(Platform::ImageFileType::PNG);
+    uiFiles.write("Images/Frame.png", std::string(png.begin(), png.end()));
+    uiFiles.write("Images/Clear.png", solidPNG(kSide, kSide, 0x00000000));
+    auto& ui = show(R"(<image-button id="a" src="Clear.png" border-src="Frame.png" width="24" height="24"
+                                     selected-background-color="4278255360"/>)");
+    const Spot middle(ui["a"], {12, 12});
+    const Spot rim(ui["a"], {1, 12});
+    const auto green = Platform::Color::fromRGB(0, 1, 0);
+    EXPECT_NE(user.pixel(middle), green);
+
+    user.hover(middle);
+    EXPECT_EQ(user.pixel(middle), green);
+    EXPECT_EQ(user.pixel(rim), Platform::Color::fromRGB(0, 0, 1));
+}
+
 TEST_F(ImageControlsTest, APictureIsScaledAndAligned)
 {
     const std::pair<std::string, std::array<float, 4>> cases[] = {{"", {0, 10, 40, 20}},
