@@ -8,7 +8,7 @@ namespace Tavon::Ardenix::Platform {
 
 class Cursor {
 public:
-    enum class Shape { Arrow, IBeam, Crosshair, OpenHand, ClosedHand, PointingHand, Picture };
+    enum class Shape { Arrow, IBeam, Crosshair, OpenHand, ClosedHand, Picture };
 
     Cursor() = default;
     /// The hot spot is measured from the top left of the image. A null image gives the arrow.

@@ -31,8 +31,6 @@ QCursor toQCursor(const Cursor& cursor)
         return Qt::OpenHandCursor;
     case Cursor::Shape::ClosedHand:
         return Qt::ClosedHandCursor;
-    case Cursor::Shape::PointingHand:
-        return Qt::PointingHandCursor;
     case Cursor::Shape::Picture:
         return QCursor(toQPixmap(cursor.image()), qRound(cursor.hotSpot().x), qRound(cursor.hotSpot().y));
     case Cursor::Shape::Arrow:
