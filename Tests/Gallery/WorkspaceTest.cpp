@@ -1,5 +1,8 @@
+#include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+
+#include <sstream>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -24,6 +27,29 @@ TEST_F(GalleryTest, EveryStockLayoutLoadsAndLeavesTheMainWindowItsRoom)
 
     gallery.host().executeCommand("toggle-all", "");
     EXPECT_EQ(gallery.mainWindow().frame().width(), kScreen.width());
+}
+
+// A floating palette that hangs over the edge of the screen, or lies on another, is the first thing a user sees.
+TEST_F(GalleryTest, EveryStockLayoutKeepsItsPalettesOnTheScreenAndApart)
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    for (std::size_t i = 0; i < layouts.getStockLayoutList().size(); ++i) {
+        layouts.loadDefaultLayout(i);
+        std::vector<Platform::Rect> floating;
+        for (const auto& window : Platform::Application::shared().orderedWindows()) {
+            const Platform::Rect frame = window->frame();
+            std::ostringstream place;
+            place << "layout " << i << ", window at " << frame.x() << " " << frame.y() << " " << frame.width() << " x "
+                  << frame.height();
+            SCOPED_TRACE(place.str());
+            if (window->level() != Platform::WindowLevel::Floating || !window->isVisible())
+                continue;
+            EXPECT_TRUE(kScreen.contains(frame));
+            for (const Platform::Rect& other : floating)
+                EXPECT_FALSE(frame.intersects(other));
+            floating.push_back(frame);
+        }
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing
