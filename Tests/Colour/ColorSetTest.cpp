@@ -37,6 +37,8 @@ TEST_F(ColorSetTest, ShowsHuesBetweenBlackAndWhiteAndWritesTheColourClicked)
     EXPECT_EQ(shown(set, 8), colorWithPixel(0xAAAAAA));
     EXPECT_EQ(shown(set, 9), colorWithPixel(0x444444));
     EXPECT_EQ(shown(set, 10), converted(0x00FFC800));
+    // The dark grey would melt into a dark panel without its edge.
+    EXPECT_EQ(user.pixel(Spot(*set.swatches()[9], {0.5, 0.5})), Color::blackColor());
 
     user.click(Spot(*set.swatches()[3]));
     user.click(Spot(*set.swatches()[3]));

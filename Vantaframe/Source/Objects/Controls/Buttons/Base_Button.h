@@ -117,6 +117,7 @@ public:
     virtual void setDisabledAlpha(float opacity) { mDisabledOpacity = opacity; }
     bool drawsBackground() const { return mDrawsBackground; }
     bool isColorized() const { return mColorize; }
+    bool showsBorder() const { return mShowBorder; }
     ImageAlignOptions getImageAlign() const { return mImageAlign; }
     ImageAlignOptions getOverlayAlign() const { return mOverlayAlign; }
     float getImageScale() const { return mImageScale; }

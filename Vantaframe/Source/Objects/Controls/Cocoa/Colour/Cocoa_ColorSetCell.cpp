@@ -41,7 +41,11 @@ protected:
     void buildThumbnails() override {}
 
 private:
-    void initializeControl() override { mView->setColor(Utility::Color(getBackgroundColor()).ToNSColor()); }
+    void initializeControl() override
+    {
+        mView->setColor(Utility::Color(getBackgroundColor()).ToNSColor());
+        mView->setShowsBorder(showsBorder());
+    }
 };
 
 } // namespace Framework::Cocoa

@@ -2,6 +2,8 @@
 
 #include "Platform/Graphics/Context.h"
 
+#include <utility>
+
 namespace Tavon::Ardenix {
 
 void TAColorSetCell::setColor(const Platform::Color& color)
@@ -12,9 +14,21 @@ void TAColorSetCell::setColor(const Platform::Color& color)
     setNeedsDisplay();
 }
 
+void TAColorSetCell::setShowsBorder(bool showsBorder)
+{
+    if (std::exchange(mShowsBorder, showsBorder) != showsBorder)
+        setNeedsDisplay();
+}
+
+// The edge is black, as round the swatches of the swatch strip.
 void TAColorSetCell::drawRect(const Platform::Rect&)
 {
-    Platform::rectFill(bounds(), mColor);
+    if (!mShowsBorder) {
+        Platform::rectFill(bounds(), mColor);
+        return;
+    }
+    Platform::rectFill(bounds(), Platform::Color::blackColor());
+    Platform::rectFill(bounds().inset(1, 1), mColor);
 }
 
 void TAColorSetCell::mouseUp(const Platform::Event& event)

@@ -1,4 +1,5 @@
-// A swatch of a colour set on screen: its colour, edge to edge, and a click when the mouse is released over it.
+// A swatch of a colour set on screen: its colour, edge to edge or inside a dark edge, and a click when the mouse is
+// released over it.
 #pragma once
 
 #include "Platform/Graphics/Color.h"
@@ -22,6 +23,8 @@ public:
 
     const Platform::Color& color() const { return mColor; }
     void setColor(const Platform::Color& color);
+    /// The edge keeps a swatch whose colour is near the panel's from melting into it.
+    void setShowsBorder(bool showsBorder);
 
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
     void drawRect(const Platform::Rect& dirtyRect) override;
@@ -30,6 +33,7 @@ public:
 
 private:
     Platform::Color mColor;
+    bool mShowsBorder = false;
 };
 
 } // namespace Tavon::Ardenix
