@@ -1,5 +1,6 @@
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Context.h"
+#include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/TextField.h"
@@ -58,6 +59,26 @@ public:
     }
 
     Color color;
+};
+
+/// Counts one kind of event that reaches a widget.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* parent, QEvent::Type type, int& count)
+        : QObject(parent)
+        , mType(type)
+        , mCount(count)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mCount += event->type() == mType ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type mType;
+    int& mCount;
 };
 
 class WindowSystemTest : public DesktopTest {
@@ -145,6 +166,34 @@ TEST_F(WindowSystemTest, LevelsStayInOrderAboveTheMainWindowAndCornersAreCutAway
     EXPECT_TRUE(eventually([&] { return pixelOnServer({375, 375}) == Color::redColor(); }));
     EXPECT_TRUE(eventually([&] { return pixelOnServer({300, 375}) == Color::blueColor(); }));
     EXPECT_TRUE(eventually([&] { return pixelOnServer({200, 450}) == Color::whiteColor(); }));
+}
+
+// The window manager raises a main window that it activates or that is clicked, ours or the host's own.
+TEST_F(WindowSystemTest, PaletteStaysAboveAMainWindowThatTheWindowManagerRaises)
+{
+    const Point onPalette{300, 375};
+    mainWindow->setBackgroundColor(Color::whiteColor());
+    ASSERT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
+
+    // Else the focus would be given back to the main window, which took it last.
+    ASSERT_TRUE(eventually([] { return !QtWindow::isFocusSettling(); }));
+    int presses = 0;
+    QWidget hostWindow;
+    hostWindow.setGeometry(toQtScreen(Rect(100, 250, 500, 300)));
+    hostWindow.setStyleSheet("background: white");
+    hostWindow.setAttribute(Qt::WA_StyledBackground);
+    hostWindow.installEventFilter(new EventCounter(&hostWindow, QEvent::MouseButtonPress, presses));
+    hostWindow.show();
+    ASSERT_TRUE(eventually([&] { return hostWindow.windowHandle()->isExposed() && hostWindow.isActiveWindow(); }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
+
+    xdotool(moveTo({150, 500}) + "click 1");
+    ASSERT_TRUE(eventually([&] { return presses == 1; }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
+
+    xdotool("windowactivate --sync " + std::to_string(widgetOf(*mainWindow)->winId()));
+    ASSERT_TRUE(eventually([&] { return mainWindow->isKeyWindow(); }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
 }
 
 TEST_F(WindowSystemTest, ColourIsDraggedFromOneWindowToAnother)

@@ -8,6 +8,7 @@
 #include "Platform/Views/Window.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace Tavon::Ardenix::Platform {
@@ -29,7 +30,19 @@ bool isMainWindow(const QWindow* window)
     return window->type() == Qt::Window && window->isVisible();
 }
 
-void followFocus(const QWindow* focused)
+// The window manager raises what it activates, and what is clicked: of ours, a click has the window ordered to the
+// front anyway. A dialog of the host's may stay above the palettes, and a menu above everything.
+void restoreOrderAbove(const QWindow* raised)
+{
+    // Nothing raises a window offscreen.
+    if (!raised || QApplication::activePopupWidget() || QGuiApplication::platformName() == "offscreen")
+        return;
+    Window* window = windowOf(raised);
+    if (window || isMainWindow(raised))
+        Application::shared().state().windows.restoreAbove(window);
+}
+
+void moveKeyboard(const QWindow* focused)
 {
     Application& application = Application::shared();
     Window* window = windowOf(focused);
@@ -50,6 +63,15 @@ void followFocus(const QWindow* focused)
     }
 }
 
+void followFocus(QWindow* focused)
+{
+    // The delegate of a window that becomes key may close the focused one.
+    const QPointer<QWindow> held(focused);
+    moveKeyboard(focused);
+    // After any window that this asked to be activated, which the window manager raises first.
+    restoreOrderAbove(held);
+}
+
 // Without a main window to come back to, the user would never see the others again.
 void followActivity(Qt::ApplicationState state)
 {
@@ -67,7 +89,7 @@ DesktopObserver::DesktopObserver(QObject* parent)
     : QObject(parent)
 {
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
-        [](const QWindow* focused) { callGuarded("A change of focus", [focused] { followFocus(focused); }); });
+        [](QWindow* focused) { callGuarded("A change of focus", [focused] { followFocus(focused); }); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, followActivity);
 
     connect(qApp, &QGuiApplication::screenAdded, this, &DesktopObserver::observe);
@@ -87,6 +109,12 @@ bool DesktopObserver::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Expose && receiver->isWindowType())
         exposureDidChange(static_cast<QWindow&>(*receiver));
+    // The type first: the receiver of some events is already half destroyed.
+    if (event->type() == QEvent::MouseButtonPress && receiver->isWindowType()) {
+        const auto* window = static_cast<const QWindow*>(receiver);
+        if (!windowOf(window))
+            callGuarded("A click on a host's window", [window] { restoreOrderAbove(window); });
+    }
     return false;
 }
 

@@ -46,6 +46,17 @@ void WindowList::place(Window& window, Ordering place, const Window* other)
         (*position)->nativeWindow().raise();
 }
 
+void WindowList::restoreAbove(const Window* raised)
+{
+    auto position = std::ranges::find(mStack, raised);
+    if (position != mStack.end())
+        ++position;
+    else
+        position = std::ranges::upper_bound(mStack, WindowLevel::Normal, {}, &Window::level);
+    for (; position != mStack.end(); ++position)
+        (*position)->nativeWindow().raise();
+}
+
 void WindowList::withdraw(Window& window)
 {
     std::erase(mStack, &window);

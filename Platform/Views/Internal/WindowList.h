@@ -19,6 +19,9 @@ public:
     const std::vector<Window*>& stack() const { return mStack; }
     /// Puts the window into the stack, as near to the place asked for as its level allows.
     void place(Window& window, Ordering place, const Window* other);
+    /// The window manager raises what it activates or what is clicked. This puts back on top what lies above the
+    /// window in the stack; above a window that is not in it, such as a host's own, everything over the normal level.
+    void restoreAbove(const Window* raised);
     /// Takes the window out of the stack. The keyboard goes back to the window that had it before.
     void withdraw(Window& window);
 
