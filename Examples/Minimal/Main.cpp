@@ -28,6 +28,7 @@ int main(int argc, char** argv)
 
     const auto userFolder = QDir::temp().filePath("vantaframe-minimal").toStdString();
     Example::Host host(MINIMAL_UI, userFolder);
+    host.loadDefaults(MINIMAL_UI "/Defaults.xml");
     auto& snap = host.addSource("snap-to-grid", true);
     host.addCommand("reset-grid", [&] { snap = false; });
 
