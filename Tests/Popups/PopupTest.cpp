@@ -1,5 +1,5 @@
-// The popup: a toggle button beside which a content is placed. The framework's own "button" is the simple button, so
-// the placing is shown with a picture button of the tests' own put in its place.
+// The popup: a toggle button beside which a content is placed. The framework's own "button" is the simple button; the
+// cases of the placing are shown with a picture button of the tests' own put in its place.
 
 #include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
 #include "Tests/Support/FrameworkTest.h"
@@ -104,6 +104,21 @@ TEST_F(PopupTest, AClickPlacesTheContentAtTheButtonWithinTheScreen)
         shown.button()->onClick();
         EXPECT_EQ(placeOf(shown), each.expected);
     }
+}
+
+// Else the content shows wherever its file puts it, which is the corner of the screen.
+TEST_F(PopupTest, AClickOnTheSimpleButtonPlacesTheContentBelowIt)
+{
+    auto& ui = show("<container flow='equal-horizontal' width='300' height='32'><popup id='p' content='Brushes.xml' "
+                    "toggle='data-source:brushes-shown;' content-position='bottom-center'/></container>");
+    auto& shown = ui.get<Popup>("p");
+    auto& button = dynamic_cast<Framework::SimpleButton&>(*shown.getParentPtr()->getChildren().back());
+    user.click(button);
+    EXPECT_TRUE(DataBinding::typedSource<bool>(shown.toggleSource())->getValue());
+
+    const Utility::Rect at = button.getGlobalRect();
+    ASSERT_GT(at.width, 0);
+    EXPECT_EQ(placeOf(shown), Utility::Point(std::max(at.x + at.width / 2 - 100, 0), at.y + at.height));
 }
 
 TEST_F(PopupTest, WithoutAPositionOrAContentAClickPlacesNothing)

@@ -90,11 +90,15 @@ void Popup::create()
             attributes[name] = *text;
     }
 
+    // The framework's own "button" is the simple button: its clicks place the content as a picture button's do, or
+    // the content would show wherever its file puts it.
     auto* built = ItemFactory::instance()->construct("button", getParentPtr(), attributes);
     mButton = dynamic_cast<Button*>(built);
-    if (mButton) {
-        mButtonLife = mButton->livenessToken();
-        mButton->clickEvent()->registerForEvent(&mClickHandler);
+    const auto* object = dynamic_cast<Object*>(built);
+    mClicked = object ? dynamic_cast<IButton*>(built) : nullptr;
+    if (mClicked) {
+        mButtonLife = object->livenessToken();
+        mClicked->clickEvent()->registerForEvent(&mClickHandler);
     }
 }
 
@@ -113,7 +117,7 @@ void Popup::postCreate()
 void Popup::onClickAndHold(const DataBinding::IEventSender*, const DataBinding::IEventArguments*)
 {
     // Without its file the popup has no content to place.
-    Button* own = button();
+    const IButton* own = mButtonLife ? mClicked : nullptr;
     if (!mToggleSource || mContentPosition == kNoPosition || !mContent || !own)
         return;
 

@@ -1,6 +1,6 @@
 // A toggle button beside which a separately loaded tree of content is placed. The popup has no view: it builds an
 // iconic toggle button under its own parent, bound to a bool source that the host makes for it, and loads its content
-// from a file of the "Framework/Popups" folder. When the button is a picture button, each of its clicks places the
+// from a file of the "Framework/Popups" folder. Each click of the button, a simple or a picture button, places the
 // content beside it.
 //
 // The popup owns its toggle source and its content; the button belongs to the parent.
@@ -15,6 +15,7 @@
 namespace Tavon::Ardenix::Framework {
 
 class Button;
+class IButton;
 
 class Popup : public Object {
 public:
@@ -39,6 +40,8 @@ public:
 private:
     std::unique_ptr<DataBinding::IDataSource> mToggleSource;
     Button* mButton = nullptr;
+    /// The button whatever its kind, which the content is placed at.
+    IButton* mClicked = nullptr;
     Platform::Liveness::Token mButtonLife;
     DataBinding::EventHandler<Popup> mClickHandler{this, &Popup::onClickAndHold};
     std::string mContentName;
