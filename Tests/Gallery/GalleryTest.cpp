@@ -3,6 +3,9 @@
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screenshot.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/ChoiceButton.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
 #include "Vantakit/Public/FileIterator.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -16,6 +19,20 @@ void expectNoMissingText(Framework::IFrameworkObject& object)
         EXPECT_FALSE(text.size() > 2 && text.starts_with(L'?') && text.ends_with(L'?')) << text;
     for (auto* child : object.getChildren())
         expectNoMissingText(*child);
+}
+
+/// A check box or radio button whose caption is cut off at its right edge.
+void expectWholeCaptions(Framework::IFrameworkObject& object)
+{
+    // The shape, and the gap after it, of the regular size.
+    constexpr int kShapeRoom = 20;
+    if (auto* choice = dynamic_cast<Framework::ChoiceButton*>(&object); choice && !choice->getCaption().empty()) {
+        EXPECT_LE(choice->measureCaption().width + kShapeRoom, choice->getObjectRect().width) << choice->getCaption();
+    }
+    if (auto* popup = dynamic_cast<Framework::Popup*>(&object); popup && popup->content())
+        expectWholeCaptions(*popup->content());
+    for (auto* child : object.getChildren())
+        expectWholeCaptions(*child);
 }
 
 } // namespace
@@ -49,6 +66,12 @@ TEST_F(GalleryTest, EveryPanelLoadsWithAllItsTexts)
         ASSERT_TRUE(panel);
         expectNoMissingText(*panel);
     }
+}
+
+TEST_F(GalleryTest, EveryCheckBoxAndRadioButtonShowsItsWholeCaption)
+{
+    for (auto* object : Framework::ItemFactory::instance()->topLevelObjects())
+        expectWholeCaptions(*object);
 }
 
 TEST_F(GalleryTest, AnExtraUIFileMustBuildSomething)
