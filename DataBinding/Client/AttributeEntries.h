@@ -29,8 +29,7 @@ public:
     void recycle(Map& map);
 
 private:
-    /// The last is handed out first. Maps are filled in name order and taken apart from their end, so a map of the
-    /// same kind as the one before mostly gets back the names that it needs.
+    /// The last is handed out first, and renamed.
     std::vector<Map::node_type> mSpare;
     std::string mKey;
 };

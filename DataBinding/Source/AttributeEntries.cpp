@@ -24,8 +24,7 @@ AttributeEntries::Map::iterator AttributeEntries::addEmpty(Map& map, Map::const_
 
     Map::node_type entry = std::move(mSpare.back());
     mSpare.pop_back();
-    if (entry.key() != name)
-        entry.key().assign(name);
+    entry.key().assign(name);
     return map.insert(hint, std::move(entry));
 }
 
@@ -41,7 +40,7 @@ std::string& AttributeEntries::entry(Map& map, std::string_view name)
 void AttributeEntries::recycle(Map& map)
 {
     while (!map.empty() && mSpare.size() < kMostKept) {
-        Map::node_type entry = map.extract(std::prev(map.end()));
+        Map::node_type entry = map.extract(map.begin());
         if (entry.mapped().capacity() > kLongestKeptText)
             entry.mapped() = std::string();
         else
