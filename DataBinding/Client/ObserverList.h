@@ -9,7 +9,9 @@ namespace Tavon::Ardenix::DataBinding {
 /// The observers of a source or an event, in the order they were added.
 ///
 /// A call to an observer may add and remove observers, start another pass or destroy the list. Passes allocate nothing:
-/// an entry removed during one is only marked, and is swept out when the outermost pass ends.
+/// an entry removed during one is only marked, and is swept out when the outermost pass ends. A pass gives no turn to
+/// an entry that was marked already when it began, so that observers which leave and come back within passes that nest
+/// are told once a pass, and not once for each time they came back.
 template <class Observer>
 class ObserverList {
 public:
@@ -26,7 +28,7 @@ public:
             pass->list = nullptr;
     }
 
-    void add(Observer* observer) { mEntries.push_back({observer, false}); }
+    void add(Observer* observer) { mEntries.push_back({observer, false, 0}); }
 
     bool contains(const Observer* observer) const
     {
@@ -49,8 +51,10 @@ public:
     {
         bool found = false;
         for (Entry& entry : mEntries) {
-            if (!entry.removed && entry.observer == observer)
+            if (!entry.removed && entry.observer == observer) {
                 found = entry.removed = true;
+                entry.removedAfterPass = mPassesBegun;
+            }
         }
         if (found) {
             mNeedsSweep = true;
@@ -70,7 +74,8 @@ public:
         for (std::size_t i = 0; i < (visitsLatecomers ? mEntries.size() : initialCount); ++i) {
             const Entry entry = mEntries[i];
             // An observer that has left and come back keeps its turn, unless it gets a new one at the end.
-            if (entry.removed && (visitsLatecomers || !contains(entry.observer)))
+            if (entry.removed
+                && (visitsLatecomers || entry.removedAfterPass < pass.number || !contains(entry.observer)))
                 continue;
             visit(*entry.observer);
             if (!pass.list)
@@ -83,12 +88,15 @@ private:
     struct Entry {
         Observer* observer;
         bool removed;
+        /// How many passes had begun when the entry was marked.
+        std::size_t removedAfterPass;
     };
 
     struct Pass {
         explicit Pass(ObserverList& visited)
             : list(&visited)
             , outer(visited.mInnermostPass)
+            , number(++visited.mPassesBegun)
         {
             visited.mInnermostPass = this;
         }
@@ -106,6 +114,7 @@ private:
 
         ObserverList* list;
         Pass* outer;
+        std::size_t number;
     };
 
     void sweep()
@@ -118,6 +127,7 @@ private:
 
     std::vector<Entry> mEntries;
     Pass* mInnermostPass = nullptr;
+    std::size_t mPassesBegun = 0;
     bool mNeedsSweep = false;
 };
 

@@ -78,6 +78,15 @@ TEST_F(DataSourceTest, ListenersComeAndGoDuringANotification)
         *source = 3;
     };
     EXPECT_EQ(heardAfter(2), "accdd");
+
+    // One that left and came back is told once by a notification nested within, however often it came back: two
+    // views of one value that each listen anew when told would otherwise tell each other without end.
+    c.action = [&] {
+        c.listenTo(source.get(), false);
+        c.listenTo(source.get(), false);
+    };
+    d.action = [&] { *source = 6; };
+    EXPECT_EQ(heardAfter(5), "cddc");
 }
 
 TEST_F(DataSourceTest, NoHasChangedListenerIsPassedOver)
