@@ -81,9 +81,11 @@ TEST_F(LightingTest, TheSelectedLightsValuesGoBothWays)
     brightness = 0.25f;
     color = 0xFF0000U;
     elevation = static_cast<float>(std::numbers::pi / 2);
+    // Straight up, the light keeps its heading of (0.6, 0.8), shrunk to almost nothing: turned round, two editors of
+    // one list would turn it back and forth for each other without end.
     EXPECT_EQ(written.texts.size(), 3U);
     EXPECT_EQ(written.texts.back(),
-        "0.25;0.5;2;-2.62268e-08;-3.49691e-08;1;0.5;0.25;16711680;1;|"
+        "0.25;0.5;2;2.62268e-08;3.49691e-08;1;0.5;0.25;16711680;1;|"
         "0.75;0.5;1;1;0;0;0.25;0.5;65280;2;|");
     EXPECT_EQ(rgbAt(150, 150), 0xFF0000U);
 

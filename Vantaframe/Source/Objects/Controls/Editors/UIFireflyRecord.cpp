@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -121,8 +122,14 @@ void UIFireflyRecord::aim(float towardsX, float towardsY, float elevation)
     float length = std::sqrt(towardsX * towardsX + towardsY * towardsY);
     if (length == 0)
         length = 1;
-    dx = towardsX / length * std::cos(elevation);
-    dy = towardsY / length * std::cos(elevation);
+    // The float nearest a right angle lies just past it, where the cosine is a hair below zero: a light that points
+    // straight up keeps its heading, rather than turning it round each time its elevation is set.
+    constexpr float kRightAngle = std::numbers::pi_v<float> / 2;
+    float horizontal = std::cos(elevation);
+    if (std::abs(elevation) <= kRightAngle)
+        horizontal = std::abs(horizontal);
+    dx = towardsX / length * horizontal;
+    dy = towardsY / length * horizontal;
 }
 
 } // namespace Fireflies
