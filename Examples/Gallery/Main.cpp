@@ -59,14 +59,15 @@ void configureQt()
     QCoreApplication::setApplicationName("vantaframe-gallery");
 }
 
-/// Menus, dialogs and unthemed controls take their colours from Qt, and must go with the dark palettes.
+/// Menus, dialogs, tool-tips and unthemed controls take their colours from Qt, and must go with the dark palettes.
 QPalette darkColors()
 {
     QPalette colors(QColor(0x4e5258), QColor(0x3c3f44));
     colors.setColor(QPalette::Base, QColor(0x2a2c2f));
     colors.setColor(QPalette::Highlight, QColor(0x4a86c8));
     colors.setColor(QPalette::HighlightedText, Qt::white);
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    colors.setColor(QPalette::ToolTipBase, QColor(0x2a2c2f));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText}) {
         colors.setColor(role, QColor(0xeceef0));
         colors.setColor(QPalette::Disabled, role, QColor(0x8a9098));
     }
