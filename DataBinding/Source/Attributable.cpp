@@ -78,8 +78,10 @@ private:
         // Among namesakes the one in front stays in front, and so is the one that is kept.
         const auto nameAt = [&names](std::uint16_t position) { return names[position]; };
         std::ranges::stable_sort(positions, {}, nameAt);
-        const auto hidden = std::ranges::unique(positions, {}, nameAt);
-        positions.erase(hidden.begin(), hidden.end());
+        // std::unique, since clang 14 cannot compile the subrange that std::ranges::unique returns.
+        const auto hidden = std::unique(positions.begin(), positions.end(),
+            [&](std::uint16_t a, std::uint16_t b) { return nameAt(a) == nameAt(b); });
+        positions.erase(hidden, positions.end());
         return positions;
     }
 
