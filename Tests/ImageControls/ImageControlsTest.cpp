@@ -133,15 +133,16 @@ TEST_F(ImageControlsTest, AButtonWithoutASizeTakesThatOfItsPicture)
 TEST_F(ImageControlsTest, HoverShowsTheBorderPictureFilledWithTheSelectedBackground)
 {
     constexpr int kSide = 24;
-    std::vector<std::uint32_t> frame(kSide * kSide, 0x00000000);
+    std::vector<std::uint32_t> frame(std::size_t{kSide} * kSide, 0x00000000);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             if (std::min({x, y, kSide - 1 - x, kSide - 1 - y}) < 2)
                 frame[y * kSide + x] = 0xFF0000FF;
         }
     }
-    const auto png = Platform::Image::fromPixels(frame.data(), kSide, kSide, kSide * 4, Platform::PixelFormat::BGRA)
-                         .encode(Platform::ImageFileType::PNG);
+    const auto png =
+        Platform::Image::fromPixels(frame.data(), kSide, kSide, std::size_t{kSide} * 4, Platform::PixelFormat::BGRA)
+            .encode(Platform::ImageFileType::PNG);
     uiFiles.write("Images/Frame.png", std::string(png.begin(), png.end()));
     uiFiles.write("Images/Clear.png", solidPNG(kSide, kSide, 0x00000000));
     auto& ui = show(R"(<image-button id="a" src="Clear.png" border-src="Frame.png" width="24" height="24"
