@@ -183,10 +183,12 @@ void feedPresets(Gallery& gallery, std::string_view input)
 /// Has the host write one of the sources of the gallery's editors, which are shown in a palette of their own.
 void writeEditorSource(Gallery& gallery, const std::string& source, std::string_view text)
 {
-    if (!gallery.framework().ItemFactory()->findObjectById("fuzz-editors")) {
+    // The search looks below the palettes, so it asks for one of the editors rather than their palette: each input
+    // would otherwise show another palette of editors, all of them listening to the same sources.
+    if (!gallery.framework().ItemFactory()->findObjectById("fuzz-curve")) {
         const std::string path = asFile(gallery, "Editors.xml",
             R"(<ardenix-ui><palette-background id="fuzz-editors">)"
-            R"(<rgbcurve red_line="data-source:curve-red;" width="256" height="256"/>)"
+            R"(<rgbcurve id="fuzz-curve" red_line="data-source:curve-red;" width="256" height="256"/>)"
             R"(<editgradient gradient-map="gradient-map" on-key-or-mouse-event="gradient-messages"/>)"
             R"(<applylighting image-source="lighting-image" fireflies-list="lights" brightness="light-brightness")"
             R"( distance="light-distance" elevation="light-elevation" spreads="light-spreads")"
