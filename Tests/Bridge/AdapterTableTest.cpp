@@ -267,5 +267,28 @@ TEST_F(AdapterTableTest, EachElementBuildsItsAdapterWhichWiresItsViewAsItsKindRe
     }
 }
 
+TEST_F(AdapterTableTest, ATabGroupPutsTheViewsOfItsChildrenIntoItsContentView)
+{
+    Framework::AttributeMap attributes{{"width", "200"}, {"height", "120"}};
+    auto* tabGroup = dynamic_cast<Cocoa::TabGroupControl*>(factory().construct("tab-group", &parent, attributes));
+    ASSERT_TRUE(tabGroup);
+    Framework::AttributeMap labelAttributes{{"width", "80"}, {"height", "20"}};
+    auto* label = dynamic_cast<Cocoa::Label*>(factory().construct("label", tabGroup, labelAttributes));
+    ASSERT_TRUE(label);
+    parent.open();
+    user.settle();
+
+    Platform::View* content = tabGroup->view();
+    ASSERT_TRUE(content);
+    EXPECT_NE(content, tabGroup->containerView());
+    ASSERT_TRUE(label->containerView());
+    EXPECT_EQ(label->containerView()->superview(), content);
+    EXPECT_EQ(label->superview(), content);
+
+    for (auto* child : std::exchange(parent.getChildren(), {}))
+        delete child;
+    user.settle();
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing
