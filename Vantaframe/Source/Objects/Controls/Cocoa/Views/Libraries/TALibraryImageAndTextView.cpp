@@ -1,6 +1,5 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageAndTextView.h"
 
-#include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Context.h"
 #include "Platform/Graphics/Gradient.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Libraries/LibraryViewController.h"
@@ -91,7 +90,7 @@ void TALibraryImageAndTextView::drawRect(const Rect&)
         drawListContent(rect);
     else
         drawStrokeContent(rect);
-    drawRowInsertionPoint();
+    drawInsertionPoint(Arrangement::Stacked);
 }
 
 void TALibraryImageAndTextView::drawSelection(const Rect& rect, bool listMode) const
@@ -128,31 +127,6 @@ void TALibraryImageAndTextView::drawStrokeContent(const Rect& rect)
     mPreviewImage.drawInRect({47, rect.height() - 34, 138, 30}, {}, CompositingOperation::Copy, 1.0);
     updateTextAttributes();
     drawInRect(mName, {47, 4, 138, sizeWithAttributes(mName, mAttributes).height}, mAttributes);
-}
-
-void TALibraryImageAndTextView::drawRowInsertionPoint() const
-{
-    // The rows stand one above the other, so a drop goes along their top or bottom edge.
-    const Rect box = bounds();
-    BezierPath path;
-    switch (insertionPoint()) {
-    case TALibraryView::kInsertBefore:
-        path = BezierPath::withLine({box.minX(), box.maxY() - 2}, {box.maxX(), box.maxY() - 2});
-        path.setLineWidth(4);
-        break;
-    case TALibraryView::kInsertAfter:
-        path = BezierPath::withLine({box.minX(), box.minY() + 2}, {box.maxX(), box.minY() + 2});
-        path.setLineWidth(4);
-        break;
-    case TALibraryView::kInsertOnto:
-        path = BezierPath::withPolygon({{box.minX() + 2, box.minY() + 2}, {box.minX() + 2, box.maxY() - 2},
-            {box.maxX() - 2, box.maxY() - 2}, {box.maxX() - 2, box.minY() + 2}});
-        path.setLineWidth(2);
-        break;
-    default:
-        return;
-    }
-    Context::current().strokePath(path, Color::keyboardFocusIndicatorColor());
 }
 
 std::shared_ptr<TALibraryImageView> TALibraryListViewItem::makeImageView() const

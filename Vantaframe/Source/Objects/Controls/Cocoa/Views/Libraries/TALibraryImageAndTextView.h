@@ -40,7 +40,6 @@ private:
     void drawSelection(const Platform::Rect& rect, bool listMode) const;
     void drawListContent(const Platform::Rect& rect);
     void drawStrokeContent(const Platform::Rect& rect);
-    void drawRowInsertionPoint() const;
 
     Platform::String mName;
     Platform::TextAttributes mAttributes;

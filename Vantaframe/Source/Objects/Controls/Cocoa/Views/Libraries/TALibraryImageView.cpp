@@ -107,17 +107,20 @@ void TALibraryImageView::drawIcon(const Rect& rect) const
     image().drawInRect(rect.inset(2, 2), {}, CompositingOperation::Copy, 1);
 }
 
-void TALibraryImageView::drawInsertionPoint() const
+void TALibraryImageView::drawInsertionPoint(Arrangement arrangement) const
 {
     const Rect box = bounds();
+    const bool stacked = arrangement == Arrangement::Stacked;
     BezierPath path;
     switch (mInsertionPoint) {
     case TALibraryView::kInsertBefore:
-        path = BezierPath::withLine({box.minX() + 2, box.minY()}, {box.minX() + 2, box.maxY()});
+        path = stacked ? BezierPath::withLine({box.minX(), box.maxY() - 2}, {box.maxX(), box.maxY() - 2})
+                       : BezierPath::withLine({box.minX() + 2, box.minY()}, {box.minX() + 2, box.maxY()});
         path.setLineWidth(4);
         break;
     case TALibraryView::kInsertAfter:
-        path = BezierPath::withLine({box.maxX() - 2, box.minY()}, {box.maxX() - 2, box.maxY()});
+        path = stacked ? BezierPath::withLine({box.minX(), box.minY() + 2}, {box.maxX(), box.minY() + 2})
+                       : BezierPath::withLine({box.maxX() - 2, box.minY()}, {box.maxX() - 2, box.maxY()});
         path.setLineWidth(4);
         break;
     case TALibraryView::kInsertOnto:

@@ -51,7 +51,12 @@ public:
 protected:
     /// Draws the selection and the picture in the rectangle, as icon display does.
     void drawIcon(const Platform::Rect& rect) const;
-    void drawInsertionPoint() const;
+    /// How the items stand: icons side by side, so a drop goes along their left or right edge; rows one above the
+    /// other, so it goes along their top or bottom edge.
+    enum class Arrangement { SideBySide, Stacked };
+    /// Draws the drop mark: a 4-point bar along the edge that the drop goes before or after, or a 2-point frame for a
+    /// drop onto the item.
+    void drawInsertionPoint(Arrangement arrangement = Arrangement::SideBySide) const;
 
 private:
     using Gesture = void (TALibraryView::*)(const Platform::Event&, const std::shared_ptr<TALibraryItem>&);
