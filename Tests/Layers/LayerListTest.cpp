@@ -4,6 +4,7 @@
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 #include <functional>
 
@@ -414,6 +415,52 @@ TEST_F(LayerListTest, TheGridTheSelectionInClosedGroupsAndMissingPicturesShowSou
     tree.setBatchInProgress(false);
     // The host reports a group's new state before it is made, and the list makes it.
     EXPECT_EQ(tree.takeCalls(), Calls{"collapse Sketch"});
+}
+
+TEST_F(LayerListTest, AThumbnailLiesOnWhiteInItsOutlineAndADisabledMaskIsCrossedOut)
+{
+    auto& outline = showList();
+    glaze->maskApplied = glaze->floating = glaze->maskDisabled = true;
+    tree.selectOnly(*glaze);
+    tree.refreshLayerMask(*glaze);
+    auto& cell = cellOf<TALayerDetailCellView>(outline, 1, L"Glaze");
+    const auto shows = [&](const Platform::View& view, Platform::Point point, std::uint32_t rgb) {
+        const Platform::Color color = user.pixel(Spot(view, point));
+        const Platform::Color expected = colorWithPixel(rgb);
+        // The edges of thin lines are smoothed.
+        return std::abs(color.red() - expected.red()) < 0.1 && std::abs(color.green() - expected.green()) < 0.1
+            && std::abs(color.blue() - expected.blue()) < 0.1;
+    };
+    constexpr std::uint32_t kHalfBlack = 0x808080;
+    constexpr std::uint32_t kPicture = 0x3060C0;
+
+    // The focused layer: the heavy outline, half of it inside, over white around the smaller picture.
+    const TABorderedImageView& preview = cell.previewImageView();
+    ASSERT_TRUE(preview.isBordered());
+    ASSERT_EQ(preview.bounds().size, Platform::Size(36, 36));
+    for (const auto& [point, rgb] :
+        {std::pair{Platform::Point(18, 0.5), 0x000000U}, {{18, 1.5}, kHalfBlack}, {{0.5, 18}, 0x000000U},
+            {{35.5, 18}, 0x000000U}, {{18, 34.5}, kHalfBlack}, {{18, 2.5}, kPicture}, {{18, 18}, kPicture}}) {
+        EXPECT_TRUE(shows(preview, point, rgb)) << point.x << ", " << point.y;
+    }
+
+    // The mask has no picture: white, the light outline, and the red cross from corner to corner.
+    const TABorderedImageView& mask = cell.layerMaskImageView();
+    ASSERT_FALSE(mask.isBordered());
+    for (const auto& [point, rgb] : {std::pair{Platform::Point(18, 0.5), kHalfBlack}, {{18, 1.5}, 0xFFFFFFU},
+             {{35.5, 18}, kHalfBlack}, {{10.5, 10.5}, 0xFF0000U}, {{25.5, 10.5}, 0xFF0000U}, {{10.5, 25.5}, 0xFF0000U},
+             {{25.5, 25.5}, 0xFF0000U}, {{18, 10.5}, 0xFFFFFFU}, {{10.5, 18}, 0xFFFFFFU}}) {
+        EXPECT_TRUE(shows(mask, point, rgb)) << point.x << ", " << point.y;
+    }
+
+    // The focus moves to the mask, which the host enables: the outlines change places and the cross goes.
+    glaze->maskDisabled = false;
+    user.click(mask);
+    auto& again = cellOf<TALayerDetailCellView>(outline, 1, L"Glaze");
+    EXPECT_TRUE(shows(again.layerMaskImageView(), {18, 1.5}, kHalfBlack));
+    EXPECT_TRUE(shows(again.layerMaskImageView(), {10.5, 10.5}, 0xFFFFFFU));
+    EXPECT_TRUE(shows(again.previewImageView(), {18, 0.5}, kHalfBlack));
+    EXPECT_TRUE(shows(again.previewImageView(), {18, 1.5}, 0xFFFFFFU));
 }
 
 TEST_F(LayerListTest, TheMenuComesFromTheGUIDThatTheSourceNames)
