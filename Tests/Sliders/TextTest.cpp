@@ -1,5 +1,6 @@
 // Labels and masked edits.
 
+#include "Platform/Graphics/Text.h"
 #include "Platform/Views/Controls/FieldEditor.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Text/Cocoa_Label.h"
@@ -93,6 +94,53 @@ TEST_F(LabelTest, ScalesItsFontToFitAndWrapsOnlyWhenTooNarrow)
         ui["b"].measureCaption();
         EXPECT_EQ(ui.view<TALabel>("b").cell().wraps(), wraps);
     }
+}
+
+TEST_F(LabelTest, NegotiatesItsSizeWithItsContainerByItsCaption)
+{
+    constexpr auto kLong = "A caption far too long for one line of this label";
+    auto& ui = show(std::string(R"(
+        <container flow="equal-horizontal" width="300" height="24">
+            <label id="name" caption="Opacity:" auto-size="true" spacing="x:10;y:0;"/><masked-edit id="field"/>
+        </container>
+        <container flow="equal-vertical" width="100" height="200">
+            <label id="wrapped" caption=")")
+        + kLong + R"(" text-style="wrap" width="100" height="maximum:30;"/>
+            <checkbox caption="Below" height="minimum:20;maximum:20;"/>
+        </container>
+        <container flow="equal-vertical" width="400" height="200">
+            <label id="single" caption=")"
+        + kLong + R"(" text-style="wrap" width="400" height="maximum:30;"/>
+        </container>
+        <container flow="fill" width="100" height="40">
+            <label id="scaled" caption="0123456789" text-style="scale" font-size="24"/>
+        </container>)");
+    const auto measured = [&](const char* id, const char* caption) {
+        return Platform::sizeWithAttributes(caption, {.font = ui.view<TALabel>(id).font()});
+    };
+
+    // Sized to its caption, with its margin and its spacing; the field beside it takes the rest of the row.
+    const int width = static_cast<int>(measured("name", "Opacity:").width + 5) + 10;
+    EXPECT_EQ(ui["name"].Width().minimum(), width);
+    EXPECT_EQ(ui["name"].Width().maximum(), width);
+    EXPECT_EQ(ui["field"].getObjectRect().x, width);
+    EXPECT_EQ(ui["field"].getObjectRect().width, 300 - width);
+
+    // Too narrow for its caption, a wrapping label drops its height limit and keeps all that the column gives it;
+    // one that has room keeps its limit and is the height of its line, in the middle of its share.
+    EXPECT_EQ(ui["wrapped"].getObjectRect(), Utility::Rect(0, 0, 100, 180));
+    EXPECT_TRUE(ui.view<TALabel>("wrapped").cell().wraps());
+    const int line = static_cast<int>(measured("single", kLong).height);
+    EXPECT_EQ(ui["single"].getObjectRect(), Utility::Rect(0, (30 - line) / 2, 400, line));
+    EXPECT_FALSE(ui.view<TALabel>("single").cell().wraps());
+
+    // A scaled caption takes the largest font that fits ten characters into 100 points, and the height of its line
+    // at that size, centred.
+    EXPECT_EQ(ui.view<TALabel>("scaled").font().pointSize(), 17);
+    const int scaled = static_cast<int>(measured("scaled", "0123456789").height);
+    EXPECT_LT(scaled, 40);
+    EXPECT_EQ(ui["scaled"].getObjectRect(), Utility::Rect(0, (40 - scaled) / 2, 100, scaled));
+    EXPECT_EQ(ui.view("scaled").frame().size, Platform::Size(100, scaled));
 }
 
 class MaskedEditTest : public FrameworkTest {
