@@ -221,6 +221,74 @@ TEST_F(SliderTest, TheDropDownPanelStaysOpenAfterAClickUntilOneElsewhere)
     user.click(ui["other"]);
 }
 
+TEST_F(SliderTest, ALiveDropDownWritesEveryStepWhileItsPanelIsOpenAndShowsItIsOpen)
+{
+    // Blue when idle, red under the pointer, green while open and grey when disabled.
+    auto& ui = show(R"(<drop-down-slider id="s" data-source="value" max="100" live="true" width="12" height="16"
+        dds-active-background-start-color="4278190335" dds-active-background-end-color="4278190335"
+        dds-mouseover-background-start-color="4294901760" dds-mouseover-background-end-color="4294901760"
+        dds-opened-background-start-color="4278255360" dds-opened-background-end-color="4278255360"
+        dds-inactive-background-start-color="4286611584" dds-inactive-background-end-color="4286611584"/>
+        <masked-edit id="field" data-source="value" format="float" precision="0" width="60" height="20"/><label id="other"/>)");
+    auto& controller = *ui.get<Framework::Cocoa::DropDownSlider>("s").controller();
+    const TAModernSliderView& slider = controller.modernSlider();
+    const auto button = [&] { return user.pixel(Spot(ui.view("s"), {3, 13})); };
+    const auto field = [&] { return ui.view<Platform::TextField>("field").stringValue(); };
+    value = 40.0f;
+    writes.count = 0;
+
+    // Open while pressed, whatever the pointer does, and each step of the drag reaches the host and its field.
+    user.press(ui["s"]);
+    ASSERT_TRUE(controller.isPopupWindowOpen());
+    EXPECT_EQ(button(), colorWithPixel(0x00FF00));
+    user.dragTo(Spot(ui["s"]).movedBy(50, 0));
+    EXPECT_EQ(value.getValue(), 65);
+    EXPECT_EQ(field(), "65");
+    const int firstWrites = writes.count;
+    EXPECT_GE(firstWrites, 1);
+    // The panel's slider shows the value in its dragging colours, with its thumb where the value is.
+    EXPECT_EQ(user.pixel(Spot(slider, {5, 10})), colorWithPixel(0xFBE307));
+    EXPECT_EQ(user.pixel(Spot(slider, {130, 10})), colorWithPixel(0x99FB07));
+    user.dragTo(Spot(ui["s"]).movedBy(-400, 0));
+    EXPECT_EQ(value.getValue(), 0);
+    EXPECT_EQ(field(), "0");
+    EXPECT_GT(writes.count, firstWrites);
+    EXPECT_TRUE(controller.isPopupWindowOpen());
+
+    // Released away from the button: the panel closes on the value last shown, and the button looks idle again.
+    user.dragTo(Spot(ui["s"]).movedBy(20, -40));
+    EXPECT_EQ(value.getValue(), 50);
+    user.release();
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+    EXPECT_EQ(value.getValue(), 50);
+    EXPECT_EQ(button(), colorWithPixel(0x0000FF));
+    user.hover(ui["s"]);
+    EXPECT_EQ(button(), colorWithPixel(0xFF0000));
+
+    // Left open by a click, the panel's slider is worked directly, and its live drag writes as it goes.
+    user.click(ui["s"]);
+    ASSERT_TRUE(controller.isPopupWindowOpen());
+    writes.count = 0;
+    user.press(Spot(slider, {100, 10}));
+    EXPECT_EQ(value.getValue(), 50);
+    user.dragTo(Spot(slider, {150, 10}));
+    EXPECT_EQ(value.getValue(), 75);
+    EXPECT_GE(writes.count, 2);
+    user.release();
+    EXPECT_TRUE(controller.isPopupWindowOpen());
+    EXPECT_EQ(button(), colorWithPixel(0x00FF00));
+    user.click(ui["other"]);
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+    EXPECT_EQ(value.getValue(), 75);
+
+    // Disabled, the button draws its inactive colours and opens nothing.
+    ui["s"].disable();
+    EXPECT_EQ(button(), colorWithPixel(0x808080));
+    user.drag(ui["s"], Spot(ui["s"]).movedBy(50, 0));
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+    EXPECT_EQ(value.getValue(), 75);
+}
+
 } // namespace
 
 } // namespace Tavon::Ardenix::Testing
