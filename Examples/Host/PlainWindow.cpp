@@ -2,7 +2,11 @@
 
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+
+#include <algorithm>
 
 namespace Tavon::Ardenix::Example {
 
@@ -17,9 +21,46 @@ int firstPositive(int own, int preferred, int fallback)
     return own > 0 ? own : (preferred > 0 ? preferred : fallback);
 }
 
+/// Whether flowing the object has placed and flowed everything in it for good. An equal flow of a container that keeps
+/// its size hands each child its place and then flows it; a child without children, or another such container, is
+/// then where it belongs, and flowing it again would only repeat that.
+bool settlesItsContent(Object& object)
+{
+    auto* container = dynamic_cast<Framework::Container*>(&object);
+    const Framework::FlowDirection direction = object.getFlowDirection();
+    if (!container || container->sizesToChildren()
+        || (direction != Framework::FlowDirection::EqualVertical
+            && direction != Framework::FlowDirection::EqualHorizontal))
+        return false;
+    return std::ranges::all_of(container->getChildren(), [](Framework::IFrameworkObject* child) {
+        Object* object = child->asObject();
+        return object && (object->getChildren().empty() || settlesItsContent(*object));
+    });
+}
+
+void layOutContentOf(Object& parent);
+
+/// The flow of a parent that settles its content has left out only the children that do not take part in flows.
+void finishSettledContentOf(Object& parent)
+{
+    Object::forEachSurvivingChild(parent, [](Framework::IFrameworkObject& child) {
+        Object& object = *child.asObject();
+        if (object.isFlowable()) {
+            finishSettledContentOf(object);
+        } else {
+            object.updateBounds();
+            layOutContentOf(object);
+        }
+    });
+}
+
 void layOutContentOf(Object& parent)
 {
     parent.flow();
+    if (Framework::LayoutManager::instance()->isFlowEnabled() && settlesItsContent(parent)) {
+        finishSettledContentOf(parent);
+        return;
+    }
     Object::forEachSurvivingChild(parent, [](Framework::IFrameworkObject& child) {
         child.asObject()->updateBounds();
         layOutContentOf(*child.asObject());

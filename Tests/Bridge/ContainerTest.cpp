@@ -105,6 +105,26 @@ TEST_F(ContainerTest, AutoSizeTakesTheChildrensTotalIfTheFlowHasOne)
     EXPECT_EQ(ui["row"].Width().minimum(), 90);
 }
 
+TEST_F(ContainerTest, NestedEqualFlowsPlaceEveryViewAndAHiddenOneWhereItSaysItself)
+{
+    auto& ui = show(R"(
+        <container flow="equal-vertical" x="10" width="200" height="48">
+            <container flow="equal-horizontal"><button id="left"/><button id="right"/></container>
+            <container flow="equal-horizontal">
+                <button id="hidden" visible="false" x="3" y="4" width="20" height="23"/>
+                <button id="below"/>
+            </container>
+        </container>)");
+    const double top = Example::PlainWindow::kFrame.size.height;
+    for (const auto& [id, frame] : std::initializer_list<std::pair<std::string, Platform::Rect>>{
+             {"left", {10, top - 24, 100, 24}},
+             {"right", {110, top - 24, 100, 24}},
+             {"below", {10, top - 48, 200, 24}},
+             {"hidden", {13, top - 24 - 4 - 23, 20, 23}},
+         })
+        EXPECT_EQ(ui.view(id).frame(), frame) << id;
+}
+
 TEST_F(ContainerTest, TheCollapseSourceIsMadeOnceAndStaysTheHosts)
 {
     auto& ui = load(R"(

@@ -18,6 +18,7 @@ public:
     void postCreate() override;
     /// With "auto-size", the container then takes the size of its children.
     bool flow() override;
+    bool sizesToChildren() const { return mAutoSize.getValue(); }
     Utility::Point getChildOffset() const override;
     void onVisibilityChanged(const DataBinding::IDataSource* source) override;
 
