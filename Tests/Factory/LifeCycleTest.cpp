@@ -79,6 +79,23 @@ TEST_F(LifeCycleTest, ABroadcastReachesTopLevelTreesThenRegisteredObjectsAndSurv
     EXPECT_EQ(Probe::takeHistory(), "a:ping child:ping twice:ping");
 }
 
+// The trees are searched in the order they were built, each from its root down.
+TEST_F(LifeCycleTest, TheFactoryFindsTopLevelObjectsAsWellAsTheirDescendants)
+{
+    auto& ui = load(R"(<probe id="palette" tool-tip="P"><probe id="shared" tool-tip="S"/></probe>
+        <probe id="shared" tool-tip="S"><probe id="inner" tool-tip="I"/></probe><probe id="last" tool-tip="L"/>)");
+    const struct {
+        std::string id;
+        std::wstring tip;
+        Framework::IFrameworkObject* expected;
+    } cases[] = {{"palette", L"P", &ui.root()}, {"shared", L"S", ui.root().findById("shared")},
+        {"inner", L"I", &ui["inner"]}, {"last", L"L", &ui["last"]}, {"none", L"N", nullptr}};
+    for (const auto& [id, tip, expected] : cases) {
+        EXPECT_EQ(factory().findObjectById(id), expected) << id;
+        EXPECT_EQ(factory().findObjectByTooltip(tip), expected) << id;
+    }
+}
+
 TEST_F(LifeCycleTest, TheLoadedCallbackIsCalledAtOnce)
 {
     static int sCalls;

@@ -183,8 +183,8 @@ void feedPresets(Gallery& gallery, std::string_view input)
 /// Has the host write one of the sources of the gallery's editors, which are shown in a palette of their own.
 void writeEditorSource(Gallery& gallery, const std::string& source, std::string_view text)
 {
-    // The search looks below the palettes, so it asks for one of the editors rather than their palette: each input
-    // would otherwise show another palette of editors, all of them listening to the same sources.
+    // Shown once: each input would otherwise show another palette of editors, all of them listening to the same
+    // sources.
     if (!gallery.framework().ItemFactory()->findObjectById("fuzz-curve")) {
         const std::string path = asFile(gallery, "Editors.xml",
             R"(<ardenix-ui><palette-background id="fuzz-editors">)"

@@ -57,12 +57,14 @@ public:
     /// The colour of the last "palette-background" element read, as 0xAARRGGBB.
     virtual unsigned int getBackgroundColor() = 0;
 
+    /// The first match in the top-level trees, in the order they were built, each searched from its root down.
     virtual IFrameworkObject* findObjectByTooltip(const std::wstring& tooltip) = 0;
     virtual IFrameworkObject* findObjectById(const std::string& id) = 0;
     /// Takes an object off the top-level list without deleting it.
     virtual void removeContainer(IFrameworkObject* object) = 0;
 
-    /// Raises each of the four to the thickness of the dock that is shown along that side, if there is one.
+    /// Raises each of the four to the thickness of the dock that is shown along that side, if there is one, its frame
+    /// included: what is left is free for the host's main window.
     virtual void calculateDockingBounds(int& top, int& left, int& bottom, int& right) = 0;
     /// Has every dock that is shown take its place and size anew.
     virtual void refreshDockingPalettes() = 0;

@@ -241,14 +241,17 @@ unsigned int ItemFactory::getBackgroundColor()
     return GetBackgroundColor();
 }
 
+// An object's own search looks only below it, so each tree's root is compared here.
 IFrameworkObject* ItemFactory::findObjectByTooltip(const std::wstring& tooltip)
 {
-    return findIn(mTopLevelObjects, [&](IFrameworkObject& tree) { return tree.findByToolTip(tooltip); });
+    return findIn(mTopLevelObjects,
+        [&](IFrameworkObject& tree) { return tree.getTooltip() == tooltip ? &tree : tree.findByToolTip(tooltip); });
 }
 
 IFrameworkObject* ItemFactory::findObjectById(const std::string& id)
 {
-    return findIn(mTopLevelObjects, [&](IFrameworkObject& tree) { return tree.findById(id); });
+    return findIn(
+        mTopLevelObjects, [&](IFrameworkObject& tree) { return tree.getID() == id ? &tree : tree.findById(id); });
 }
 
 void ItemFactory::calculateDockingBounds(int& top, int& left, int& bottom, int& right)
