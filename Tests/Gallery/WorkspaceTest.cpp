@@ -22,7 +22,19 @@ TEST_F(GalleryTest, EveryStockLayoutLoadsAndLeavesTheMainWindowItsRoom)
         // Offscreen nothing draws a title bar, so none is left room for between the docks and the main window.
         int top = 0, left = 0, bottom = 0, right = 0;
         gallery.framework().ItemFactory()->calculateDockingBounds(top, left, bottom, right);
-        EXPECT_EQ(gallery.mainWindow().frame().maxY(), kScreen.maxY() - top);
+        const Platform::Rect room{kScreen.minX() + left, kScreen.minY() + bottom, kScreen.width() - left - right,
+            kScreen.height() - top - bottom};
+        EXPECT_EQ(gallery.mainWindow().frame(), room);
+
+        // The docks end at the screen's edges and where the main window begins, frames included.
+        for (const auto& window : Platform::Application::shared().orderedWindows()) {
+            if (window->level() != Platform::WindowLevel::Docked || !window->isVisible())
+                continue;
+            const Platform::Rect frame = window->frame();
+            EXPECT_TRUE(kScreen.contains(frame))
+                << frame.x() << " " << frame.y() << " " << frame.width() << " x " << frame.height();
+            EXPECT_FALSE(frame.intersects(room));
+        }
     }
 
     gallery.host().executeCommand("toggle-all", "");

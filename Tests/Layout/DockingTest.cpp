@@ -17,12 +17,13 @@ TEST_F(DockingTest, DockingBoundsGrowToTheDocksThatAreShown)
     int top = 1000, left = 7, bottom = 0, right = 0;
     factory().calculateDockingBounds(top, left, bottom, right);
     EXPECT_EQ(std::tuple(top, left, bottom), std::tuple(1000, 7, 0));
-    EXPECT_EQ(right, paletteOf("Layers").getObjectRect().width);
+    // A dock takes its frame from the screen too.
+    EXPECT_EQ(right, paletteOf("Layers").getObjectRect().width + 2);
 
     paletteOf("Layers").hide();
     top = right = 0;
     factory().calculateDockingBounds(top, left, bottom, right);
-    EXPECT_EQ(top, paletteOf("Options").getObjectRect().height);
+    EXPECT_EQ(top, paletteOf("Options").getObjectRect().height + 2);
     EXPECT_EQ(right, 0);
 }
 

@@ -26,7 +26,8 @@ TEST_F(PaletteDockingTest, DroppedAtAnEdgeItsGroupsDockInOrderAndThePaletteGoes)
     user.drag(titleBarOf("A"), kRightEdge);
     EXPECT_EQ(outline(), "right([*A] [*B] [*C]) palette([*D] [*E])");
     EXPECT_TRUE(window.expired());
-    EXPECT_EQ(placeOf("A"), Utility::Point(1920 - paletteOf("A").Width(), 2));
+    EXPECT_EQ(windowOf("A").frame().maxX(), 1920);
+    EXPECT_EQ(windowOf("A").frame().maxY(), 1080);
     EXPECT_EQ(windowOf("A").level(), Platform::WindowLevel::Docked);
     EXPECT_EQ(windowOf("A").closeButton(), nullptr);
 
@@ -79,18 +80,26 @@ TEST_F(PaletteDockingTest, ASideMustSuitThePalettesOrientationAndContent)
     EXPECT_EQ(outline(), "right([*A]) left(Upright) top(Flat)");
 }
 
+// The windows, frames and all, line the visible frame's edges and meet without overlapping.
 TEST_F(PaletteDockingTest, DocksLeaveEachOtherRoomAndFollowTheScreen)
 {
     const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
     start(dock("top", bar("Top") + bar("Next")) + dock("bottom", bar("Bottom")) + dock("right", group(panel("A"))));
-    const int top = paletteOf("Top").Height();
-    const int bottom = paletteOf("Bottom").Height();
-    const auto expectDocksIn = [&](int width, int height) {
-        EXPECT_EQ(paletteOf("Top").getObjectRect(), Rect(0, 0, width, top));
-        EXPECT_EQ(paletteOf("Bottom").getObjectRect(), Rect(0, height - bottom, width, bottom));
-        EXPECT_EQ(paletteOf("A").getObjectRect(), Rect(width - 200, top + 2, 200, height - top - bottom - 2));
+    const auto expectDocksIn = [&](const Platform::Rect& visible) {
+        const Platform::Rect top = windowOf("Top").frame();
+        const Platform::Rect bottom = windowOf("Bottom").frame();
+        const Platform::Rect side = windowOf("A").frame();
+        EXPECT_EQ(top, Platform::Rect(visible.minX(), visible.maxY() - top.height(), visible.width(), top.height()));
+        EXPECT_EQ(bottom, Platform::Rect(visible.minX(), visible.minY(), visible.width(), bottom.height()));
+        EXPECT_EQ(side,
+            Platform::Rect(visible.maxX() - side.width(), bottom.maxY(), side.width(), top.minY() - bottom.maxY()));
+        // Each is its content and a frame of one pixel around it.
+        EXPECT_EQ(top.height(), paletteOf("Top").Height() + 2);
+        EXPECT_EQ(bottom.height(), paletteOf("Bottom").Height() + 2);
+        EXPECT_EQ(side.width(), 202);
+        EXPECT_EQ(side.height(), paletteOf("A").Height() + 2);
     };
-    expectDocksIn(1920, 1010);
+    expectDocksIn(screenWithPanels().visibleFrame);
     EXPECT_GE(object("Next").getObjectRect().x, object("Top").getObjectRect().width);
 
     for (const auto notification :
@@ -99,7 +108,7 @@ TEST_F(PaletteDockingTest, DocksLeaveEachOtherRoomAndFollowTheScreen)
         const auto smallerScreens = Platform::Screen::replaceScreens({{smaller, smaller}});
         paletteOf("Top").move(40, 40);
         Platform::NotificationCenter::defaultCenter().post(notification);
-        expectDocksIn(1600, 800);
+        expectDocksIn(smaller);
     }
 }
 

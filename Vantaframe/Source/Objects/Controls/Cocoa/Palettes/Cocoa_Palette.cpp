@@ -29,8 +29,6 @@ const ObjectCreator<Palette> sCreator{"palette"};
 
 constexpr DockStyle kVerticalSides = DockStyle::Left | DockStyle::Right;
 constexpr DockStyle kHorizontalSides = DockStyle::Top | DockStyle::Bottom;
-/// What the frame of a dock adds to its thickness.
-constexpr int kDockFrame = 2;
 
 /// The first screen stands in for one that is not there.
 Rect visibleFrameOf(std::size_t screen)
@@ -39,7 +37,7 @@ Rect visibleFrameOf(std::size_t screen)
     return screens.empty() ? Rect() : screens[screen < screens.size() ? screen : 0].visibleFrame;
 }
 
-/// What the docks at the top and the bottom leave to those at the sides.
+/// What the docks at the top and the bottom take from those at the sides, their frames included.
 struct SideStrip {
     int top;
     int bottom;
@@ -52,7 +50,7 @@ SideStrip sideStrip()
     int bottom = 0;
     int right = 0;
     ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
-    return {top + kDockFrame, bottom};
+    return {top, bottom};
 }
 
 Size paddedLimit(int width, int height, Size padding, double unlimited)
@@ -320,18 +318,27 @@ void Palette::windowResizeCompleted()
     flow(true);
 }
 
+Utility::Point Palette::getPadding() const
+{
+    const Size padding = paletteViewPadding();
+    return {truncateToInt(padding.width), truncateToInt(padding.height)};
+}
+
+// The window is the model's size and its frame: a dock's frame, too, has to stay on the screen.
 int Palette::dockSize(std::size_t screen, DockStyle side)
 {
     const Rect visible = visibleFrameOf(screen);
+    const Utility::Point frame = getPadding();
     if (side != DockStyle::Left && side != DockStyle::Right)
-        return truncateToInt(visible.width());
+        return std::max(truncateToInt(visible.width()) - frame.x, 0);
     const SideStrip strip = sideStrip();
-    return std::max(truncateToInt(visible.height()) - strip.top - strip.bottom, 0);
+    return std::max(truncateToInt(visible.height()) - strip.top - strip.bottom - frame.y, 0);
 }
 
 Utility::Point Palette::dockOrigin(std::size_t, DockStyle side)
 {
     const Rect visible = visibleFrameOf(0);
+    const Utility::Point frame = getPadding();
     const int left = truncateToInt(visible.minX());
     switch (side) {
     case DockStyle::Top:
@@ -339,9 +346,9 @@ Utility::Point Palette::dockOrigin(std::size_t, DockStyle side)
     case DockStyle::Left:
         return {left, sideStrip().top};
     case DockStyle::Right:
-        return {truncateToInt(visible.maxX()) - orZero(mWidth), sideStrip().top};
+        return {truncateToInt(visible.maxX()) - orZero(mWidth) - frame.x, sideStrip().top};
     case DockStyle::Bottom:
-        return {left, truncateToInt(visible.height()) - orZero(mHeight)};
+        return {left, truncateToInt(visible.height()) - orZero(mHeight) - frame.y};
     default:
         return {};
     }

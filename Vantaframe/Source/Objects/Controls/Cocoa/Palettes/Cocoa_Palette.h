@@ -46,7 +46,8 @@ public:
     using Object::moveAndSize;
     void moveAndSize(int x, int y, int width, int height) override;
     Utility::Rect getGlobalRect() const override;
-    Utility::Point getPadding() const override { return {}; }
+    /// The frame around the client view: what a dock takes of the screen beyond its own size.
+    Utility::Point getPadding() const override;
     /// In the frame view: the client view's frame, its corner, and the room around it, "palette-padding" included.
     Platform::Rect getClientViewNSRect() const;
     Platform::Point paletteViewOrigin() const;
