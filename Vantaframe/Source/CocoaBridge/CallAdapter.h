@@ -102,6 +102,7 @@ public:
         }
     }
 
+    using Model::create;
     void create() override
     {
         mController = std::make_shared<Controller>(static_cast<Object*>(this));

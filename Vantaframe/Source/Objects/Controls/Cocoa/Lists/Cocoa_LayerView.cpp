@@ -135,14 +135,14 @@ void LayerView::apply(const DataBinding::Layers::IChangeDescription& change)
     switch (change.changeType()) {
     case ChangeType::ItemInserted: {
         const auto [item, index] = change.insertion();
-        insert(item, index, change.invalidIndex());
+        insertItem(item, index, change.invalidIndex());
         break;
     }
     case ChangeType::ItemDeleted:
-        remove(change.item());
+        removeItem(change.item());
         break;
     case ChangeType::ItemMoved:
-        move(change.move());
+        moveItem(change.move());
         break;
     case ChangeType::VisibilityChanged:
     case ChangeType::LockedChanged: {
@@ -210,7 +210,7 @@ void LayerView::apply(const DataBinding::Layers::IChangeDescription& change)
     }
 }
 
-void LayerView::insert(DataBinding::ILayerListItem* item, std::size_t index, std::size_t invalidIndex)
+void LayerView::insertItem(DataBinding::ILayerListItem* item, std::size_t index, std::size_t invalidIndex)
 {
     const auto wrapper = TALayerListItemFromFrameworkItem(item);
     TALayerContainer* container = TAParentContainerForNativeItem(item);
@@ -220,7 +220,7 @@ void LayerView::insert(DataBinding::ILayerListItem* item, std::size_t index, std
     mController->reloadDataValidateGroupState(true, true);
 }
 
-void LayerView::remove(DataBinding::ILayerListItem* item)
+void LayerView::removeItem(DataBinding::ILayerListItem* item)
 {
     const auto wrapper = mController->wrapperLookupForNativeItem(item);
     TALayerContainer* container = TAParentContainerForNativeItem(item);
@@ -235,7 +235,7 @@ void LayerView::remove(DataBinding::ILayerListItem* item)
     controller->reloadDataValidateGroupState(true, true);
 }
 
-void LayerView::move(const DataBinding::Layers::IChangeDescription::Move& move)
+void LayerView::moveItem(const DataBinding::Layers::IChangeDescription::Move& move)
 {
     // Held here, so that the container does not let go of the wrapper in between.
     const auto wrapper = mController->wrapperLookupForNativeItem(move.item);

@@ -37,9 +37,9 @@ private:
     static constexpr int kDefaultSide = 100;
 
     void apply(const DataBinding::Layers::IChangeDescription& change);
-    void insert(DataBinding::ILayerListItem* item, std::size_t index, std::size_t invalidIndex);
-    void remove(DataBinding::ILayerListItem* item);
-    void move(const DataBinding::Layers::IChangeDescription::Move& move);
+    void insertItem(DataBinding::ILayerListItem* item, std::size_t index, std::size_t invalidIndex);
+    void removeItem(DataBinding::ILayerListItem* item);
+    void moveItem(const DataBinding::Layers::IChangeDescription::Move& move);
     void applyTheme();
 
     static inline Platform::Image sVisibleImage;
