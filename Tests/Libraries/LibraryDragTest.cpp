@@ -1,7 +1,9 @@
 // Dragging the items of libraries: within a library, between libraries, onto categories, and out with Shift.
 
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryBadges.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
 #include "Vantakit/Public/StringUtility.h"
 
@@ -186,6 +188,65 @@ TEST_F(LibraryDragTest, AShiftDropOutsideAllWindowsReportsTheItemAndItsPlaceOnTh
     Adapter& noPalettes = showLibrary(R"(data-source="papers" library-type="paper" custom-palettes="false")");
     takeNotices();
     user.drag(itemView(noPalettes, 1), Platform::Point(1500, 400), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(LibraryDragTest, TheDragWindowShowsTheItemFadedInAFrameWithTheBadgeOfWhatTheDropWouldDo)
+{
+    Adapter& library = showLibrary(R"(data-source="papers" library-type="paper")");
+    const TALibraryImageView& item = itemView(library, 1);
+    const Platform::Point samples[] = {{6, 6}, {18, 18}, {12, 26}, {30, 10}, {26, 30}};
+    std::vector<Platform::Color> shown;
+    for (const Platform::Point point : samples)
+        shown.push_back(user.pixel(Spot(item, point)));
+    const auto dragView = []() -> Platform::View& { return floatingViewOfSize({44, 44}); };
+    // The badge in the bottom right corner; its top left quarter lies over the item, which shows through it.
+    const Platform::Rect badge(28, 0, 16, 16);
+    const Platform::Rect belowTheItem(28, 0, 16, 8);
+    const auto showsBadge = [&](const char* name) {
+        return pointsUnlike(user, dragView(), badge, libraryBadge(name), belowTheItem);
+    };
+
+    const Spot over = onto(library, 2);
+    user.meanwhile([&] { user.dragTo(over); });
+    // Over an item of its library: the item three quarters opaque in the top left 36 points, framed in grey, and no
+    // badge for a move.
+    user.meanwhile([&] {
+        Platform::View& view = dragView();
+        for (std::size_t index = 0; index < std::size(samples); ++index) {
+            const Platform::Color& color = shown[index];
+            const Platform::Point inWindow = samples[index] + Platform::Point(0, 8);
+            EXPECT_TRUE(isNear(user.pixel(Spot(view, inWindow)),
+                Platform::Color::fromRGB(color.red(), color.green(), color.blue(), 0.75)))
+                << inWindow.x << ", " << inWindow.y;
+        }
+        EXPECT_TRUE(isNear(user.pixel(Spot(view, {0.5, 26})), Platform::Color::grayColor()));
+        EXPECT_TRUE(isNear(user.pixel(Spot(view, {18, 43.5})), Platform::Color::grayColor()));
+        EXPECT_TRUE(isNear(user.pixel(Spot(view, {36, 8})), Platform::Color::clearColor()));
+        user.holdKeys(Platform::kOptionKeyMask);
+        user.dragTo(over.movedBy(1, 0));
+    });
+    user.meanwhile([&] {
+        EXPECT_EQ(showsBadge("add_badge"), 0);
+        user.holdKeys(0);
+        user.dragTo(Spot(Platform::Point(1500, 500)));
+    });
+    user.meanwhile([&] {
+        EXPECT_EQ(showsBadge("no_drop"), 0);
+        EXPECT_GT(showsBadge("add_badge"), 20);
+        user.holdKeys(Platform::kShiftKeyMask);
+        user.dragTo(Spot(Platform::Point(1501, 500)));
+    });
+    user.meanwhile([&] {
+        EXPECT_EQ(showsBadge("gear"), 0);
+        EXPECT_GT(showsBadge("no_drop"), 20);
+        user.holdKeys(0);
+        user.dragTo(Spot(Platform::Point(1502, 500)));
+        user.release();
+    });
+    takeNotices();
+    user.press(item);
+    user.dragTo(Spot(item).movedBy(10, 0));
     EXPECT_THAT(takeNotices(), IsEmpty());
 }
 

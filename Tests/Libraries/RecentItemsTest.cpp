@@ -3,7 +3,9 @@
 #include "Examples/Host/LibraryContent.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_RecentItemView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryBadges.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemCells.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
 
@@ -81,6 +83,36 @@ TEST_F(RecentItemsTest, AShiftDragOutOfTheWindowHandsTheItemAndTheScreenPointToT
     user.drag(from, Spot(cell(recent, 4)).movedBy(0, 10), Platform::kShiftKeyMask);
     EXPECT_TRUE(takeNotices().empty());
     EXPECT_EQ(panelOf(recent).collectionView().selectionIndexes(), std::set{3});
+}
+
+TEST_F(RecentItemsTest, AShiftDragShowsTheItemFadedWithAMoveBadgeAtThePointer)
+{
+    recentItems.insertItem(std::make_unique<Example::BrushItem>(L"oil", L"Oil", Example::libraryThumbnail(0),
+                               Example::libraryThumbnail(5), Utility::ImageBuffer()),
+        L"recent1");
+    auto& recent = showRecentItems();
+    auto& dragged = dynamic_cast<TARecentItemImageView&>(cell(recent, 0));
+    const Platform::Image picture = dragged.secondaryImage();
+    ASSERT_FALSE(picture.isNull());
+    const Platform::Point to(1500, 500);
+    user.meanwhile([&] { user.dragTo(Spot(to)); });
+    user.meanwhile([&] {
+        // Its bottom left corner 16 points left of and below the pointer; the picture in the top 32 points, the badge
+        // at the bottom right over it, and nothing else.
+        Platform::View& view = floatingViewOfSize({40, 40});
+        EXPECT_EQ(view.window()->frame().origin, to - Platform::Point(16, 16));
+        EXPECT_EQ(pointsUnlike(user, view, {0, 8, 32, 32}, picture, {0, 16, 32, 24}, 0.75), 0);
+        EXPECT_EQ(pointsUnlike(user, view, {24, 0, 16, 16}, libraryBadge("move_badge")), 0);
+        EXPECT_TRUE(isNear(user.pixel(Spot(view, {36, 30})), Platform::Color::clearColor()));
+        EXPECT_TRUE(isNear(user.pixel(Spot(view, {4, 4})), Platform::Color::clearColor()));
+        user.release();
+    });
+    takeNotices();
+    user.holdKeys(Platform::kShiftKeyMask);
+    user.press(dragged);
+    user.dragTo(Spot(dragged).movedBy(10, 0));
+    user.holdKeys(0);
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"itemDroppedOutside(oil, 1500, 580)"});
 }
 
 TEST_F(RecentItemsTest, AListReplacedDuringADragIsNotAskedForTheDroppedItem)
