@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Menus/Menu.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
@@ -350,6 +351,32 @@ TEST_F(LayerListTest, ADraggedLayerIsMovedByTheHost)
     user.drag(inRow(L"Sketch"), inRow(L"Background", 0.1));
     EXPECT_EQ(tree.takeCalls(), (Calls{"moveItems 1 to top at 0"}));
     EXPECT_EQ(shownRows(outline), (Rows{{0, L"Sketch"}, {0, L"Background"}}));
+}
+
+TEST_F(LayerListTest, ADraggedRowShowsEveryColumnOfItFaded)
+{
+    auto& outline = showList();
+    const int row = rowOf(outline, L"Glaze");
+    const Platform::Rect rect = outline.rectOfRow(row);
+    tree.takeCalls();
+    user.press(Spot(outline, {rect.maxX() - 2, rect.midY()}));
+    std::vector<std::pair<Platform::Point, Platform::Color>> shown;
+    for (double x = 0.5; x < rect.width(); x += 9) {
+        for (const double down : {3.5, rect.height() / 2, rect.height() - 3.5})
+            shown.emplace_back(
+                Platform::Point(x, down), user.pixel(Spot(outline, {rect.minX() + x, rect.minY() + down})));
+    }
+    user.dragTo(Spot(outline, {rect.maxX() - 2, rect.midY() + 8}));
+    user.dragTo(Spot(Platform::Point(1500, 500)));
+
+    Platform::View& image = floatingViewOfSize(rect.size);
+    for (const auto& [point, color] : shown) {
+        const Platform::Point inImage(point.x, rect.height() - point.y);
+        EXPECT_TRUE(isNear(user.pixel(Spot(image, inImage)), color.withAlpha(0.7 * color.alpha())))
+            << point.x << ", " << point.y;
+    }
+    user.release();
+    EXPECT_EQ(tree.takeCalls(), Calls{}) << "dropped outside, it moves nothing";
 }
 
 TEST_F(LayerListTest, ARightClickOnAMaskAsksTheHostForItsMenu)

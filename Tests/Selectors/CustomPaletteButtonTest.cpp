@@ -1,3 +1,4 @@
+#include "Tests/Support/Pictures.h"
 #include "Tests/Support/WorkspaceTest.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Buttons/TACustomPaletteButton.h"
@@ -135,6 +136,59 @@ TEST_F(CustomPaletteButtonTest, APressThatLeavesOrOnlyArmsAMoveIsJudgedByWhereIt
     brush.disable();
     user.click(brush);
     EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(CustomPaletteButtonTest, AMovedButtonShowsItsIconFadedOrABarePillInTextMode)
+{
+    // Red over blue, so that a picture turned upside down shows.
+    std::vector<std::uint32_t> halves(32 * 32, 0xFF0000FF);
+    std::fill(halves.begin(), halves.begin() + 32 * 16, 0xFFFF0000);
+    host.customPaletteItem("brush").icon.fromRawPixels(32, 32, halves.data(), 0);
+    CustomPaletteButton& brush = add("brush", 0);
+    user.hover(brush);
+    ASSERT_EQ(user.pixel(Spot(brush, {16, 8})), Platform::Color::redColor());
+    const auto startMove = [&](CustomPaletteButton& button) {
+        user.holdKeys(Platform::kShiftKeyMask);
+        user.press(button);
+        user.dragTo(Spot(button).movedBy(8, 0));
+        user.dragTo(Spot(Platform::Point(900, 300)));
+    };
+    const auto endMove = [&] {
+        user.release();
+        user.holdKeys(0);
+    };
+
+    startMove(brush);
+    {
+        Platform::View& image = floatingViewOfSize({32, 32});
+        for (const auto& [point, color] :
+            {std::pair{Platform::Point(4, 28), Platform::Color::redColor()}, {{28, 17}, Platform::Color::redColor()},
+                {{4, 4}, Platform::Color::blueColor()}, {{28, 15}, Platform::Color::blueColor()}}) {
+            EXPECT_TRUE(isNear(user.pixel(Spot(image, point)), color.withAlpha(0.75))) << point.x << ", " << point.y;
+        }
+    }
+    endMove();
+
+    // The pill alone, without the caption, across the middle 18 points of the height.
+    brush.setTextMode();
+    palette->flow();
+    user.settle();
+    const Platform::Size size = viewOf(brush).frame().size;
+    startMove(brush);
+    {
+        Platform::View& image = floatingViewOfSize(size);
+        const Platform::Color grey = Platform::Color::fromWhite(0.53);
+        for (double x = 8.5; x < size.width - 8; x += 2)
+            EXPECT_TRUE(isNear(user.pixel(Spot(image, {x, size.height / 2})), grey)) << x;
+        for (const Platform::Point point : {Platform::Point(size.width / 2, 9.5), {size.width / 2, 26.5}, {8, 20}})
+            EXPECT_TRUE(isNear(user.pixel(Spot(image, point)), grey)) << point.x << ", " << point.y;
+        for (const Platform::Point point :
+            {Platform::Point(size.width / 2, 8.5), {size.width / 2, 27.5}, {0.5, 9.5}, {size.width - 0.5, 26.5}}) {
+            EXPECT_TRUE(isNear(user.pixel(Spot(image, point)), Platform::Color::clearColor()))
+                << point.x << ", " << point.y;
+        }
+    }
+    endMove();
 }
 
 TEST_F(CustomPaletteButtonTest, RemovingTheLastButtonFromItsOwnRightClickRemovesThePalette)
