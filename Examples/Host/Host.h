@@ -49,11 +49,11 @@ public:
     /// Saves the settings and the presets, and releases the library's process-wide tables.
     ~Host() override;
 
-    /// Answers to "mac", the name under which UI files and string files address this implementation of the framework.
     /// A library of the kind `type`, shown in a new list of that name, with `count` items of generated pictures whose
     /// ids are `listName` and their number.
     Library& addLibrary(const std::wstring& name, const std::wstring& type, const std::string& listName, int count = 0);
 
+    /// Answers to "mac", the name under which UI files and string files address this implementation of the framework.
     bool matchesOperatingSystem(const std::string& name) override { return name == "mac"; }
     void willAllocate(std::size_t byteCount) override { mAnnouncedBytes += byteCount; }
     /// The sum of the allocations announced so far.
