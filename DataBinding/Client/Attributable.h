@@ -3,8 +3,11 @@
 // The registry of a UI object's attributes. The attributes are members of the object and chain themselves into the
 // registry, which so owns and allocates nothing.
 
+#include "DataBinding/Client/AttributeMap.h"
+
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tavon::Ardenix::Utility::XML {
@@ -68,7 +71,7 @@ public:
 
     /// Applies an element's UTF-8 texts in name order; an empty or missing text leaves its attribute alone. The map
     /// gains an empty entry for each attribute it lacks. A TavPref::Detail::BadConversion ends the pass.
-    void initAttributes(std::map<std::string, std::string>& attributes);
+    void initAttributes(AttributeMap& attributes);
 
     bool containsAttribute(const std::string& name) const;
 
@@ -78,6 +81,8 @@ public:
 private:
     struct NamedAttribute;
     std::vector<NamedAttribute> attributesInNameOrder() const;
+    /// The attributes newest first, and their names.
+    void collect(std::vector<IAttribute*>& attributes, std::vector<std::string_view>& names) const;
 
     IAttribute* mNewest = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "DataBinding/Client/Attributable.h"
 
-#include "DataBinding/Client/AttributeEntries.h"
 #include "DataBinding/Client/AttributeType.h"
 #include "DataBinding/Client/BindingText.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -8,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -36,8 +36,14 @@ bool isHeldBack(const IAttribute& attribute, const std::string& text)
 /// once. Names are literals: the same pointers are the same names.
 class NameOrders {
 public:
-    /// The positions in `names` of the names in name order, without the later namesakes.
-    static const std::vector<std::uint16_t>& of(const std::vector<std::string_view>& names)
+    struct Order {
+        /// The positions in the sequence of the names in name order, without the later namesakes.
+        std::vector<std::uint16_t> positions;
+        /// Those names.
+        std::shared_ptr<const AttributeMap::Names> names;
+    };
+
+    static const Order& of(const std::vector<std::string_view>& names)
     {
         thread_local NameOrders orders;
         return orders.find(names);
@@ -47,27 +53,33 @@ private:
     // Each class adds a sequence or two, so the limit is only there for registries that keep changing.
     static constexpr std::size_t kMostSequences = 4096;
 
-    struct Order {
+    struct Sequence {
         std::vector<const char*> names;
-        std::vector<std::uint16_t> positions;
+        Order order;
     };
 
-    const std::vector<std::uint16_t>& find(const std::vector<std::string_view>& names)
+    const Order& find(const std::vector<std::string_view>& names)
     {
         std::size_t hash = names.size();
         for (const std::string_view name : names)
             hash = hash * 31 + std::hash<const void*>{}(name.data());
-        const auto found = mOrders.find(hash);
-        if (found != mOrders.end() && std::ranges::equal(found->second.names, names, {}, {}, &std::string_view::data))
-            return found->second.positions;
+        const auto found = mSequences.find(hash);
+        if (found != mSequences.end()
+            && std::ranges::equal(found->second.names, names, {}, {}, &std::string_view::data))
+            return found->second.order;
 
-        if (mOrders.size() >= kMostSequences)
-            mOrders.clear();
-        Order& order = mOrders[hash];
-        order.names.assign(names.size(), nullptr);
-        std::ranges::transform(names, order.names.begin(), &std::string_view::data);
-        order.positions = sorted(names);
-        return order.positions;
+        if (mSequences.size() >= kMostSequences)
+            mSequences.clear();
+        Sequence& sequence = mSequences[hash];
+        sequence.names.assign(names.size(), nullptr);
+        std::ranges::transform(names, sequence.names.begin(), &std::string_view::data);
+        sequence.order.positions = sorted(names);
+        auto inNameOrder = std::make_shared<AttributeMap::Names>();
+        inNameOrder->reserve(sequence.order.positions.size());
+        for (const std::uint16_t position : sequence.order.positions)
+            inNameOrder->push_back(names[position]);
+        sequence.order.names = std::move(inNameOrder);
+        return sequence.order;
     }
 
     static std::vector<std::uint16_t> sorted(const std::vector<std::string_view>& names)
@@ -85,7 +97,7 @@ private:
         return positions;
     }
 
-    std::unordered_map<std::size_t, Order> mOrders;
+    std::unordered_map<std::size_t, Sequence> mSequences;
 };
 
 } // namespace
@@ -146,19 +158,34 @@ IAttribute* Attributable::getAttributeByName(const std::string& name) const
     return attribute;
 }
 
-void Attributable::initAttributes(std::map<std::string, std::string>& attributes)
+void Attributable::initAttributes(AttributeMap& attributes)
 {
-    // Both sequences are in name order, so one walk over the map finds every entry.
-    auto entry = attributes.begin();
-    AttributeEntries& entries = AttributeEntries::kept();
-    for (const auto& [name, attribute] : attributesInNameOrder()) {
-        while (entry != attributes.end() && entry->first < name)
-            ++entry;
-        if (entry == attributes.end() || entry->first != name)
-            entries.addEmpty(attributes, entry, name);
-        else if (const std::string& text = entry->second; !text.empty() && !isHeldBack(*attribute, text))
-            attribute->fromString(utf8_to_w(text));
+    std::vector<IAttribute*> attributesNewestFirst;
+    std::vector<std::string_view> names;
+    collect(attributesNewestFirst, names);
+    const NameOrders::Order& order = NameOrders::of(names);
+    const AttributeMap::Names& inNameOrder = *order.names;
+
+    // Only the entries made so far can hold a text, and they are in name order too, so one walk over the names finds
+    // them all. A value that does not convert ends the pass with the entries of the names before it added.
+    auto name = inNameOrder.begin();
+    for (const auto& [given, text] : attributes.entriesMade()) {
+        name = std::lower_bound(name, inNameOrder.end(), std::string_view(given));
+        if (name == inNameOrder.end())
+            break;
+        if (*name != given || text.empty())
+            continue;
+        IAttribute& attribute = *attributesNewestFirst[order.positions[name - inNameOrder.begin()]];
+        if (isHeldBack(attribute, text))
+            continue;
+        try {
+            attribute.fromString(utf8_to_w(text));
+        } catch (...) {
+            attributes.addEmpty(order.names, static_cast<std::size_t>(name - inNameOrder.begin()));
+            throw;
+        }
     }
+    attributes.addEmpty(order.names, inNameOrder.size());
 }
 
 void Attributable::createSchema(Utility::XML::Node* parent, std::map<std::string, Utility::XML::Node*>* customTypes)
@@ -178,24 +205,29 @@ void Attributable::createSchema(Utility::XML::Node* parent, std::map<std::string
     }
 }
 
-std::vector<Attributable::NamedAttribute> Attributable::attributesInNameOrder() const
+void Attributable::collect(std::vector<IAttribute*>& attributes, std::vector<std::string_view>& names) const
 {
     std::size_t count = 0;
     for (const IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext)
         ++count;
 
     // Newest first, so that of namesakes the newest is kept.
-    std::vector<IAttribute*> attributes;
-    std::vector<std::string_view> names;
     attributes.reserve(count);
     names.reserve(count);
     for (IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext) {
         attributes.push_back(attribute);
         names.emplace_back(attribute->mName);
     }
+}
+
+std::vector<Attributable::NamedAttribute> Attributable::attributesInNameOrder() const
+{
+    std::vector<IAttribute*> attributes;
+    std::vector<std::string_view> names;
+    collect(attributes, names);
 
     std::vector<NamedAttribute> inNameOrder;
-    const std::vector<std::uint16_t>& positions = NameOrders::of(names);
+    const std::vector<std::uint16_t>& positions = NameOrders::of(names).positions;
     inNameOrder.reserve(positions.size());
     for (const std::uint16_t position : positions)
         inNameOrder.push_back({names[position], attributes[position]});

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace Tavon::Ardenix::DataBinding {
 namespace {
 
@@ -34,7 +36,7 @@ struct Control : Attributable, IEventSender {
             once();
     }
 
-    std::map<std::string, std::string> element;
+    AttributeMap element;
     std::vector<const IDataSource*> changes;
     std::function<void()> action;
 
@@ -74,6 +76,36 @@ TEST_F(AttributeTest, PlainTextsAreAppliedInNameOrder)
     EXPECT_THAT(Control(R"(enabled="true" caption="")").changes, ElementsAre());
     EXPECT_EQ(Control(R"(caption="General|Absent")").caption.getValue(), L"?Absent?");
     EXPECT_THROW(Control(R"(enabled="maybe")"), TavPref::Detail::BadConversion);
+}
+
+TEST_F(AttributeTest, TheMapGainsAnEmptyEntryForEachAttributeItLacksAndEachNameLookedFor)
+{
+    Control control;
+    AttributeMap element{{"flow", "fill"}, {"other", "x"}};
+    control.initAttributes(element);
+    EXPECT_EQ(element.lookFor("pad-left"), "");
+    EXPECT_TRUE(element.contains("caption"));
+    EXPECT_EQ(element.valueOf("width"), "");
+    EXPECT_EQ(element.count("absent"), 0u);
+    EXPECT_THROW(element.at("absent"), std::out_of_range);
+    element.at("id") = "given";
+
+    const AttributeMap expected{{"caption", ""}, {"enabled", ""}, {"flow", "fill"}, {"id", "given"}, {"other", "x"},
+        {"pad-left", ""}, {"width", ""}};
+    const AttributeMap copy = element;
+    EXPECT_EQ(copy, expected);
+    EXPECT_EQ(element.size(), expected.size());
+    EXPECT_EQ(element.erase("caption"), 1u);
+    EXPECT_FALSE(element.contains("caption"));
+    AttributeMap moved = std::move(element);
+    EXPECT_TRUE(element.empty());
+    EXPECT_FALSE(element.contains("width"));
+    EXPECT_EQ(moved.size(), expected.size() - 1);
+
+    // A value that does not convert ends the pass with the entries of the names before it.
+    AttributeMap bad{{"enabled", "maybe"}, {"zeta", "z"}};
+    EXPECT_THROW(control.initAttributes(bad), TavPref::Detail::BadConversion);
+    EXPECT_EQ(bad, (AttributeMap{{"caption", ""}, {"enabled", "maybe"}, {"zeta", "z"}}));
 }
 
 TEST_F(AttributeTest, ABoundAttributeAndTheHostHearEachOther)
@@ -192,7 +224,7 @@ TEST_F(AttributeTest, ALaterAttributeHidesItsNamesake)
     Control control;
     {
         Attribute<int> later("flow", 0, &control);
-        std::map<std::string, std::string> element{{"flow", "7"}};
+        AttributeMap element{{"flow", "7"}};
         control.initAttributes(element);
         EXPECT_EQ(later.getValue(), 7);
         EXPECT_EQ(control.getAttributeByName("flow"), &later);

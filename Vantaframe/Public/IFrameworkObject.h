@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "DataBinding/Client/AttributeMap.h"
 #include "DataBinding/Client/Enumerations.h"
 #include "Vantakit/Public/Rect.h"
 
@@ -23,7 +24,7 @@ class ICocoaObject;
 }
 
 /// The attributes of an XML element, or the arguments of a message. Names and values are UTF-8.
-using AttributeMap = std::map<std::string, std::string>;
+using AttributeMap = DataBinding::AttributeMap;
 
 class IFrameworkObject {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataBinding/Client/AttributeMap.h"
 #include "Vantaframe/Public/IOldMenu.h"
 
 #include <map>
@@ -22,7 +23,7 @@ class Menu;
 /// Turns UI files and single elements into objects, keeps the top-level ones and broadcasts messages to them.
 class IItemFactory : public IOldMenuFactory {
 public:
-    using Attributes = std::map<std::string, std::string>;
+    using Attributes = DataBinding::AttributeMap;
 
     /// Sends a message down every top-level tree, then to the objects that registered for broadcasts.
     virtual void notify(const std::string& message, Attributes& arguments) = 0;

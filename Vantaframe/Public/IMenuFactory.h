@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataBinding/Client/AttributeMap.h"
 #include "Vantaframe/Public/IMenu.h"
 
 #include <map>
@@ -14,7 +15,7 @@ namespace Tavon::Ardenix::Framework {
 /// step with the shortcut-key manager.
 class IMenuFactory {
 public:
-    using Attributes = std::map<std::string, std::string>;
+    using Attributes = DataBinding::AttributeMap;
 
     virtual ~IMenuFactory() = default;
 

@@ -1,6 +1,5 @@
 #include "Vantaframe/Source/ObjectBuilder.h"
 
-#include "DataBinding/Client/AttributeEntries.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ControlTheme.h"
@@ -199,7 +198,7 @@ void ObjectBuilder::startElement(const std::string& element, AttributeMap attrib
         attributes = std::move(*fromCaller);
     }
     startConstruct(element, attributes);
-    DataBinding::AttributeEntries::kept().recycle(attributes);
+    attributes.recycle();
 }
 
 IFrameworkObject* ObjectBuilder::startConstruct(const std::string& element, AttributeMap& attributes)

@@ -21,7 +21,7 @@ constexpr char kChildrenGroup[] = "Object.children";
 Node* append(Node* parent, const std::string& name, AttributeMap attributes = {})
 {
     auto* node = parent->mChildren.create(name);
-    node->mAttributes.merge(attributes);
+    node->mAttributes.merge(attributes.toMap());
     return node;
 }
 

@@ -29,15 +29,16 @@ std::vector<TVXStringUTF8> xmlFilesIn(const std::wstring& folder)
 AttributeMap toAttributeMap(const char** attributes)
 {
     AttributeMap map;
-    Utility::XML::NodeAttributes::getAttributes(attributes, &map);
+    for (; attributes && attributes[0]; attributes += 2) {
+        if (attributes[1])
+            map.emplace(attributes[0], attributes[1]);
+    }
     return map;
 }
 
 const std::string& valueOf(const AttributeMap& attributes, const std::string& name)
 {
-    static const std::string kAbsent;
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? kAbsent : found->second;
+    return attributes.valueOf(name);
 }
 
 bool passesOperatingSystemFilter(const AttributeMap& attributes)

@@ -3,7 +3,6 @@
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/Objects/Utility/AttributeParts.h"
 
-#include "DataBinding/Client/AttributeEntries.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Objects/Menus/MenuFactory.h"
 #include "Vantakit/Public/MathUtils.h"
@@ -77,9 +76,9 @@ void readIndentAxis(Utility::UnitValue<int>& indent, const std::string& text, co
 }
 
 /// The text of an entry, which the map gains empty when it lacks it.
-std::string& entry(AttributeMap& attributes, std::string_view name)
+const std::string& entry(AttributeMap& attributes, const char* name)
 {
-    return DataBinding::AttributeEntries::kept().entry(attributes, name);
+    return attributes.lookFor(name);
 }
 
 } // namespace
@@ -136,12 +135,13 @@ void Object::initializeAppDefaultsObjectAttributes(AttributeMap& attributes)
 void Object::readDeclaredAttributes(AttributeMap& attributes)
 {
     // "enabled" may name a command, which the bool attribute would reject as a bad value. It is for readEnabled().
-    std::string& enabled = entry(attributes, "enabled");
-    const bool isBool = enabled == "true" || enabled == "false" || enabled == "1" || enabled == "0";
-    if (isBool || hasDataSourceTag(enabled)) {
+    const std::string& text = entry(attributes, "enabled");
+    const bool isBool = text == "true" || text == "false" || text == "1" || text == "0";
+    if (isBool || text.empty() || hasDataSourceTag(text)) {
         initAttributes(attributes);
         return;
     }
+    std::string& enabled = attributes["enabled"];
     std::string command = std::exchange(enabled, {});
     initAttributes(attributes);
     enabled = std::move(command);

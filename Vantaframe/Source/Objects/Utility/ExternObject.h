@@ -21,7 +21,7 @@ public:
     /// Reloads every suspended extern, whether or not its source has changed.
     static void resumeExterns();
 
-    void initializeAttributes(std::map<std::string, std::string>& attributes) override;
+    void initializeAttributes(AttributeMap& attributes) override;
     void create() override;
 
     void loadSource(bool layOutAgain);

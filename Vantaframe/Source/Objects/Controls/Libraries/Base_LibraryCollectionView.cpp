@@ -40,7 +40,7 @@ LibraryCollectionView::~LibraryCollectionView()
     deleteLibraryViews();
 }
 
-void LibraryCollectionView::initializeAttributes(std::map<std::string, std::string>& attributes)
+void LibraryCollectionView::initializeAttributes(AttributeMap& attributes)
 {
     Object::initializeAttributes(attributes);
     mOverrideSelectionChanged = attributes["overrideSelectionChanged"];

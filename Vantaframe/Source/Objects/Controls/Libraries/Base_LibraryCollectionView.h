@@ -19,7 +19,7 @@ public:
     explicit LibraryCollectionView(IFrameworkObject* parent);
     ~LibraryCollectionView() override;
 
-    void initializeAttributes(std::map<std::string, std::string>& attributes) override;
+    void initializeAttributes(AttributeMap& attributes) override;
     void postCreate() override;
     void enable() override;
     void disable() override;
