@@ -102,8 +102,7 @@ const std::string& AttributeMap::lookFor(const char* name)
     const auto found = mEntries.lower_bound(view);
     if (found != mEntries.end() && found->first == view)
         return found->second;
-    if (isKeptName(view))
-        return kAbsent;
+    // A name that is kept already may be kept twice: it is made once.
     if (mLookedForCount == kMostLookedFor)
         return make(found, view);
     mLookedFor[mLookedForCount++] = view;

@@ -84,19 +84,19 @@ template double FormatterObject::getTaggedValue<double>(const std::string&);
 
 void FormatterObject::initializeAttributes(AttributeMap& attributes)
 {
-    mFormatSourceName = attributes["format-source"];
+    mFormatSourceName = attributes.lookFor("format-source");
     if (!mFormatSourceName.empty())
         return;
 
-    mFormat = attributes["format"];
+    mFormat = attributes.lookFor("format");
     if (mFormat.empty())
         mFormat = "string";
     mFormatSourceName = "formatter-" + mFormat;
 
-    const std::pair<std::string, std::string&> settings[] = {
+    const std::pair<const char*, std::string&> settings[] = {
         {"min", mMinimum}, {"max", mMaximum}, {"step", mStep}, {"precision", mPrecision}};
     for (const auto& [name, value] : settings) {
-        value = attributes[name];
+        value = attributes.lookFor(name);
         if (!value.empty())
             mFormatSourceName.append("-").append(name).append("-").append(value);
     }
