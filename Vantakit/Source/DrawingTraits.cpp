@@ -40,6 +40,18 @@ constexpr DescriptionItem kDescriptionItems[] = {
     {L"grip:", Trait::GripColor},
 };
 
+/// The names as the keys of the host's defaults, made once.
+const std::string& nameOf(Trait trait)
+{
+    static const auto names = [] {
+        std::vector<std::string> result;
+        for (const std::string_view name : kTraitNames)
+            result.emplace_back(name);
+        return result;
+    }();
+    return names[static_cast<std::size_t>(trait)];
+}
+
 const std::unordered_map<std::string_view, Trait>& traitsByName()
 {
     static const auto traits = [] {
@@ -201,9 +213,9 @@ const IDrawingTraits* DrawingTraits::hostTraits() const
 std::string DrawingTraits::applicationDefault(Trait trait) const
 {
     IAppServices* services = _AppServices();
-    const std::string name = getTraitStringFromEnum(trait);
-    if (!services || name.empty())
+    if (!services || trait >= Trait::Unnamed)
         return {};
+    const std::string& name = nameOf(trait);
     return services->getString(mColorScheme.empty() ? name : w_to_mb(services->defaultsKeyPrefix(mColorScheme)) + name);
 }
 
