@@ -331,6 +331,11 @@ template <typename T>
 UnitValue<T> UnitValue<T>::parse(const std::wstring& text)
 {
     UnitValue result(kMarker<T>);
+    // Every key ends in ':', so a text without one is a plain value.
+    if (text.find(L':') == std::wstring::npos) {
+        result = text;
+        return result;
+    }
     const auto readKey = [&text, &result](const wchar_t* key, Part part) {
         std::wstring token;
         const bool isFound = String::Tokenizer<wchar_t>::getToken(text, key, L';', token);
