@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Handle.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -10,19 +11,39 @@ namespace Tavon::Ardenix::Platform {
 /// The untyped part of `Signal`: callbacks in the order of their registration.
 class ObserverList {
 public:
-    using Observer = std::function<void(const void* argument)>;
+    /// One registration. A signal makes its own kind, which knows the type of the argument.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        virtual ~Entry() = default;
+
+        virtual void call(const void* argument) = 0;
+
+    private:
+        friend class ObserverList;
+
+        /// Null once the entry is cancelled or its list has gone.
+        ObserverList* mOwner = nullptr;
+        std::shared_ptr<Entry> mNext;
+        Entry* mPrevious = nullptr;
+    };
 
     ObserverList() = default;
     ObserverList(const ObserverList&) = delete;
     ObserverList& operator=(const ObserverList&) = delete;
     ~ObserverList();
 
-    Handle add(Observer observer);
+    Handle add(std::shared_ptr<Entry> entry);
     void notify(const void* argument) const;
 
 private:
-    struct Entries;
-    std::shared_ptr<Entries> mEntries;
+    void remove(Entry& entry);
+
+    std::shared_ptr<Entry> mFirst;
+    Entry* mLast = nullptr;
+    std::size_t mCount = 0;
 };
 
 /// Tells observers of something that happened. An observer may add or cancel observers, or destroy the signal: one
@@ -32,12 +53,23 @@ class Signal {
 public:
     Handle connect(std::function<void(const T&)> observer)
     {
-        return mObservers.add([call = std::move(observer)](const void* value) { call(*static_cast<const T*>(value)); });
+        return mObservers.add(std::make_shared<Observer>(std::move(observer)));
     }
 
     void send(const T& value) const { mObservers.notify(&value); }
 
 private:
+    struct Observer final : ObserverList::Entry {
+        explicit Observer(std::function<void(const T&)> function)
+            : function(std::move(function))
+        {
+        }
+
+        void call(const void* value) override { function(*static_cast<const T*>(value)); }
+
+        std::function<void(const T&)> function;
+    };
+
     ObserverList mObservers;
 };
 

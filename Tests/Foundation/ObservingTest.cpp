@@ -51,6 +51,47 @@ TEST(ObservingTest, ObserversMayChangeTheListOrDestroyTheSender)
     EXPECT_EQ(calls, "first third third ");
 }
 
+TEST(ObservingTest, ACancelledObserverLeavesTheOthersInTheirOrder)
+{
+    for (std::size_t cancelled = 0; cancelled < 4; ++cancelled) {
+        Signal<int> signal;
+        std::vector<int> seen;
+        std::vector<Handle> handles;
+        for (int observer = 0; observer < 4; ++observer)
+            handles.push_back(signal.connect([&seen, observer](int value) { seen.push_back(10 * value + observer); }));
+        handles[cancelled].cancel();
+        handles.push_back(signal.connect([&seen](int value) { seen.push_back(10 * value + 9); }));
+
+        signal.send(1);
+        std::vector<int> expected;
+        for (const int observer : {0, 1, 2, 3, 9}) {
+            if (observer != static_cast<int>(cancelled))
+                expected.push_back(10 + observer);
+        }
+        EXPECT_EQ(seen, expected) << cancelled;
+    }
+}
+
+TEST(ObservingTest, ASignalGoesWithManyObserversAndObserversThatCancelOthersAsTheyGo)
+{
+    auto signal = std::make_unique<Signal<>>();
+    std::vector<Handle> handles;
+    for (int observer = 0; observer < 100'000; ++observer)
+        handles.push_back(signal->connect([] {}));
+    // This observer alone owns the handle of the one after it, and so cancels that one when it is destroyed.
+    auto next = std::make_shared<Handle>();
+    handles.push_back(signal->connect([next] {}));
+    *next = signal->connect([] {});
+    next.reset();
+    int calls = 0;
+    const Handle counted = signal->connect([&calls] { ++calls; });
+
+    signal->send();
+    signal.reset();
+    EXPECT_EQ(calls, 1);
+    handles.clear();
+}
+
 TEST(ObservingTest, NotificationsAreFilteredByNameAndSender)
 {
     NotificationCenter center;
