@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Platform/Foundation/Liveness.h"
 #include "Platform/Foundation/Signal.h"
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Tavon::Ardenix::Platform {
@@ -51,7 +51,6 @@ private:
 
     T mValue{};
     mutable Signal<T> mChanged;
-    Liveness mLiveness;
 };
 
 /// Makes something, usually a view, follow a `Property`. It is a member of the follower and disconnects when it is
@@ -68,13 +67,16 @@ public:
     void bind(Property<T>& property, Observer apply)
     {
         mProperty = &property;
-        mPropertyAlive = property.mLiveness.token();
-        mConnection = property.observe(apply);
+        mConnection = property.mChanged.connect(apply, mRegistration);
         apply(property.get());
     }
 
     void unbind() { *this = Binding(); }
-    bool isBound() const { return mConnection && mPropertyAlive; }
+    bool isBound() const
+    {
+        const auto registration = mRegistration.lock();
+        return mConnection && registration && registration->isConnected();
+    }
 
     /// The way back: stores the user's edit in the property, if there still is one.
     void write(T value)
@@ -85,7 +87,8 @@ public:
 
 private:
     Property<T>* mProperty = nullptr;
-    Liveness::Token mPropertyAlive;
+    /// Connected for as long as the property exists and the binding holds on to it.
+    std::weak_ptr<const ObserverList::Entry> mRegistration;
     Handle mConnection;
 };
 

@@ -20,6 +20,7 @@ public:
         virtual ~Entry() = default;
 
         virtual void call(const void* argument) = 0;
+        bool isConnected() const { return mOwner != nullptr; }
 
     private:
         friend class ObserverList;
@@ -54,6 +55,14 @@ public:
     Handle connect(std::function<void(const T&)> observer)
     {
         return mObservers.add(std::make_shared<Observer>(std::move(observer)));
+    }
+
+    /// Also lets `registration` follow the connection, which ends with the handle or with the signal.
+    Handle connect(std::function<void(const T&)> observer, std::weak_ptr<const ObserverList::Entry>& registration)
+    {
+        auto entry = std::make_shared<Observer>(std::move(observer));
+        registration = entry;
+        return mObservers.add(std::move(entry));
     }
 
     void send(const T& value) const { mObservers.notify(&value); }

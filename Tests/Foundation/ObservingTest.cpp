@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Liveness.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Property.h"
 
