@@ -2,6 +2,7 @@
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <gmock/gmock.h>
 
@@ -77,5 +78,11 @@ int main(int argc, char** argv)
 
     testing::InitGoogleMock(&argc, argv);
     Testing::failTestsOnUnexpectedLog();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The web engine's threads last as long as the toolkit's application, which the library made and keeps for good,
+    // and would go on reading the toolkit's data while the process takes that data apart. Ending the application
+    // ends them first.
+    if (showsWebPages())
+        delete QCoreApplication::instance();
+    return result;
 }
