@@ -44,6 +44,7 @@ TEST_F(ColorSetTest, ShowsHuesBetweenBlackAndWhiteAndWritesTheColourClicked)
     user.click(Spot(*set.swatches()[3]));
     const std::string line = "rgb " + [&] {
         std::ostringstream hex;
+        hex.imbue(std::locale::classic());
         hex << std::hex << std::uppercase << host.convertPixel(0xD6FF8000);
         return hex.str();
     }();

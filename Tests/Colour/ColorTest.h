@@ -6,6 +6,7 @@
 #include "Tests/Support/FrameworkTest.h"
 
 #include <functional>
+#include <locale>
 #include <sstream>
 
 namespace Tavon::Ardenix::Testing {
@@ -14,7 +15,8 @@ class ColorTest : public FrameworkTest {
 protected:
     using Lines = std::vector<std::string>;
 
-    /// Notes every change of a source as "name value", the value of an unsigned source in hexadecimal.
+    /// Notes every change of a source as "name value", the value of an unsigned source in hexadecimal, in the same
+    /// digits whatever the program's locale.
     class Journal {
     public:
         template <class T>
@@ -22,6 +24,7 @@ protected:
         {
             mListeners.push_back(std::make_unique<Listener>([this, name, &source] {
                 std::ostringstream line;
+                line.imbue(std::locale::classic());
                 if constexpr (std::is_same_v<T, unsigned int>)
                     line << name << ' ' << std::hex << std::uppercase << source.getValue();
                 else

@@ -1,6 +1,7 @@
 // A save that the disk has no room for, or that the process does not live to finish, leaves the earlier file whole.
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/CommaLocale.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Public/KeyCodes.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
@@ -148,6 +149,39 @@ TEST_F(SavesTest, AProcessKilledWhileItSavesLeavesTheEarlierFiles)
     PresetsSerializer::Instance("Pen")->GetPresetListNames(&names);
     EXPECT_EQ(names.size(), 1U);
     EXPECT_NE(keys().OpenSet(keySet, "Mine"), Framework::ISCKManager::kNoKeySet);
+}
+
+TEST_F(SavesTest, FilesWrittenInACommaLocaleAreThoseOfCAndReadBackThere)
+{
+    auto* scale = DataBinding::findTypedSource<float>("pen-scale");
+    ASSERT_NE(scale, nullptr);
+    PresetsSerializer& pen = *PresetsSerializer::Instance("Pen");
+    const auto saveAll = [&] {
+        scale->setValue(1234.75f, nullptr);
+        pen.DeleteNamedPreset(L"Heavy");
+        pen.AddNamedPreset(L"Heavy");
+        Framework::LayoutManager::instance()->save();
+        keys().SaveSet(keySet);
+        std::vector<std::string> texts;
+        for (const auto& save : saves)
+            texts.push_back(userFiles.read(save.name));
+        return texts;
+    };
+    std::vector<std::string> inComma;
+    {
+        const CommaLocale comma;
+        inComma = saveAll();
+    }
+    const std::vector<std::string> inC = saveAll();
+    for (std::size_t i = 0; i < saves.size(); ++i)
+        EXPECT_EQ(inComma[i], inC[i]) << saves[i].what;
+    EXPECT_THAT(inComma[1], ::testing::HasSubstr(">1234.75<"));
+
+    // Read again from the file, here.
+    PresetsSerializer::FinalizeInstances();
+    scale->setValue(0, nullptr);
+    EXPECT_TRUE(PresetsSerializer::Instance("Pen")->SelectNamedPreset(L"Heavy"));
+    EXPECT_EQ(scale->getValue(), 1234.75f);
 }
 
 } // namespace Tavon::Ardenix::Testing

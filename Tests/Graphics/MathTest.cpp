@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 namespace Tavon::Ardenix::Testing {
@@ -49,7 +50,9 @@ TEST(TextAlignment, AssignmentMergesByGroupButCopyingCopies)
 
 TEST(Geometry, RealPointsStreamWithoutASeparatorAndMacRectsKeep16Bits)
 {
+    // In the stream's own locale, which here has a decimal point.
     std::wstringstream stream;
+    stream.imbue(std::locale::classic());
     stream << RealPoint{1.5, -2};
     EXPECT_EQ(stream.str(), L"1.5-2");
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Text.h"
 #include "Platform/Views/Controls/FieldEditor.h"
+#include "Tests/Support/CommaLocale.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Text/Cocoa_Label.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Text/Cocoa_MaskedEdit.h"
@@ -206,6 +207,29 @@ TEST_F(MaskedEditTest, ALiveFieldWritesEveryKeyAndGoesOnFollowingTheHost)
 
     name = L"Chalk";
     EXPECT_EQ(field.stringValue(), "Chalk");
+}
+
+TEST_F(MaskedEditTest, InACommaLocaleANumberShowsAndTakesTheCommaAndNoPointsBetweenThousands)
+{
+    auto& size = host.addSource("size", 1234.5f);
+    const auto text = [&](const char* id) { return ui->view<TATextField>(id).stringValue(); };
+    {
+        const CommaLocale comma;
+        ui = &show(R"(<masked-edit id="pixels" data-source="size" format="pixels" precision="1"/>
+            <masked-edit id="float" data-source="size" format="float" precision="2" step="0.25" max="5000"/>)");
+        // The user's comma in a field of pixels, a point in a plain number.
+        EXPECT_EQ(text("pixels"), "1234,5 px");
+        EXPECT_EQ(text("float"), "1234.50");
+
+        ui->view<TATextField>("float").selectText();
+        user.type("2,75\n");
+        EXPECT_EQ(size.getValue(), 2.75f);
+        EXPECT_EQ(text("pixels"), "2,8 px");
+        user.pressKey(Key::UpArrow);
+        EXPECT_EQ(size.getValue(), 3.0f);
+    }
+    size = 1234.5f;
+    EXPECT_EQ(text("pixels"), "1234.5 px");
 }
 
 TEST_F(MaskedEditTest, ACommitMayDeleteTheField)

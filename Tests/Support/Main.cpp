@@ -6,8 +6,11 @@
 #include <QString>
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <locale>
 
 using namespace Tavon::Ardenix;
 
@@ -63,8 +66,17 @@ extern "C" const char* __asan_default_options()
 }
 
 /// Tests run offscreen and in English, whatever the desktop is. VANTAFRAME_TEST_PLATFORM names another Qt platform.
+/// VANTAFRAME_TEST_LOCALE names a locale that the program adopts as its C and C++ locale, as a host may, while the
+/// user's own settings stay English.
 int main(int argc, char** argv)
 {
+    if (const char* locale = std::getenv("VANTAFRAME_TEST_LOCALE")) {
+        if (!std::setlocale(LC_ALL, locale)) {
+            std::fprintf(stderr, "There is no locale %s here: scripts/setup makes it.\n", locale);
+            return 1;
+        }
+        std::locale::global(std::locale(locale));
+    }
     const char* platform = std::getenv("VANTAFRAME_TEST_PLATFORM");
     setenv("QT_QPA_PLATFORM", platform ? platform : "offscreen", true);
     unsetenv("QT_QPA_PLATFORMTHEME");
