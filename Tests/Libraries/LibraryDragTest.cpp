@@ -228,6 +228,11 @@ TEST_F(LibraryDragTest, TheDragWindowShowsTheItemFadedInAFrameWithTheBadgeOfWhat
     });
     user.meanwhile([&] {
         EXPECT_EQ(showsBadge("add_badge"), 0);
+        user.dragTo(Spot(Platform::Point(1500, 501)));
+    });
+    // Where nothing takes the drop, the refusal shows even while Option asks for a copy.
+    user.meanwhile([&] {
+        EXPECT_EQ(showsBadge("no_drop"), 0);
         user.holdKeys(0);
         user.dragTo(Spot(Platform::Point(1500, 500)));
     });
