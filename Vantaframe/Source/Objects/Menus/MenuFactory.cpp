@@ -134,7 +134,8 @@ Menu* MenuFactory::createMenu(const std::string& guid, const std::wstring& title
 
 std::shared_ptr<MenuItem> MenuFactory::createItem(const std::string& guid)
 {
-    const std::string flyout = valueOf(mDescriptions.itemFlyouts, guid);
+    const auto found = mDescriptions.itemFlyouts.find(guid);
+    const std::string flyout = found == mDescriptions.itemFlyouts.end() ? std::string() : found->second;
     Menu* submenu = flyout.empty() ? nullptr : menuWithGUIDAndTitle(flyout, guid);
     auto item = MenuItem::create(guid, MenuFiles::menuText(guid), submenu);
     item->setShortcutKey(shortcutKeyOf(guid));
