@@ -216,7 +216,9 @@ std::string DrawingTraits::applicationDefault(Trait trait) const
     if (!services || trait >= Trait::Unnamed)
         return {};
     const std::string& name = nameOf(trait);
-    return services->getString(mColorScheme.empty() ? name : w_to_mb(services->defaultsKeyPrefix(mColorScheme)) + name);
+    if (mColorScheme.empty())
+        return services->getString(name);
+    return services->getString(w_to_mb(services->defaultsKeyPrefix(mColorScheme)) + name);
 }
 
 } // namespace Tavon::Ardenix::Utility
