@@ -25,7 +25,14 @@ std::string w_to_mb(const std::wstring& text)
 
 std::wstring utf8_to_w(const std::string& text)
 {
-    return CFStringGetWideString(text.c_str());
+    // Most texts are ASCII, which reads character for character; the text ends at its first zero either way.
+    const char* const first = text.c_str();
+    const char* last = first;
+    while (*last != 0 && static_cast<unsigned char>(*last) < 0x80)
+        ++last;
+    if (*last == 0)
+        return std::wstring(first, last);
+    return CFStringGetWideString(first);
 }
 
 std::string w_to_utf8(const std::wstring& text)
