@@ -35,6 +35,11 @@ constexpr struct {
     {L"%ah", kUnitApplicationHeightPercent},
 };
 
+/// Whatever holds a suffix holds its first character.
+constexpr std::wstring_view kSuffixInitials = L"pcmiu%";
+static_assert(std::ranges::all_of(kSuffixes,
+    [](const auto& suffix) { return kSuffixInitials.find(suffix.text.front()) != std::wstring_view::npos; }));
+
 constexpr const wchar_t* kValueKey = L"value:";
 constexpr const wchar_t* kMinimumKey = L"minimum:";
 constexpr const wchar_t* kMaximumKey = L"maximum:";
@@ -136,6 +141,12 @@ float convert(float number, UnitCode unit)
 template <typename T>
 UnitCode Units<T>::getUnit(const std::wstring& text, std::size_t* pos)
 {
+    // Most lengths are plain numbers, which hold no first letter of any suffix.
+    if (text.find_first_of(kSuffixInitials.data(), 0, kSuffixInitials.size()) == std::wstring::npos) {
+        if (pos)
+            *pos = std::wstring::npos;
+        return kUnitPixels;
+    }
     const auto* suffix = std::ranges::find_if(
         kSuffixes, [&text](const auto& candidate) { return text.find(candidate.text) != std::wstring::npos; });
     const bool isFound = suffix != std::end(kSuffixes);
