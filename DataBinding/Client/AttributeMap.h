@@ -114,9 +114,6 @@ public:
     friend bool operator==(const AttributeMap& a, const AttributeMap& b);
     friend bool operator<(const AttributeMap& a, const AttributeMap& b);
 
-    /// Keeps the map's entries for the maps to come, and leaves it empty.
-    void recycle();
-
 private:
     static constexpr std::size_t kMostLookedFor = 32;
 

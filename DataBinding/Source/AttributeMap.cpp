@@ -8,20 +8,7 @@ namespace Tavon::Ardenix::DataBinding {
 
 namespace {
 
-/// Enough for the maps of several elements that are being read at once.
-constexpr std::size_t kMostSpare = 256;
-/// A longer text is let go of, so that the entries kept stay small.
-constexpr std::size_t kLongestKeptText = 64;
-
 const std::string kAbsent;
-
-/// The entries of spent maps on this thread, which new entries reuse instead of being allocated again. The last is
-/// handed out first, and renamed.
-std::vector<AttributeMap::node_type>& spareEntries()
-{
-    thread_local std::vector<AttributeMap::node_type> spare;
-    return spare;
-}
 
 } // namespace
 
@@ -166,14 +153,7 @@ void AttributeMap::makeLookedFor() const
 
 std::string& AttributeMap::make(const_iterator hint, std::string_view name) const
 {
-    auto& spare = spareEntries();
-    if (spare.empty())
-        return mEntries.emplace_hint(hint, name, std::string())->second;
-
-    node_type entry = std::move(spare.back());
-    spare.pop_back();
-    entry.key().assign(name);
-    return mEntries.insert(hint, std::move(entry))->second;
+    return mEntries.emplace_hint(hint, name, std::string())->second;
 }
 
 AttributeMap::iterator AttributeMap::begin()
@@ -313,20 +293,6 @@ bool operator<(const AttributeMap& a, const AttributeMap& b)
     a.makeAll();
     b.makeAll();
     return a.mEntries < b.mEntries;
-}
-
-void AttributeMap::recycle()
-{
-    auto& spare = spareEntries();
-    while (!mEntries.empty() && spare.size() < kMostSpare) {
-        node_type entry = mEntries.extract(mEntries.begin());
-        if (entry.mapped().capacity() > kLongestKeptText)
-            entry.mapped() = std::string();
-        else
-            entry.mapped().clear();
-        spare.push_back(std::move(entry));
-    }
-    clear();
 }
 
 } // namespace Tavon::Ardenix::DataBinding

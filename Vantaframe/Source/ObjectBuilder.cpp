@@ -198,7 +198,6 @@ void ObjectBuilder::startElement(const std::string& element, AttributeMap attrib
         attributes = std::move(*fromCaller);
     }
     startConstruct(element, attributes);
-    attributes.recycle();
 }
 
 IFrameworkObject* ObjectBuilder::startConstruct(const std::string& element, AttributeMap& attributes)
