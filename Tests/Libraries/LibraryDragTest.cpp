@@ -195,7 +195,10 @@ TEST_F(LibraryDragTest, TheDragWindowShowsTheItemFadedInAFrameWithTheBadgeOfWhat
 {
     Adapter& library = showLibrary(R"(data-source="papers" library-type="paper")");
     const TALibraryImageView& item = itemView(library, 1);
-    const Platform::Point samples[] = {{6, 6}, {18, 18}, {12, 26}, {30, 10}, {26, 30}};
+    // Half a point apart, so that at two pixels a point each of them counts.
+    std::vector<Platform::Point> samples;
+    for (double x = 4.25; x < 32; x += 0.5)
+        samples.insert(samples.end(), {{x, 10.25}, {x, 18.75}, {x, 26.25}});
     std::vector<Platform::Color> shown;
     for (const Platform::Point point : samples)
         shown.push_back(user.pixel(Spot(item, point)));
@@ -204,7 +207,7 @@ TEST_F(LibraryDragTest, TheDragWindowShowsTheItemFadedInAFrameWithTheBadgeOfWhat
     const Platform::Rect badge(28, 0, 16, 16);
     const Platform::Rect belowTheItem(28, 0, 16, 8);
     const auto showsBadge = [&](const char* name) {
-        return pointsUnlike(user, dragView(), badge, libraryBadge(name), belowTheItem);
+        return pixelsUnlike(user, dragView(), badge, libraryBadge(name), belowTheItem);
     };
 
     const Spot over = onto(library, 2);
@@ -213,7 +216,7 @@ TEST_F(LibraryDragTest, TheDragWindowShowsTheItemFadedInAFrameWithTheBadgeOfWhat
     // badge for a move.
     user.meanwhile([&] {
         Platform::View& view = dragView();
-        for (std::size_t index = 0; index < std::size(samples); ++index) {
+        for (std::size_t index = 0; index < samples.size(); ++index) {
             const Platform::Color& color = shown[index];
             const Platform::Point inWindow = samples[index] + Platform::Point(0, 8);
             EXPECT_TRUE(isNear(user.pixel(Spot(view, inWindow)),

@@ -101,8 +101,8 @@ TEST_F(RecentItemsTest, AShiftDragShowsTheItemFadedWithAMoveBadgeAtThePointer)
         // at the bottom right over it, and nothing else.
         Platform::View& view = floatingViewOfSize({40, 40});
         EXPECT_EQ(view.window()->frame().origin, to - Platform::Point(16, 16));
-        EXPECT_EQ(pointsUnlike(user, view, {0, 8, 32, 32}, picture, {0, 16, 32, 24}, 0.75), 0);
-        EXPECT_EQ(pointsUnlike(user, view, {24, 0, 16, 16}, libraryBadge("move_badge")), 0);
+        EXPECT_EQ(pixelsUnlike(user, view, {0, 8, 32, 32}, picture, {0, 16, 32, 24}, 0.75), 0);
+        EXPECT_EQ(pixelsUnlike(user, view, {24, 0, 16, 16}, libraryBadge("move_badge")), 0);
         EXPECT_TRUE(isNear(user.pixel(Spot(view, {36, 30})), Platform::Color::clearColor()));
         EXPECT_TRUE(isNear(user.pixel(Spot(view, {4, 4})), Platform::Color::clearColor()));
         user.release();

@@ -35,15 +35,19 @@ inline bool isNear(const Platform::Color& color, const Platform::Color& expected
         && near(color.blue() * color.alpha(), expected.blue() * expected.alpha());
 }
 
-/// How many points of `area` in the view show otherwise than the picture drawn into a rectangle of that size at that
-/// opacity, one pixel a point; only those within `compared` count, when it is given. Transparent parts of the picture
-/// count as well.
-inline int pointsUnlike(User& user, const Platform::View& view, const Platform::Rect& area,
+/// How many pixels of `area` in the view show otherwise than the picture drawn into a rectangle of that size at that
+/// opacity, at the window's pixels a point; only those within `compared` count, when it is given. Transparent parts of
+/// the picture count as well.
+inline int pixelsUnlike(User& user, const Platform::View& view, const Platform::Rect& area,
     const Platform::Image& picture, const Platform::Rect& compared = {}, double opacity = 1)
 {
-    const Platform::Image drawn = Platform::Image::draw(area.size, [&] {
-        picture.drawInRect({{}, area.size}, {}, Platform::CompositingOperation::Copy, opacity);
-    });
+    const double scale = view.window() ? view.window()->backingScaleFactor() : 1;
+    const Platform::Image drawn = Platform::Image::draw(
+        area.size,
+        [&] {
+            picture.drawInRect({{}, area.size}, {}, Platform::CompositingOperation::Copy, opacity);
+        },
+        scale);
     const int width = drawn.pixelsWide();
     const int height = drawn.pixelsHigh();
     std::vector<std::uint32_t> pixels(width * height);
@@ -51,7 +55,7 @@ inline int pointsUnlike(User& user, const Platform::View& view, const Platform::
     int unlike = 0;
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const Platform::Point point(area.minX() + column + 0.5, area.maxY() - row - 0.5);
+            const Platform::Point point(area.minX() + (column + 0.5) / scale, area.maxY() - (row + 0.5) / scale);
             if (!compared.isEmpty() && !compared.contains(point))
                 continue;
             const std::uint32_t pixel = pixels[row * width + column];

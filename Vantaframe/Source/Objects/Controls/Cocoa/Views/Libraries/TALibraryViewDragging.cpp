@@ -115,7 +115,12 @@ Image TALibraryView::draggingImageForItemAtIndex(int index, Size* size) const
     const Image snapshot = view->snapshot();
     if (imageView)
         imageView->setInsertionPoint(insertion);
-    return Image::draw(bounds, [&] { snapshot.drawInRect({{}, bounds}, {}, CompositingOperation::Copy, 1); });
+    return Image::draw(
+        bounds,
+        [&] {
+            snapshot.drawInRect({{}, bounds}, {}, CompositingOperation::Copy, 1);
+        },
+        window() ? window()->backingScaleFactor() : 1);
 }
 
 std::shared_ptr<TALibraryItem> TALibraryView::draggingItem() const
