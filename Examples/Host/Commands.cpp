@@ -20,14 +20,14 @@ Command& Commands::command(const std::string& name)
 std::vector<std::string> Commands::executedCommands() const
 {
     std::vector<std::string> names;
-    for (const Request& request : mRequests)
+    for (const Request& request : mRequests.calls())
         names.push_back(request.command);
     return names;
 }
 
 void Commands::executeCommand(const std::string& name, const std::string& argument)
 {
-    mRequests.push_back({name, argument});
+    mRequests.add({name, argument});
     Command* found = findCommand(name);
     if (!found || !found->enabled)
         return;

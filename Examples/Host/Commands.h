@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Examples/Host/Notices.h"
+#include "Examples/Host/RecentCalls.h"
 #include "Vantaframe/Public/Host/ICommandHost.h"
 #include "Vantaframe/Public/Host/ICommandServices.h"
 
@@ -42,8 +43,8 @@ public:
     /// The command of that name, made if need be.
     Command& command(const std::string& name);
 
-    /// Everything that the framework has asked to run, be it defined and enabled or not.
-    const std::vector<Request>& commandRequests() const { return mRequests; }
+    /// The latest of what the framework has asked to run, be it defined and enabled or not, the oldest first.
+    const std::vector<Request>& commandRequests() const { return mRequests.calls(); }
     /// The commands of those requests.
     std::vector<std::string> executedCommands() const;
 
@@ -67,7 +68,7 @@ private:
     Command* findCommand(const std::string& name);
 
     std::map<std::string, Command> mCommands;
-    std::vector<Request> mRequests;
+    RecentCalls<Request> mRequests;
     double mLastMenuActionTimestamp = 0.0;
 };
 

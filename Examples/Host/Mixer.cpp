@@ -18,19 +18,19 @@ void Mixer::setPixel(int x, int y, std::uint32_t color)
 
 void Mixer::mouseDown(int x, int y, int)
 {
-    mMouse.push_back("down " + std::to_string(x) + ' ' + std::to_string(y));
+    mMouse.add("down " + std::to_string(x) + ' ' + std::to_string(y));
     dab(x, y);
 }
 
 void Mixer::mouseDrag(int x, int y, int)
 {
-    mMouse.push_back("drag " + std::to_string(x) + ' ' + std::to_string(y));
+    mMouse.add("drag " + std::to_string(x) + ' ' + std::to_string(y));
     dab(x, y);
 }
 
 void Mixer::mouseUp(int x, int y, int)
 {
-    mMouse.push_back("up " + std::to_string(x) + ' ' + std::to_string(y));
+    mMouse.add("up " + std::to_string(x) + ' ' + std::to_string(y));
 }
 
 void Mixer::dab(int x, int y)
@@ -83,7 +83,7 @@ void Mixer::renderCanvas(std::int16_t x, std::int16_t y, std::int16_t width, std
     if (canvasWidth != mWidth || canvasHeight != mHeight)
         resize(canvasWidth, canvasHeight);
     mRegion = {x, y, width, height};
-    mRendered.push_back(mRegion);
+    mRendered.add(mRegion);
 }
 
 const std::uint32_t* Mixer::canvasRow(std::int16_t row)

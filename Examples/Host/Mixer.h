@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataBinding/Client/TypedDataSource.h"
+#include "Examples/Host/RecentCalls.h"
 #include "Vantaframe/Public/Host/IColorMixerContext.h"
 #include "Vantakit/Public/Rect.h"
 
@@ -28,10 +29,10 @@ public:
     std::uint32_t pixel(int x, int y) const;
     /// Changes a pixel without telling anybody.
     void setPixel(int x, int y, std::uint32_t color);
-    /// The regions asked for by renderCanvas(), the oldest first.
-    const std::vector<Utility::Rect>& renderedRegions() const { return mRendered; }
-    /// The points of the mouse, "down 3 4", "drag 5 6", "up 5 6" and "enter".
-    const std::vector<std::string>& mouse() const { return mMouse; }
+    /// The latest regions asked for by renderCanvas(), the oldest first.
+    const std::vector<Utility::Rect>& renderedRegions() const { return mRendered.calls(); }
+    /// The latest points of the mouse, "down 3 4", "drag 5 6", "up 5 6" and "enter".
+    const std::vector<std::string>& mouse() const { return mMouse.calls(); }
 
     void prepare() override { mReady = true; }
     bool isCanvasReady() override { return mReady; }
@@ -41,7 +42,7 @@ public:
     void mouseDown(int x, int y, int extra) override;
     void mouseDrag(int x, int y, int extra) override;
     void mouseUp(int x, int y, int extra) override;
-    void mouseEnter() override { mMouse.push_back("enter"); }
+    void mouseEnter() override { mMouse.add("enter"); }
 
     void getUpdateRect(Utility::Rect* rect) override;
     void renderCanvas(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::int16_t canvasWidth,
@@ -69,8 +70,8 @@ private:
     std::vector<std::uint32_t> mPixels;
     Utility::Rect mDirty{0, 0, 0, 0};
     Utility::Rect mRegion{0, 0, 0, 0};
-    std::vector<Utility::Rect> mRendered;
-    std::vector<std::string> mMouse;
+    RecentCalls<Utility::Rect> mRendered;
+    RecentCalls<std::string> mMouse;
 };
 
 } // namespace Tavon::Ardenix::Example

@@ -70,6 +70,28 @@ TEST_F(ExampleHostTest, EventsConnectToRespondersByName)
     EXPECT_THAT(host.executedCommands(), ElementsAre("zoom", "zoom"));
 }
 
+// The gallery runs on this host for hours: a record that kept every frame's region, stroke or command grew with each.
+TEST_F(ExampleHostTest, RecordsOfCallsKeepTheLatestOnly)
+{
+    constexpr int kCalls = 2500;
+    for (int i = 0; i < kCalls; ++i) {
+        host.mixer.renderCanvas(static_cast<std::int16_t>(i), 0, 1, 1, 8, 8);
+        host.mixer.mouseUp(i, 0, 0);
+        host.executeCommand("stroke", std::to_string(i));
+    }
+
+    constexpr int kKept = static_cast<int>(Example::RecentCalls<int>::kKept);
+    const auto& regions = host.mixer.renderedRegions();
+    ASSERT_EQ(regions.size(), kKept);
+    EXPECT_EQ(regions.front().x, kCalls - kKept);
+    EXPECT_EQ(regions.back().x, kCalls - 1);
+    ASSERT_EQ(host.mixer.mouse().size(), kKept);
+    EXPECT_EQ(host.mixer.mouse().front(), "up " + std::to_string(kCalls - kKept) + " 0");
+    ASSERT_EQ(host.commandRequests().size(), kKept);
+    EXPECT_EQ(host.commandRequests().front().argument, std::to_string(kCalls - kKept));
+    EXPECT_EQ(host.commandRequests().back().argument, std::to_string(kCalls - 1));
+}
+
 TEST_F(ExampleHostTest, ListAnnouncesItsChangesAndABatchOnce)
 {
     auto& list = host.addTextList("papers", {L"Linen", L"Canvas"});
