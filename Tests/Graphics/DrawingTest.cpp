@@ -41,6 +41,31 @@ TEST(Drawing, StrokesAreCentredOnThePathAndFramesLieInsideTheirRect)
         "..../.##./....");
 }
 
+TEST(Drawing, AStrokeThatDiffersFromTheOneBeforeInAnyWayIsOutlinedForItself)
+{
+    const auto coverage = [](auto drawing) { return coverageOf(Image::draw({4, 3}, drawing)); };
+    const auto line = [](Point end, double width, LineCapStyle cap) {
+        return [=] {
+            BezierPath path = BezierPath::withLine({1.5, 1.5}, end);
+            path.setLineWidth(width);
+            path.setLineCapStyle(cap);
+            path.stroke();
+        };
+    };
+    const auto base = line({2.5, 1.5}, 1, LineCapStyle::Butt);
+    const auto other = [] { BezierPath::withRect({0.5, 0.5, 3, 2}).stroke(); };
+
+    for (const auto& variant : {line({3.5, 1.5}, 1, LineCapStyle::Butt), line({2.5, 1.5}, 2, LineCapStyle::Butt),
+             line({2.5, 1.5}, 1, LineCapStyle::Square)}) {
+        coverage(other);
+        const std::string alone = coverage(variant);
+        coverage(base);
+        EXPECT_EQ(coverage(variant), alone);
+        EXPECT_NE(alone, coverage(base));
+    }
+    EXPECT_EQ(coverage(base), coverage(base));
+}
+
 TEST(Drawing, RestoringBringsBackColourClipAndTransform)
 {
     const Image image = Image::draw({3, 1}, [] {

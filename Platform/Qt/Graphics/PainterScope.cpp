@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -37,6 +38,45 @@ const QImage& pixelsForSize(const Image& image, QSizeF devicePixels)
         return whole;
     return image.data()->reduced(devicePixels.boundedTo(whole.size()).toSize().expandedTo({1, 1}));
 }
+
+/// Outlining a stroke costs more than filling the outline, and the same stroke comes again and again: the border of
+/// each field in a column is the same path in the field's own coordinates. So the last outline is kept.
+class LastOutline {
+public:
+    const QPainterPath& of(const BezierPath& path, double width)
+    {
+        if (!isOf(path, width)) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(width);
+            stroker.setCapStyle(kCapStyles[static_cast<int>(path.lineCapStyle())]);
+            stroker.setJoinStyle(kJoinStyles[static_cast<int>(path.lineJoinStyle())]);
+            stroker.setMiterLimit(kMiterLimit);
+            stroker.setCurveThreshold(kCurveTolerance);
+            mOutline = stroker.createStroke(toQPainterPath(path));
+            mElements.assign(path.elements().begin(), path.elements().end());
+            mWindingRule = path.windingRule();
+            mCapStyle = path.lineCapStyle();
+            mJoinStyle = path.lineJoinStyle();
+            mWidth = width;
+        }
+        return mOutline;
+    }
+
+private:
+    bool isOf(const BezierPath& path, double width) const
+    {
+        return !mElements.empty() && width == mWidth && path.lineCapStyle() == mCapStyle
+            && path.lineJoinStyle() == mJoinStyle && path.windingRule() == mWindingRule
+            && std::ranges::equal(path.elements(), mElements);
+    }
+
+    std::vector<BezierPath::Element> mElements;
+    WindingRule mWindingRule{};
+    LineCapStyle mCapStyle{};
+    LineJoinStyle mJoinStyle{};
+    double mWidth = 0;
+    QPainterPath mOutline;
+};
 
 } // namespace
 
@@ -134,13 +174,9 @@ void PainterScope::strokePath(const BezierPath& path, const Color& color)
         return;
 
     // The outline is filled, because the painter's short cut for thin pens misplaces their ends and corners.
-    QPainterPathStroker stroker;
-    stroker.setWidth(path.lineWidth() > 0 ? path.lineWidth() : 1 / backingScaleFactor());
-    stroker.setCapStyle(kCapStyles[static_cast<int>(path.lineCapStyle())]);
-    stroker.setJoinStyle(kJoinStyles[static_cast<int>(path.lineJoinStyle())]);
-    stroker.setMiterLimit(kMiterLimit);
-    stroker.setCurveThreshold(kCurveTolerance);
-    mPainter.fillPath(stroker.createStroke(toQPainterPath(path)), brushFor(color));
+    static LastOutline outlines;
+    mPainter.fillPath(
+        outlines.of(path, path.lineWidth() > 0 ? path.lineWidth() : 1 / backingScaleFactor()), brushFor(color));
 }
 
 void PainterScope::fillPathWithGradient(const BezierPath& path, const Gradient& gradient, Point start, Point end)
