@@ -2,6 +2,7 @@
 #include "Platform/Views/Panel.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryBadges.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Selectors/TASelectorView.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
 #include "Vantaframe/Source/Objects/Dialogs/Cocoa/Cocoa_NewDialog.h"
@@ -268,6 +269,30 @@ TEST_F(SelectorTest, AShiftDragOutOfItsWindowGivesTheHostTheDropPoint)
     user.drag(ui["s"], inside, Platform::kShiftKeyMask);
     EXPECT_THAT(takeNotices(), IsEmpty());
     user.drag(ui["s"], Spot(Platform::Point(900, 300)), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(round, 900, 780)"));
+}
+
+TEST_F(SelectorTest, AShiftDragShowsItsPictureFadedWithTheMoveBadgeAroundThePointer)
+{
+    auto& ui = show(selector("s"));
+    const Platform::Image picture = ui.view<TASelectorView>("s").image();
+    ASSERT_FALSE(picture.isNull());
+    const Platform::Point to(900, 300);
+    user.meanwhile([&] { user.dragTo(Spot(to)); });
+    user.meanwhile([&] {
+        // Centred on the pointer: the picture in the top 32 points, the badge of a move at the bottom right over it.
+        Platform::View& view = floatingViewOfSize({40, 40});
+        EXPECT_EQ(view.window()->frame().origin, to - Platform::Point(20, 20));
+        EXPECT_EQ(pixelsUnlike(user, view, {0, 8, 32, 32}, picture, {0, 16, 32, 24}, 0.75), 0);
+        EXPECT_EQ(pixelsUnlike(user, view, {24, 0, 16, 16}, libraryBadge("move_badge")), 0);
+        EXPECT_TRUE(Testing::isNear(user.pixel(Spot(view, {36, 30})), Platform::Color::clearColor()));
+        user.release();
+    });
+    takeNotices();
+    user.holdKeys(Platform::kShiftKeyMask);
+    user.press(ui["s"]);
+    user.dragTo(Spot(ui["s"]).movedBy(10, 0));
+    user.holdKeys(0);
     EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(round, 900, 780)"));
 }
 

@@ -1,5 +1,5 @@
-// The 16 by 16 badges that a dragged library item shows: "add_badge" (a copy), "gear" (a custom palette button),
-// "no_drop" and "move_badge". They are drawn in code, so that they come with the library.
+// The 16 by 16 badges that dragged library items, recent items and selectors show: "add_badge" (a copy), "gear" (a
+// custom palette button), "no_drop" and "move_badge". They are drawn in code, so that they come with the library.
 #pragma once
 
 #include "Platform/Graphics/Image.h"

@@ -5,6 +5,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Cursor.h"
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryBadges.h"
 
 #include <cmath>
 
@@ -23,25 +24,6 @@ constexpr double kTriangleOutlineWidth = 0.5;
 constexpr int kDragThreshold = 6;
 constexpr double kDragImageSide = 40;
 constexpr double kDragPictureAlpha = 0.75;
-
-/// The badge on a dragged item that says it can be put elsewhere: four arrows on a dark disc.
-void drawMoveBadge(const Rect& rect)
-{
-    BezierPath::withOvalInRect(rect).fill(Platform::Color::fromWhite(0.2, 0.9));
-    const Point centre(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
-    const double reach = rect.size.width / 2 - 3;
-    const double head = 2.5;
-    const Platform::Color white = Platform::Color::whiteColor();
-    for (const Point direction : {Point(1, 0), Point(-1, 0), Point(0, 1), Point(0, -1)}) {
-        const Point tip(centre.x + direction.x * reach, centre.y + direction.y * reach);
-        BezierPath shaft = BezierPath::withLine(centre, tip);
-        shaft.setLineWidth(1.2);
-        shaft.stroke(white);
-        const Point back(tip.x - direction.x * head, tip.y - direction.y * head);
-        const Point side(direction.y * head, direction.x * head);
-        BezierPath::withPolygon({tip, back + side, back - side}).fill(white);
-    }
-}
 
 } // namespace
 
@@ -148,7 +130,7 @@ Platform::Image TASelectorView::makeDragImage() const
 {
     const auto draw = [this] {
         mImage.drawInRect(Rect(0, 8, 32, 32), {}, Platform::CompositingOperation::Copy, kDragPictureAlpha);
-        drawMoveBadge(Rect(24, 0, 16, 16));
+        libraryBadge("move_badge").drawInRect(Rect(24, 0, 16, 16), {}, Platform::CompositingOperation::Copy, 1);
     };
     return Platform::Image::draw(
         Platform::Size(kDragImageSide, kDragImageSide), draw, window() ? window()->backingScaleFactor() : 1);
