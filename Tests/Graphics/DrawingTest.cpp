@@ -64,6 +64,23 @@ TEST(Drawing, AStrokeThatDiffersFromTheOneBeforeInAnyWayIsOutlinedForItself)
         EXPECT_NE(alone, coverage(base));
     }
     EXPECT_EQ(coverage(base), coverage(base));
+
+    // The same corner, joined otherwise.
+    const auto corner = [](LineJoinStyle join) {
+        return [=] {
+            BezierPath path;
+            path.moveToPoint({0, 1.5});
+            path.lineToPoint({2.5, 1.5});
+            path.lineToPoint({2.5, 3});
+            path.setLineWidth(2);
+            path.setLineJoinStyle(join);
+            path.stroke();
+        };
+    };
+    const std::string mitred = coverage(corner(LineJoinStyle::Miter));
+    const std::string bevelled = coverage(corner(LineJoinStyle::Bevel));
+    EXPECT_NE(bevelled, mitred);
+    EXPECT_EQ(coverage(corner(LineJoinStyle::Miter)), mitred);
 }
 
 TEST(Drawing, RestoringBringsBackColourClipAndTransform)
