@@ -7,7 +7,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Tavon::Ardenix::Utility::XML {
@@ -81,8 +80,8 @@ public:
 private:
     struct NamedAttribute;
     std::vector<NamedAttribute> attributesInNameOrder() const;
-    /// The attributes newest first, and their names.
-    void collect(std::vector<IAttribute*>& attributes, std::vector<std::string_view>& names) const;
+    class Registry;
+    void collect(Registry& registry) const;
 
     IAttribute* mNewest = nullptr;
 };

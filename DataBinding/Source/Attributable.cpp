@@ -6,8 +6,10 @@
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -43,7 +45,7 @@ public:
         std::shared_ptr<const AttributeMap::Names> names;
     };
 
-    static const Order& of(const std::vector<std::string_view>& names)
+    static const Order& of(std::span<const char* const> names)
     {
         thread_local NameOrders orders;
         return orders.find(names);
@@ -58,37 +60,35 @@ private:
         Order order;
     };
 
-    const Order& find(const std::vector<std::string_view>& names)
+    const Order& find(std::span<const char* const> names)
     {
         std::size_t hash = names.size();
-        for (const std::string_view name : names)
-            hash = hash * 31 + std::hash<const void*>{}(name.data());
+        for (const char* name : names)
+            hash = hash * 31 + std::hash<const void*>{}(name);
         const auto found = mSequences.find(hash);
-        if (found != mSequences.end()
-            && std::ranges::equal(found->second.names, names, {}, {}, &std::string_view::data))
+        if (found != mSequences.end() && std::ranges::equal(found->second.names, names))
             return found->second.order;
 
         if (mSequences.size() >= kMostSequences)
             mSequences.clear();
         Sequence& sequence = mSequences[hash];
-        sequence.names.assign(names.size(), nullptr);
-        std::ranges::transform(names, sequence.names.begin(), &std::string_view::data);
+        sequence.names.assign(names.begin(), names.end());
         sequence.order.positions = sorted(names);
         auto inNameOrder = std::make_shared<AttributeMap::Names>();
         inNameOrder->reserve(sequence.order.positions.size());
         for (const std::uint16_t position : sequence.order.positions)
-            inNameOrder->push_back(names[position]);
+            inNameOrder->emplace_back(names[position]);
         sequence.order.names = std::move(inNameOrder);
         return sequence.order;
     }
 
-    static std::vector<std::uint16_t> sorted(const std::vector<std::string_view>& names)
+    static std::vector<std::uint16_t> sorted(std::span<const char* const> names)
     {
         std::vector<std::uint16_t> positions(names.size());
         for (std::size_t position = 0; position < positions.size(); ++position)
             positions[position] = static_cast<std::uint16_t>(position);
         // Among namesakes the one in front stays in front, and so is the one that is kept.
-        const auto nameAt = [&names](std::uint16_t position) { return names[position]; };
+        const auto nameAt = [&names](std::uint16_t position) { return std::string_view(names[position]); };
         std::ranges::stable_sort(positions, {}, nameAt);
         // std::unique, since clang 14 cannot compile the subrange that std::ranges::unique returns.
         const auto hidden = std::unique(positions.begin(), positions.end(),
@@ -122,6 +122,47 @@ void IAttribute::leaveRegistry()
     mNext = nullptr;
     mPointerToThis = nullptr;
 }
+
+/// The attributes of a registry newest first, so that of namesakes the newest is kept, and their names. Most
+/// registries fit in the buffers, so that reading an element allocates nothing for them.
+class Attributable::Registry {
+public:
+    void add(IAttribute* attribute, const char* name)
+    {
+        if (mCount < kInline) {
+            mInlineAttributes[mCount] = attribute;
+            mInlineNames[mCount] = name;
+        } else {
+            if (mCount == kInline) {
+                mSpilledAttributes.assign(mInlineAttributes.begin(), mInlineAttributes.end());
+                mSpilledNames.assign(mInlineNames.begin(), mInlineNames.end());
+            }
+            mSpilledAttributes.push_back(attribute);
+            mSpilledNames.push_back(name);
+        }
+        ++mCount;
+    }
+
+    IAttribute* attribute(std::size_t position) const
+    {
+        return mCount > kInline ? mSpilledAttributes[position] : mInlineAttributes[position];
+    }
+
+    std::span<const char* const> names() const
+    {
+        return mCount > kInline ? std::span<const char* const>(mSpilledNames)
+                                : std::span<const char* const>(mInlineNames.data(), mCount);
+    }
+
+private:
+    static constexpr std::size_t kInline = 128;
+
+    std::size_t mCount = 0;
+    std::array<IAttribute*, kInline> mInlineAttributes;
+    std::array<const char*, kInline> mInlineNames;
+    std::vector<IAttribute*> mSpilledAttributes;
+    std::vector<const char*> mSpilledNames;
+};
 
 struct Attributable::NamedAttribute {
     std::string_view name;
@@ -160,10 +201,9 @@ IAttribute* Attributable::getAttributeByName(const std::string& name) const
 
 void Attributable::initAttributes(AttributeMap& attributes)
 {
-    std::vector<IAttribute*> attributesNewestFirst;
-    std::vector<std::string_view> names;
-    collect(attributesNewestFirst, names);
-    const NameOrders::Order& order = NameOrders::of(names);
+    Registry registry;
+    collect(registry);
+    const NameOrders::Order& order = NameOrders::of(registry.names());
     const AttributeMap::Names& inNameOrder = *order.names;
 
     // Only the entries made so far can hold a text, and they are in name order too, so one walk over the names finds
@@ -175,7 +215,7 @@ void Attributable::initAttributes(AttributeMap& attributes)
             break;
         if (*name != given || text.empty())
             continue;
-        IAttribute& attribute = *attributesNewestFirst[order.positions[name - inNameOrder.begin()]];
+        IAttribute& attribute = *registry.attribute(order.positions[name - inNameOrder.begin()]);
         if (isHeldBack(attribute, text))
             continue;
         try {
@@ -205,32 +245,22 @@ void Attributable::createSchema(Utility::XML::Node* parent, std::map<std::string
     }
 }
 
-void Attributable::collect(std::vector<IAttribute*>& attributes, std::vector<std::string_view>& names) const
+void Attributable::collect(Registry& registry) const
 {
-    std::size_t count = 0;
-    for (const IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext)
-        ++count;
-
-    // Newest first, so that of namesakes the newest is kept.
-    attributes.reserve(count);
-    names.reserve(count);
-    for (IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext) {
-        attributes.push_back(attribute);
-        names.emplace_back(attribute->mName);
-    }
+    for (IAttribute* attribute = mNewest; attribute; attribute = attribute->mNext)
+        registry.add(attribute, attribute->mName);
 }
 
 std::vector<Attributable::NamedAttribute> Attributable::attributesInNameOrder() const
 {
-    std::vector<IAttribute*> attributes;
-    std::vector<std::string_view> names;
-    collect(attributes, names);
+    Registry registry;
+    collect(registry);
 
     std::vector<NamedAttribute> inNameOrder;
-    const std::vector<std::uint16_t>& positions = NameOrders::of(names).positions;
+    const std::vector<std::uint16_t>& positions = NameOrders::of(registry.names()).positions;
     inNameOrder.reserve(positions.size());
     for (const std::uint16_t position : positions)
-        inNameOrder.push_back({names[position], attributes[position]});
+        inNameOrder.push_back({registry.names()[position], registry.attribute(position)});
     return inNameOrder;
 }
 

@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::DataBinding {
 namespace {
@@ -106,6 +109,25 @@ TEST_F(AttributeTest, TheMapGainsAnEmptyEntryForEachAttributeItLacksAndEachNameL
     AttributeMap bad{{"enabled", "maybe"}, {"zeta", "z"}};
     EXPECT_THROW(control.initAttributes(bad), TavPref::Detail::BadConversion);
     EXPECT_EQ(bad, (AttributeMap{{"caption", ""}, {"enabled", "maybe"}, {"zeta", "z"}}));
+}
+
+TEST_F(AttributeTest, ARegistryOfHundredsOfAttributesReadsAsASmallOneDoes)
+{
+    Control control;
+    std::vector<std::string> names;
+    for (int index = 0; index < 300; ++index)
+        names.push_back("n" + std::to_string(1000 + index));
+    std::vector<std::unique_ptr<Attribute<int>>> many;
+    for (const std::string& name : names)
+        many.push_back(std::make_unique<Attribute<int>>(name.c_str(), 0, &control));
+
+    AttributeMap element{{"n1000", "1"}, {"n1150", "2"}, {"n1299", "3"}, {"caption", "C"}};
+    control.initAttributes(element);
+    EXPECT_EQ(many[0]->getValue(), 1);
+    EXPECT_EQ(many[150]->getValue(), 2);
+    EXPECT_EQ(many[299]->getValue(), 3);
+    EXPECT_EQ(control.caption.getValue(), L"C");
+    EXPECT_EQ(element.size(), 300u + 5u);
 }
 
 TEST_F(AttributeTest, ABoundAttributeAndTheHostHearEachOther)
