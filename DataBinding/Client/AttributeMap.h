@@ -55,6 +55,14 @@ public:
     /// The entry's text. A missing entry is added empty, as operator[] would add it, and kept as a name: pass a
     /// literal.
     const std::string& lookFor(const char* name);
+    /// Looks each name up as lookFor() does, in one walk: pass literals in name order. The texts are in the same order.
+    template <std::size_t Count>
+    std::array<const std::string*, Count> lookFor(const std::array<std::string_view, Count>& names)
+    {
+        std::array<const std::string*, Count> texts;
+        lookFor(names.data(), texts.data(), Count);
+        return texts;
+    }
 
     /// Adds an empty entry for each of the first `count` names that the map lacks, kept as names.
     void addEmpty(std::shared_ptr<const Names> names, std::size_t count);
@@ -117,6 +125,9 @@ public:
 private:
     static constexpr std::size_t kMostLookedFor = 32;
 
+    void lookFor(const std::string_view* names, const std::string** texts, std::size_t count);
+    /// Keeps a name the map lacks.
+    const std::string& keep(const_iterator hint, std::string_view name);
     bool isKeptName(std::string_view name) const;
     /// Makes the entries that are kept as names.
     void makeAll() const;

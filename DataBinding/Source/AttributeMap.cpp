@@ -89,10 +89,26 @@ const std::string& AttributeMap::lookFor(const char* name)
     const auto found = mEntries.lower_bound(view);
     if (found != mEntries.end() && found->first == view)
         return found->second;
+    return keep(found, view);
+}
+
+void AttributeMap::lookFor(const std::string_view* names, const std::string** texts, std::size_t count)
+{
+    auto entry = mEntries.begin();
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::string_view name = names[index];
+        while (entry != mEntries.end() && std::string_view(entry->first) < name)
+            ++entry;
+        texts[index] = entry != mEntries.end() && entry->first == name ? &entry->second : &keep(entry, name);
+    }
+}
+
+const std::string& AttributeMap::keep(const_iterator hint, std::string_view name)
+{
     // A name that is kept already may be kept twice: it is made once.
     if (mLookedForCount == kMostLookedFor)
-        return make(found, view);
-    mLookedFor[mLookedForCount++] = view;
+        return make(hint, name);
+    mLookedFor[mLookedForCount++] = name;
     return kAbsent;
 }
 

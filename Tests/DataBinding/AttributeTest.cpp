@@ -105,6 +105,16 @@ TEST_F(AttributeTest, TheMapGainsAnEmptyEntryForEachAttributeItLacksAndEachNameL
     EXPECT_FALSE(element.contains("width"));
     EXPECT_EQ(moved.size(), expected.size() - 1);
 
+    // Past the names it keeps, a map makes the entries looked for at once.
+    std::vector<std::string> names;
+    for (int index = 0; index < 40; ++index)
+        names.push_back("looked-for-" + std::to_string(10 + index));
+    for (const std::string& name : names)
+        EXPECT_EQ(moved.lookFor(name.c_str()), "");
+    for (const std::string& name : names)
+        EXPECT_TRUE(moved.contains(name)) << name;
+    EXPECT_EQ(moved.size(), expected.size() - 1 + names.size());
+
     // A value that does not convert ends the pass with the entries of the names before it.
     AttributeMap bad{{"enabled", "maybe"}, {"zeta", "z"}};
     EXPECT_THROW(control.initAttributes(bad), TavPref::Detail::BadConversion);

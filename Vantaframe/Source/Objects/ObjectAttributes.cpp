@@ -11,6 +11,8 @@
 #include "Vantakit/Public/StringUtility.h"
 #include "common/include/TavPref/Conversion.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <typeinfo>
@@ -26,7 +28,31 @@ namespace {
 
 constexpr std::string_view kApplicationDefaults = "ApplicationDefaults";
 constexpr std::string_view kStringTableTag = "string-table:";
-constexpr std::array<const char*, Object::kPadCount> kPadNames{"pad-left", "pad-right", "pad-top", "pad-bottom"};
+/// In name order, to be looked up in one walk.
+constexpr std::array<std::string_view, Object::kPadCount> kPadNames{"pad-bottom", "pad-left", "pad-right", "pad-top"};
+/// Where the name of each pad stands among them.
+constexpr std::array<std::size_t, Object::kPadCount> kPadNameAt{1, 2, 3, 0};
+static_assert(std::ranges::is_sorted(kPadNames) && kPadNames[kPadNameAt[Object::kPadLeft]] == "pad-left"
+    && kPadNames[kPadNameAt[Object::kPadRight]] == "pad-right" && kPadNames[kPadNameAt[Object::kPadTop]] == "pad-top"
+    && kPadNames[kPadNameAt[Object::kPadBottom]] == "pad-bottom");
+
+/// What every object looks for, in name order.
+enum LookedFor {
+    kColorScheme,
+    kEnabled,
+    kExtern,
+    kHeight,
+    kIndent,
+    kMenu,
+    kSpacing,
+    kUseLayoutRounding,
+    kWidth,
+    kX,
+    kY
+};
+constexpr std::array<std::string_view, kY + 1> kLookedFor{"color-scheme", "enabled", "extern", "height", "indent",
+    "menu", "spacing", "use-layout-rounding", "width", "x", "y"};
+static_assert(std::ranges::is_sorted(kLookedFor));
 constexpr int kFullTurn = 360;
 
 /// The attribute, if it holds a T and has no change handler.
@@ -88,26 +114,27 @@ void Object::initializeAttributes(AttributeMap& attributes)
     initializeAppDefaultsObjectAttributes(attributes);
     readDeclaredAttributes(attributes);
 
-    readUnitValue(mX, entry(attributes, "x"));
-    readUnitValue(mY, entry(attributes, "y"));
-    readUnitValue(mWidth, entry(attributes, "width"));
-    readUnitValue(mHeight, entry(attributes, "height"));
-    readIndent(entry(attributes, "indent"));
-    mSpacing = parseSize(entry(attributes, "spacing"), getSpacingPercent());
+    const auto texts = attributes.lookFor(kLookedFor);
+    readUnitValue(mX, *texts[kX]);
+    readUnitValue(mY, *texts[kY]);
+    readUnitValue(mWidth, *texts[kWidth]);
+    readUnitValue(mHeight, *texts[kHeight]);
+    readIndent(*texts[kIndent]);
+    mSpacing = parseSize(*texts[kSpacing], getSpacingPercent());
     readPads(attributes);
 
     mCircFlow.mStartAngle = static_cast<short>(mCircFlow.mStartAngle.getValue() % kFullTurn);
     if (isCircularFlow())
         mAutoSizeChildren = true;
 
-    readEnabled(entry(attributes, "enabled"));
-    readExtern(entry(attributes, "extern"));
-    if (const std::string& guid = entry(attributes, "menu"); !guid.empty())
+    readEnabled(*texts[kEnabled]);
+    readExtern(*texts[kExtern]);
+    if (const std::string& guid = *texts[kMenu]; !guid.empty())
         Object::setContextMenu(MenuFactory::instance()->menuWithGUID(guid));
 
-    if (const std::string& scheme = entry(attributes, "color-scheme"); !scheme.empty())
+    if (const std::string& scheme = *texts[kColorScheme]; !scheme.empty())
         setColorScheme(scheme);
-    if (!entry(attributes, "use-layout-rounding").empty())
+    if (!texts[kUseLayoutRounding]->empty())
         mLayoutRoundingSet = true;
 }
 
@@ -177,8 +204,9 @@ Utility::Size Object::parseSize(const std::string& text, float percent) const
 
 void Object::readPads(AttributeMap& attributes)
 {
+    const auto texts = attributes.lookFor(kPadNames);
     for (std::size_t pad = 0; pad < kPadCount; ++pad) {
-        const std::string& text = entry(attributes, kPadNames[pad]);
+        const std::string& text = *texts[kPadNameAt[pad]];
         if (text.empty())
             mPads[pad] = 0;
         else if (hasDataSourceTag(text))
