@@ -38,6 +38,27 @@ bool settlesItsContent(Object& object)
     });
 }
 
+/// Whether asking for the object's preferred size may go unasked when the object has a size of its own. Asking fits
+/// the captions that it reaches to the sizes it tries; the object's own fit would stay, and so would that of content
+/// which takes no part in flows. An equal flow of a container gives every other child a place and fits it anew.
+bool refitsWhatPreferringReaches(Object& object, bool isOutermost)
+{
+    if (isOutermost && object.needsRectValidation())
+        return false;
+    const Framework::FlowDirection direction = object.getFlowDirection();
+    const bool isEqual =
+        direction == Framework::FlowDirection::EqualVertical || direction == Framework::FlowDirection::EqualHorizontal;
+    if (object.getChildren().empty()
+        || (!isEqual && direction != Framework::FlowDirection::Fill && direction != Framework::FlowDirection::Auto))
+        return true;
+    if (!isEqual || !dynamic_cast<Framework::Container*>(&object))
+        return false;
+    return std::ranges::all_of(object.getChildren(), [](Framework::IFrameworkObject* child) {
+        Object* content = child->asObject();
+        return !content || (content->isFlowable() && refitsWhatPreferringReaches(*content, false));
+    });
+}
+
 void layOutContentOf(Object& parent);
 
 /// The flow of a parent that settles its content has left out only the children that do not take part in flows.
@@ -89,7 +110,10 @@ void PlainWindow::open()
     int top = 0;
     for (IFrameworkObject* child : mChildren) {
         Utility::Rect rect = child->getObjectRect();
-        const Utility::Size preferred = child->asObject()->getPreferredSize();
+        const bool ownSizeSuffices = rect.width > 0 && rect.height > 0
+            && Framework::LayoutManager::instance()->isFlowEnabled()
+            && refitsWhatPreferringReaches(*child->asObject(), true);
+        const Utility::Size preferred = ownSizeSuffices ? Utility::Size{} : child->asObject()->getPreferredSize();
         const Utility::Size fallback = child->getChildren().empty() ? kControlSize : getActualSize();
         rect.width = firstPositive(rect.width, preferred.width, fallback.width);
         rect.height = firstPositive(rect.height, preferred.height, fallback.height);
