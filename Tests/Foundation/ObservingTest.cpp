@@ -58,6 +58,7 @@ TEST(ObservingTest, ACancelledObserverLeavesTheOthersInTheirOrder)
         Signal<int> signal;
         std::vector<int> seen;
         std::vector<Handle> handles;
+        handles.reserve(5);
         for (int observer = 0; observer < 4; ++observer)
             handles.push_back(signal.connect([&seen, observer](int value) { seen.push_back(10 * value + observer); }));
         handles[cancelled].cancel();
@@ -77,6 +78,7 @@ TEST(ObservingTest, ASignalGoesWithManyObserversAndObserversThatCancelOthersAsTh
 {
     auto signal = std::make_unique<Signal<>>();
     std::vector<Handle> handles;
+    handles.reserve(100'001);
     for (int observer = 0; observer < 100'000; ++observer)
         handles.push_back(signal->connect([] {}));
     // This observer alone owns the handle of the one after it, and so cancels that one when it is destroyed.
