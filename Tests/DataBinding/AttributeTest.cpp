@@ -123,10 +123,14 @@ TEST_F(AttributeTest, TheMapGainsAnEmptyEntryForEachAttributeItLacksAndEachNameL
 
 TEST_F(AttributeTest, ARegistryOfHundredsOfAttributesReadsAsASmallOneDoes)
 {
+    // Registries keep the names they are given, as they would keep literals.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> result;
+        for (int index = 0; index < 300; ++index)
+            result.push_back("n" + std::to_string(1000 + index));
+        return result;
+    }();
     Control control;
-    std::vector<std::string> names;
-    for (int index = 0; index < 300; ++index)
-        names.push_back("n" + std::to_string(1000 + index));
     std::vector<std::unique_ptr<Attribute<int>>> many;
     for (const std::string& name : names)
         many.push_back(std::make_unique<Attribute<int>>(name.c_str(), 0, &control));
