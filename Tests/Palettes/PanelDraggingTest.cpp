@@ -1,4 +1,5 @@
 #include "Tests/Palettes/PalettesTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TADockingAreaView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
@@ -91,6 +92,38 @@ TEST_F(PanelDraggingTest, ATabMovesWithinItsStripToAnotherPaletteAndIntoThinAir)
     EXPECT_TRUE(emptied.expired());
     restartAndReadLayout();
     EXPECT_EQ(outline(), "palette([*C B]) palette([D *A])");
+}
+
+TEST_F(PanelDraggingTest, ADraggedTabShowsItAndTheBodyFadedAndADraggedGroupItsOtherTabsToo)
+{
+    startTwoPalettes();
+    TATabGroupView& view = viewOf("A");
+    const Platform::Size size = view.bounds().size;
+    const Point onA = tabOf("A").titleRect.center();
+    const Point onB = tabOf("B").titleRect.center();
+    const Point onBody(100, 60);
+    const auto faded = [&](Point point) { return user.pixel(Spot(view, point)).withAlpha(0.3); };
+    const Platform::Color a = faded(onA);
+    const Platform::Color b = faded(onB);
+    const Platform::Color body = faded(onBody);
+    const auto shown = [&](Point point) { return user.pixel(Spot(floatingViewOfSize(size), point)); };
+    const auto giveUp = [&] {
+        user.pressKey(Platform::KeyCharacter::Escape);
+        user.release();
+    };
+
+    carry(tab("A"), kThinAir);
+    EXPECT_TRUE(isNear(shown(onA), a));
+    EXPECT_TRUE(isNear(shown(onBody), body));
+    EXPECT_TRUE(isNear(shown(onB), Platform::Color::clearColor())) << "the other tabs stay behind";
+    giveUp();
+
+    carry(emptyStrip("A"), kThinAir);
+    EXPECT_TRUE(isNear(shown(onA), a));
+    EXPECT_TRUE(isNear(shown(onBody), body));
+    EXPECT_TRUE(isNear(shown(onB), b));
+    giveUp();
+    EXPECT_EQ(outline(), "palette([*A B C]) palette([*D])");
 }
 
 TEST_F(PanelDraggingTest, AGroupMovesAsAWhole)

@@ -1,5 +1,6 @@
 #include "Platform/Views/Screen.h"
 #include "Tests/Panels/PanelsTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Containers/Cocoa_GroupBox.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -43,6 +44,30 @@ TEST_F(GroupBoxTest, OnlyADockedBoxHasAGripAndItsControlsStayClearOfIt)
     EXPECT_TRUE(box("Top").isValidDockPosition(DockStyle::Bottom));
     EXPECT_FALSE(box("Top").isValidDockPosition(DockStyle::Top | DockStyle::Left));
     EXPECT_TRUE(box("Left").isValidDockPosition(DockStyle::Top | DockStyle::Right));
+}
+
+TEST_F(GroupBoxTest, ABarDraggedByItsGripShowsItselfFaded)
+{
+    for (const auto trait :
+        {Utility::Trait::GrabbersInsideDockedGroupBoxStartColor, Utility::Trait::GrabbersInsideDockedGroupBoxEndColor})
+        host.setTraitColor(trait, {255, 0, 0});
+    writeBar("Left", {}, R"(width="100" height="60")" + color("background-color", 0xFF0000FF));
+    start(dock("left", bar("Left", kVertical)));
+    const auto& view = viewOf<TAGroupBoxView>(box("Left"));
+    const Platform::Size size = view.bounds().size;
+    // The grip is the strip along the top.
+    ASSERT_EQ(colorAt({box("Left"), {50, 6}}), 0xFF0000U);
+    ASSERT_EQ(colorAt({box("Left"), {50, 40}}), 0xFFU);
+
+    user.press({box("Left"), {50, 6}});
+    user.dragTo(Spot(box("Left"), {50, 6}).movedBy(0, -20));
+    user.dragTo(Spot(Platform::Point(1300, 500)));
+    Platform::View& image = floatingViewOfSize(size);
+    EXPECT_TRUE(isNear(user.pixel(Spot(image, {50, size.height - 6})), Platform::Color::fromRGB(1, 0, 0, 0.7)));
+    EXPECT_TRUE(isNear(user.pixel(Spot(image, {50, size.height - 40})), Platform::Color::fromRGB(0, 0, 1, 0.7)));
+    user.pressKey(Platform::KeyCharacter::Escape);
+    user.release();
+    EXPECT_TRUE(isOnScreen("Left"));
 }
 
 TEST_F(GroupBoxTest, ABarIsHiddenWithItsLastBoxAndShownWithTheFirst)
