@@ -96,16 +96,28 @@ TEST_F(PanelDraggingTest, ATabMovesWithinItsStripToAnotherPaletteAndIntoThinAir)
 
 TEST_F(PanelDraggingTest, ADraggedTabShowsItAndTheBodyFadedAndADraggedGroupItsOtherTabsToo)
 {
+    writePanel("A", R"(<button id="inside" caption="Inside" height="24"/>)");
     startTwoPalettes();
     TATabGroupView& view = viewOf("A");
     const Platform::Size size = view.bounds().size;
     const Point onA = tabOf("A").titleRect.center();
     const Point onB = tabOf("B").titleRect.center();
-    const Point onBody(100, 60);
+    const Point onBody(100, 100);
+    const auto& button = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*factory().findObjectById("inside")).view();
+    const Point onButton = view.convertPointFromView(button.bounds().center(), &button);
     const auto faded = [&](Point point) { return user.pixel(Spot(view, point)).withAlpha(0.3); };
     const Platform::Color a = faded(onA);
     const Platform::Color b = faded(onB);
     const Platform::Color body = faded(onBody);
+    // The panel's controls come along, faded in their turn over the faded body.
+    const Platform::Color top = faded(onButton);
+    const double alpha = top.alpha() + body.alpha() * (1 - top.alpha());
+    const auto over = [&](double above, double below) {
+        return (above * top.alpha() + below * body.alpha() * (1 - top.alpha())) / alpha;
+    };
+    const Platform::Color inside = Platform::Color::fromRGB(
+        over(top.red(), body.red()), over(top.green(), body.green()), over(top.blue(), body.blue()), alpha);
+    ASSERT_FALSE(isNear(top, body));
     const auto shown = [&](Point point) { return user.pixel(Spot(floatingViewOfSize(size), point)); };
     const auto giveUp = [&] {
         user.pressKey(Platform::KeyCharacter::Escape);
@@ -115,6 +127,7 @@ TEST_F(PanelDraggingTest, ADraggedTabShowsItAndTheBodyFadedAndADraggedGroupItsOt
     carry(tab("A"), kThinAir);
     EXPECT_TRUE(isNear(shown(onA), a));
     EXPECT_TRUE(isNear(shown(onBody), body));
+    EXPECT_TRUE(isNear(shown(onButton), inside));
     EXPECT_TRUE(isNear(shown(onB), Platform::Color::clearColor())) << "the other tabs stay behind";
     giveUp();
 
