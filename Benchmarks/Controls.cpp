@@ -4,6 +4,7 @@
 #include "Benchmarks/Stage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSlider>
 #include <QUiLoader>
@@ -83,6 +84,8 @@ void timeOpening(benchmark::State& state, const auto& open)
         state.PauseTiming();
         window.reset();
         Stage::drawFrame();
+        // The main loop deletes a closed window's widget when the turn ends; until then it keeps its pixels.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
