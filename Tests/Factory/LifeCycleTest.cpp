@@ -68,7 +68,7 @@ TEST_F(LifeCycleTest, ABroadcastReachesTopLevelTreesThenRegisteredObjectsAndSurv
 {
     auto& ui = load(R"(<probe id="a"><probe id="child"/></probe><probe id="doomed"/><probe id="twice"/>)");
     factory().registerForNotifications(&ui["twice"]);
-    ui.get<Probe>("a").onMessage = [&] { delete ui.find("doomed"); };
+    ui.get<Probe>("a").onMessage = [&](Framework::AttributeMap&) { delete ui.find("doomed"); };
     Probe::takeHistory();
 
     factory().notify("ping");

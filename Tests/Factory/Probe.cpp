@@ -52,7 +52,7 @@ void Probe::notify(const std::string& message, Framework::AttributeMap& argument
     record(message);
     Object::notify(message, arguments);
     if (onMessage)
-        onMessage();
+        onMessage(arguments);
 }
 
 void Probe::record(const std::string& event)

@@ -27,7 +27,8 @@ public:
     /// The attributes as the factory handed them over, and as the object left them.
     Framework::AttributeMap given;
     Framework::AttributeMap read;
-    std::function<void()> onMessage;
+    /// Runs after each message, with its arguments.
+    std::function<void(Framework::AttributeMap& arguments)> onMessage;
 
 private:
     void record(const std::string& event);

@@ -146,6 +146,44 @@ TEST_F(ReadingTest, ConstructKeepsAParentlessObjectUnlessToldOtherwise)
     EXPECT_EQ(Probe::takeHistory(), "kept:delete");
 }
 
+TEST_F(ReadingTest, AHostsOwnMapSeesEveryEntryTheFrameworkAddedOrChanged)
+{
+    using HostMap = std::map<std::string, std::string>;
+    auto& ui = load(R"(<probe id="parent"/>)");
+    Framework::IItemFactory& host = factory();
+
+    HostMap built{{"id", "built"}, {"caption", "Built"}};
+    auto* object = host.construct("probe", &ui.root(), built);
+    ASSERT_EQ(object, ui.find("built"));
+    EXPECT_EQ(built, ui.get<Probe>("built").read.toMap());
+    EXPECT_EQ(built.at("caption"), "Built");
+    EXPECT_EQ(built.at("x"), "");
+
+    HostMap owned{{"id", "owned"}};
+    const std::unique_ptr<Framework::IFrameworkObject> ownedObject(factory().construct("probe", nullptr, owned, false));
+    ASSERT_TRUE(ownedObject);
+    EXPECT_EQ(owned, dynamic_cast<Probe&>(*ownedObject).read.toMap());
+
+    const auto path = writeUI("Part.xml", R"(<probe id="own" x="3"/>)");
+    HostMap caller{{"id", "given"}};
+    object = factory().load(path, &ui.root(), caller);
+    EXPECT_EQ(object, ui.find("given"));
+    EXPECT_EQ(ui.get<Probe>("given").given, (AttributeMap{{"id", "given"}, {"x", "3"}}));
+    EXPECT_EQ(caller, (HostMap{{"id", "given"}}));
+
+    // Names that are only looked for are entries of the host's map all the same.
+    ui.get<Probe>("parent").onMessage = [](AttributeMap& arguments) {
+        arguments["answer"] += "a";
+        arguments.lookFor("looked-for");
+    };
+    HostMap arguments{{"asked", "yes"}};
+    host.notify("ping", arguments);
+    EXPECT_EQ(arguments, (HostMap{{"answer", "a"}, {"asked", "yes"}, {"looked-for", ""}}));
+    ui.get<Probe>("parent").notify("ping", arguments);
+    factory().notify("ping", arguments);
+    EXPECT_EQ(arguments.at("answer"), "aaa");
+}
+
 TEST_F(ReadingTest, ParentlessObjectsThatNoCallerGotGoAtShutdown)
 {
     const auto top = loadOwned(R"(<probe id="first"/><probe id="second"/>)");

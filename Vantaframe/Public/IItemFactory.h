@@ -99,6 +99,31 @@ public:
     virtual IFrameworkObject* mainWindow() { return nullptr; }
     virtual IDialog* duplicateLayerDialog() { return nullptr; }
     virtual IDialog* applyBrushStrokesDialog() { return nullptr; }
+
+    // The same operations for a host's own map, which sees every entry that the operation added or changed.
+
+    using HostMap = std::map<std::string, std::string>;
+
+    void notify(const std::string& message, HostMap& arguments)
+    {
+        Attributes map(arguments);
+        notify(message, map);
+        arguments = map.toMap();
+    }
+    IFrameworkObject* construct(const std::string& element, IFrameworkObject* parent, HostMap& attributes)
+    {
+        Attributes map(attributes);
+        auto* object = construct(element, parent, map);
+        attributes = map.toMap();
+        return object;
+    }
+    IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent, HostMap& attributes)
+    {
+        Attributes map(attributes);
+        auto* object = load(path, parent, map);
+        attributes = map.toMap();
+        return object;
+    }
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -30,9 +30,21 @@ public:
     void registerForNotifications(IFrameworkObject* object);
     void unregisterForNotifications(IFrameworkObject* object);
 
+    using IItemFactory::construct;
+    using IItemFactory::load;
+    using IItemFactory::notify;
+
     /// Without a parent and without `keepTopLevel`, the caller owns the object.
     IFrameworkObject* construct(
         const std::string& element, IFrameworkObject* parent, Attributes& attributes, bool keepTopLevel);
+    IFrameworkObject* construct(
+        const std::string& element, IFrameworkObject* parent, HostMap& attributes, bool keepTopLevel)
+    {
+        Attributes map(attributes);
+        auto* object = construct(element, parent, map, keepTopLevel);
+        attributes = map.toMap();
+        return object;
+    }
 
     const std::list<IFrameworkObject*>& topLevelObjects() const { return mTopLevelObjects; }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace Tavon::Ardenix::Framework {
@@ -208,6 +209,13 @@ public:
 
     void notify(const std::string& message) override;
     virtual void notify(const std::string& message, AttributeMap& arguments);
+    /// The same for a host's own map, which sees every entry that the objects added or changed.
+    void notify(const std::string& message, std::map<std::string, std::string>& arguments)
+    {
+        AttributeMap map(arguments);
+        notify(message, map);
+        arguments = map.toMap();
+    }
     /// Disables the object for the length of a modal dialog, unless its "respect-modal-state" is false.
     virtual void handleModalChange(bool modal);
 
