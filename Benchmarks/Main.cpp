@@ -1,6 +1,8 @@
 // Runs the benchmarks and prints one line a figure, in the order of kFigureOrder. A benchmark called "<figure>/peer"
 // does the work of "<figure>" with Qt's widgets, and is printed beside it.
 
+#include "Tests/Support/OffscreenRemarks.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -67,23 +69,13 @@ private:
     std::vector<Run> mRuns;
 };
 
-/// The offscreen platform remarks on every request that only a window manager could carry out.
-void dropOffscreenRemarks()
-{
-    static const QtMessageHandler usualHandler =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.startsWith(u"This plugin does not support"))
-                usualHandler(type, context, message);
-        });
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    dropOffscreenRemarks();
+    Tavon::Ardenix::Testing::dropOffscreenRemarks();
     // The peer loads the plug-ins of Qt Designer, of which the web engine insists on this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);

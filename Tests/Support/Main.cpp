@@ -1,5 +1,6 @@
 #include "Platform/Foundation/Locale.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/OffscreenRemarks.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <QCoreApplication>
@@ -24,16 +25,6 @@ void moveUserFoldersInto(const Testing::TemporaryFolder& folder)
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         setenv(variable, path.c_str(), true);
     }
-}
-
-/// The offscreen platform remarks on every request that only a window manager could carry out.
-void dropOffscreenRemarks()
-{
-    static const QtMessageHandler usualHandler =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.startsWith(u"This plugin does not support"))
-                usualHandler(type, context, message);
-        });
 }
 
 } // namespace
@@ -82,7 +73,7 @@ int main(int argc, char** argv)
     unsetenv("QT_QPA_PLATFORMTHEME");
     setenv("LC_ALL", "C.UTF-8", false);
 
-    dropOffscreenRemarks();
+    Testing::dropOffscreenRemarks();
 
     const Testing::TemporaryFolder userFolders;
     moveUserFoldersInto(userFolders);
