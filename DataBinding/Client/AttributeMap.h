@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Tavon::Ardenix::DataBinding {
@@ -142,5 +143,21 @@ private:
     mutable std::uint8_t mLookedForCount = 0;
     mutable std::array<std::string_view, kMostLookedFor> mLookedFor;
 };
+
+/// Runs operation(AttributeMap&) on a map made from a host's own, and then gives the host's map every entry the map
+/// holds, names that were only looked for included. Should the operation throw, the host's map stays as it was.
+template <class Operation>
+decltype(auto) withHostMap(std::map<std::string, std::string>& host, Operation&& operation)
+{
+    AttributeMap map(host);
+    if constexpr (std::is_void_v<std::invoke_result_t<Operation&, AttributeMap&>>) {
+        operation(map);
+        host = map.toMap();
+    } else {
+        auto result = operation(map);
+        host = map.toMap();
+        return result;
+    }
+}
 
 } // namespace Tavon::Ardenix::DataBinding

@@ -106,23 +106,15 @@ public:
 
     void notify(const std::string& message, HostMap& arguments)
     {
-        Attributes map(arguments);
-        notify(message, map);
-        arguments = map.toMap();
+        DataBinding::withHostMap(arguments, [&](Attributes& map) { notify(message, map); });
     }
     IFrameworkObject* construct(const std::string& element, IFrameworkObject* parent, HostMap& attributes)
     {
-        Attributes map(attributes);
-        auto* object = construct(element, parent, map);
-        attributes = map.toMap();
-        return object;
+        return DataBinding::withHostMap(attributes, [&](Attributes& map) { return construct(element, parent, map); });
     }
     IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent, HostMap& attributes)
     {
-        Attributes map(attributes);
-        auto* object = load(path, parent, map);
-        attributes = map.toMap();
-        return object;
+        return DataBinding::withHostMap(attributes, [&](Attributes& map) { return load(path, parent, map); });
     }
 };
 

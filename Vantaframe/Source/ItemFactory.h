@@ -40,10 +40,8 @@ public:
     IFrameworkObject* construct(
         const std::string& element, IFrameworkObject* parent, HostMap& attributes, bool keepTopLevel)
     {
-        Attributes map(attributes);
-        auto* object = construct(element, parent, map, keepTopLevel);
-        attributes = map.toMap();
-        return object;
+        return DataBinding::withHostMap(
+            attributes, [&](Attributes& map) { return construct(element, parent, map, keepTopLevel); });
     }
 
     const std::list<IFrameworkObject*>& topLevelObjects() const { return mTopLevelObjects; }

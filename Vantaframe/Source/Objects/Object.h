@@ -212,9 +212,7 @@ public:
     /// The same for a host's own map, which sees every entry that the objects added or changed.
     void notify(const std::string& message, std::map<std::string, std::string>& arguments)
     {
-        AttributeMap map(arguments);
-        notify(message, map);
-        arguments = map.toMap();
+        DataBinding::withHostMap(arguments, [&](AttributeMap& map) { notify(message, map); });
     }
     /// Disables the object for the length of a modal dialog, unless its "respect-modal-state" is false.
     virtual void handleModalChange(bool modal);
