@@ -131,6 +131,9 @@ TEST_F(SavesTest, AFullDiskLeavesTheEarlierFilesAndNothingElse)
 
 TEST_F(SavesTest, AProcessKilledWhileItSavesLeavesTheEarlierFiles)
 {
+    // A forked copy of a program whose other threads (the web engine's among them) hold locks can hang on them, so
+    // each dying save runs in a program started afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const auto& save : saves) {
         SCOPED_TRACE(save.what);
         EXPECT_EXIT(
