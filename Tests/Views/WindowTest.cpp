@@ -1,6 +1,9 @@
 #include "Platform/Views/Menus/Menu.h"
 #include "Tests/Views/ViewsTest.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace Tavon::Ardenix::Platform {
 
 namespace {
@@ -139,6 +142,20 @@ TEST_F(WindowTest, ClosingAsksTheDelegateAndOnlyHides)
     dialog->setBackgroundColor(Color::redColor());
     dialog->orderFront();
     EXPECT_EQ(user.pixel(dialog->contentView()), Color::redColor());
+}
+
+// A host that only takes steps of the run loop, and never runs one of its own.
+TEST_F(WindowTest, WindowsThatAreLetGoAreFreedByTheHostsStepsOfTheRunLoop)
+{
+    application.runLoopOneStep();
+    const auto before = QApplication::topLevelWidgets().size();
+    for (int count = 0; count < 3; ++count) {
+        const auto palette = showPanel({300, 300, 100, 100});
+        application.runLoopOneStep();
+        palette->close();
+    }
+    application.runLoopOneStep();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
 TEST_F(WindowTest, ModalSessionsNestAndKeepEventsFromOtherWindows)

@@ -11,6 +11,7 @@
 #include "Platform/Views/Screen.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTextDocument>
@@ -37,6 +38,15 @@ QCursor toQCursor(const Cursor& cursor)
         break;
     }
     return Qt::ArrowCursor;
+}
+
+/// Whether no event loop runs and no handler of Qt's is under way, which Qt tells only of an object let go just now.
+bool isOutsideAllHandlers()
+{
+    auto* probe = new QObject;
+    auto* letGo = new QDeferredDeleteEvent;
+    QCoreApplication::postEvent(probe, letGo);
+    return letGo->loopLevel() == 0;
 }
 
 } // namespace
@@ -75,6 +85,10 @@ void startInput()
 void handleWaitingEvents()
 {
     QCoreApplication::processEvents();
+    // What was let go outside all handlers waits for a loop to return to, which a host that only takes steps never
+    // runs. Within a handler, it may still be in use further up.
+    if (isOutsideAllHandlers())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Point pointerLocation()
