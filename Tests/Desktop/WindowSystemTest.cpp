@@ -10,8 +10,11 @@
 #include "Tests/Desktop/DesktopTest.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QThread>
 #include <QWindow>
 
 namespace Tavon::Ardenix::Testing {
@@ -83,6 +86,17 @@ private:
 
 class WindowSystemTest : public DesktopTest {
 protected:
+    /// Turns the run loop for half a second, and answers whether the condition held all along.
+    static ::testing::AssertionResult holdsForAWhile(const std::function<bool()>& condition)
+    {
+        for (const QDeadlineTimer deadline(500); !deadline.hasExpired(); QThread::msleep(20)) {
+            QCoreApplication::processEvents();
+            if (!condition())
+                return ::testing::AssertionFailure() << "It stopped being true.";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     void SetUp() override
     {
         show(*mainWindow);
@@ -194,6 +208,57 @@ TEST_F(WindowSystemTest, PaletteStaysAboveAMainWindowThatTheWindowManagerRaises)
     xdotool("windowactivate --sync " + std::to_string(widgetOf(*mainWindow)->winId()));
     ASSERT_TRUE(eventually([&] { return mainWindow->isKeyWindow(); }));
     EXPECT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
+}
+
+TEST_F(WindowSystemTest, PaletteStaysAboveAMainWindowWhoseTitleBarIsClicked)
+{
+    const Point onPalette{300, 375};
+    mainWindow->setBackgroundColor(Color::whiteColor());
+    ASSERT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
+    ASSERT_TRUE(eventually([&] { return mainWindow->titleBarHeight().has_value(); }));
+
+    const Point titleBar{700, mainWindow->frame().maxY() + *mainWindow->titleBarHeight() / 2};
+    for (const char* clicks : {"click 1", "click --repeat 2 --delay 300 1"}) {
+        xdotool(moveTo(titleBar) + clicks);
+        EXPECT_TRUE(holdsForAWhile([&] { return pixelOnServer(onPalette) == Color::blueColor(); })) << clicks;
+    }
+}
+
+// The window manager raises a window that is clicked, even one that the modal window blocks.
+TEST_F(WindowSystemTest, ModalWindowsStayAboveAPaletteThatIsClicked)
+{
+    const Point covered{350, 340};
+    const std::string clickPalette = moveTo({250, 430}) + "click 1";
+    bool stayedAbove = false;
+
+    const auto dialog = std::make_shared<Window>(Rect(300, 250, 300, 120), Window::Titled);
+    dialog->setBackgroundColor(Color::redColor());
+    dialog->setDefaultAction([] {
+        Application::shared().stopModal(1);
+        return true;
+    });
+    const Handle answer = when([&] { return widgetOf(*dialog)->isActiveWindow(); },
+        [&] {
+            xdotool(clickPalette);
+            stayedAbove = holdsForAWhile([&] { return pixelOnServer(covered) == Color::redColor(); });
+            xdotool("key Return");
+        });
+    EXPECT_EQ(Application::shared().runModalForWindow(*dialog), 1);
+    dialog->close();
+    EXPECT_TRUE(stayedAbove);
+
+    QDialog hostsDialog;
+    hostsDialog.setStyleSheet("background: red");
+    hostsDialog.setGeometry(toQtScreen(Rect(300, 250, 300, 120)));
+    const Handle hostsAnswer = when([&] { return hostsDialog.isActiveWindow(); },
+        [&] {
+            xdotool(clickPalette);
+            stayedAbove = holdsForAWhile([&] { return pixelOnServer(covered) == Color::redColor(); });
+            hostsDialog.accept();
+        });
+    EXPECT_EQ(hostsDialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(stayedAbove);
+    EXPECT_EQ(grip->releases, 0);
 }
 
 TEST_F(WindowSystemTest, ColourIsDraggedFromOneWindowToAnother)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWidget>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -30,8 +31,16 @@ bool isMainWindow(const QWindow* window)
     return window->type() == Qt::Window && window->isVisible();
 }
 
-// The window manager raises what it activates, and what is clicked: of ours, a click has the window ordered to the
-// front anyway. A dialog of the host's may stay above the palettes, and a menu above everything.
+/// One of Qt's own modal windows that the host has opened, which stays above the palettes as ours do.
+QWidget* hostsModalWidget()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && !windowOf(modal->windowHandle()) ? modal : nullptr;
+}
+
+// The window manager raises what it activates, and what is clicked, even a window that a modal one blocks: of ours,
+// an unblocked click has the window ordered to the front anyway. Above a main window goes everything over the normal
+// level, and above all that a modal window of the host's; a menu is above everything in any case.
 void restoreOrderAbove(const QWindow* raised)
 {
     // Nothing raises a window offscreen.
@@ -40,6 +49,8 @@ void restoreOrderAbove(const QWindow* raised)
     Window* window = windowOf(raised);
     if (window || isMainWindow(raised))
         Application::shared().state().windows.restoreAbove(window);
+    if (QWidget* modal = hostsModalWidget(); modal && modal->windowHandle() != raised)
+        modal->raise();
 }
 
 void moveKeyboard(const QWindow* focused)
@@ -112,15 +123,30 @@ bool DesktopObserver::eventFilter(QObject* receiver, QEvent* event)
     // The type first: the receiver of some events is already half destroyed.
     if (event->type() == QEvent::MouseButtonPress && receiver->isWindowType()) {
         const auto* window = static_cast<const QWindow*>(receiver);
-        if (!windowOf(window))
-            callGuarded("A click on a host's window", [window] { restoreOrderAbove(window); });
+        callGuarded("A click", [window] { restoreOrderAbove(window); });
     }
+    if (event->type() == QEvent::Show && receiver->isWidgetType())
+        keepAbovePalettes(*static_cast<QWidget*>(receiver));
     return false;
+}
+
+// A modal window of the host's is shown above the palettes, as a modal window of ours is.
+void DesktopObserver::keepAbovePalettes(QWidget& widget)
+{
+    if (widget.isWindow() && widget.isModal() && widget.windowHandle() && !windowOf(widget.windowHandle()))
+        widget.windowHandle()->setFlag(Qt::WindowStaysOnTopHint);
 }
 
 // Qt knows nothing of virtual desktops, but a window manager unmaps the windows of those that are not shown.
 void DesktopObserver::exposureDidChange(QWindow& window)
 {
+    // Qt keeps the clicks on the windows that a modal window of the host's blocks, but not the window manager, which
+    // raises them. What it uncovers tells.
+    if (window.isExposed() && hostsModalWidget()) {
+        QMetaObject::invokeMethod(
+            this, [held = QPointer(&window)] { callGuarded("A window raised", [&] { restoreOrderAbove(held); }); },
+            Qt::QueuedConnection);
+    }
     if (!isMainWindow(&window))
         return;
     if (!window.isExposed()) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 namespace Tavon::Ardenix::Platform {
@@ -17,6 +18,7 @@ public:
 private:
     void observe(QScreen* screen);
     void exposureDidChange(QWindow& window);
+    static void keepAbovePalettes(QWidget& widget);
 
     /// A main window that the window manager has taken off the screen.
     QPointer<QWindow> mConcealedWindow;

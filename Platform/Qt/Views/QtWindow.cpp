@@ -72,6 +72,9 @@ Qt::WindowFlags QtWindow::windowFlags() const
         flags.setFlag(Qt::WindowMaximizeButtonHint, isMain && mWindow.hasStyle(Window::Resizable));
     }
     flags.setFlag(Qt::NoDropShadowWindowHint, !mWindow.hasShadow());
+    // The window manager keeps what is above the normal level above every window that it has at that level, whatever
+    // the user clicks, its own frames included; the order among our own windows is ours to keep.
+    flags.setFlag(Qt::WindowStaysOnTopHint, mWindow.level() > WindowLevel::Normal);
     if (mWindow.ignoresMouseEvents()) {
         flags |= Qt::WindowTransparentForInput;
         // What follows the pointer must keep up with it, also beyond the edge of the screen.
@@ -83,8 +86,16 @@ Qt::WindowFlags QtWindow::windowFlags() const
 void QtWindow::updateLooks()
 {
     const bool wasShown = mWidget->isVisible();
-    if (const auto flags = windowFlags(); std::exchange(mFlags, flags) != flags)
+    const auto flags = windowFlags();
+    const auto changed = std::exchange(mFlags, flags) ^ flags;
+    if (changed & ~Qt::WindowStaysOnTopHint) {
         mWidget->setWindowFlags(flags);
+    } else if (changed) {
+        // The window manager is told of a new level without a new native window, which would lose the keyboard.
+        mWidget->overrideWindowFlags(flags);
+        if (QWindow* handle = mWidget->windowHandle())
+            handle->setFlag(Qt::WindowStaysOnTopHint, flags.testFlag(Qt::WindowStaysOnTopHint));
+    }
     mWidget->setTranslucent(!mWindow.isOpaque());
     mWidget->setWindowTitle(toQt(mWindow.title()));
     mWidget->setWindowOpacity(mWindow.alphaValue());
