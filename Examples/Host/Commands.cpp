@@ -46,7 +46,7 @@ bool Commands::isCommandEnabled(const std::string& name, const std::string&)
 bool Commands::isCommandChecked(const std::string& name, const std::string&)
 {
     const Command* found = findCommand(name);
-    return found && found->checked;
+    return found && (found->isChecked ? found->isChecked() : found->checked);
 }
 
 std::wstring Commands::commandCaption(const std::string& name, const std::string&)

@@ -20,6 +20,8 @@ struct Command : ICommandHandler {
     std::function<void()> action;
     bool enabled = true;
     bool checked = false;
+    /// Asked in place of `checked` when it is set, for a mark that follows what the command shows.
+    std::function<bool()> isChecked;
     /// Replaces the title of the command's menu item, unless it is empty.
     std::wstring caption;
     /// How often the command has run, which a disabled one does not.

@@ -1,9 +1,11 @@
 #include "Examples/Host/LayerTree.h"
 
+#include "DataBinding/Client/IDataListener.h"
 #include "Vantaframe/Public/Host/IDataSourceRegistry.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Tavon::Ardenix::Example {
 
@@ -283,6 +285,47 @@ void LayerTree::report(ChangeType type, ILayerListItem* item, bool flag, std::si
     auto former = std::exchange(mCurrent, std::move(change));
     notify(nullptr);
     mCurrent = std::move(former);
+}
+
+void LayerTree::registerForChangeNotifications(DataBinding::IDataListener* listener, bool notifyNow)
+{
+    DataSourceBase::registerForChangeNotifications(listener, notifyNow);
+    if (listener && !mTopLevel.empty())
+        reportTreeTo(*listener);
+}
+
+void LayerTree::reportTreeTo(DataBinding::IDataListener& listener)
+{
+    std::vector<std::unique_ptr<Change>> changes;
+    const auto add = [&changes](ChangeType type, LayerNode* node, std::size_t index) {
+        auto& change = *changes.emplace_back(std::make_unique<Change>());
+        change.type = type;
+        change.subject = node;
+        change.index = index;
+    };
+    const std::function<void(const std::vector<LayerNode*>&)> insertAll = [&](const std::vector<LayerNode*>& nodes) {
+        for (std::size_t index = 0; index < nodes.size(); ++index) {
+            add(ChangeType::ItemInserted, nodes[index], index);
+            if (const auto* group = dynamic_cast<const LayerGroup*>(nodes[index]))
+                insertAll(group->children());
+        }
+    };
+    insertAll(mTopLevel);
+    bool isFirst = true;
+    forEachNode([&](LayerNode& node) {
+        if (node.selected)
+            add(std::exchange(isFirst, false) ? ChangeType::SetSelection : ChangeType::ExtendSelection, &node, 0);
+    });
+
+    // Only the last one reloads the list.
+    const bool wasInBatch = mBatchInProgress;
+    for (auto& change : changes) {
+        mBatchInProgress = wasInBatch || &change != &changes.back();
+        auto former = std::exchange(mCurrent, std::move(change));
+        listener.onSourceChanged(this);
+        mCurrent = std::move(former);
+    }
+    mBatchInProgress = wasInBatch;
 }
 
 const DataBinding::Layers::IChangeDescription* LayerTree::currentChange() const

@@ -154,6 +154,9 @@ public:
     int selectAllCount() const { return mSelectAllCount; }
 
     std::string getName() const override { return mName; }
+    /// A list learns of the layers from the notices alone, so one that starts listening to a tree that is not empty,
+    /// as every list does that a layout load or a palette opened for the first time makes, is told the whole tree.
+    void registerForChangeNotifications(DataBinding::IDataListener* listener, bool notifyNow) override;
     const DataBinding::Layers::IChangeDescription* currentChange() const override;
     bool isBatchInProgress() const override { return mBatchInProgress; }
     std::int16_t thumbnailSize() const override { return mThumbnailSize; }
@@ -171,6 +174,7 @@ private:
     void report(ChangeType type, DataBinding::ILayerListItem* item, bool flag = false, std::size_t index = 0,
         DataBinding::IGroupItem* group = nullptr);
     void free(LayerNode& node);
+    void reportTreeTo(DataBinding::IDataListener& listener);
     void appendRows(const std::vector<LayerNode*>& nodes, int level, std::vector<Row>& rows) const;
     void forEachNode(const std::function<void(LayerNode&)>& visit) const;
 

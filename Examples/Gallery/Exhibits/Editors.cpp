@@ -153,7 +153,11 @@ void prepare(Gallery& gallery)
     auto& dab = gallery.keep<Utility::ImageBuffer>();
     paintDab(dab);
     auto& dabSource = host.addSource<Utility::ImageBuffer*>("dab", nullptr);
-    host.addResponder("load-dab", [&] { dabSource = &dab; });
+    // Every new preview asks, a layout switch's too, and each one is drawn only from a notice.
+    host.addResponder("load-dab", [&] {
+        dabSource.getValueDirect() = &dab;
+        dabSource.notify(nullptr);
+    });
 
     gallery.keep<Sketch>(host);
 

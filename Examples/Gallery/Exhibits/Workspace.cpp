@@ -16,6 +16,27 @@ constexpr double kTitleBarAllowance = 30;
 
 const std::wstring kMyLayout = L"Mine";
 
+/// The items of the Window menu that show or hide what has that tag, and have a mark while it shows.
+constexpr std::pair<const char*, const char*> kWindowItems[] = {
+    {"Workspace|Tools", "tools-bar"},
+    {"Workspace|Options", "options-bar"},
+    {"Palettes|WorkspaceBar", "workspace-bar"},
+    {"Palettes|Quick", "quick-palette"},
+    {"Canvas|Title", "canvas-panel"},
+    {"Editors|Title", "editors-panel"},
+    {"Layers|Title", "layers-panel"},
+    {"Popups|Title", "popups-panel"},
+    {"Colour|Title", "colour-panel"},
+    {"Collection|Title", "collection-panel"},
+    {"Sliders|Title", "sliders-panel"},
+    {"Lists|Title", "lists-panel"},
+    {"Libraries|Title", "libraries-panel"},
+    {"Buttons|Title", "buttons-panel"},
+    {"Groups|Title", "groups-panel"},
+    {"Selectors|Title", "selectors-panel"},
+    {"Workspace|Title", "workspace-panel"},
+};
+
 /// Gives the main window what the docks leave of the first screen. As long as they stay, so does the user's own choice.
 class MainWindowFitter {
 public:
@@ -58,16 +79,44 @@ void addLayoutCommands(Host& host, ILayoutManager& layouts)
     host.addCommand("load-studio-layout", loadStock(L"Studio"));
     host.addCommand("load-compact-layout", loadStock(L"Compact"));
 
-    host.addCommand("save-my-layout",
-        [&] { layouts.saveLayout(kMyLayout + L".xml", host.stringTable()->getString(L"Workspace", L"Mine")); });
-    host.addCommand("load-my-layout", [&] {
+    // Under Window > Layouts, once it has been saved.
+    Command& loadMine = host.addCommand("Workspace|Mine", [&layouts] {
         if (const auto list = layouts.getLayoutList(); list.contains(kMyLayout))
             layouts.loadLayout(indexIn(list, kMyLayout));
     });
-    host.addCommand("delete-my-layout", [&] { layouts.deleteLayout(kMyLayout); });
+    const auto offerMine = [&layouts, &loadMine] { loadMine.enabled = layouts.getLayoutList().contains(kMyLayout); };
+    offerMine();
+    host.addCommand("save-my-layout", [&host, &layouts, offerMine] {
+        layouts.saveLayout(kMyLayout + L".xml", host.stringTable()->getString(L"Workspace", L"Mine"));
+        offerMine();
+    });
+    host.addCommand("load-my-layout", loadMine.action);
+    host.addCommand("delete-my-layout", [&layouts, offerMine] {
+        layouts.deleteLayout(kMyLayout);
+        offerMine();
+    });
 
     host.addCommand("toggle-all", [&] { layouts.toggleAllObjects(); });
     host.addCommand("toggle-all-panels", [&] { layouts.toggleAllPanels(); });
+}
+
+/// The host's own palette, which is the first custom palette there is.
+Framework::IFrameworkObject* myTools(ILayoutManager& layouts)
+{
+    const auto& palettes = layouts.getCustomPaletteAccess()->getCustomPalettes();
+    return palettes.empty() ? nullptr : palettes.front();
+}
+
+void addWindowCommands(Gallery& gallery)
+{
+    auto& host = gallery.host();
+    ILayoutManager& layouts = *gallery.framework().LayoutManager();
+    for (const auto& [item, tag] : kWindowItems) {
+        host.addCommand(item, [&gallery, tag] { gallery.framework().ItemFactory()->handleCommand(tag); }).isChecked =
+            [&layouts, tag] { return layouts.getVisibleStatus(tag); };
+    }
+    host.addCommand("Selectors|MyPalette", [&layouts] { layouts.toggleCustomPalette(myTools(layouts)); }).isChecked =
+        [&layouts] { return layouts.isCustomPaletteVisible(0); };
 }
 
 void prepare(Gallery& gallery)
@@ -81,6 +130,7 @@ void prepare(Gallery& gallery)
         host.addSource(name, false);
 
     addLayoutCommands(host, *gallery.framework().LayoutManager());
+    addWindowCommands(gallery);
     // A command that is named after a tag of the layout toggles what has that tag.
     for (const char* tag : {"tools-bar", "options-bar", "canvas-panel", "buttons-panel", "quick-palette"})
         host.addCommand(tag, [&gallery, tag] { gallery.framework().ItemFactory()->handleCommand(tag); });
