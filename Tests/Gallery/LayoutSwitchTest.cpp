@@ -131,8 +131,9 @@ TEST_F(GalleryLayoutSwitchTest, ASwitchToEachStockLayoutAndBackKeepsWhatThePalet
         layouts.loadDefaultLayout(stockLayout(name));
         const Seen there = seen();
         EXPECT_EQ(there.layers, first.layers);
-        if (there.dab)
+        if (there.dab) {
             EXPECT_EQ(there.dab, first.dab);
+        }
         EXPECT_TRUE(there.shown.contains("my tools"));
         EXPECT_EQ(there.myToolsButtons, first.myToolsButtons);
 
@@ -184,8 +185,9 @@ TEST_F(GalleryLayoutSwitchTest, EveryPaletteAndPanelOfEachStockLayoutLiesOnTheSc
             }
         }
         for (const auto& window : Platform::Application::shared().orderedWindows()) {
-            if (window->isVisible() && window.get() != &gallery.mainWindow())
+            if (window->isVisible() && window.get() != &gallery.mainWindow()) {
                 EXPECT_TRUE(kScreen.contains(window->frame())) << w_to_utf8(name) << ": " << describe(window->frame());
+            }
         }
     }
 }
