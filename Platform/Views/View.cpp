@@ -282,7 +282,7 @@ View* View::hitTest(Point point)
 
 bool View::canBecomeKeyView() const
 {
-    return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor();
+    return acceptsFirstResponder() && needsPanelToBecomeKey() && !isHiddenOrHasHiddenAncestor();
 }
 
 bool View::validateProposedFirstResponder(const Responder& responder, const Event& event) const

@@ -148,7 +148,8 @@ public:
     virtual bool acceptsFirstMouse(const Event&) const { return false; }
     /// Whether a click on the view makes key a panel that becomes key only if needed.
     virtual bool needsPanelToBecomeKey() const { return false; }
-    /// Whether Tab stops here.
+    /// Whether Tab stops here: by default, at a view that takes typing (a text field, a list), as with the
+    /// keyboard setting that a new user has; buttons, sliders and pop-ups are reached by the mouse.
     virtual bool canBecomeKeyView() const;
     /// Whether a click may make `responder`, which is this view or lies in it, the first responder.
     virtual bool validateProposedFirstResponder(const Responder& responder, const Event& event) const;

@@ -8,6 +8,7 @@
 #include "Platform/Views/WindowController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -25,6 +26,17 @@ void collectKeyViews(View& view, const Responder* current, std::vector<View*>& v
         views.push_back(&view);
     for (const auto& subview : view.subviews())
         collectKeyViews(*subview, current, views);
+}
+
+/// As a reader meets them: row by row from the top, and from the left within a row. Views whose top edges lie within
+/// a point of each other share a row; views at the same place keep the order of the tree.
+void sortByPosition(std::vector<View*>& views)
+{
+    const auto topLeft = [](const View* view) {
+        const Rect frame = view->convertRectToView(view->bounds(), nullptr);
+        return std::pair(-std::round(frame.maxY()), frame.minX());
+    };
+    std::ranges::stable_sort(views, {}, topLeft);
 }
 
 } // namespace
@@ -119,6 +131,7 @@ bool Window::selectKeyView(bool forwards)
         collectKeyViews(*mContentView, current, views);
     if (views.empty())
         return false;
+    sortByPosition(views);
     if (!forwards)
         std::ranges::reverse(views);
 

@@ -77,7 +77,11 @@ TEST_F(ButtonTest, KeysPressIt)
 {
     button->setKeyEquivalent({KeyCharacter::Return});
     user.pressKey(KeyCharacter::Enter);
+    // Tab passes a button by; as the first responder, Space presses it.
     user.type("\t ");
+    EXPECT_EQ(actions, 1);
+    window->makeFirstResponder(button.get());
+    user.type(" ");
     EXPECT_EQ(actions, 2);
 
     button->setHidden(true);

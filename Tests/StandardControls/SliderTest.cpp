@@ -30,7 +30,7 @@ TEST_F(SliderTest, KeepsItsValueInRangeAndOnTickMarks)
     EXPECT_EQ(slider->doubleValue(), 25);
     EXPECT_EQ(actions, 0);
 
-    user.type("\t");
+    window->makeFirstResponder(slider.get());
     user.pressKey(KeyCharacter::RightArrow);
     EXPECT_EQ(slider->doubleValue(), 50);
 }

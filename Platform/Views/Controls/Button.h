@@ -45,8 +45,7 @@ public:
 
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
-    /// Tab stops here and Space clicks, but a click leaves the keyboard where it is.
-    bool canBecomeKeyView() const override { return isOperable(); }
+    /// As the first responder, Space clicks it. A click leaves the keyboard where it is, and Tab passes it by.
     /// Adds Title.
     bool exposesBinding(ViewBinding binding) const override;
 

@@ -31,8 +31,7 @@ public:
 
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
-    /// Tab stops here, and Space or an arrow opens the menu.
-    bool canBecomeKeyView() const override { return isOperable(); }
+    /// As the first responder, Space or an arrow opens the menu. Tab passes it by.
     void mouseDown(const Event& event) override;
     void keyDown(const Event& event) override;
 

@@ -33,12 +33,12 @@ public:
 
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
-    /// Tab stops here and the arrow keys move the knob, but a click leaves the keyboard where it is.
-    bool canBecomeKeyView() const override { return isOperable(); }
 
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;
     void mouseUp(const Event& event) override;
+    /// As the first responder, the arrow keys move the knob. A click leaves the keyboard where it is, and Tab passes
+    /// it by.
     void keyDown(const Event& event) override;
 
 private:

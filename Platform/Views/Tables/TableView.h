@@ -157,6 +157,8 @@ public:
     void drawRect(const Rect& dirtyRect) override;
     View* hitTest(Point point) override;
     bool acceptsFirstResponder() const override { return true; }
+    /// A click gives it the keyboard, for the arrow keys, even in a panel that becomes key only if needed.
+    bool needsPanelToBecomeKey() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;

@@ -1,0 +1,84 @@
+// Keys and pointer gestures that a painter uses on palettes, through a real window system, keyboard and pointer.
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Controls/Slider.h"
+#include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Panel.h"
+#include "Tests/Desktop/DesktopTest.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace Tavon::Ardenix::Testing {
+
+using namespace Platform;
+
+namespace {
+
+/// Writes down each edit that ends, with its text.
+class EndsOfEdits : public TextFieldDelegate {
+public:
+    void controlTextDidEndEditing(TextField& field, Responder*) override { ended.push_back(field.stringValue()); }
+
+    std::vector<String> ended;
+};
+
+class KeyboardTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        show(*mainWindow);
+        mainWindow->makeKeyWindow();
+        ASSERT_TRUE(eventually([&] { return widgetOf(*mainWindow)->isActiveWindow(); }));
+
+        palette->setFloatingPanel(true);
+        palette->setBecomesKeyOnlyIfNeeded(true);
+        show(*palette);
+    }
+
+    std::shared_ptr<TextField> addField(const Rect& frame)
+    {
+        auto field = std::make_shared<TextField>(frame);
+        field->setDelegate(edits);
+        palette->contentView()->addSubview(field);
+        return field;
+    }
+
+    std::shared_ptr<Window> mainWindow =
+        std::make_shared<Window>(Rect(50, 50, 900, 600), Window::Titled | Window::Miniaturizable | Window::Resizable);
+    std::shared_ptr<Panel> palette = std::make_shared<Panel>(Rect(300, 300, 260, 120), Window::Utility);
+    std::shared_ptr<EndsOfEdits> edits = std::make_shared<EndsOfEdits>();
+};
+
+} // namespace
+
+// As in a palette of stroke settings: a name, then a slider with its field on each row.
+TEST_F(KeyboardTest, TabCommitsTheFieldAndTypingGoesOnInTheNextFieldByPosition)
+{
+    const auto lowerPercent = addField({190, 10, 60, 22});
+    const auto name = addField({10, 88, 240, 22});
+    const auto slider = std::make_shared<Slider>(Rect(10, 50, 170, 22));
+    palette->contentView()->addSubview(slider);
+    const auto percent = addField({190, 50, 60, 22});
+
+    xdotool(moveTo(*name) + "click 1");
+    ASSERT_TRUE(eventually([&] { return palette->isKeyWindow() && name->currentEditor(); }));
+    xdotool("type Hard");
+    xdotool("key Tab");
+    xdotool("type 50");
+    xdotool("key Tab");
+    xdotool("type 7");
+    EXPECT_TRUE(eventually([&] { return lowerPercent->stringValue() == "7"; })) << lowerPercent->stringValue();
+    EXPECT_EQ(name->stringValue(), "Hard");
+    EXPECT_EQ(percent->stringValue(), "50");
+    EXPECT_EQ(edits->ended, (std::vector<String>{"Hard", "50"}));
+
+    // Round the loop, and back.
+    xdotool("key Tab");
+    EXPECT_TRUE(eventually([&] { return name->currentEditor() != nullptr; }));
+    xdotool("key shift+Tab");
+    EXPECT_TRUE(eventually([&] { return lowerPercent->currentEditor() != nullptr; }));
+    xdotool("key shift+Tab");
+    EXPECT_TRUE(eventually([&] { return percent->currentEditor() != nullptr; }));
+}
+
+} // namespace Tavon::Ardenix::Testing
