@@ -353,6 +353,65 @@ TEST_F(LayerListTest, ADraggedLayerIsMovedByTheHost)
     EXPECT_EQ(shownRows(outline), (Rows{{0, L"Sketch"}, {0, L"Background"}}));
 }
 
+TEST_F(LayerListTest, ARenameEndsAsAFieldEditorsEditDoes)
+{
+    auto& outline = showList();
+    const auto name = [&](const std::wstring& layer) -> Platform::TextField& {
+        return cellOf<TALayerDetailCellView>(outline, 1, layer).nameTextField();
+    };
+    user.click(name(L"Glaze"));
+    EXPECT_FALSE(name(L"Glaze").currentEditor()) << "the first click only selects";
+
+    // A click on the selected layer's name renames it, with the whole name selected; a click on another row keeps
+    // what was typed.
+    user.click(name(L"Glaze"));
+    user.type("Gloss");
+    user.click(name(L"Lines"));
+    EXPECT_EQ(glaze->text, L"Gloss");
+    EXPECT_EQ(outline.selectedRowIndexes(), Platform::IndexSet{rowOf(outline, L"Lines")});
+
+    // A name that the host refuses, an empty one and one given up with Escape leave the host's name shown.
+    lines->refusesEdits = true;
+    for (const char* ending : {"Xper\n", "\n", "Xper\x1B"}) {
+        user.click(name(L"Lines"));
+        user.pressKey(u'a', Platform::kCommandKeyMask);
+        user.pressKey(Platform::KeyCharacter::Backspace);
+        user.type(ending);
+        EXPECT_EQ(name(L"Lines").stringValue(), "Lines") << ending;
+        EXPECT_FALSE(name(L"Lines").currentEditor()) << ending;
+    }
+    lines->refusesEdits = false;
+    tree.takeCalls();
+    user.click(name(L"Lines"));
+    user.type("Ink\x1B");
+    EXPECT_EQ(tree.takeCalls(), Calls{}) << "Escape tells the host nothing";
+
+    // The selected layer is dragged by its name too.
+    const Platform::Rect sketchRow = outline.rectOfRow(rowOf(outline, L"Sketch"));
+    user.drag(name(L"Lines"), Spot(outline, {sketchRow.midX(), sketchRow.minY() + 2}));
+    EXPECT_EQ(tree.takeCalls(), (Calls{"moveItems 1 to top at 1"}));
+    EXPECT_FALSE(name(L"Lines").currentEditor());
+}
+
+TEST_F(LayerListTest, ADragShowsWhereTheLayerWouldGoOverTheRows)
+{
+    auto& outline = showList();
+    const Platform::Rect glazeRow = outline.rectOfRow(rowOf(outline, L"Glaze"));
+    const Platform::Rect linesRow = outline.rectOfRow(rowOf(outline, L"Lines"));
+    // Right of the dragged row's image, which hangs from the pointer.
+    const Spot onTheEdge(outline, {linesRow.maxX() - 3, linesRow.minY()});
+    const Platform::Color line = Platform::Color::keyboardFocusIndicatorColor();
+    EXPECT_FALSE(isNear(user.pixel(onTheEdge), line));
+
+    user.press(Spot(outline, {glazeRow.maxX() - 2, glazeRow.midY()}));
+    user.dragTo(Spot(outline, {glazeRow.maxX() - 2, glazeRow.midY() + 8}));
+    user.dragTo(Spot(outline, {linesRow.midX(), linesRow.minY() + 2}));
+    EXPECT_TRUE(isNear(user.pixel(onTheEdge), line));
+    user.dragTo(Spot(Platform::Point(1500, 500)));
+    EXPECT_FALSE(isNear(user.pixel(onTheEdge), line));
+    user.release();
+}
+
 TEST_F(LayerListTest, ADraggedRowShowsEveryColumnOfItFaded)
 {
     auto& outline = showList();

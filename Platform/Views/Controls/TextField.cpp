@@ -224,6 +224,13 @@ bool TextField::performKeyEquivalent(const Event& event)
     return !mEditor || doCommand(*command);
 }
 
+void TextField::cancelOperation()
+{
+    const auto self = retain(this);
+    abortEditing();
+    Control::cancelOperation();
+}
+
 bool TextField::doCommand(EditingCommand command)
 {
     switch (command) {
@@ -334,8 +341,11 @@ void TextField::viewWillDraw()
 
 void TextField::viewWillMoveToWindow(Window* window)
 {
-    if (window != this->window())
+    // An edit that leaves its window is dropped, and the text that nobody was told of goes with it.
+    if (window != this->window() && mEditor) {
         releaseEditor();
+        cell().setStringValue(mTextBeforeEdit);
+    }
 }
 
 } // namespace Tavon::Ardenix::Platform

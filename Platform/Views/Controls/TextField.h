@@ -88,6 +88,8 @@ public:
     void rightMouseDown(const Event& event) override;
     /// During an edit the field takes its keys here, before buttons and menus are offered them.
     bool performKeyEquivalent(const Event& event) override;
+    /// Escape, which no button took, gives up an edit in progress and passes on.
+    void cancelOperation() override;
     void cursorUpdate(const Event& event) override;
     void updateTrackingAreas() override;
 

@@ -19,6 +19,34 @@ constexpr double kDragImageOpacity = 0.7;
 constexpr double kDropLineWidth = 2;
 constexpr int kNoDrop = -2;
 
+/// The line, or the frame, that shows where a drop would go.
+class DropIndicator final : public View {
+public:
+    explicit DropIndicator(bool isLine)
+        : mIsLine(isLine)
+    {
+    }
+
+    void setLine(bool isLine)
+    {
+        if (std::exchange(mIsLine, isLine) != isLine)
+            setNeedsDisplay();
+    }
+
+    bool isFlipped() const override { return true; }
+    View* hitTest(Point) override { return nullptr; }
+    void drawRect(const Rect&) override
+    {
+        if (mIsLine)
+            rectFill(bounds(), Color::keyboardFocusIndicatorColor());
+        else
+            frameRect(bounds(), Color::keyboardFocusIndicatorColor(), kDropLineWidth);
+    }
+
+private:
+    bool mIsLine;
+};
+
 } // namespace
 
 void TableView::reloadData()
@@ -236,7 +264,6 @@ void TableView::drawRect(const Rect& dirtyRect)
         drawTexts(dirtyRect);
     }
     drawGridInClipRect(dirtyRect);
-    drawDropIndicator();
 }
 
 void TableView::drawBackgroundInClipRect(const Rect& rect)
@@ -293,15 +320,22 @@ void TableView::drawGridInClipRect(const Rect& rect)
     }
 }
 
-void TableView::drawDropIndicator()
+void TableView::showDropIndicator()
 {
     const Rect indicator = dropIndicatorRect();
-    if (indicator.isEmpty())
+    if (indicator.isEmpty()) {
+        if (const auto shown = std::exchange(mDropIndicator, nullptr))
+            shown->removeFromSuperview();
         return;
-    if (mDropOperation == TableViewDropOperation::Above)
-        rectFill(indicator, Color::keyboardFocusIndicatorColor());
-    else
-        frameRect(indicator, Color::keyboardFocusIndicatorColor(), kDropLineWidth);
+    }
+    const bool isLine = mDropOperation == TableViewDropOperation::Above;
+    if (!mDropIndicator)
+        mDropIndicator = std::make_shared<DropIndicator>(isLine);
+    static_cast<DropIndicator&>(*mDropIndicator).setLine(isLine);
+    mDropIndicator->setFrame(indicator);
+    // Rows that came into sight since were added above it.
+    if (subviews().empty() || subviews().back() != mDropIndicator)
+        addSubview(mDropIndicator);
 }
 
 // Selection
@@ -355,21 +389,48 @@ void TableView::selectForUser(int row, ModifierFlags keys)
 View* TableView::hitTest(Point point)
 {
     View* hit = View::hitTest(point);
-    // The first click on a text selects its row; only a further one edits it.
+    // A press on a text selects or drags its row; only the text being edited takes the mouse itself.
     const auto* field = dynamic_cast<TextField*>(hit);
-    if (field && !(field->isEditable() && isRowSelected(rowAtPoint(convertPointFromSuperview(point)))))
+    if (field && !field->currentEditor())
         return this;
     return hit;
+}
+
+TextField* TableView::editableFieldAt(Point point) const
+{
+    const int row = rowAtPoint(point);
+    const int column = columnAtPoint(point);
+    View* cell = hasRow(row) && column >= 0 ? viewAtColumn(column, row) : nullptr;
+    if (!cell)
+        return nullptr;
+    View* hit = cell->hitTest(cell->superview()->convertPointFromView(point, this));
+    auto* field = dynamic_cast<TextField*>(hit);
+    return field && field->isEditable() && field->acceptsFirstResponder() ? field : nullptr;
+}
+
+void TableView::endEditingInCells()
+{
+    Window* shown = window();
+    const auto* field = shown ? dynamic_cast<TextField*>(shown->firstResponder()) : nullptr;
+    if (field && field->currentEditor() && field->isDescendantOf(this))
+        shown->makeFirstResponder(acceptsFirstResponder() ? this : nullptr);
 }
 
 void TableView::mouseDown(const Event& event)
 {
     const auto self = retain(this);
+    endEditingInCells();
     const Point point = locationOf(event);
     mClickedRow = rowAtPoint(point);
     mClickedColumn = columnAtPoint(point);
     mDragStart.reset();
     mRowToSelectOnRelease = -1;
+    mFieldToEditOnRelease.reset();
+    const bool isPlainClick =
+        !event.hasModifier(kShiftKeyMask | kControlKeyMask | kOptionKeyMask | kCommandKeyMask) && event.clickCount == 1;
+    if (isPlainClick && isRowSelected(mClickedRow))
+        if (TextField* field = editableFieldAt(point))
+            mFieldToEditOnRelease = retain(field);
 
     // Several selected rows stay selected under a plain press, so that they can be dragged together.
     const bool isPlain = !(event.modifierFlags & (kShiftKeyMask | kCommandKeyMask));
@@ -391,14 +452,21 @@ void TableView::mouseDragged(const Event& event)
         return;
     mDragStart.reset();
     mRowToSelectOnRelease = -1;
+    mFieldToEditOnRelease.reset();
     startRowDrag(event);
 }
 
 void TableView::mouseUp(const Event&)
 {
+    const auto self = retain(this);
     mDragStart.reset();
     if (const int row = std::exchange(mRowToSelectOnRelease, -1); hasRow(row))
         selectForUser(row, 0);
+    const auto field = std::exchange(mFieldToEditOnRelease, {}).lock();
+    if (Window* shown = window(); field && shown && field->window() == shown && field->isDescendantOf(this)) {
+        shown->makeKeyWindow();
+        field->selectText();
+    }
 }
 
 void TableView::keyDown(const Event& event)
@@ -466,6 +534,7 @@ std::pair<Image, Point> TableView::dragImageForRowsWithIndexes(const IndexSet& r
 void TableView::draggingSessionEnded(Point, DragOperation)
 {
     mDragStart.reset();
+    mFieldToEditOnRelease.reset();
 }
 
 void TableView::setDropRow(int row, TableViewDropOperation operation)
@@ -504,21 +573,21 @@ DragOperation TableView::proposeDrop(const DraggingInfo& info)
     const DragOperation answer = validateDrop(info, row, operation);
     if (answer == DragOperation::None)
         mDropRow = kNoDrop;
-    setNeedsDisplay();
+    showDropIndicator();
     return answer;
 }
 
 void TableView::draggingExited(const DraggingInfo&)
 {
     mDropRow = kNoDrop;
-    setNeedsDisplay();
+    showDropIndicator();
 }
 
 bool TableView::performDragOperation(const DraggingInfo& info)
 {
     const auto self = retain(this);
     const int row = std::exchange(mDropRow, kNoDrop);
-    setNeedsDisplay();
+    showDropIndicator();
     return row != kNoDrop && acceptDrop(info, row, mDropOperation);
 }
 

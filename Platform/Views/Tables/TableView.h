@@ -17,6 +17,7 @@ namespace Tavon::Ardenix::Platform {
 
 class OutlineView;
 class TableView;
+class TextField;
 using IndexSet = std::set<int>;
 
 /// Onto a row, or into the gap above it. The gap above the row after the last is the end of the table.
@@ -166,6 +167,10 @@ public:
     void keyDown(const Event& event) override;
 
 protected:
+    /// A press anywhere in the table ends an edit in one of its cells and keeps the text, as a click elsewhere does,
+    /// even where the table does not take the keyboard itself.
+    void endEditingInCells();
+
     /// Gives the table this many rows, and these of them as its selection, without a notice.
     void resetRows(int count, IndexSet selection);
 
@@ -204,7 +209,9 @@ private:
     DragOperation proposeDrop(const DraggingInfo& info);
     /// Empty while no drop is proposed.
     Rect dropIndicatorRect() const;
-    void drawDropIndicator();
+    /// Lies above the rows, whose views would hide what the table itself draws.
+    void showDropIndicator();
+    TextField* editableFieldAt(Point point) const;
 
     std::vector<TableColumn> mColumns;
     /// The top of each row, and the bottom of the last.
@@ -222,6 +229,10 @@ private:
     std::optional<Point> mDragStart;
     /// A row that a plain press on the selection is to select alone, unless the press becomes a drag.
     int mRowToSelectOnRelease = -1;
+    /// The text of an already selected row that was pressed: its edit starts at the release, unless the press becomes
+    /// a drag of the row.
+    std::weak_ptr<TextField> mFieldToEditOnRelease;
+    std::shared_ptr<View> mDropIndicator;
     // Where the drag over the table would drop: -2 while there is none.
     int mDropRow = -2;
     TableViewDropOperation mDropOperation = TableViewDropOperation::On;

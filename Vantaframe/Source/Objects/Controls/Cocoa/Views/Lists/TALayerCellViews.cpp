@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TALayerCellViews.h"
 
 #include "Platform/Graphics/Font.h"
+#include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Lists/TALayerListItem.h"
 
@@ -42,6 +43,14 @@ void TALayerDetailTextField::textDidEndEditing(Responder*)
 {
     if (const auto delegate = mDelegate.lock())
         delegate->textChangedTo(stringValue());
+}
+
+bool TALayerDetailTextField::doCommand(EditingCommand command)
+{
+    if (command != EditingCommand::InsertNewline || !window())
+        return TextField::doCommand(command);
+    window()->makeFirstResponder(nullptr);
+    return true;
 }
 
 // Detail cell
@@ -153,8 +162,11 @@ bool TALayerDetailCellView::layerMaskHitTest(const Event& event, const View& vie
 
 void TALayerDetailCellView::textChangedTo(const String& text)
 {
+    const auto self = retain(this);
     if (const auto delegate = mDelegate.lock())
         delegate->detailCellViewDidChangeNameTo(*this, text);
+    // The host's name, whether it took the new one, refused it, or was never told of an empty one.
+    layerItemChanged();
 }
 
 void TALayerDetailCellView::setBackgroundStyle(BackgroundStyle style)

@@ -48,6 +48,8 @@ public:
 
 protected:
     void textDidEndEditing(Platform::Responder* nextResponder) override;
+    /// Return ends the rename, as in any list.
+    bool doCommand(Platform::EditingCommand command) override;
 
 private:
     std::weak_ptr<TALayerDetailTextFieldDelegate> mDelegate;

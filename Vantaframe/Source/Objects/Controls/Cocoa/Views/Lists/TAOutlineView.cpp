@@ -69,6 +69,7 @@ void TAOutlineView::mouseDown(const Event& event)
     if (!mEnabled)
         return;
     const auto self = retain(this);
+    endEditingInCells();
     const Point point = locationOf(event);
     const int row = rowAtPoint(point);
     const int column = columnAtPoint(point);
