@@ -2,6 +2,9 @@
 
 #include "DataBinding/Client/DataSourceBase.h"
 #include "DataBinding/Client/IDataListener.h"
+#include "Vantakit/Public/TextAlignment.h"
+
+#include <type_traits>
 
 namespace Tavon::Ardenix::DataBinding {
 
@@ -15,12 +18,26 @@ bool isSameValue(const T& a, const T& b)
         return false;
 }
 
+/// The value that a new source of T made with `value` holds. A text alignment starts from its default and merges the
+/// value in, as every later write does, so that a group the value leaves empty keeps the default's.
+template <class T>
+T initialSourceValue(const T& value)
+{
+    if constexpr (std::is_same_v<T, Utility::TextAlignment>) {
+        Utility::TextAlignment merged;
+        merged = value;
+        return merged;
+    } else {
+        return value;
+    }
+}
+
 /// An observable value.
 template <class T>
 class TypedDataSource : public DataSourceBase {
 public:
     explicit TypedDataSource(const T& initial)
-        : mValue(initial)
+        : mValue(initialSourceValue(initial))
     {
     }
 

@@ -133,7 +133,7 @@ bool AttributeBase::supportsNegation() const
 template <class T>
 Attribute<T>::Attribute(const char* name, const T& defaultValue, IAttributable* registry)
     : AttributeBase(name, registry)
-    , mValue(defaultValue)
+    , mValue(initialSourceValue(defaultValue))
 {
 }
 

@@ -63,7 +63,16 @@ TEST_F(ConversionTest, Reals)
     expectBothWays<float>({{L"0.1", 0.1f}, {L"2", 2.0f}, {L"1e-05", 0.00001f}});
     expectReads<float>({{L"-1e3", -1000.0f}, {L"+.5", 0.5f}, {L".", 0.0f}, {L"+-5", 0.0f},
         {L"1e99", std::numeric_limits<float>::max()}});
-    expectRejects<double>({L"", L"1,5", L"1 5", L"inf"});
+    expectRejects<double>({L"", L"1,5", L"1 5", L"infinity", L"+inf", L"Inf", L"nan(1)"});
+
+    // What is written of a value that is not finite reads back as that value.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    expectBothWays<double>({{L"inf", kInfinity}, {L"-inf", -kInfinity}});
+    expectBothWays<float>({{L"inf", float(kInfinity)}, {L"-inf", float(-kInfinity)}});
+    for (const double nan : {std::nan(""), -std::nan("")}) {
+        EXPECT_TRUE(std::isnan(FromString<double>(ToLosslessString(nan))));
+        EXPECT_TRUE(std::isnan(FromString<float>(ToLosslessString(float(nan)))));
+    }
 
     EXPECT_EQ(ToString(1234567.0), L"1.23457e+06");
     EXPECT_EQ(ToLosslessString(1234567.0), L"1234567");

@@ -1,7 +1,9 @@
 #include "DataBinding/Client/DataSource.h"
+#include "DataBinding/Client/Attribute.h"
 #include "DataBinding/Client/AttributeBinding.h"
 #include "DataBinding/Client/ListDataSource.h"
 #include "Tests/Support/HostTest.h"
+#include "Vantakit/Public/TextAlignment.h"
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +130,23 @@ TEST_F(DataSourceTest, AListenerOfSeveralSourcesLeavesThemAll)
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(DataSourceTest, ATextAlignmentSourceMergesIntoTheDefaultFromTheStart)
+{
+    using Utility::TextAlignment;
+    DataSource<TextAlignment> style("style", TextAlignment(TextAlignment::kBottom));
+    EXPECT_EQ(style.getValue().value(), 0x221u);
+
+    a.listenTo(&style, false);
+    style = TextAlignment(TextAlignment::kCenter);
+    EXPECT_EQ(style.getValue().value(), 0x224u);
+    style = TextAlignment(0x224);
+    EXPECT_EQ(trace, "a");
+
+    Attribute<TextAlignment> attribute("text-style", TextAlignment(TextAlignment::kTop), nullptr);
+    EXPECT_EQ(attribute.getValue().value(), 0x121u);
+    EXPECT_EQ(attribute.getDataSource()->getValue().value(), 0x121u);
+}
+
 TEST_F(DataSourceTest, ANamedSourceIsFoundUntilItIsFinalized)
 {
     DataSource<int> size("size", 4);
@@ -152,6 +171,8 @@ TEST_F(DataSourceTest, PersistentSourcesComeBackWithTheirExactValues)
     DataSource<std::vector<std::wstring>>("recent", {L"1", L"2", L"3"}, true).finalize();
     DataSource<std::vector<std::wstring>>("recent", names, true).finalize();
     DataSource<int>("fleeting", 0, false) = 7;
+    DataSource<double>("far", 0, true) = -std::numeric_limits<double>::infinity();
+    DataSource<float>("unknown", 0, true) = std::numeric_limits<float>::quiet_NaN();
     host.setPersistenceEnabled(false);
     DataSource<float>("zoom", 0, true) = 2.0f;
 
@@ -162,11 +183,17 @@ TEST_F(DataSourceTest, PersistentSourcesComeBackWithTheirExactValues)
     zoom.initialize();
     recent.initialize();
     fleeting.initialize();
+    DataSource<double> far("far", 0, true);
+    DataSource<float> unknown("unknown", 0, true);
+    far.initialize();
+    unknown.initialize();
 
     EXPECT_EQ(zoom.getValue(), 1234567.0f);
     EXPECT_EQ(trace, "a");
     EXPECT_EQ(recent.getValue(), names);
     EXPECT_EQ(fleeting.getValue(), 1);
+    EXPECT_EQ(far.getValue(), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(unknown.getValue()));
 }
 
 TEST(DataSourceSerializerTest, UsesTheFirstEntryOfANameAndRejectsBadText)

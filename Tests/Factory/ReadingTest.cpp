@@ -1,5 +1,7 @@
 #include "Tests/Factory/Probe.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Images/Cocoa_ImageButton.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -182,6 +184,40 @@ TEST_F(ReadingTest, AHostsOwnMapSeesEveryEntryTheFrameworkAddedOrChanged)
     ui.get<Probe>("parent").notify("ping", arguments);
     factory().notify("ping", arguments);
     EXPECT_EQ(arguments.at("answer"), "aaa");
+}
+
+/// Classes of a host that read their attributes with a map of their own, one of them on a control of the framework's.
+template <class Base>
+struct HostClass : Base {
+    using Base::Base;
+    void initializeAttributes(std::map<std::string, std::string>& attributes) override
+    {
+        Framework::Object::initializeAttributes(attributes);
+        shade = attributes.at("shade");
+        attributes["host-mark"] = "1";
+        lookedFor = attributes.at("x").empty() && attributes.count("tool-tip");
+    }
+    std::string shade;
+    bool lookedFor = false;
+};
+const Framework::ObjectCreator<HostClass<Framework::Object>> sHostObject{"host-object"};
+const Framework::ObjectCreator<HostClass<Framework::Cocoa::ImageButton>> sHostImageButton{"host-image-button"};
+
+TEST_F(ReadingTest, AHostsClassReadsItsAttributesWithItsOwnMap)
+{
+    auto& ui = load(R"(<host-object id="plain" shade="red" flowable="false"/>)"
+                    R"(<host-image-button id="button" shade="blue" caption="Hue"/>)");
+
+    auto& plain = ui.get<HostClass<Framework::Object>>("plain");
+    EXPECT_EQ(plain.shade, "red");
+    EXPECT_TRUE(plain.lookedFor);
+    EXPECT_FALSE(plain.isFlowable());
+
+    auto& button = ui.get<HostClass<Framework::Cocoa::ImageButton>>("button");
+    EXPECT_EQ(button.shade, "blue");
+    EXPECT_EQ(button.getCaption(), L"Hue");
+
+    EXPECT_FALSE(Framework::ObjectCreator<Probe>().takesHostMap());
 }
 
 TEST_F(ReadingTest, ParentlessObjectsThatNoCallerGotGoAtShutdown)

@@ -18,6 +18,7 @@ struct Probe : Object {
 
     int positionChanges = 0;
     DataBinding::Attribute<unsigned int> ink{"ink", 0, this};
+    DataBinding::Attribute<unsigned int> shade{"shade", 0xFF336699, this};
 };
 
 using AttributesTest = ObjectTest;
@@ -68,6 +69,10 @@ TEST_F(AttributesTest, MarkedValuesComeFromTheApplicationDefaults)
     EXPECT_EQ(marked.getFlowWeight(), 2.5f);
     EXPECT_TRUE(marked.getDefaultKeyboardFocus());
     EXPECT_EQ(marked.ink.getValue(), 0xFF112233);
+
+    // A trait that nobody answers leaves the colour as it was, opaque.
+    auto& unanswered = add<Probe>(&addRoot(), {{"shade", "selected-color:ApplicationDefaults"}});
+    EXPECT_EQ(unanswered.shade.getValue(), 0xFF336699);
     EXPECT_EQ(marked.getID(), "share:ApplicationDefaults");
 
     Object& unknown = addRoot({{"weight", "none:ApplicationDefaults"}, {"flowable", "none:ApplicationDefaults"}});

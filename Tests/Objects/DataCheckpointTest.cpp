@@ -52,6 +52,17 @@ TEST_F(DataCheckpointTest, RestoresAndResetsWhatWasChangedSinceTheSnapshot)
     EXPECT_EQ(values(), std::tuple(2.0, 2, 2));
 }
 
+TEST_F(DataCheckpointTest, RestoresAValueThatIsNotFinite)
+{
+    auto& limit = host.addSource("limit", std::numeric_limits<float>::infinity());
+    Object& dialog = addRoot({{"data-source", "limit"}});
+    DataCheckpoint checkpoint(&dialog);
+    checkpoint.MakeSnapshot();
+    limit = 1.0f;
+    checkpoint.Restore();
+    EXPECT_EQ(limit.getValue(), std::numeric_limits<float>::infinity());
+}
+
 TEST_F(DataCheckpointTest, SkipsTheObjectsThatARestoredValueDeletes)
 {
     auto& page = host.addSource("page", 0);

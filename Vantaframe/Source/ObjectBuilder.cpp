@@ -243,10 +243,20 @@ void ObjectBuilder::applyTheme(const std::string& element, AttributeMap& attribu
 
 IFrameworkObject* ObjectBuilder::createObject(const std::string& element, AttributeMap& attributes)
 {
-    auto* object = passesFilters(attributes) ? constructFactoryItem(element) : nullptr;
+    const IObjectAllocator* allocator = passesFilters(attributes) ? factoryAllocator(element) : nullptr;
+    auto* object = allocator ? allocator->allocate(mCurrentParent) : nullptr;
     if (!object)
         return nullptr;
-    runStep(object, element, [&] { object->initializeAttributes(attributes); });
+    runStep(object, element, [&] {
+        Object* hostClass = allocator->takesHostMap() ? object->asObject() : nullptr;
+        if (!hostClass) {
+            object->initializeAttributes(attributes);
+            return;
+        }
+        std::map<std::string, std::string> hostMap = attributes.toMap();
+        hostClass->initializeAttributes(hostMap);
+        attributes = AttributeMap(hostMap);
+    });
 
     if (!mCurrentParent) {
         mParentless.push_back(object);
@@ -260,11 +270,11 @@ IFrameworkObject* ObjectBuilder::createObject(const std::string& element, Attrib
     return object;
 }
 
-IFrameworkObject* ObjectBuilder::constructFactoryItem(const std::string& element) const
+const IObjectAllocator* ObjectBuilder::factoryAllocator(const std::string& element)
 {
     const auto& registry = ItemFactory::registry();
     const auto found = registry.find(element);
-    return found != registry.end() && found->second ? found->second->allocate(mCurrentParent) : nullptr;
+    return found != registry.end() ? found->second : nullptr;
 }
 
 IFrameworkObject* ObjectBuilder::expandTemplateUse()

@@ -16,6 +16,7 @@
 namespace Tavon::Ardenix::Framework {
 
 class ControlTheme;
+class IObjectAllocator;
 
 class ObjectBuilder {
 public:
@@ -57,7 +58,7 @@ private:
     void startElement(const std::string& element, AttributeMap attributes);
     void applyTheme(const std::string& element, AttributeMap& attributes);
     IFrameworkObject* createObject(const std::string& element, AttributeMap& attributes);
-    IFrameworkObject* constructFactoryItem(const std::string& element) const;
+    static const IObjectAllocator* factoryAllocator(const std::string& element);
     IFrameworkObject* expandTemplateUse();
 
     const TemplateManager& mTemplateManager;

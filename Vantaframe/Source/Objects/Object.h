@@ -72,6 +72,10 @@ public:
     // Life cycle. An override of initializeAttributes() or postCreate() calls the base first.
 
     void initializeAttributes(AttributeMap& attributes) override;
+    /// The same with a host's own map, for a host's class to override: the factory then hands such a class its
+    /// element's attributes in this form. The base, which a class on a control reaches as Object's, reads them as the
+    /// form above does, the control's own reading included, and leaves the map with every entry that it added.
+    virtual void initializeAttributes(std::map<std::string, std::string>& attributes);
     virtual void initialize() {}
     void preCreate() override;
     void create() override {}

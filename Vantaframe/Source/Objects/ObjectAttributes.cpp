@@ -138,6 +138,11 @@ void Object::initializeAttributes(AttributeMap& attributes)
         mLayoutRoundingSet = true;
 }
 
+void Object::initializeAttributes(std::map<std::string, std::string>& attributes)
+{
+    DataBinding::withHostMap(attributes, [this](AttributeMap& map) { initializeAttributes(map); });
+}
+
 void Object::initializeAppDefaultsObjectAttributes(AttributeMap& attributes)
 {
     for (auto& [name, value] : attributes) {
@@ -153,8 +158,10 @@ void Object::initializeAppDefaultsObjectAttributes(AttributeMap& attributes)
         } else if (const auto* color = asPlain<unsigned int>(attribute)) {
             const IDrawingTraits* traits = getTraits();
             Trait trait{};
+            // In the value's own direct form, so that a trait nobody answers leaves it as it was.
             if (traits && getTraitEnumFromString(trait, *key))
-                value = std::to_string(traits->getColor(trait, Utility::Color(color->getValue())).ToPixelDirectAlpha());
+                value = std::to_string(
+                    traits->getColor(trait, Utility::Color::FromValue(color->getValue())).ToPixelDirectAlpha());
         }
     }
 }

@@ -5,7 +5,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -58,10 +60,23 @@ T readInteger(const std::wstring& text)
         return checkRange<T>(parseUnsigned(narrowNumber(text)));
 }
 
+/// The texts that the writer gives the values that are not finite, so that a saved value comes back as it was.
+template <class T>
+std::optional<T> readNonFinite(const std::wstring& text)
+{
+    if (text == L"inf" || text == L"-inf")
+        return text.starts_with(L'-') ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+    if (text == L"nan" || text == L"-nan")
+        return text.starts_with(L'-') ? -std::numeric_limits<T>::quiet_NaN() : std::numeric_limits<T>::quiet_NaN();
+    return std::nullopt;
+}
+
 /// Reads the number at the start of the text; 0 when there is none.
 template <class T>
 T readReal(const std::wstring& text)
 {
+    if (const std::optional<T> nonFinite = readNonFinite<T>(text))
+        return *nonFinite;
     if (text.empty() || text.find_first_not_of(L"0123456789+-dDeE.") != text.npos)
         throw Detail::BadConversion();
     const std::string number = narrowNumber(text);
