@@ -171,6 +171,33 @@ TEST_F(ImageControlsTest, APictureIsScaledAndAligned)
     }
 }
 
+TEST_F(ImageControlsTest, AButtonAlignedToTheTopDrawsAndTakesPressesThere)
+{
+    uiFiles.write("Images/Bar.png", solidPNG(40, 20, 0xFF00FF00));
+    for (const char* align : {"top", "bottom"}) {
+        SCOPED_TRACE(align);
+        commands.clear();
+        auto& ui = show(R"(<image-button id="b" src="Bar.png" width="40" height="40" onLeftButtonDown="down" align=")"
+            + std::string(align) + "\"/>");
+        const bool top = std::string_view(align) == "top";
+        const Spot picture(ui["b"], {20, top ? 5.0 : 35.0});
+        const Spot bare(ui["b"], {20, top ? 35.0 : 5.0});
+        const auto isGreen = [&](const Spot& spot) {
+            const Platform::Color color = user.pixel(spot);
+            return color.green() > 0.9 && color.red() < 0.1;
+        };
+        EXPECT_TRUE(isGreen(picture));
+        EXPECT_FALSE(isGreen(bare));
+
+        user.hover(bare);
+        user.click(bare);
+        EXPECT_THAT(commands, ElementsAre());
+        user.hover(picture);
+        user.click(picture);
+        EXPECT_THAT(commands, ElementsAre("down"));
+    }
+}
+
 TEST_F(ImageControlsTest, AStaticImageKeepsItsOwnPictureAndIsClearedByNone)
 {
     auto& ui = show(R"(<static-image id="i" src="Wide.png" width="100" height="50"/>)");

@@ -84,7 +84,7 @@ TEST_F(PaletteModelTest, ShowsForItsCommandAndTellsItsResponders)
     const int hides = hidden.eventCount();
     tool = short{8};
     EXPECT_FALSE(window.isVisible());
-    EXPECT_GT(hidden.eventCount(), hides);
+    EXPECT_EQ(hidden.eventCount(), hides + 1);
 
     EXPECT_EQ(closed.eventCount(), 0);
     ui.destroy("p");

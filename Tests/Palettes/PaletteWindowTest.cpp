@@ -193,6 +193,32 @@ TEST_F(PaletteWindowTest, AnAutoHidingPaletteGoesWithEscapeOrTheKeyboardUnlessPi
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(PaletteWindowTest, EachHideOfAShownPaletteTellsItsRespondersOnce)
+{
+    const auto& hidden = host.addResponder("hidden");
+    auto& palette = loadPalette(R"(x="100" y="100" width="80" height="80" style="auto-hide:true;" onHide="hidden")");
+    auto& other = loadPalette(R"(x="400" y="100" width="80" height="80")");
+    TAPalette& window = windowOf(palette);
+    const auto hidesAfter = [&](const std::function<void()>& action) {
+        palette.show();
+        EXPECT_TRUE(window.isVisible());
+        const int before = hidden.eventCount();
+        action();
+        EXPECT_FALSE(window.isVisible());
+        return hidden.eventCount() - before;
+    };
+
+    EXPECT_EQ(hidesAfter([&] { palette.onLostFocus(); }), 1);
+    EXPECT_EQ(hidesAfter([&] { palette.hide(); }), 1);
+    EXPECT_EQ(hidesAfter([&] { windowOf(other).makeKeyAndOrderFront(); }), 1);
+    EXPECT_EQ(hidesAfter([&] {
+        palette.hide();
+        palette.hide();
+        palette.onLostFocus();
+    }),
+        1);
+}
+
 TEST_F(PaletteWindowTest, AFrameThatHardlyShowsIsDrawnBackAndALostOneIsCentred)
 {
     const Platform::Screen screen = screenWithPanels();

@@ -21,6 +21,7 @@
 
 #include <locale>
 #include <sstream>
+#include <utility>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -180,12 +181,15 @@ bool Palette::announceVisibility(bool visible)
 
 void Palette::show()
 {
+    mHidden = false;
     if (announceVisibility(true) && isEnhanced())
         LayoutManager::instance()->updateEnhancedGroupsMenu();
 }
 
 void Palette::hide()
 {
+    if (std::exchange(mHidden, true))
+        return;
     const bool wasEnhanced = isEnhanced();
     if (announceVisibility(false))
         mOnHide.fireEvent(this);

@@ -225,6 +225,9 @@ private:
     bool mUsesBounds = false;
     /// While layoutChanged() runs, the flows that it sets off leave the children's heights alone.
     bool mLayoutChanging = false;
+    /// Since the last hide() began and until the next show(). Hiding writes "visible", whose handler hides again, and
+    /// the window that goes resigns its key status, which hides an auto-hiding palette again: those hide nothing more.
+    bool mHidden = false;
     int mPaintingFocusCount = 0;
 
     DataBinding::Event mOnClose;

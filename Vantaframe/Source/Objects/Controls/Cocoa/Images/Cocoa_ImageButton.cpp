@@ -36,6 +36,11 @@ void ImageButton::startHoldTimer()
     });
 }
 
+Platform::Rect ImageButton::drawingRect(const Utility::ImageBuffer* image) const
+{
+    return pictureRectIn(*this, image, mView ? mView->bounds().size.height : getObjectRect().height);
+}
+
 Utility::Rect ImageButton::getGlobalRect() const
 {
     return mView ? realGlobalRect(*mView) : Utility::Rect(0, 0, 0, 0);

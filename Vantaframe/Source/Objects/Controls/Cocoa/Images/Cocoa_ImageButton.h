@@ -12,7 +12,7 @@ public:
     ~ImageButton() override;
 
     /// Where the picture, which may be null, is drawn in the view.
-    virtual Platform::Rect drawingRect(const Utility::ImageBuffer* image) const { return pictureRectIn(*this, image); }
+    virtual Platform::Rect drawingRect(const Utility::ImageBuffer* image) const;
     Utility::Rect getGlobalRect() const override;
 
 protected:

@@ -27,7 +27,7 @@ bool isClickKey(char16_t character)
 
 } // namespace
 
-Rect pictureRectIn(const Framework::ImageControl& control, const Utility::ImageBuffer* picture)
+Rect pictureRectIn(const Framework::ImageControl& control, const Utility::ImageBuffer* picture, double boxHeight)
 {
     float x = 0;
     float y = 0;
@@ -36,7 +36,8 @@ Rect pictureRectIn(const Framework::ImageControl& control, const Utility::ImageB
     control.calculateImageSize(picture ? static_cast<int>(picture->getWidth()) : 0,
         picture ? static_cast<int>(picture->getHeight()) : 0, width, height);
     control.calculateImagePosition(x, y, width, height);
-    return Rect(x, y, width, height);
+    // The control counts from its top; the view's origin is at its bottom.
+    return Rect(x, boxHeight - y - height, width, height);
 }
 
 void TAImageButton::setFrameworkObject(const Framework::ImageButton* model)
@@ -80,8 +81,9 @@ void TAImageButton::updateTrackingAreas()
         removeTrackingArea(mHoverTrackingArea);
     mHoverTrackingArea.reset();
     if (mFrameworkObject) {
-        mHoverTrackingArea = addTrackingArea(pictureRectIn(*mFrameworkObject, mFrameworkObject->currentPicture()),
-            Platform::TrackingArea::MouseEnteredAndExited);
+        mHoverTrackingArea =
+            addTrackingArea(pictureRectIn(*mFrameworkObject, mFrameworkObject->currentPicture(), bounds().size.height),
+                Platform::TrackingArea::MouseEnteredAndExited);
     }
 }
 
@@ -91,7 +93,7 @@ void TAImageButton::drawRect(const Rect&)
     if (!picture)
         return;
 
-    const Rect rect = pictureRectIn(*mFrameworkObject, picture);
+    const Rect rect = pictureRectIn(*mFrameworkObject, picture, bounds().size.height);
     const bool hasRing = mIsFirstResponder && mShowFocusRing;
     const Rect focusRect = hasRing ? rect.inset(kFocusRingInset, kFocusRingInset) : rect;
 

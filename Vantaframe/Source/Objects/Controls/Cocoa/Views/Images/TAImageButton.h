@@ -41,8 +41,9 @@ public:
     virtual bool isFlyout() const = 0;
 };
 
-/// Where the control draws the picture, which may be null.
-Platform::Rect pictureRectIn(const Framework::ImageControl& control, const Utility::ImageBuffer* picture);
+/// Where the control draws the picture, which may be null, in a view of that height whose origin is at the bottom.
+Platform::Rect pictureRectIn(
+    const Framework::ImageControl& control, const Utility::ImageBuffer* picture, double boxHeight);
 
 class TAImageButton : public WithExtendedToolTip<TAView> {
 public:
