@@ -50,6 +50,9 @@ public:
     float mapping(float shown) const override;
     float inverse_mapping(float value) const override;
     std::wstring represent(const DataBinding::IDataSource* source, IFormatHost* host) override;
+
+protected:
+    std::wstring typedUnit() const override { return unitText(); }
 };
 
 } // namespace Tavon::Ardenix::Framework

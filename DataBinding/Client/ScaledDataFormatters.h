@@ -52,6 +52,9 @@ public:
     DPIDataFormatter();
 
     std::wstring represent(const DataBinding::IDataSource* source, IFormatHost* host) override;
+
+protected:
+    std::wstring typedUnit() const override { return unitText(); }
 };
 
 /// The formats "pixels" and "pixels-compact", which abbreviates the unit.
@@ -61,6 +64,9 @@ public:
 
     std::wstring represent(const DataBinding::IDataSource* source, IFormatHost* host) override;
     std::wstring represent(float value);
+
+protected:
+    std::wstring typedUnit() const override { return unitText(); }
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -88,10 +89,10 @@ TEST_F(FormatterTest, ReadsNumbers)
         double value;
     } cases[] = {
         {wide<FloatDataFormatter>(), L"-2.5", -2.5},
-        {wide<FloatDataFormatter>(), L"none", 0},
         {wide<FloatDataFormatter>(), L"12,5", 12.5},
-        {wide<DoubleDataFormatter>(), L"1,234.5", 1},
+        {wide<FloatDataFormatter>(), L" 7 ", 7},
         {wide<PixelDataFormatter>(true), L"12,5 px", 12.5},
+        {wide<PixelDataFormatter>(true), L"12,5", 12.5},
         {wide<LogDataFormatter>(), L"0", 0},
         {wide<LogDataFormatter>(), L"1,5", std::log(1.5)},
         {wide<LogDataFormatter>(), L"1.5", std::log(1.5)},
@@ -101,11 +102,40 @@ TEST_F(FormatterTest, ReadsNumbers)
         {wide<ZeroLogDataFormatter>(), L"4", std::log(4.0)},
         {wide<PercentScaleDataFormatter>(), L"50%", std::log(50.0)},
         {wide<PercentDataFormatter>(), L"25.5%", 0.25505},
+        {wide<PercentDataFormatter>(), L"25.5 %", 0.25505},
         {wide<PercentLogDataFormatter>(), L"25", 1.25005},
         {wide<DegreeDataFormatter>(), L"180°", std::numbers::pi},
     };
     for (const auto& each : cases)
         EXPECT_NEAR(parsed(*each.formatter, each.text), each.value, 1e-6) << each.text;
+}
+
+TEST_F(FormatterTest, TextThatIsNotJustANumberIsRefusedAndWritesNothing)
+{
+    const struct {
+        NumberFormatter formatter;
+        const wchar_t* text;
+    } cases[] = {
+        {wide<FloatDataFormatter>(), L""},
+        {wide<FloatDataFormatter>(), L"none"},
+        {wide<FloatDataFormatter>(), L"-"},
+        {wide<FloatDataFormatter>(), L"12abc"},
+        {wide<FloatDataFormatter>(), L"1.2.3"},
+        {wide<DoubleDataFormatter>(), L"1,234.5"},
+        {wide<PixelDataFormatter>(true), L"12 pixels"},
+        {wide<LogDataFormatter>(), L"1,2,3"},
+        {wide<PercentScaleDataFormatter>(), L"%50"},
+        {wide<PercentDataFormatter>(), L"33,3"},
+        {wide<PercentDataFormatter>(), L"5%5"},
+        {wide<PercentDataFormatter>(), L"%"},
+        {wide<PercentLogDataFormatter>(), L"25.5.5%"},
+        {wide<DegreeDataFormatter>(), L"90°°"},
+    };
+    for (const auto& each : cases) {
+        TypedDataSource<double> source(77);
+        EXPECT_FALSE(each.formatter->parse(each.text, &source)) << each.text;
+        EXPECT_EQ(source.getValue(), 77) << each.text;
+    }
 }
 
 TEST_F(FormatterTest, CommittingWhatIsShownChangesNothing)
@@ -120,21 +150,24 @@ TEST_F(FormatterTest, CommittingWhatIsShownChangesNothing)
         EXPECT_EQ(shown(*change, parsed(*change, text)), text);
 }
 
-TEST_F(FormatterTest, BoundsLimitWhatIsTyped)
+TEST_F(FormatterTest, ANumberBeyondTheBoundsIsRefusedNotClamped)
 {
+    constexpr double kRefused = 77;
     const struct {
         std::optional<double> min, max;
         const wchar_t* text;
         double value;
     } cases[] = {
         {{}, {}, L"42", 42},
-        {{}, {}, L"-42", 0},
+        {{}, {}, L"-42", kRefused},
         {5, {}, L"42", 42},
-        {-10, {}, L"42", 0},
-        {-10, {}, L"-42", -10},
-        {{}, 0, L"42", 0},
-        {{}, 10, L"42", 10},
-        {20, 10, L"15", 20},
+        {-10, {}, L"42", kRefused},
+        {-10, {}, L"-10", -10},
+        {-10, {}, L"-42", kRefused},
+        {{}, 0, L"42", kRefused},
+        {{}, 10, L"10", 10},
+        {{}, 10, L"42", kRefused},
+        {20, 10, L"15", kRefused},
     };
     for (const auto& each : cases) {
         DoubleDataFormatter formatter;
@@ -142,7 +175,22 @@ TEST_F(FormatterTest, BoundsLimitWhatIsTyped)
             formatter.setMin(*each.min);
         if (each.max)
             formatter.setMax(*each.max);
-        EXPECT_EQ(parsed(formatter, each.text), each.value) << "case " << &each - cases;
+        TypedDataSource<double> source(kRefused);
+        EXPECT_EQ(formatter.parse(each.text, &source), each.value != kRefused) << "case " << &each - cases;
+        EXPECT_EQ(source.getValue(), each.value) << "case " << &each - cases;
+    }
+
+    // The bounds are those of what is shown, and what is shown rounds: the whole range can be typed.
+    PercentDataFormatter percent;
+    percent.setMax(1);
+    LogDataFormatter log;
+    log.setMax(std::log(10.0));
+    for (const auto& [formatter, text, value] :
+        {std::tuple<IDataFormatter&, const wchar_t*, double>{percent, L"100%", 1}, {percent, L"0%", 0.00005},
+            {log, L"10", std::log(10.0)}}) {
+        TypedDataSource<double> source(kRefused);
+        EXPECT_TRUE(formatter.parse(text, &source)) << text;
+        EXPECT_NEAR(source.getValue(), value, 1e-6) << text;
     }
 }
 

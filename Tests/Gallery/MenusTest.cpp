@@ -2,6 +2,7 @@
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/ISCKManager.h"
+#include "Vantaframe/Source/ItemFactory.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -29,6 +30,23 @@ TEST_F(GalleryMenusTest, TheMenuBarItsKeysAndTheContextMenuWorkOnTheDocuments)
     });
     user.rightClick(Spot(*gallery.mainWindow().contentView(), {20, 20}));
     EXPECT_THAT(menuBarItems({"File", "Documents"}), ElementsAre("*Untitled 1"));
+}
+
+TEST_F(GalleryMenusTest, ARightClickAnywhereOnTheGridPanelOpensItsMenu)
+{
+    User user;
+    user.settle();
+    Framework::IFrameworkObject* grid = Framework::ItemFactory::instance()->findObjectById("Buttons");
+    ASSERT_NE(grid, nullptr);
+    const auto& resets = gallery.host().command("Menus|ResetGrid").runCount;
+    for (const Platform::Point place : {Platform::Point(130, 3), Platform::Point(200, 40)}) {
+        user.meanwhile([] {
+            EXPECT_THAT(openMenuItems(), ElementsAre("Reset Grid\tCtrl+Shift+G"));
+            chooseFromMenu({"Reset Grid"});
+        });
+        user.rightClick(Spot(*grid, place));
+    }
+    EXPECT_EQ(resets, 2);
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -54,4 +54,47 @@ TEST_F(GallerySelectorsTest, ABrushIsPickedFromTheLibraryAndTheCustomPaletteRepo
     EXPECT_EQ(notices, std::vector<std::string>{"customPaletteButtonClicked(Tools|Eraser)"});
 }
 
+TEST_F(GallerySelectorsTest, TheColourSelectorOffersItsChoicesAndClosesLikeAMenu)
+{
+    user.settle();
+    Framework::ItemFactory::instance()->handleCommand("selectors-panel");
+    user.settle();
+    Framework::Selector& color = selector("selectors-color");
+    const auto* chosen =
+        DataBinding::typedSource<unsigned int>(gallery.host().getDataSource(std::string("selectors-color"), false));
+
+    user.click(color);
+    ASSERT_TRUE(color.isOpen());
+    std::vector<Framework::IFrameworkObject*> choices(
+        color.flyoutPalette()->getChildren().begin(), color.flyoutPalette()->getChildren().end());
+    ASSERT_EQ(choices.size(), 3u);
+    const Utility::Rect window = color.flyoutPalette()->getObjectRect();
+    for (Framework::IFrameworkObject* choice : choices) {
+        const Utility::Rect place = choice->getObjectRect();
+        EXPECT_GE(place.height, 16);
+        EXPECT_TRUE(place.x >= 0 && place.y >= 0 && place.x + place.width <= window.width
+            && place.y + place.height <= window.height);
+    }
+    // Ultramarine.
+    user.click(*choices[1]);
+    EXPECT_FALSE(color.isOpen());
+    EXPECT_EQ(chosen->getValue(), 0xFF3F4FB8u);
+
+    user.click(color);
+    ASSERT_TRUE(color.isOpen());
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(color.isOpen());
+
+    user.click(color);
+    ASSERT_TRUE(color.isOpen());
+    // The empty middle of the main window.
+    user.click(Spot(Platform::Point(1000, 150)));
+    EXPECT_FALSE(color.isOpen());
+
+    // Another click on the selector closes what it opened, and does not open it again.
+    user.click(color);
+    user.click(color);
+    EXPECT_FALSE(color.isOpen());
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -8,6 +8,8 @@
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -85,6 +87,33 @@ TEST_F(SliderTest, ADragPreviewsInTheLinkedFieldAndWritesOnceForAllToFollow)
     user.type("25\n");
     EXPECT_NEAR(ui.view<TASlider>("slider").doubleValue(), 0.25, 1e-4);
     EXPECT_NEAR(ui.view<TAModernSliderView>("modernslider").doubleValue(), 0.25, 1e-4);
+}
+
+TEST_F(SliderTest, TheLinkedFieldShowsWhereTheKnobIsAfterEveryStepOfADrag)
+{
+    auto& ui = showLinked("slider");
+    const auto& slider = ui.view<TASlider>("s");
+    const auto field = [&] { return ui.view<Platform::TextField>("field").stringValue(); };
+    const auto knob = [&] {
+        std::ostringstream text;
+        text << std::fixed << std::setprecision(0) << static_cast<float>(slider.doubleValue()) * 100.0f << '%';
+        return text.str();
+    };
+
+    // A press beside the knob takes it there.
+    user.press(ui["s"]);
+    EXPECT_EQ(field(), knob());
+    EXPECT_NE(field(), "0%");
+    for (const double step : {15.0, 40.0, -20.0}) {
+        const auto before = field();
+        user.dragTo(Spot(ui["s"]).movedBy(step, 0));
+        EXPECT_EQ(field(), knob()) << step;
+        EXPECT_NE(field(), before) << step;
+    }
+    EXPECT_EQ(writes.count, 0);
+    user.release();
+    EXPECT_EQ(writes.count, 1);
+    EXPECT_EQ(field(), knob());
 }
 
 TEST_F(SliderTest, ADragThatEndsWhereItBeganLeavesNoPreviewBehind)

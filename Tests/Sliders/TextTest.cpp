@@ -177,6 +177,35 @@ TEST_F(MaskedEditTest, FiltersTypingAndPastingAndCommitsAtReturn)
     EXPECT_EQ(field.stringValue(), "50%");
 }
 
+TEST_F(MaskedEditTest, ANumberThatIsMistypedOrOutOfRangeIsRefusedAndTheFieldShowsTheSourceAgain)
+{
+    auto& opacity = host.addSource("opacity", 0.6f);
+    struct : DataBinding::IDataListener {
+        void onSourceChanged(const DataBinding::IDataSource*) override { ++count; }
+        int count = 0;
+    } writes;
+    writes.listenTo(&opacity, false);
+    auto& field = edit(R"(data-source="opacity" format="percent" min="0" max="1" step="0.01")");
+    // The comma cannot be typed, and what is left is more than all.
+    for (const char* typed : {"33,3\n", "101\n", "-1\n", "5%5\n", "1.2.3\t", "\b\n"}) {
+        field.selectText();
+        for (const char* key = typed; *key; ++key) {
+            if (*key == '\b')
+                user.pressKey(Key::Backspace);
+            else
+                user.type(std::string(1, *key));
+        }
+        EXPECT_EQ(field.stringValue(), "60.0%") << typed;
+    }
+    EXPECT_EQ(writes.count, 0);
+    EXPECT_EQ(opacity.getValue(), 0.6f);
+
+    field.selectText();
+    user.type("33.3\n");
+    EXPECT_NEAR(opacity.getValue(), 0.333, 1e-4);
+    EXPECT_EQ(field.stringValue(), "33.3%");
+}
+
 TEST_F(MaskedEditTest, AUnitMayStayButCannotBeTyped)
 {
     host.addSource("size", 120.0f);

@@ -4,6 +4,7 @@
 #include "Vantakit/Public/LocaleHelper.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -13,19 +14,22 @@ namespace {
 
 constexpr const wchar_t* kUnsignedMask = L"1234567890.,";
 
-double readWithSeparators(std::wstring text, wchar_t decimalPoint, wchar_t groupSeparator)
+std::optional<double> readWithSeparators(
+    std::wstring text, wchar_t decimalPoint, wchar_t groupSeparator, const std::wstring& unit)
 {
     if (isOneOf(decimalPoint, text))
         std::erase(text, groupSeparator);
-    return leadingNumber(text, CLocaleHelper<wchar_t>::getLocale(decimalPoint));
+    return wholeNumber(text, CLocaleHelper<wchar_t>::getLocale(decimalPoint), unit);
 }
 
-/// The wrong convention stops early or moves the point to the left, so the larger reading is the one meant.
-double readInEitherConvention(const std::wstring& text)
+/// The wrong convention does not read, or moves the point to the left, so the larger reading is the one meant.
+std::optional<double> readInEitherConvention(const std::wstring& text, const std::wstring& unit)
 {
-    const double withPoint = readWithSeparators(text, L'.', L',');
-    const double withComma = readWithSeparators(text, L',', L'.');
-    return std::abs(withComma) > std::abs(withPoint) ? withComma : withPoint;
+    const std::optional<double> withPoint = readWithSeparators(text, L'.', L',', unit);
+    const std::optional<double> withComma = readWithSeparators(text, L',', L'.', unit);
+    if (!withPoint || !withComma)
+        return withPoint ? withPoint : withComma;
+    return std::abs(*withComma) > std::abs(*withPoint) ? withComma : withPoint;
 }
 
 float logOrZero(float number)
@@ -47,7 +51,8 @@ std::wstring MonotonicDataFormatter::represent(const IDataSource* source, IForma
 
 bool MonotonicDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
-    return write(source, clamped(mapping(toFloat(readInEitherConvention(text)))));
+    const std::optional<double> shown = readInEitherConvention(text, typedUnit());
+    return shown && writeTyped(source, mapping(toFloat(*shown)));
 }
 
 bool MonotonicDataFormatter::inputFilter(wchar_t character) const

@@ -1,6 +1,8 @@
 #include "DataBinding/Source/Formatters/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cwctype>
 #include <limits>
 #include <sstream>
 
@@ -15,12 +17,27 @@ std::wstring fixedText(double value, short precision, const std::locale& locale)
     return stream.str();
 }
 
-double leadingNumber(const std::wstring& text, const std::locale& locale)
+std::optional<double> wholeNumber(const std::wstring& text, const std::locale& locale, std::wstring_view unit)
 {
-    std::wistringstream stream(text);
+    std::wstring_view rest = text;
+    const auto trim = [&rest] {
+        while (!rest.empty() && std::iswspace(rest.front()))
+            rest.remove_prefix(1);
+        while (!rest.empty() && std::iswspace(rest.back()))
+            rest.remove_suffix(1);
+    };
+    trim();
+    if (!unit.empty() && rest.ends_with(unit)) {
+        rest.remove_suffix(unit.size());
+        trim();
+    }
+
+    std::wistringstream stream{std::wstring(rest)};
     stream.imbue(locale);
     double number = 0.0;
     stream >> number;
+    if (rest.empty() || stream.fail() || stream.peek() != std::char_traits<wchar_t>::eof() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 

@@ -42,7 +42,8 @@ std::wstring ScaledDataFormatter<Real>::represent(const IDataSource* source, IFo
 template <class Real>
 bool ScaledDataFormatter<Real>::parse(const std::wstring& text, IDataSource* source)
 {
-    return write(source, clamped(leadingNumber(withDecimalPoint(text), getLocale())) * mDataScaleFactor);
+    const std::optional<double> shown = wholeNumber(withDecimalPoint(text), getLocale(), typedUnit());
+    return shown && admits(*shown) && write(source, clamped(*shown) * mDataScaleFactor);
 }
 
 template <class Real>

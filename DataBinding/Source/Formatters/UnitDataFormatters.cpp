@@ -4,6 +4,7 @@
 #include "Vantakit/Public/MathUtils.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -11,11 +12,20 @@ using DataBinding::IDataSource;
 
 namespace {
 
-double fractionFromPercentText(const std::wstring& text)
+/// The fraction that a percentage stands for, for the bounds, and the one to write.
+struct TypedPercent {
+    double fraction;
+    double written;
+};
+
+std::optional<TypedPercent> typedPercent(const std::wstring& text, const std::wstring& unit)
 {
     // Hosts that truncate the fraction to whole percent still get the number that was typed.
     constexpr double kTruncationSlack = 0.005f;
-    return (leadingNumber(text) + kTruncationSlack) / 100.0;
+    const std::optional<double> percent = wholeNumber(text, std::locale::classic(), unit);
+    if (!percent)
+        return std::nullopt;
+    return TypedPercent{*percent / 100.0, (*percent + kTruncationSlack) / 100.0};
 }
 
 } // namespace
@@ -32,7 +42,8 @@ std::wstring PercentDataFormatter::represent(const IDataSource* source, IFormatH
 
 bool PercentDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
-    return write(source, clamped(fractionFromPercentText(text)));
+    const auto typed = typedPercent(text, unitText());
+    return typed && admits(typed->fraction) && write(source, clamped(typed->written));
 }
 
 bool PercentDataFormatter::inputFilter(wchar_t character) const
@@ -53,7 +64,8 @@ std::wstring PercentLogDataFormatter::represent(const IDataSource* source, IForm
 
 bool PercentLogDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
-    return write(source, clamped(fractionFromPercentText(text) + 1.0));
+    const auto typed = typedPercent(text, unitText());
+    return typed && admits(typed->fraction + 1.0) && write(source, clamped(typed->written + 1.0));
 }
 
 bool PercentLogDataFormatter::inputFilter(wchar_t character) const
@@ -73,7 +85,8 @@ std::wstring DegreeDataFormatter::represent(const IDataSource* source, IFormatHo
 
 bool DegreeDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
-    return write(source, clamped(Utility::Math::deg2rad(leadingNumber(text))));
+    const std::optional<double> degrees = wholeNumber(text, std::locale::classic(), unitText());
+    return degrees && writeTyped(source, Utility::Math::deg2rad(*degrees));
 }
 
 bool DegreeDataFormatter::inputFilter(wchar_t character) const

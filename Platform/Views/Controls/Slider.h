@@ -41,6 +41,10 @@ public:
     /// it by.
     void keyDown(const Event& event) override;
 
+protected:
+    /// Between a press on an enabled slider and its release.
+    bool isTracking() const { return mDrag.has_value(); }
+
 private:
     struct Drag {
         /// From the knob's centre to where it was gripped.

@@ -60,7 +60,7 @@ void Slider::performAction()
 {
     if (!mView)
         return;
-    // Previews lag a step behind the knob, and a drag that ends where it began changes no source to correct them.
+    // A drag that ends where it began changes no source that would put the field right.
     if (mFilled.getValue())
         updatePreviewValue(mView->doubleValue());
     updateValue(mView->doubleValue());

@@ -46,11 +46,28 @@ void TAFilledSliderCell::drawBarInside(const Rect& rect, bool flipped)
     (isVertical() ? verticalBarPathInFrame(rect) : horizontalBarPathInFrame(rect)).fill(mFillColor);
 }
 
-bool TAFilledSliderCell::continueTracking(Point lastPoint, Point point, View& view)
+void TAFilledSliderCell::reportPreview() const
 {
     if (mPreviewHandler)
         mPreviewHandler(doubleValue());
-    return SliderCell::continueTracking(lastPoint, point, view);
+}
+
+void TASlider::mouseDown(const Event& event)
+{
+    Slider::mouseDown(event);
+    previewWhileTracking();
+}
+
+void TASlider::mouseDragged(const Event& event)
+{
+    Slider::mouseDragged(event);
+    previewWhileTracking();
+}
+
+void TASlider::previewWhileTracking() const
+{
+    if (const auto* filled = dynamic_cast<const TAFilledSliderCell*>(&cell()); filled && isTracking())
+        filled->reportPreview();
 }
 
 void TASlider::mouseUp(const Event& event)

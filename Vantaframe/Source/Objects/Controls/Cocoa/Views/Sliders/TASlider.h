@@ -12,14 +12,14 @@ namespace Tavon::Ardenix {
 class TAFilledSliderCell : public Platform::SliderCell {
 public:
     void setFillColor(const Platform::Color& color) { change(mFillColor, color); }
-    /// Is told the value at the start of every step of a drag.
+    /// Is told where the knob is after every step of a drag.
     void setPreviewHandler(std::function<void(double)> handler) { mPreviewHandler = std::move(handler); }
+    void reportPreview() const;
 
     Platform::BezierPath horizontalBarPathInFrame(const Platform::Rect& frame) const;
     Platform::BezierPath verticalBarPathInFrame(const Platform::Rect& frame) const;
 
     void drawBarInside(const Platform::Rect& rect, bool flipped) override;
-    bool continueTracking(Platform::Point lastPoint, Platform::Point point, Platform::View& view) override;
 
 private:
     double barThickness() const;
@@ -32,7 +32,13 @@ class TASlider : public WithExtendedToolTip<Platform::Slider> {
 public:
     using WithExtendedToolTip::WithExtendedToolTip;
 
+    void mouseDown(const Platform::Event& event) override;
+    void mouseDragged(const Platform::Event& event) override;
     void mouseUp(const Platform::Event& event) override;
+
+private:
+    /// A linked field shows where the knob has gone, not where it was when the step began.
+    void previewWhileTracking() const;
 };
 
 } // namespace Tavon::Ardenix
