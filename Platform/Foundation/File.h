@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,8 +8,25 @@
 
 namespace Tavon::Ardenix::Platform {
 
-/// The bytes of the file, or nothing if it cannot be opened or read to its end.
-std::optional<std::string> readFile(const std::string& path);
+/// Why a file was not read.
+enum class FileFault { None, Missing, NotRegular, TooLarge, Unreadable };
+
+/// A file read whole, or the reason it was not.
+struct FileContents {
+    std::string bytes;
+    FileFault fault = FileFault::None;
+    /// The limit that the reading was given.
+    std::size_t limit = 0;
+
+    explicit operator bool() const { return fault == FileFault::None; }
+    /// The fault in a few words, to end a log line that names the file: "it is not a regular file".
+    std::string reason() const;
+};
+
+/// Reads a regular file whole, if it holds no more than `limit` bytes. Pipes, devices and folders are refused without
+/// being read, so that a read never blocks and never runs on without end; so is a file larger than the limit, which
+/// the caller chooses as a sane size for the kind of file it reads.
+FileContents readFile(const std::string& path, std::size_t limit);
 
 /// Creates the file or replaces it in one step, so that a failure leaves the old file whole and nothing else behind.
 /// A symbolic link is followed and the old file's permissions are kept. A write-protected file is not replaced.

@@ -3,6 +3,7 @@
 
 #include "Platform/Graphics/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -44,6 +45,9 @@ public:
 
     /// Tries the given decoders in order. Null for anything else, and for data that is cut off.
     static Image decode(std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types);
+
+    /// The largest image file that is read.
+    static constexpr std::size_t kLargestFile = 64 << 20;
 
     /// Reads a PNG or JPEG file, whatever its name says. The path is UTF-8.
     static Image fromFile(const std::string& path);

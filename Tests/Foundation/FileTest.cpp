@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Tavon::Ardenix::Platform {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(FileTest, ReplacingFollowsALinkAndKeepsPermissions)
     fs::create_symlink("fïle", folder.path("link"));
 
     EXPECT_TRUE(replaceFile(folder.path("link"), "new"));
-    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(folder.read("fïle"), "new");
     EXPECT_TRUE(fs::is_symlink(folder.path("link")));
     EXPECT_EQ(fs::status(file).permissions(), permissions);
     EXPECT_EQ(entryCount(), 2);
@@ -40,8 +41,7 @@ TEST_F(FileTest, ProtectedFilesFoldersAndMissingFoldersAreRefused)
     fs::permissions(file, fs::perms::owner_read);
     for (const std::string& path : {file, folder.path(), folder.path("missing/file"), std::string()})
         EXPECT_FALSE(replaceFile(path, "new")) << path;
-    EXPECT_EQ(readFile(file), "old");
-    EXPECT_EQ(readFile(folder.path()), std::nullopt);
+    EXPECT_EQ(folder.read("fïle"), "old");
     EXPECT_EQ(entryCount(), 1);
 }
 
@@ -57,8 +57,36 @@ TEST_F(FileTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse)
     std::signal(SIGXFSZ, usualHandler);
 
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(folder.read("fïle"), "old");
     EXPECT_EQ(entryCount(), 1);
+}
+
+TEST_F(FileTest, OnlyRegularFilesAreReadAndNoFurtherThanTheirLimit)
+{
+    const auto read = readFile(file, 3);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(read.bytes, "old");
+
+    // A pipe that nobody writes would keep its reader waiting, and the zero device would fill the memory.
+    ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), 0600), 0);
+    fs::resize_file(folder.write("large", ""), 3 << 20);
+    const std::pair<std::string, std::string> refused[] = {
+        {folder.path("pipe"), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {folder.path(), "it is not a regular file"},
+        {folder.path("large"), "it is larger than 2 MB"},
+        {file, "it is larger than 2 bytes"},
+        {folder.path("missing"), "it does not exist"},
+        {folder.path("fïle/under a file"), "it does not exist"},
+        {"", "it does not exist"},
+    };
+    for (const auto& [path, reason] : refused) {
+        const std::size_t limit = path == file ? 2 : 2 << 20;
+        const auto contents = readFile(path, limit);
+        EXPECT_FALSE(contents) << path;
+        EXPECT_EQ(contents.reason(), reason) << path;
+        EXPECT_EQ(contents.bytes, "") << path;
+    }
 }
 
 TEST(UUIDTest, IsUpperCaseAndNewEachTime)

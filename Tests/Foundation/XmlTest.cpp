@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace Tavon::Ardenix::Utility::XML {
 namespace {
@@ -77,6 +79,35 @@ TEST_F(XmlTest, AMissingFileFailsSilentlyAndAnUnreadableOneWithALine)
         EXPECT_FALSE(document.load(path));
         EXPECT_TRUE(Testing::logged(path));
     }
+}
+
+TEST_F(XmlTest, APipeAHugeFileAndOverlongNamesOrValuesAreRefusedWithALine)
+{
+    const std::string pipe = userFiles.path("pipe.xml");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = userFiles.write("huge.xml", "<a/>");
+    std::filesystem::resize_file(huge, (32 << 20) + 1);
+    const std::string megabyte(1 << 20, 'x');
+    const std::string name(1 << 10, 'n');
+    const std::pair<std::string, std::string> refused[] = {
+        {pipe, "(it is not a regular file)"},
+        {huge, "(it is larger than 32 MB)"},
+        {userFiles.write("value.xml", "<a><b v=\"" + megabyte + "y\"/></a>"), "line 1: the value of \"v\" is longer"},
+        {userFiles.write("text.xml", "<a>\n" + megabyte + "&amp;</a>"), "line 2: a text is longer than 1 MB"},
+        {userFiles.write("element.xml", "<a><" + name + "n/></a>"), "line 1: an element's name is longer"},
+        {userFiles.write("attribute.xml", "<a " + name + "n=\"\"/>"), "line 1: an attribute's name is longer"},
+    };
+    for (const auto& [path, reason] : refused) {
+        EXPECT_FALSE(document.load(path)) << path;
+        EXPECT_THAT(Testing::takeLog(), ElementsAre(AllOf(HasSubstr(path), HasSubstr(reason))));
+    }
+
+    // What stands within the bounds is read, and all of it.
+    ASSERT_TRUE(
+        document.load(userFiles.write("within.xml", "<a " + name + "=\"" + megabyte + "\">" + megabyte + "</a>")));
+    EXPECT_EQ(std::as_const(document.root()->mAttributes)[name], megabyte);
+    EXPECT_EQ(document.root()->mNodeValue, megabyte);
+    EXPECT_FALSE(document.loadFromMemory("<a>" + megabyte + "x</a>"));
 }
 
 TEST_F(XmlTest, ATextInMemoryMustBeCompleteOrEmpty)

@@ -2,6 +2,8 @@
 #include "Vantaframe/Public/KeyCodes.h"
 #include "Vantaframe/Source/Objects/Menus/Shortcuts/KeySetFormats.h"
 
+#include <sys/stat.h>
+
 namespace Tavon::Ardenix::Testing {
 
 using Framework::ISCKManager;
@@ -142,9 +144,16 @@ TEST_F(KeySetTest, FailuresChangeNothing)
     const ShortcutTable before = *keys().GetSCKMap();
     const std::string good = userFiles.write("Good.keys", "Crop,65\r");
     EXPECT_EQ(keys().OpenSet(good, ""), ISCKManager::kNoKeySet);
-    for (const auto& bad : {userFiles.write("Letter.txt", "Dear Sir, thanks\r"), userFiles.path("Missing.keys")}) {
+    // Of these, the pipe would never end, the zero device would fill the memory and the large set take as long.
+    const std::string pipe = userFiles.path("Pipe.keys");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string large;
+    while (large.size() <= 1 << 20)
+        large += "Crop,65\r";
+    for (const auto& bad : {userFiles.write("Letter.txt", "Dear Sir, thanks\r"), userFiles.path("Missing.keys"), pipe,
+             std::string("/dev/zero"), userFiles.write("Large.keys", large)}) {
         EXPECT_EQ(keys().OpenSet(bad, "Bad"), ISCKManager::kNoKeySet);
-        EXPECT_TRUE(logged(bad));
+        EXPECT_THAT(takeLog(), ElementsAre(::testing::HasSubstr(bad))) << bad;
     }
     EXPECT_EQ(*keys().GetSCKMap(), before);
 

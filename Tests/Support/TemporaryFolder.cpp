@@ -43,7 +43,7 @@ std::string TemporaryFolder::makeFolder(const std::string& name) const
 
 std::string TemporaryFolder::read(const std::string& name) const
 {
-    return Platform::readFile(path(name)).value_or("");
+    return Platform::readFile(path(name), std::size_t{1} << 30).bytes;
 }
 
 bool TemporaryFolder::exists(const std::string& name) const

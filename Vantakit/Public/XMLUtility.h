@@ -20,7 +20,8 @@ using EndCallback = void (*)(void* userData, const char* name);
 using TextCallback = void (*)(void* userData, const char* characters, int length);
 
 /// Reads a file. False, silently, if the host says that it does not exist. False, with one line in the log, if it is
-/// unreadable or not well-formed; the callbacks have then run up to the fault.
+/// no regular file, larger than 32 MB, unreadable or not well-formed, or if a name in it is longer than 1 KB or a value
+/// or a text longer than 1 MB; the callbacks have then run up to the fault.
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
     void* userData);
 

@@ -15,8 +15,17 @@ std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder)
 
 Platform::Image loadImageFile(const TVXStringUTF8& path)
 {
-    Platform::Image image = probeImageFile(path);
-    if (const std::string name = path.GetUTF8(); !image && Platform::readFile(name))
+    const std::string name = path.GetUTF8();
+    const Platform::FileContents file = Platform::readFile(name, Platform::Image::kLargestFile);
+    if (!file) {
+        if (file.fault != Platform::FileFault::Missing)
+            Platform::log("The image " + name + " cannot be read: " + file.reason() + ".");
+        return {};
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+    Platform::Image image = Platform::Image::decode(
+        {bytes, file.bytes.size()}, {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG});
+    if (!image)
         Platform::log("The file " + name + " is damaged, or is not a PNG or JPEG image.");
     return image;
 }

@@ -1,18 +1,23 @@
 #include "Vantakit/Public/XMLUtility.h"
 
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantakit/Source/ExpatParser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
-#include <fstream>
 
 namespace Tavon::Ardenix::Utility::XML {
 
 namespace {
 
-constexpr int kChunkSize = 1024;
+/// Far above what any file of the framework holds; a larger file is taken for a damaged or hostile one.
+constexpr std::size_t kLargestFile = 32 << 20;
+constexpr std::size_t kLongestName = 1 << 10;
+/// For an attribute's value, and for a run of text between two tags.
+constexpr std::size_t kLongestValue = 1 << 20;
 
 struct Entity {
     std::string_view name;
@@ -62,7 +67,8 @@ public:
         if (!mParser)
             return "no parser could be created";
         const char* reason = XML_ErrorString(XML_GetErrorCode(mParser));
-        return "line " + std::to_string(XML_GetCurrentLineNumber(mParser)) + ": " + (reason ? reason : "unknown fault");
+        const std::string line = "line " + std::to_string(XML_GetCurrentLineNumber(mParser)) + ": ";
+        return line + (!mFault.empty() ? mFault : reason ? reason : "unknown fault");
     }
 
 private:
@@ -75,13 +81,47 @@ private:
         XML_SetUserData(mParser, callbacks.userData);
     }
 
+    /// Stops at a name or a value too long for anything that the framework reads.
+    bool isWithinLimits(const char* name, const char** attributes)
+    {
+        mTextRun = 0;
+        if (std::strlen(name) > kLongestName)
+            return stop("an element's name is longer than " + std::to_string(kLongestName) + " bytes");
+        for (const char** attribute = attributes; *attribute; attribute += 2) {
+            if (std::strlen(attribute[0]) > kLongestName)
+                return stop("an attribute's name is longer than " + std::to_string(kLongestName) + " bytes");
+            if (std::strlen(attribute[1]) > kLongestValue)
+                return stop("the value of \"" + std::string(attribute[0]) + "\" is longer than 1 MB");
+        }
+        return true;
+    }
+
+    bool isWithinLimits(const char*)
+    {
+        mTextRun = 0;
+        return true;
+    }
+
+    bool isWithinLimits(const char*, int length)
+    {
+        mTextRun += static_cast<std::size_t>(length);
+        return mTextRun <= kLongestValue || stop("a text is longer than 1 MB");
+    }
+
+    bool stop(std::string fault)
+    {
+        mFault = std::move(fault);
+        XML_StopParser(mParser, XML_FALSE);
+        return false;
+    }
+
     template <auto Member, typename... Arguments>
     static void forward(void* self, Arguments... arguments)
     {
         auto& reading = *static_cast<Reading*>(self);
         const auto callback = reading.mCallbacks.*Member;
         // A stopped parser may still report the end of the element that it was in.
-        if (!callback || reading.mException)
+        if (reading.mException || !reading.mFault.empty() || !reading.isWithinLimits(arguments...) || !callback)
             return;
         try {
             callback(reading.mCallbacks.userData, arguments...);
@@ -95,6 +135,8 @@ private:
     XML_Parser mParser;
     Callbacks mCallbacks;
     std::exception_ptr mException;
+    std::string mFault;
+    std::size_t mTextRun = 0;
 };
 
 } // namespace
@@ -112,20 +154,15 @@ bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start,
         return false;
     };
 
-    std::ifstream file(name, std::ios::binary);
+    const Platform::FileContents file = Platform::readFile(name, kLargestFile);
     if (!file)
-        return fail("it cannot be opened");
+        return fail(file.reason());
 
+    // Whole, since Expat scans a token that does not end in one buffer again from its start with each buffer.
     Reading reading(parser, {start, end, text, userData});
-    const auto readChunk = [&file](char* buffer) {
-        const std::streamsize length = file.read(buffer, kChunkSize).gcount();
-        return std::pair(length, file.peek() == std::ifstream::traits_type::eof());
-    };
-    while (file.good()) {
-        if (!reading.parse(kChunkSize, readChunk))
-            return fail(reading.describeFault());
-    }
-    return true;
+    const auto copyAll = [&file](char* buffer) { return std::pair(file.bytes.copy(buffer, file.bytes.size()), true); };
+    return reading.parse(static_cast<int>(std::max<std::size_t>(file.bytes.size(), 1)), copyAll)
+        || fail(reading.describeFault());
 }
 
 bool parseXML(XML_Parser parser, const std::string& document, StartCallback start, EndCallback end, TextCallback text,

@@ -16,17 +16,6 @@ QString toQtPath(const std::string& path)
 
 } // namespace
 
-std::optional<std::string> readFile(const std::string& path)
-{
-    QFile file(toQtPath(path));
-    if (path.empty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
-}
-
 bool replaceFile(const std::string& path, std::string_view contents)
 {
     if (path.empty())

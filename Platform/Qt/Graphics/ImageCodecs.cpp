@@ -81,7 +81,7 @@ Image Image::decode(std::span<const std::uint8_t> bytes, std::initializer_list<I
 
 Image Image::fromFile(const std::string& path)
 {
-    const std::string bytes = readFile(path).value_or(std::string());
+    const std::string bytes = readFile(path, kLargestFile).bytes;
     return decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, {ImageFileType::PNG, ImageFileType::JPEG});
 }

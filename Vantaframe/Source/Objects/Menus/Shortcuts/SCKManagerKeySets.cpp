@@ -23,6 +23,8 @@ constexpr FourCharCode kActiveSetType = fourCharCode("SCKS");
 constexpr FourCharCode kKeySetFileType = fourCharCode("TAKS");
 constexpr ResourceId kFirstId = 1;
 constexpr const char* kFirstUserSetName = "Str#|298_42";
+/// Some twenty thousand bindings, far more than there are keys to press.
+constexpr std::size_t kLargestKeySetFile = 1 << 20;
 
 struct HandleDisposer {
     void operator()(ResourceHandle handle) const { _AppServices()->disposeHandle(handle); }
@@ -57,13 +59,13 @@ std::optional<std::string> readResource(FourCharCode type, ResourceId id)
 
 std::optional<KeySetFormats::Bindings> readKeySetFile(const std::string& path)
 {
-    const auto text = Platform::readFile(path);
-    if (!text) {
-        Platform::log("The key set " + path + " cannot be read");
+    const Platform::FileContents file = Platform::readFile(path, kLargestKeySetFile);
+    if (!file) {
+        Platform::log("The key set " + path + " cannot be read: " + file.reason() + ".");
         return std::nullopt;
     }
-    auto bindings = KeySetFormats::fromText(*text);
-    if (bindings.empty() && !text->empty()) {
+    auto bindings = KeySetFormats::fromText(file.bytes);
+    if (bindings.empty() && !file.bytes.empty()) {
         Platform::log("The file " + path + " is not a key set");
         return std::nullopt;
     }
