@@ -97,6 +97,13 @@ TEST_F(ListViewTest, ARebuildKeepsTheRowsOfObjectsThatStay)
     EXPECT_EQ(list->itemsMade, 3);
     EXPECT_EQ(shown(), (std::vector<TAListView::Object>{b}));
     EXPECT_EQ(b->row->frame().height(), 45);
+
+    // A new prototype drops the rows, and the same objects handed over again get new ones.
+    list->setItemPrototype(std::make_shared<TAListViewItem>());
+    EXPECT_EQ(shown(), (std::vector<TAListView::Object>{}));
+    list->setContent({b});
+    EXPECT_EQ(list->itemsMade, 4);
+    EXPECT_EQ(shown(), (std::vector<TAListView::Object>{b}));
 }
 
 TEST_F(ListViewTest, RowsStackFromTheTopAsWideAsTheScrollViewLeaves)

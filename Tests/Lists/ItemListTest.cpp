@@ -75,6 +75,24 @@ TEST_F(ItemListTest, AClickSelectsAChannelAndARefusedEyeSpringsBack)
     EXPECT_EQ(items[0].timesSelected + items[2].timesSelected, 0);
 }
 
+TEST_F(ItemListTest, AChannelIsRenamedInTheListAlone)
+{
+    auto& list = host.addList<IChannel*>("list", {{&items[0]}});
+    auto& table = showList<Framework::Cocoa::ChannelView>("channelview");
+    auto& cell = dynamic_cast<TAChannelDetailCellView&>(*table.viewAtColumn(2, 0));
+    cell.textField().setEditable(true);
+
+    list.setSelectedIndex(0);
+    user.click(cell);
+    user.pressKey(u'a', Platform::kCommandKeyMask);
+    user.type("New");
+    user.pressKey(Platform::KeyCharacter::Return);
+    table.reloadData();
+    user.settle();
+    EXPECT_EQ(dynamic_cast<TAChannelDetailCellView&>(*table.viewAtColumn(2, 0)).textField().stringValue(), "New");
+    EXPECT_EQ(items[0].text, L"Old");
+}
+
 TEST_F(ItemListTest, AnImageIsRenamedAndStaysSelectedThroughARefill)
 {
     auto& list = host.addList<IImageListItem*>("list", {{&items[0]}, {&items[1]}});

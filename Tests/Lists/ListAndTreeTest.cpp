@@ -1,5 +1,6 @@
 #include "Platform/Views/Tables/OutlineView.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Lists/TATreeViewController.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_TreeView.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -105,6 +106,35 @@ TEST_F(ListAndTreeTest, ADoubleClickGivesTheNodesIdAndANewRootKeepsWhatIsExpande
     user.doubleClick({outline, {50, 90}});
     EXPECT_EQ(reported, -1);
     ui.destroy("t");
+}
+
+// An outline row whose node has no host node behind it, such as one that another source of rows put there.
+struct Bare : Platform::OutlineViewDataSource {
+    int numberOfChildrenOfItem(const Platform::OutlineItem& item) override { return item ? 0 : 1; }
+    Platform::OutlineItem outlineViewChildOfItem(int, const Platform::OutlineItem&) override { return node; }
+    bool isItemExpandable(const Platform::OutlineItem&) override { return false; }
+    Platform::String objectValueForTableColumn(int, const Platform::OutlineItem&) override { return "Bare"; }
+    std::shared_ptr<TANode> node = std::make_shared<TANode>();
+};
+
+TEST_F(ListAndTreeTest, ARowWithoutANodeIsNoSelection)
+{
+    Node root(0, {});
+    host.addSource<ITreeData*>("root", &root);
+    int reported = 0;
+    host.addResponder("open", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        reported = dynamic_cast<const Framework::TreeViewDoubleClickArguments&>(*arguments).id;
+    });
+    auto& ui = show(R"(<tree id="t" data-source="root" onDoubleClick="open" width="160" height="120"/>)");
+    auto& outline = ui.view<Platform::OutlineView>("t");
+    const auto bare = std::make_shared<Bare>();
+    outline.setDataSource(bare);
+    outline.reloadData();
+    ASSERT_EQ(outline.numberOfRows(), 1);
+
+    user.doubleClick(rowOf(outline, 0));
+    EXPECT_EQ(reported, -1);
+    EXPECT_EQ(ui.get<Framework::TreeView>("t").getSelectedItem(), -1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Platform/Views/Controls/LevelIndicator.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_DropDownSlider.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_ModernSlider.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_Slider.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
@@ -221,6 +222,38 @@ TEST_F(SliderTest, APressEndsWithoutAValueWhenTheSliderIsDisabledOrDeleted)
     EXPECT_EQ(started.eventCount(), 2);
     EXPECT_EQ(completed.eventCount(), 2); // It left its window before it was deleted.
     EXPECT_EQ(writes.count, 0);
+}
+
+TEST_F(SliderTest, AModernSlidersCaptionTakesTheColourOfItsState)
+{
+    // Red when enabled, green when disabled, blue while dragged.
+    auto& ui = showSlider("modernslider", R"(caption="Size" enabled-text-color="4294901760"
+        disabled-text-color="4278255360" dragging-text-color="4278190335")");
+    auto& label = ui.get<Framework::Cocoa::ModernSlider>("s").controller()->labelTextField();
+    const auto red = colorWithPixel(0xFF0000);
+    const auto green = colorWithPixel(0x00FF00);
+    const auto blue = colorWithPixel(0x0000FF);
+    EXPECT_EQ(label.textColor(), red);
+
+    user.press(at(ui, 50));
+    EXPECT_EQ(label.textColor(), blue);
+    user.release();
+    EXPECT_EQ(label.textColor(), red);
+    ui["s"].disable();
+    EXPECT_EQ(label.textColor(), green);
+    ui["s"].enable();
+    EXPECT_EQ(label.textColor(), red);
+
+    // The disabled colour shows as soon as it is given; a new state shows its own colour, even during a drag.
+    label.setEnabledTextColor(blue);
+    EXPECT_EQ(label.textColor(), blue);
+    label.setDisabledTextColor(green);
+    label.setDraggingTextColor(red);
+    EXPECT_EQ(label.textColor(), green);
+    label.setDraggingState(true);
+    EXPECT_EQ(label.textColor(), red);
+    label.setEnabled(true);
+    EXPECT_EQ(label.textColor(), blue);
 }
 
 TEST_F(SliderTest, TheDropDownPanelStaysOpenAfterAClickUntilOneElsewhere)

@@ -22,7 +22,7 @@ void TreeView::fillList()
 short TreeView::getSelectedItem()
 {
     const auto node = std::static_pointer_cast<TANode>(mView ? mView->selectedItem() : nullptr);
-    return node && rootNode() ? node->treeData->id() : short{-1};
+    return node && node->treeData && rootNode() ? node->treeData->id() : short{-1};
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

@@ -11,8 +11,10 @@ const ObjectCreator<ModernSlider> sCreator{"modernslider"};
 
 void ModernSlider::initializeControl()
 {
-    mController->labelTextField().setTextColors(colorWithPixel(mEnabledText.getValue()),
-        colorWithPixel(mDisabledText.getValue()), colorWithPixel(mDraggingText.getValue()));
+    auto& label = mController->labelTextField();
+    label.setEnabledTextColor(colorWithPixel(mEnabledText.getValue()));
+    label.setDisabledTextColor(colorWithPixel(mDisabledText.getValue()));
+    label.setDraggingTextColor(colorWithPixel(mDraggingText.getValue()));
     mController->configureFor(*this);
 }
 

@@ -47,7 +47,8 @@ Platform::OutlineItem TATreeViewController::outlineViewChildOfItem(int index, co
 Platform::String TATreeViewController::objectValueForTableColumn(int, const Platform::OutlineItem& item)
 {
     const TANode* node = nodeOf(item);
-    return stringWithWString(node && adapter() && adapter()->rootNode() ? node->treeData->caption() : L"?");
+    return stringWithWString(
+        node && node->treeData && adapter() && adapter()->rootNode() ? node->treeData->caption() : L"?");
 }
 
 void TATreeViewController::performDoubleAction() const

@@ -19,6 +19,12 @@ TAChannelItem::TAChannelItem(DataBinding::IChannel* channel)
     refreshIcon();
 }
 
+void TAChannelItem::setName(const Platform::String& name)
+{
+    mName = name;
+    mChanged.send();
+}
+
 void TAChannelItem::setSelected(bool selected)
 {
     if (mChannel)

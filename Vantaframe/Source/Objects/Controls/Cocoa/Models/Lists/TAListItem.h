@@ -17,8 +17,7 @@ public:
     virtual ~TAListItem() = default;
 
     virtual Platform::String name() const = 0;
-    /// Only an image can be renamed.
-    virtual void setName(const Platform::String&) {}
+    virtual void setName(const Platform::String& name) = 0;
     virtual void setSelected(bool selected) = 0;
     const Platform::Image& icon() const { return mIcon; }
     virtual void refreshIcon() = 0;
@@ -41,6 +40,8 @@ public:
     explicit TAChannelItem(DataBinding::IChannel* channel);
 
     Platform::String name() const override { return mName; }
+    /// Renames the row alone: the host's channel keeps its name.
+    void setName(const Platform::String& name) override;
     void setSelected(bool selected) override;
     void refreshIcon() override;
     void detach() override { mChannel = nullptr; }

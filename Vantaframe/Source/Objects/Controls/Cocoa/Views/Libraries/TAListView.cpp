@@ -69,11 +69,10 @@ TAListView::~TAListView()
 
 void TAListView::setContent(Content content)
 {
-    // The same objects again keep their items, and their rows are laid out again.
-    if (content != mContent) {
-        mContent = std::move(content);
-        rebuildContent();
-    }
+    // A content handed over is always a new one. Objects that stay keep their items, so a rebuild makes rows only
+    // for objects that have none, such as all of them after a new prototype.
+    mContent = std::move(content);
+    rebuildContent();
     setNeedsLayout();
 }
 

@@ -74,7 +74,7 @@ public:
     ~TAListView() override;
 
     const Content& content() const { return mContent; }
-    /// Rebuilds the items, unless the list view has these objects already, and lays them out again.
+    /// Rebuilds the items and lays them out again. Objects that it shows already keep their items.
     void setContent(Content content);
 
     bool isSelectable() const { return mSelectable; }

@@ -11,32 +11,34 @@ TAModernSliderTextField::TAModernSliderTextField()
     cell().setLineBreakMode(LineBreakMode::TruncatingTail);
 }
 
-void TAModernSliderTextField::setTextColors(const Color& enabled, const Color& disabled, const Color& dragging)
+void TAModernSliderTextField::setEnabledTextColor(const Color& color)
 {
-    mEnabledTextColor = enabled;
-    mDisabledTextColor = disabled;
-    mDraggingTextColor = dragging;
-    updateTextColor();
+    mEnabledTextColor = color;
+    if (mLooksEnabled)
+        setTextColor(color);
+}
+
+void TAModernSliderTextField::setDisabledTextColor(const Color& color)
+{
+    mDisabledTextColor = color;
+    setTextColor(color);
 }
 
 void TAModernSliderTextField::setEnabled(bool enabled)
 {
     mLooksEnabled = enabled;
-    updateTextColor();
+    if (const Color& color = enabled ? mEnabledTextColor : mDisabledTextColor)
+        setTextColor(color);
+    setNeedsDisplay();
 }
 
 void TAModernSliderTextField::setDraggingState(bool dragging)
 {
     mDraggingState = dragging;
-    updateTextColor();
-}
-
-void TAModernSliderTextField::updateTextColor()
-{
-    if (mLooksEnabled)
-        setTextColor(mDraggingState ? mDraggingTextColor : mEnabledTextColor);
-    else
+    if (!mLooksEnabled)
         setTextColor(mDisabledTextColor);
+    else
+        setTextColor(dragging ? mDraggingTextColor : mEnabledTextColor);
 }
 
 } // namespace Tavon::Ardenix

@@ -9,17 +9,22 @@ class TAModernSliderTextField : public Platform::TextField {
 public:
     TAModernSliderTextField();
 
-    void setTextColors(
-        const Platform::Color& enabled, const Platform::Color& disabled, const Platform::Color& dragging);
-    /// Only chooses the colour: the cell stays enabled, so that it does not dim the text.
+    /// Shows at once while the field looks enabled.
+    void setEnabledTextColor(const Platform::Color& color);
+    /// Shows at once, whatever the state, until the next change of state: the slider's set-up ends in one.
+    void setDisabledTextColor(const Platform::Color& color);
+    /// Shows from the next drag on.
+    void setDraggingTextColor(const Platform::Color& color) { mDraggingTextColor = color; }
+
+    /// Only chooses the colour: the cell stays enabled, so that it does not dim the text. The colour of the new state
+    /// shows, if there is one, also during a drag.
     void setEnabled(bool enabled) override;
+    bool looksEnabled() const { return mLooksEnabled; }
     void setDraggingState(bool dragging);
 
     View* hitTest(Platform::Point) override { return nullptr; }
 
 private:
-    void updateTextColor();
-
     Platform::Color mEnabledTextColor;
     Platform::Color mDisabledTextColor;
     Platform::Color mDraggingTextColor;
