@@ -49,6 +49,11 @@ Window* Application::keyWindow() const
     return mState->windows.keyWindow();
 }
 
+bool Application::isActive() const
+{
+    return WindowSystem::isApplicationActive();
+}
+
 int Application::runModalForWindow(Window& window)
 {
     const auto held = retain(&window);

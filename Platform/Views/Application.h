@@ -39,6 +39,9 @@ public:
     Window* windowAtPoint(Point point) const;
     /// Null also while one of the host's own windows has the keyboard.
     Window* keyWindow() const;
+    /// Whether the user works in this application rather than another: one of its windows, or of the host's, has
+    /// the focus.
+    bool isActive() const;
 
     // Modality
 

@@ -18,8 +18,10 @@ public:
         MouseEnteredAndExited = 0x1,
         MouseMoved = 0x2,
         CursorUpdate = 0x4,
-        /// Without this option the area works in every window.
+        /// Without this option or the next the area works in every window, also while another application is active.
         ActiveInKeyWindow = 0x20,
+        /// The area works while the application is active, in any of its windows.
+        ActiveInActiveApp = 0x40,
         /// The area is whatever shows of the view, and its own rectangle is ignored.
         InVisibleRect = 0x200,
     };

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QThread>
 #include <QWindow>
@@ -82,6 +83,24 @@ public:
 private:
     QEvent::Type mType;
     int& mCount;
+};
+
+/// Counts the pointer's entries into two areas over it, of which one works only while the application is active.
+class Hover : public View {
+public:
+    void updateTrackingAreas() override
+    {
+        removeAllTrackingAreas();
+        mWhileActive = addTrackingArea(bounds(), TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveInActiveApp);
+        addTrackingArea(bounds(), TrackingArea::MouseEnteredAndExited);
+    }
+    void mouseEntered(const Event& event) override { ++(event.trackingArea == mWhileActive ? whileActive : always); }
+
+    int always = 0;
+    int whileActive = 0;
+
+private:
+    std::shared_ptr<TrackingArea> mWhileActive;
 };
 
 class WindowSystemTest : public DesktopTest {
@@ -297,6 +316,34 @@ TEST_F(WindowSystemTest, ModalDialogKeepsClicksFromTheHostsOwnWidgets)
 
     xdotool(clickHost);
     EXPECT_TRUE(eventually([&] { return clicks == 1; }));
+}
+
+TEST_F(WindowSystemTest, HoverThatNeedsTheActiveApplicationWaitsWhileAnotherHasTheFocus)
+{
+    const auto hover = std::make_shared<Hover>();
+    hover->setFrame({40, 40, 60, 60});
+    grip->addSubview(hover);
+    xdotool(moveTo(*hover));
+    ASSERT_TRUE(eventually([&] { return hover->always == 1; }));
+    EXPECT_EQ(hover->whileActive, 1);
+    xdotool(moveTo({800, 100}));
+
+    QProcess other;
+    other.start(QStringLiteral("display"), {"-geometry", "120x80+1100+680", "xc:white"});
+    ASSERT_TRUE(other.waitForStarted());
+    const std::string otherWindow = xdotool("search --sync --onlyvisible --class display");
+    xdotool("windowactivate --sync " + otherWindow.substr(0, otherWindow.find('\n')));
+    ASSERT_TRUE(eventually([] { return !Application::shared().isActive(); }));
+    xdotool(moveTo(*hover));
+    ASSERT_TRUE(eventually([&] { return hover->always == 2; }));
+    EXPECT_EQ(hover->whileActive, 1);
+
+    xdotool(moveTo({800, 100}) + "click 1");
+    ASSERT_TRUE(eventually([] { return Application::shared().isActive(); }));
+    xdotool(moveTo(*hover));
+    EXPECT_TRUE(eventually([&] { return hover->whileActive == 2; }));
+    other.kill();
+    other.waitForFinished();
 }
 
 TEST_F(WindowSystemTest, TitledWindowFollowsTheWindowManager)

@@ -64,6 +64,14 @@ std::vector<Screen> Screen::systemScreens()
     return screens;
 }
 
+bool WindowSystem::isApplicationActive()
+{
+    qtApplication();
+    // Offscreen there is no other application to work in, and no window needs the focus to be worked in.
+    return QGuiApplication::platformName() == "offscreen"
+        || QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
 void NestedLoop::run()
 {
     if (mStopped)

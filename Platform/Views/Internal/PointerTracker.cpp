@@ -1,5 +1,6 @@
 #include "Platform/Views/Internal/PointerTracker.h"
 
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Internal/ChainHold.h"
 #include "Platform/Views/Window.h"
 
@@ -8,6 +9,13 @@
 namespace Tavon::Ardenix::Platform {
 
 namespace {
+
+bool isActive(const TrackingArea& area, const View& view)
+{
+    if (area.has(TrackingArea::ActiveInKeyWindow))
+        return view.window()->isKeyWindow();
+    return !area.has(TrackingArea::ActiveInActiveApp) || Application::shared().isActive();
+}
 
 Event retyped(Event event, EventType type, std::shared_ptr<const TrackingArea> area)
 {
@@ -52,8 +60,8 @@ void PointerTracker::collect(const std::shared_ptr<View>& view, Point pointInSup
         return;
 
     for (const auto& area : view->trackingAreas()) {
-        const bool isActive = !area->has(TrackingArea::ActiveInKeyWindow) || view->window()->isKeyWindow();
-        if (isActive && (area->has(TrackingArea::InVisibleRect) || view->mouseInRect(point, area->rect())))
+        if (isActive(*area, *view)
+            && (area->has(TrackingArea::InVisibleRect) || view->mouseInRect(point, area->rect())))
             visits.push_back({view, area});
     }
     for (const auto& subview : view->subviews())

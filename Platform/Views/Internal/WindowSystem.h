@@ -36,6 +36,8 @@ void startInput();
 void handleWaitingEvents();
 Point pointerLocation();
 void beep();
+/// Whether a window of the process, one of the host's included, has the focus. Always offscreen.
+bool isApplicationActive();
 
 /// Null hides the pointer.
 void showCursor(const Cursor* cursor);

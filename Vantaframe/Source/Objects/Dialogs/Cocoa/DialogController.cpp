@@ -63,8 +63,8 @@ void DialogController::loadWindow()
     mOkButton = addButton(mDialog->getOkCaption(), &DialogController::okButtonPressed);
 
     using Area = Platform::TrackingArea;
-    window()->contentView()->addTrackingArea(
-        std::make_shared<Area>(Platform::Rect(), Area::MouseEnteredAndExited | Area::InVisibleRect, self));
+    window()->contentView()->addTrackingArea(std::make_shared<Area>(
+        Platform::Rect(), Area::MouseEnteredAndExited | Area::ActiveInActiveApp | Area::InVisibleRect, self));
     resizeControls(*mDialog);
 }
 

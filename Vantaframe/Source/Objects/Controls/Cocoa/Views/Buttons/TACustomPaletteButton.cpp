@@ -73,7 +73,8 @@ void TACustomPaletteButton::updateTrackingAreas()
     TAView::updateTrackingAreas();
     if (mTrackingArea)
         removeTrackingArea(mTrackingArea);
-    mTrackingArea = addTrackingArea(bounds(), Platform::TrackingArea::MouseEnteredAndExited);
+    mTrackingArea = addTrackingArea(
+        bounds(), Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
 }
 
 const TACustomPaletteButton::Look& TACustomPaletteButton::currentLook() const

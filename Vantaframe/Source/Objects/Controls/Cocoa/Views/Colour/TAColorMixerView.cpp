@@ -41,7 +41,8 @@ void TAColorMixerView::drawRect(const Platform::Rect&)
 void TAColorMixerView::updateTrackingAreas()
 {
     removeAllTrackingAreas();
-    addTrackingArea(bounds(), Platform::TrackingArea::MouseEnteredAndExited);
+    addTrackingArea(
+        bounds(), Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
 }
 
 void TAColorMixerView::mouseEntered(const Event& event)

@@ -16,7 +16,7 @@ TABrushTrackerView::TABrushTrackerView(const Rect& frame)
 {
     addTrackingArea({},
         TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved | TrackingArea::CursorUpdate
-            | TrackingArea::InVisibleRect);
+            | TrackingArea::ActiveInActiveApp | TrackingArea::InVisibleRect);
 }
 
 void TABrushTrackerView::drawPointAtX(double x, double y, double radius, std::uint32_t rgb)

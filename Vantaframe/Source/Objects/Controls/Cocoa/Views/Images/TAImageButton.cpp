@@ -83,7 +83,7 @@ void TAImageButton::updateTrackingAreas()
     if (mFrameworkObject) {
         mHoverTrackingArea =
             addTrackingArea(pictureRectIn(*mFrameworkObject, mFrameworkObject->currentPicture(), bounds().size.height),
-                Platform::TrackingArea::MouseEnteredAndExited);
+                Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
     }
 }
 

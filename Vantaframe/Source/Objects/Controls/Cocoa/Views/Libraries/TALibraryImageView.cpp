@@ -91,8 +91,8 @@ void TALibraryImageView::updateTrackingAreas()
     if (library && library->hoverEnabled() && library->isEnabled()) {
         if (mHoverTrackingArea)
             removeTrackingArea(mHoverTrackingArea);
-        mHoverTrackingArea =
-            std::make_shared<TrackingArea>(bounds(), TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved);
+        mHoverTrackingArea = std::make_shared<TrackingArea>(
+            bounds(), TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved | TrackingArea::ActiveInActiveApp);
         addTrackingArea(mHoverTrackingArea);
     }
     View::updateTrackingAreas();

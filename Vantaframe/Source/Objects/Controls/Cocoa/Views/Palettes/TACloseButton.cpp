@@ -45,7 +45,8 @@ void TACloseButton::drawRect(const Platform::Rect&)
 void TACloseButton::updateTrackingAreas()
 {
     removeAllTrackingAreas();
-    addTrackingArea(activeSquare(), Platform::TrackingArea::MouseEnteredAndExited);
+    addTrackingArea(
+        activeSquare(), Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
 }
 
 } // namespace Tavon::Ardenix

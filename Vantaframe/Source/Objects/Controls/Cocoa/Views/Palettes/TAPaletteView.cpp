@@ -161,7 +161,8 @@ void TAPaletteView::drawRect(const Rect&)
 void TAPaletteView::updateTrackingAreas()
 {
     removeAllTrackingAreas();
-    addTrackingArea(bounds(), TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved);
+    addTrackingArea(
+        bounds(), TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved | TrackingArea::ActiveInActiveApp);
 }
 
 int TAPaletteView::cursorAt(Point point)

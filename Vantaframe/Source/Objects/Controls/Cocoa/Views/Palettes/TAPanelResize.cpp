@@ -47,7 +47,7 @@ void TAPanelResize::drawRect(const Rect&)
 void TAPanelResize::updateTrackingAreas()
 {
     removeAllTrackingAreas();
-    addTrackingArea(bounds(), Platform::TrackingArea::MouseMoved);
+    addTrackingArea(bounds(), Platform::TrackingArea::MouseMoved | Platform::TrackingArea::ActiveInActiveApp);
 }
 
 void TAPanelResize::mouseMoved(const Event&)

@@ -109,7 +109,8 @@ void TATabGroupView::trackCloseButton()
     if (mCloseButtonTrackingArea)
         removeTrackingArea(std::exchange(mCloseButtonTrackingArea, nullptr));
     if (const Rect rect = mStrip.closeButtonRect(); !rect.isEmpty())
-        mCloseButtonTrackingArea = addTrackingArea(rect, Platform::TrackingArea::MouseEnteredAndExited);
+        mCloseButtonTrackingArea = addTrackingArea(
+            rect, Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
 }
 
 void TATabGroupView::setCloseButtonState(CloseButtonState state)

@@ -65,7 +65,8 @@ void TASelectorView::updateTrackingAreas()
 {
     if (mTrackingArea)
         removeTrackingArea(mTrackingArea);
-    mTrackingArea = addTrackingArea(bounds(), Platform::TrackingArea::MouseEnteredAndExited);
+    mTrackingArea = addTrackingArea(
+        bounds(), Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
     TAView::updateTrackingAreas();
 }
 

@@ -32,7 +32,8 @@ void TALabel::setTitle(const String& title)
 void TALabel::setTrackMouseEnteredExited(bool tracks)
 {
     if (tracks && !mTrackingArea)
-        mTrackingArea = addTrackingArea({}, TrackingArea::MouseEnteredAndExited | TrackingArea::InVisibleRect);
+        mTrackingArea = addTrackingArea(
+            {}, TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveInActiveApp | TrackingArea::InVisibleRect);
     else if (!tracks && mTrackingArea)
         removeTrackingArea(std::exchange(mTrackingArea, nullptr));
 }

@@ -41,8 +41,9 @@ public:
 
     void install()
     {
-        mArea = std::make_shared<TrackingArea>(
-            Rect{}, TrackingArea::MouseEnteredAndExited | TrackingArea::InVisibleRect, weak_from_this());
+        mArea = std::make_shared<TrackingArea>(Rect{},
+            TrackingArea::MouseEnteredAndExited | TrackingArea::ActiveInActiveApp | TrackingArea::InVisibleRect,
+            weak_from_this());
         mTip.mView.addTrackingArea(mArea);
         mFrameObserver = mTip.mView.observeFrame([this] { coverView(); });
         coverView();
