@@ -86,6 +86,11 @@ TEST_F(FlyoutTest, HoldingTheButtonOpensTheWindowBesideItAndPickingAToolClosesIt
     EXPECT_TRUE(window.isVisible());
     hold(button);
     EXPECT_FALSE(window.isVisible());
+
+    hold(button);
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(window.isVisible()) << "Escape closes it";
+    EXPECT_EQ(tool.getValue(), 2);
 }
 
 TEST_F(FlyoutTest, TheAnchorPutsTheWindowAtACornerOfTheButton)

@@ -78,6 +78,8 @@ TEST_F(PopupTest, TheToggleSourceStartsAsItsDefaultSaysAndTheSimpleButtonDrivesI
         auto& button = dynamic_cast<Framework::SimpleButton&>(*shown.getParentPtr()->getChildren().back());
         user.click(button);
         EXPECT_EQ(source->getValue(), !initial);
+        user.pressKey(Platform::KeyCharacter::Escape);
+        EXPECT_FALSE(source->getValue()) << "Escape closes the content";
     }
     EXPECT_EQ(load("<popup id='q' toggle='default:true;'/>").get<Popup>("q").toggleSource(), nullptr);
 }

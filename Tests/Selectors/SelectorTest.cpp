@@ -99,6 +99,11 @@ TEST_F(SelectorTest, AClickOpensThePaletteUnderItAndPickingShowsTheItemAndCloses
     user.click(picker);
     user.click(picker);
     EXPECT_FALSE(palette.isVisible()) << "a second click closes it";
+    user.click(picker);
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_FALSE(palette.isVisible()) << "and so does Escape";
+    EXPECT_EQ(brush.getValue(), L"oil");
 
     picker.disable();
     user.click(picker);

@@ -283,6 +283,28 @@ TEST_F(SliderTest, TheDropDownPanelStaysOpenAfterAClickUntilOneElsewhere)
     user.click(ui["other"]);
 }
 
+TEST_F(SliderTest, EscapeClosesTheDropDownPanelAsAClickElsewhereDoes)
+{
+    auto& ui = show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"/>)");
+    auto& controller = *ui.get<Framework::Cocoa::DropDownSlider>("s").controller();
+    value = 40.0f;
+    user.click(ui["s"]);
+    user.click(Spot(controller.modernSlider(), {150, 10}));
+    ASSERT_TRUE(controller.isPopupWindowOpen());
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+    EXPECT_EQ(value.getValue(), 75);
+
+    // While the button is still held, too.
+    user.press(ui["s"]);
+    user.dragTo(Spot(ui["s"]).movedBy(20, 0));
+    ASSERT_TRUE(controller.isPopupWindowOpen());
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+    user.release();
+    EXPECT_EQ(value.getValue(), 85);
+}
+
 TEST_F(SliderTest, ALiveDropDownWritesEveryStepWhileItsPanelIsOpenAndShowsItIsOpen)
 {
     // Blue when idle, red under the pointer, green while open and grey when disabled.

@@ -134,8 +134,15 @@ void Flyout::showFlyout()
     const auto alive = livenessToken();
     mFlyoutWindow->move(placed.x, placed.y);
     mFlyoutWindow->enable();
-    if (alive && mFlyoutWindow)
-        mFlyoutWindow->show();
+    if (!alive || !mFlyoutWindow)
+        return;
+    mFlyoutWindow->show();
+    mEscapeWatch = watchForEscape([this] {
+        if (!mFlyoutWindow || !mFlyoutWindow->isVisible())
+            return false;
+        mFlyoutWindow->hide();
+        return true;
+    });
 }
 
 ImageButton* Flyout::chosenContentButton() const

@@ -8,6 +8,7 @@
 #include "DataBinding/Client/EventResponder.h"
 #include "Platform/Foundation/Liveness.h"
 #include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/Objects/Utility/EscapeWatch.h"
 
 #include <cstdint>
 
@@ -59,6 +60,8 @@ private:
     Anchor mAnchor = kTopRight;
     bool mImageFromContent = true;
     bool mRespectToggleState = false;
+    /// While the window shows, Escape hides it.
+    std::unique_ptr<EscapeWatch> mEscapeWatch;
 };
 
 } // namespace Tavon::Ardenix::Framework

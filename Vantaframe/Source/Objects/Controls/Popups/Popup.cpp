@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
 
+#include "DataBinding/Client/TypedDataSource.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/ObjectCreator.h"
@@ -35,6 +36,7 @@ Popup::Popup(IFrameworkObject* parent)
 
 Popup::~Popup()
 {
+    mEscapeWatch.reset();
     mToggleSource.reset();
     delete mContent;
 }
@@ -112,6 +114,23 @@ void Popup::postCreate()
     TVXStringUTF8 path;
     if (_AppServices()->findResourceFile(name, path, false))
         mContent = ItemFactory::instance()->load(path);
+}
+
+void Popup::onSourceChanged(const DataBinding::IDataSource* source)
+{
+    auto* toggle = dynamic_cast<DataBinding::TypedDataSource<bool>*>(mToggleSource.get());
+    if (!toggle || source != toggle)
+        return;
+    if (!toggle->getValue()) {
+        mEscapeWatch.reset();
+        return;
+    }
+    mEscapeWatch = watchForEscape([toggle] {
+        if (!toggle->getValue())
+            return false;
+        toggle->setValue(false, nullptr);
+        return true;
+    });
 }
 
 void Popup::onClickAndHold(const DataBinding::IEventSender*, const DataBinding::IEventArguments*)

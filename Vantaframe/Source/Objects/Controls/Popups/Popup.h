@@ -8,6 +8,7 @@
 
 #include "DataBinding/Client/EventResponder.h"
 #include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/Objects/Utility/EscapeWatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     void initializeAttributes(AttributeMap& attributes) override;
     void create() override;
     void postCreate() override;
+    /// While the toggle source holds true, Escape writes false to it, as the button would.
+    void onSourceChanged(const DataBinding::IDataSource* source) override;
 
     /// Places the content at the button; nothing without a content, a position or a toggle source.
     void onClickAndHold(const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments);
@@ -53,6 +56,7 @@ private:
     std::string mEnabledText;
     std::string mToolTipText;
     std::string mToggleSourceName;
+    std::unique_ptr<EscapeWatch> mEscapeWatch;
 };
 
 } // namespace Tavon::Ardenix::Framework

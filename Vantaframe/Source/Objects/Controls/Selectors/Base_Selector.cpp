@@ -177,10 +177,17 @@ void Selector::showFlyout()
     mFlyoutPalette->enable();
     mFlyoutPalette->show();
     setIsOpen(true);
+    mEscapeWatch = watchForEscape([this] {
+        if (!isOpen())
+            return false;
+        hideFlyout();
+        return true;
+    });
 }
 
 void Selector::hideFlyout()
 {
+    mEscapeWatch.reset();
     if (mFlyoutPalette)
         mFlyoutPalette->hide();
     setIsOpen(false);

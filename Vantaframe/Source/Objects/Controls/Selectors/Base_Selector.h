@@ -14,6 +14,7 @@
 #include "DataBinding/Client/TypedDataSource.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageControl.h"
 #include "Vantaframe/Source/Objects/Utility/ColorAttribute.h"
+#include "Vantaframe/Source/Objects/Utility/EscapeWatch.h"
 #include "Vantakit/Public/ImageBuffer.h"
 
 namespace Tavon::Ardenix::Framework {
@@ -122,6 +123,8 @@ private:
     /// The host's; null unless "remember-size" found or made one.
     DataBinding::TypedDataSource<Utility::Size>* mSizeSource = nullptr;
     DataBinding::Attribute<bool> mTracking{"IPP-Tracking", false, this};
+    /// While the flyout shows, Escape closes it.
+    std::unique_ptr<EscapeWatch> mEscapeWatch;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -51,6 +51,12 @@ void TADropDownSliderController::dropDownSliderDidReceiveMouseDown(TADropDownSli
     }
     mPopup->setFrame(frame);
     mPopup->orderFront();
+    mEscapeWatch = Framework::watchForEscape([this] {
+        if (!mPopup)
+            return false;
+        closePopup();
+        return true;
+    });
 }
 
 void TADropDownSliderController::dropDownSliderDidReceiveMouseDrag(TADropDownSlider&, const Event& event)
@@ -100,6 +106,7 @@ void TADropDownSliderController::closePopup()
 void TADropDownSliderController::windowWillClose(Window&)
 {
     mClickMonitor.cancel();
+    mEscapeWatch.reset();
     mButton->setNeedsDisplay();
     commit();
 }

@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Sliders/TAModernSliderViewController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Sliders/TADropDownSlider.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Sliders/TAPopupPanel.h"
+#include "Vantaframe/Source/Objects/Utility/EscapeWatch.h"
 
 namespace Tavon::Ardenix {
 
@@ -51,6 +52,8 @@ private:
     /// Null while closed.
     std::shared_ptr<TAPopupPanel> mPopup;
     Platform::Handle mClickMonitor;
+    /// While the panel is open, Escape closes it as a click elsewhere does.
+    std::unique_ptr<Framework::EscapeWatch> mEscapeWatch;
     double mOriginalValue = 0;
     Platform::Point mOriginalPoint;
     bool mPrecisionStarted = false;
