@@ -67,6 +67,29 @@ TEST_F(LibraryViewTest, RowsCountTheVisibleItemsOnly)
     EXPECT_TRUE(viewOf(library).collectionView()->selectionIndexes().empty());
 }
 
+TEST_F(LibraryViewTest, ArrowKeysChooseAsClicksDo)
+{
+    Example::Library& many = host.addLibrary(L"Brushes", L"brush", "many", 12);
+    auto& library = show(R"(<libraryview id="lib" width="200" height="150" data-source="many"/>)").get<Adapter>("lib");
+    const Platform::CollectionView& grid = *viewOf(library).collectionView();
+    int columns = 1;
+    while (columns < grid.numberOfItems() && grid.frameForItemAtIndex(columns).y() == grid.frameForItemAtIndex(0).y())
+        ++columns;
+    ASSERT_LT(columns, grid.numberOfItems()) << "more than one row";
+
+    user.click(itemView(library, 0));
+    const struct {
+        char16_t key;
+        std::size_t chosen;
+    } steps[] = {{Platform::KeyCharacter::RightArrow, 1}, {Platform::KeyCharacter::LeftArrow, 0},
+        {Platform::KeyCharacter::LeftArrow, 0}, {Platform::KeyCharacter::DownArrow, std::size_t(columns)},
+        {Platform::KeyCharacter::UpArrow, 0}, {Platform::KeyCharacter::End, 11}, {Platform::KeyCharacter::Home, 0}};
+    for (const auto& step : steps) {
+        user.pressKey(step.key);
+        EXPECT_EQ(many.items()->getSelectedIndex(), step.chosen) << static_cast<int>(step.key);
+    }
+}
+
 TEST_F(LibraryViewTest, AHostThatKeepsTheSelectionAsAnIdHearsOfEachNewChoice)
 {
     auto& selection = host.addSource("brush", L"");

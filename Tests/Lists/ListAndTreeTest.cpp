@@ -47,6 +47,58 @@ TEST_F(ListAndTreeTest, ClicksAndArrowsSelectAndADoubleClickIsReported)
     EXPECT_EQ(selected.getValue(), 1);
 }
 
+// In a palette, which takes the keyboard only for a view that needs it, while the main window has it.
+TEST_F(ListAndTreeTest, KeysMoveTheSelectionOfAListAndATreeInAPalette)
+{
+    auto& selected = host.addSource("selected", 0);
+    Node leaf(7);
+    Node branch(3, {&leaf});
+    Node root(0, {&branch, new Node(4), new Node(5)});
+    host.addSource<ITreeData*>("root", &root);
+    show("<label caption='Canvas'/>");
+    std::string items = "A";
+    for (char name = 'B'; name <= 'Z'; ++name)
+        items += std::string(";") + name;
+    auto& ui = load(R"(<palette id="p" width="160" height="300" flow="equal-vertical">
+        <list id="l" items=")"
+        + items + R"(" selected="data-source:selected;"/>
+        <tree id="t" data-source="root"/></palette>)");
+    ui["p"].show();
+    auto& table = ui.view<Platform::TableView>("l");
+
+    user.click(rowOf(table, 2));
+    const struct {
+        char16_t key;
+        int row;
+    } steps[] = {{Platform::KeyCharacter::DownArrow, 3}, {Platform::KeyCharacter::End, 25},
+        {Platform::KeyCharacter::UpArrow, 24}, {Platform::KeyCharacter::Home, 0},
+        {Platform::KeyCharacter::PageDown, -1}, {Platform::KeyCharacter::PageUp, 0}};
+    for (const auto& step : steps) {
+        user.pressKey(step.key);
+        if (step.row >= 0) {
+            EXPECT_EQ(selected.getValue(), step.row) << static_cast<int>(step.key);
+        }
+    }
+    const Platform::TableView::RowRange shown = table.rowsInRect(table.visibleRect());
+    EXPECT_GT(shown.end - shown.first, 2);
+    user.pressKey(Platform::KeyCharacter::PageDown);
+    EXPECT_EQ(selected.getValue(), shown.end - shown.first - 1) << "a page down, less a row";
+    EXPECT_TRUE(table.rowsInRect(table.visibleRect()).end > selected.getValue());
+
+    auto& outline = ui.view<Platform::OutlineView>("t");
+    user.click(rowOf(outline, 0));
+    user.pressKey(Platform::KeyCharacter::RightArrow);
+    EXPECT_EQ(outline.numberOfRows(), 4);
+    user.pressKey(Platform::KeyCharacter::DownArrow);
+    EXPECT_EQ(outline.selectedRow(), 1);
+    user.pressKey(Platform::KeyCharacter::UpArrow);
+    user.pressKey(Platform::KeyCharacter::LeftArrow);
+    EXPECT_EQ(outline.numberOfRows(), 3);
+    ui.destroy("p");
+    for (ITreeData* node : std::vector(root.nodes.begin() + 1, root.nodes.end()))
+        delete node;
+}
+
 TEST_F(ListAndTreeTest, UnderAFilterTheHostDealsInIndexesOfTheFullList)
 {
     auto& selected = host.addSource("selected", 0);

@@ -1,6 +1,7 @@
 #include "Platform/Views/Tables/CollectionView.h"
 
 #include "Platform/Views/Controls/ClipView.h"
+#include "Platform/Views/Window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,51 @@ Rect CollectionView::frameForItemAtIndex(int index) const
     if (mMaxItemSize.width > 0)
         width = std::min(width, mMaxItemSize.width);
     return {index % columns * width, row * mMinItemSize.height, width, mMinItemSize.height};
+}
+
+void CollectionView::takeKeyboard()
+{
+    const auto self = retain(this);
+    if (Window* shown = window()) {
+        shown->makeKeyWindow();
+        shown->makeFirstResponder(this);
+    }
+}
+
+void CollectionView::keyDown(const Event& event)
+{
+    const int count = numberOfItems();
+    const int columns = columnsForWidth(frame().width());
+    const int current = mSelection.empty() ? -1 : *mSelection.begin();
+    std::optional<int> target;
+    switch (event.hasModifier(kCommandKeyMask | kControlKeyMask | kOptionKeyMask) ? 0 : event.keyCharacter()) {
+    case KeyCharacter::LeftArrow:
+        target = current < 0 ? count - 1 : current - 1;
+        break;
+    case KeyCharacter::RightArrow:
+        target = current + 1;
+        break;
+    case KeyCharacter::UpArrow:
+        target = current < 0 ? count - 1 : current - columns;
+        break;
+    case KeyCharacter::DownArrow:
+        target = current < 0 ? 0 : current + columns;
+        break;
+    case KeyCharacter::Home:
+        target = 0;
+        break;
+    case KeyCharacter::End:
+        target = count - 1;
+        break;
+    default:
+        View::keyDown(event);
+        return;
+    }
+    if (*target < 0 || *target >= count || *target == current)
+        return;
+    const auto self = retain(this);
+    scrollRectToVisible(frameForItemAtIndex(*target));
+    setSelectionIndexes({*target});
 }
 
 void CollectionView::viewDidMoveToSuperview()

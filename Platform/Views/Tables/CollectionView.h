@@ -77,6 +77,12 @@ public:
 
     bool isFlipped() const override { return true; }
     double desiredHeightForWidth(double width) const override;
+    /// The arrows, Home and End move the selection, as a click on the item there would.
+    bool acceptsFirstResponder() const override { return true; }
+    bool needsPanelToBecomeKey() const override { return true; }
+    void keyDown(const Event& event) override;
+    /// Whoever hands the items' clicks on calls this, as a click on the collection itself would.
+    void takeKeyboard();
 
 protected:
     void layout() override;

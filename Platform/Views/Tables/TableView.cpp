@@ -471,15 +471,38 @@ void TableView::mouseUp(const Event&)
 
 void TableView::keyDown(const Event& event)
 {
-    const char16_t key = event.keyCharacter();
-    if (key != KeyCharacter::UpArrow && key != KeyCharacter::DownArrow) {
+    const int count = numberOfRows();
+    const int first = mSelection.empty() ? count : *mSelection.begin();
+    const int last = mSelection.empty() ? -1 : *mSelection.rbegin();
+    const RowRange shown = rowsInRect(visibleRect());
+    const int page = std::max(shown.end - shown.first - 1, 1);
+    int row = -1;
+    switch (event.hasModifier(kCommandKeyMask | kControlKeyMask | kOptionKeyMask) ? 0 : event.keyCharacter()) {
+    case KeyCharacter::UpArrow:
+        row = first - 1;
+        break;
+    case KeyCharacter::DownArrow:
+        row = last + 1;
+        break;
+    case KeyCharacter::PageUp:
+        row = std::max(std::min(first, count) - page, 0);
+        break;
+    case KeyCharacter::PageDown:
+        row = std::min(last + page, count - 1);
+        break;
+    case KeyCharacter::Home:
+        row = 0;
+        break;
+    case KeyCharacter::End:
+        row = count - 1;
+        break;
+    default:
         View::keyDown(event);
         return;
     }
-    const int above = (mSelection.empty() ? numberOfRows() : *mSelection.begin()) - 1;
-    const int row = key == KeyCharacter::UpArrow ? above : selectedRow() + 1;
     if (!hasRow(row))
         return;
+    const auto self = retain(this);
     scrollRectToVisible(rectOfRow(row));
     selectForUser(row, event.modifierFlags & kShiftKeyMask);
 }

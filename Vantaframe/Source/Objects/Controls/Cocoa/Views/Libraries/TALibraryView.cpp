@@ -225,6 +225,7 @@ void TALibraryView::mouseUpOnRepresentedObject(const Event&, const std::shared_p
         if (mForceReselect && mCollectionView->selectionIndexes().contains(index))
             mCollectionView->setSelectionIndexes({});
         mCollectionView->setSelectionIndexes({index});
+        mCollectionView->takeKeyboard();
     }
     mMouseDragInProgress = false;
     mValidDrag = false;

@@ -103,8 +103,11 @@ void TARecentItemImageView::mouseDragged(const Event& event)
 void TARecentItemImageView::mouseUp(const Event&)
 {
     if (!mMouseDragInProgress) {
-        if (const auto item = collectionViewItem())
+        if (const auto item = collectionViewItem()) {
             item->setSelected(true);
+            if (CollectionView* collection = item->collectionView())
+                collection->takeKeyboard();
+        }
     }
     endGesture();
 }
