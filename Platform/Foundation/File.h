@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,12 @@ struct FileContents {
 FileContents readFile(const std::string& path, std::size_t limit);
 
 /// Creates the file or replaces it in one step, so that a failure leaves the old file whole and nothing else behind.
-/// A symbolic link is followed and the old file's permissions are kept. A write-protected file is not replaced.
+/// A symbolic link is followed and the old file's permissions are kept. A write-protected file is not replaced. What
+/// an earlier save of the file left behind, when it was killed before its last step, is removed.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
+
+/// Renames a file that cannot be read to "<name>.unreadable" ("<name>.unreadable-2" and on, when that is taken), so
+/// that what is saved under its name later does not replace it. The new path, or nothing if it cannot be renamed.
+std::optional<std::string> setAside(const std::string& path);
 
 } // namespace Tavon::Ardenix::Platform

@@ -89,6 +89,34 @@ TEST_F(FileTest, OnlyRegularFilesAreReadAndNoFurtherThanTheirLimit)
     }
 }
 
+TEST_F(FileTest, WhatAKilledSaveLeftIsRemovedByTheNextAndNothingElse)
+{
+    // A save that is killed after it has written the new file, or while it writes it, leaves these.
+    folder.write(".fïle.saving", "newer");
+    folder.write(".fïle.saving.aBc123", "new");
+    const std::vector<std::string> kept{"fïle.backup", "fïle.Backup", ".fïle.saving.toolong", ".other.saving"};
+    for (const auto& name : kept)
+        folder.write(name, "mine");
+
+    EXPECT_TRUE(replaceFile(file, "newest"));
+    EXPECT_EQ(folder.read("fïle"), "newest");
+    EXPECT_FALSE(folder.exists(".fïle.saving"));
+    EXPECT_FALSE(folder.exists(".fïle.saving.aBc123"));
+    for (const auto& name : kept)
+        EXPECT_EQ(folder.read(name), "mine") << name;
+    EXPECT_EQ(entryCount(), 1 + static_cast<std::ptrdiff_t>(kept.size()));
+}
+
+TEST_F(FileTest, AFileSetAsideIsNeverReplaced)
+{
+    EXPECT_EQ(setAside(file), file + ".unreadable");
+    folder.write("fïle", "newer");
+    EXPECT_EQ(setAside(file), file + ".unreadable-2");
+    EXPECT_EQ(setAside(file), std::nullopt);
+    EXPECT_EQ(folder.read("fïle.unreadable"), "old");
+    EXPECT_EQ(folder.read("fïle.unreadable-2"), "newer");
+}
+
 TEST(UUIDTest, IsUpperCaseAndNewEachTime)
 {
     EXPECT_THAT(makeUUID(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
