@@ -1,7 +1,10 @@
 #include "Examples/Host/Settings.h"
 
 #include "DataBinding/Client/DataSourceSerializer.h"
+#include "Platform/Foundation/File.h"
+#include "Platform/Foundation/Log.h"
 #include "Vantakit/Public/VXStringUTF8.h"
+#include "Vantakit/Public/XMLUtility.h"
 #include "Vantakit/Public/XmlDocument.h"
 
 namespace Tavon::Ardenix::Example {
@@ -23,10 +26,22 @@ Settings::~Settings() = default;
 
 bool Settings::loadSettings(const std::string& path)
 {
-    const bool loaded = mDocument->load(path) && mDocument->root();
+    using Utility::XML::Document;
+    mDocument->setRoot(nullptr);
+    std::string fault;
+    const bool loaded = Utility::XML::parseXML(nullptr, path, Document::XMLTagStart, Document::XMLTagEnd,
+                            Document::XMLText, mDocument.get(), &fault)
+        && mDocument->root();
     if (!loaded)
         mDocument->create(kRootElement);
     attachSerializer();
+
+    // Saving the new settings must not cost the user the old ones.
+    if (!fault.empty()) {
+        const auto aside = Platform::setAside(path);
+        Platform::log("The settings \"" + path + "\" cannot be read (" + fault + "), and start afresh. "
+            + (aside ? "The file is kept as \"" + *aside + "\"." : "The file cannot be renamed."));
+    }
     return loaded;
 }
 

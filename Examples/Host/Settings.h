@@ -14,7 +14,8 @@ public:
     Settings();
     ~Settings() override;
 
-    /// Starts from an empty document, and answers false, when the file is missing or malformed.
+    /// Starts from an empty document, and answers false, when the file is missing or malformed. A malformed one is
+    /// renamed, so that saving does not replace it.
     bool loadSettings(const std::string& path);
     /// False when the file cannot be written. A document without entries needs no file.
     bool saveSettings(const std::string& path);

@@ -4,6 +4,7 @@
 #include "Tests/Support/CommaLocale.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Public/KeyCodes.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
@@ -92,8 +93,8 @@ protected:
     const std::string keySet = userFiles.path("Mine.keys");
     std::vector<Save> saves{
         {"layout", "Layouts/Layout.xml",
-            [this] {
-                gallery.host().executeCommand("toggle-all", "");
+            [] {
+                Framework::ItemFactory::instance()->handleCommand("sliders-panel");
                 Framework::LayoutManager::instance()->save();
             }},
         {"presets", "Presets/Pen.xml", [] { PresetsSerializer::Instance("Pen")->AddNamedPreset(L"Heavy"); }},

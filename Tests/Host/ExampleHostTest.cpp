@@ -54,6 +54,20 @@ TEST_F(ExampleHostTest, SavedValueOfAnotherTypeIsIgnored)
     EXPECT_TRUE(logged("'size'"));
 }
 
+TEST_F(ExampleHostTest, UnreadableSettingsAreKeptAsideAndStartAfresh)
+{
+    const std::string damaged = "<settings><datasource name='size'>12";
+    userFiles.write("Settings.xml", damaged);
+    {
+        Example::Host next(uiFiles.path(), userFiles.path());
+        EXPECT_TRUE(logged("Settings.xml.unreadable"));
+        next.addSource("size", 14, true);
+    }
+    gpAppServices = &host;
+    EXPECT_EQ(userFiles.read("Settings.xml.unreadable"), damaged);
+    EXPECT_THAT(userFiles.read("Settings.xml"), ::testing::HasSubstr(">14<"));
+}
+
 TEST_F(ExampleHostTest, EventsConnectToRespondersByName)
 {
     EventClick click;

@@ -134,8 +134,46 @@ TEST_F(LayoutFileTest, AFileThatBreaksOffLeavesNothingOpenForTheNext)
     uiFiles.write("LayoutAdditions.xml", layoutFile(panel("Stray") + dock("right", group(panel("Layers")))));
     start({});
 
-    EXPECT_TRUE(logged("Layout.xml"));
+    EXPECT_TRUE(logged("what could be read of it is used"));
     EXPECT_EQ(outline(), "right([*Layers]) palette([*Color])");
+    EXPECT_THAT(userFiles.read("Layouts/Layout.xml.unreadable"), HasSubstr("<panel ta"));
+}
+
+TEST_F(LayoutFileTest, AUsersLayoutThatCannotBeReadIsKeptAndTheStockOneShown)
+{
+    const std::string stock = palette(50, 50, group(panel("Color") + panel("Mixer")));
+    const std::string unreadable[] = {"", "<ardenix-ui><palette", "Not a layout", "<other/>"};
+    for (std::size_t index = 0; index < std::size(unreadable); ++index) {
+        const std::string& text = unreadable[index];
+        SCOPED_TRACE(text);
+        userFiles.write("Layouts/Layout.xml", text);
+        start(stock);
+        EXPECT_TRUE(logged("the stock layout is used"));
+        EXPECT_EQ(outline(), "palette([*Color Mixer])");
+        const std::string kept = "Layouts/Layout.xml.unreadable" + (index ? "-" + std::to_string(index + 1) : "");
+        EXPECT_EQ(userFiles.read(kept), text);
+        EXPECT_TRUE(userFiles.exists(kept));
+
+        restart();
+        EXPECT_EQ(outline(), "palette([*Color Mixer])") << "the stock layout was saved as the user's";
+        EXPECT_EQ(userFiles.read(kept), text);
+    }
+    EXPECT_EQ(layouts().getNumberOfLayouts(), 0U);
+}
+
+TEST_F(LayoutFileTest, ALayoutIsWrittenOnlyWhenItChanged)
+{
+    start(palette(50, 50, group(panel("Color"))));
+    const std::string commented = restartAndReadLayout() + "<!-- the painter's own -->";
+    userFiles.write("Layouts/Layout.xml", commented);
+    EXPECT_EQ(restartAndReadLayout(), commented);
+    layouts().save();
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml"), commented);
+
+    paletteOf("Color").move(300, 400);
+    const std::string moved = restartAndReadLayout();
+    EXPECT_THAT(moved, Not(HasSubstr("painter")));
+    EXPECT_THAT(moved, HasSubstr("x: 300; y: 400;"));
 }
 
 TEST_F(LayoutFileTest, OnlyAnOldLayoutOfTheUsersGetsTheAdditions)

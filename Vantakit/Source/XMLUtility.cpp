@@ -142,15 +142,18 @@ private:
 } // namespace
 
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
-    void* userData)
+    void* userData, std::string* fault)
 {
     if (IAppServices* services = _AppServices(); !services || !services->fileExists(path))
         return false;
 
     // A callback may change the object that the path came in.
     const std::string name = path;
-    const auto fail = [&name](const std::string& reason) {
-        Platform::log("The XML file \"" + name + "\" cannot be read (" + reason + ").");
+    const auto fail = [&name, fault](const std::string& reason) {
+        if (fault)
+            *fault = reason;
+        else
+            Platform::log("The XML file \"" + name + "\" cannot be read (" + reason + ").");
         return false;
     };
 

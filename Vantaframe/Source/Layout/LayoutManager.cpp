@@ -2,6 +2,8 @@
 
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 
+#include "Platform/Foundation/File.h"
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/ForEachSurvivor.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
@@ -17,6 +19,8 @@ using namespace LayoutSupport;
 namespace {
 
 constexpr char kDockedPanelsVisibleSource[] = "vertical-dock-panel-visible-datasource";
+/// Older layouts lack the panels that came with it, which "LayoutAdditions.xml" adds.
+const Utility::VersionData kFirstVersionWithAdditions(12, 2, 0, 0);
 
 // The gaps between palettes at their default positions.
 constexpr int kColumnGap = 4;
@@ -55,18 +59,20 @@ void LayoutManager::load()
         optionalSource<bool>(kDockedPanelsVisibleSource), this, &LayoutManager::onDockedPanelsVisibility, false);
     mWorkspaceObserver.emplace();
 
+    mUsersLayoutText.reset();
+    mKeepUsersLayout = false;
     load(mLayoutFileName.empty() ? getDefaultFileName() : mLayoutFileName);
     broadcastResizeComplete();
     rebuildLayoutList();
     updateEnhancedGroupsMenu();
+    if (mUsersLayoutText)
+        mUsersLayoutText = layoutText({});
 }
 
 void LayoutManager::load(const std::wstring& fileName)
 {
     const TVXStringUTF8 userFile = getUserFolderPath() + fileName;
-    if (!mLoadStockLayout && _AppServices()->fileExists(userFile)) {
-        updateUserLayout(LayoutReader::read(userFile, mTree));
-    } else {
+    if (mLoadStockLayout || !_AppServices()->fileExists(userFile) || !readUsersLayout(userFile, fileName)) {
         const auto stockName =
             mStockLayoutFileName.empty() ? layoutsData(L"DefaultLayoutFileName") : mStockLayoutFileName;
         LayoutReader::read(getStockFolderPath() + stockName, mTree);
@@ -77,10 +83,37 @@ void LayoutManager::load(const std::wstring& fileName)
     _AppServices()->customPalettesLoaded();
 }
 
+// A user's layout that cannot be read must neither leave the workspace empty nor be saved over: it is set aside, and
+// the stock layout takes its place unless some of it could be read.
+bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstring& fileName)
+{
+    std::string fault;
+    const auto version = LayoutReader::read(path, mTree, &fault);
+    const bool isCurrent = fileName == getDefaultFileName();
+    if (fault.empty()) {
+        if (isCurrent && version && version->isAtLeast(kFirstVersionWithAdditions))
+            mUsersLayoutText.emplace();
+        updateUserLayout(version);
+        return true;
+    }
+
+    const bool readSome = !mTree.palettesAndDocks().empty() || !mTree.mExternals.empty();
+    std::string sentence = "The layout \"" + std::string(path.GetUTF8()) + "\" cannot be read (" + fault + ")";
+    if (isCurrent) {
+        const auto aside = Platform::setAside(path.GetUTF8());
+        mKeepUsersLayout = !aside;
+        sentence += aside ? ". It is kept as \"" + *aside + "\"" : ". It cannot be renamed, and is not saved over";
+    }
+    Platform::log(
+        sentence + (readSome ? ", and what could be read of it is used." : ", and the stock layout is used."));
+    if (readSome)
+        updateUserLayout(version);
+    return readSome;
+}
+
 void LayoutManager::updateUserLayout(const std::optional<Utility::VersionData>& version)
 {
-    const Utility::VersionData firstWithAdditions(12, 2, 0, 0);
-    if (!version || !version->isAtLeast(firstWithAdditions))
+    if (!version || !version->isAtLeast(kFirstVersionWithAdditions))
         LayoutReader::read(_AppServices()->uiFolder() + L"/LayoutAdditions.xml", mTree);
 }
 

@@ -12,6 +12,10 @@
 
 #include <optional>
 
+namespace Tavon::Ardenix {
+class TVXStringUTF8;
+}
+
 namespace Tavon::Ardenix::Utility {
 class VersionData;
 }
@@ -157,12 +161,16 @@ private:
     ~LayoutManager() override;
 
     void load(const std::wstring& fileName);
+    /// False when nothing of the file could be read, so that the stock layout is to be read in its place.
+    bool readUsersLayout(const TVXStringUTF8& path, const std::wstring& fileName);
     void updateUserLayout(const std::optional<Utility::VersionData>& version);
     void loadCustomPaletteHosts();
     void loadVisibleElements();
     void onDockedPanelsVisibility(const DataBinding::IDataSource*);
 
     std::wstring getStockFolderPath() const;
+    /// The text of the layout file that the tree makes now.
+    std::string layoutText(const std::wstring& displayName);
     void rebuildLayoutList();
     void rebuildUserInterface();
     NamedLayouts::const_iterator findUserLayout(const std::wstring& name) const;
@@ -190,6 +198,11 @@ private:
     std::wstring mStockLayoutFileName;
     bool mLoadStockLayout = false;
     bool mSwitchingLayout = false;
+    /// What the user's "Layout.xml" holds, as this tree would write it; nothing when that is not known. A save that
+    /// would write the same leaves the file, and any comments in it, alone.
+    std::optional<std::string> mUsersLayoutText;
+    /// The user's "Layout.xml" could neither be read nor set aside: saving must not replace it.
+    bool mKeepUsersLayout = false;
 
     /// What toggleAllObjects() and toggleAllPanels() took away.
     std::vector<PaletteLayout*> mHiddenObjects;

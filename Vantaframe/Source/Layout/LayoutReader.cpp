@@ -75,11 +75,14 @@ LayoutReader::LayoutReader(LayoutTree& tree)
 {
 }
 
-std::optional<Utility::VersionData> LayoutReader::read(const TVXStringUTF8& path, LayoutTree& tree)
+std::optional<Utility::VersionData> LayoutReader::read(const TVXStringUTF8& path, LayoutTree& tree, std::string* fault)
 {
     LayoutReader reader(tree);
-    Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader);
+    const bool whole =
+        Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader, fault);
     reader.finalizeTabGroup();
+    if (fault && whole && !reader.mFoundRoot)
+        *fault = "it holds no <" + std::string(kRootElement) + "> element";
     return reader.mLayoutVersion;
 }
 
@@ -125,7 +128,7 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
         if (const auto element = kElements.find(name); element != kElements.end())
             (this->*element->second)(attributes);
     } else if (name == kRootElement) {
-        mInUIRoot = true;
+        mInUIRoot = mFoundRoot = true;
         LayoutManager::instance()->resetPaletteDefaultPosition();
     }
 }

@@ -25,8 +25,11 @@ class TabGroupLayout;
 
 class LayoutReader {
 public:
-    /// Answers the version that wrote the file, if it says. Of a file that breaks off, what came before stays.
-    static std::optional<Utility::VersionData> read(const TVXStringUTF8& path, LayoutTree& tree);
+    /// Answers the version that wrote the file, if it says. Of a file that breaks off, what came before stays. A caller
+    /// that gives `fault` is told there, instead of in the log, why the file could not be read to its end or held no
+    /// layout at all; it stays empty for a file that was read whole.
+    static std::optional<Utility::VersionData> read(
+        const TVXStringUTF8& path, LayoutTree& tree, std::string* fault = nullptr);
 
     /// The display name in the file; empty when it has none.
     static std::wstring layoutNameLookup(const TVXStringUTF8& path);
@@ -58,6 +61,7 @@ private:
     LayoutTree& mTree;
     std::optional<Utility::VersionData> mLayoutVersion;
     bool mInUIRoot = false;
+    bool mFoundRoot = false;
     PaletteLayout* mpCurrentPalette = nullptr;
     DockLayout* mpCurrentDock = nullptr;
     TabGroupLayout* mpCurrentTabGroup = nullptr;

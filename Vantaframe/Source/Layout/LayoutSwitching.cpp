@@ -116,12 +116,28 @@ void LayoutManager::saveLayout(const std::wstring& fileName, const std::wstring&
 
     Utility::XML::Document document;
     createXML(document, mTree, displayName);
+    std::string text;
+    document.saveToMemory(text);
 
     const std::wstring folder = getUserFolderPath();
-    if (!_AppServices()->fileExists(folder))
-        _AppServices()->createFolder(folder);
-    document.save(folder + fileName);
+    const bool isUsersLayout = fileName == getDefaultFileName();
+    const bool isUnchanged = isUsersLayout && mUsersLayoutText == text && _AppServices()->fileExists(folder + fileName);
+    if (!isUnchanged && !(isUsersLayout && mKeepUsersLayout)) {
+        if (!_AppServices()->fileExists(folder))
+            _AppServices()->createFolder(folder);
+        if (document.save(folder + fileName) && isUsersLayout)
+            mUsersLayoutText = std::move(text);
+    }
     rebuildLayoutList();
+}
+
+std::string LayoutManager::layoutText(const std::wstring& displayName)
+{
+    Utility::XML::Document document;
+    createXML(document, mTree, displayName);
+    std::string text;
+    document.saveToMemory(text);
+    return text;
 }
 
 void LayoutManager::deleteLayout(std::size_t index)
