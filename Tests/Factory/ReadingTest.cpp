@@ -3,6 +3,8 @@
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Images/Cocoa_ImageButton.h"
 
+#include <sys/stat.h>
+
 namespace Tavon::Ardenix::Testing {
 
 using Framework::AttributeMap;
@@ -53,6 +55,9 @@ TEST_F(ReadingTest, IncludesAreRelativeToTheOutermostFile)
         </probe>)");
     ASSERT_TRUE(top);
     EXPECT_EQ(outline(*top), "top(a b b)");
+    // Named by the file that names it, and by the line.
+    EXPECT_THAT(takeLog(),
+        ElementsAre(AllOf(HasSubstr("Owned.xml, line 3: "), HasSubstr("\"" + uiFiles.path("Missing.xml") + "\""))));
 }
 
 TEST_F(ReadingTest, AFileThatIncludesItselfIsBuiltOnce)
@@ -60,6 +65,61 @@ TEST_F(ReadingTest, AFileThatIncludesItselfIsBuiltOnce)
     auto top = loadOwned(R"(<probe id="top"><include src="./Owned.xml"/><probe id="a"/></probe>)");
     ASSERT_TRUE(top);
     EXPECT_EQ(outline(*top), "top(a)");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Owned.xml\" is not included again")));
+}
+
+// Each of these once ran out of stack, time or memory, and each gives up its whole load with one line.
+TEST_F(ReadingTest, IncludesAreBoundedInDepthAndNumberAndArePlainFiles)
+{
+    const auto writeIncluding = [&](const std::string& folder, int level, int times) {
+        std::string includes;
+        for (int i = 0; i < times; ++i)
+            includes += "<include src=\"" + folder + std::to_string(level + 1) + ".xml\"/>";
+        uiFiles.write(
+            folder + std::to_string(level) + ".xml", "<ardenix-ui-include>" + includes + "</ardenix-ui-include>");
+    };
+    for (int level = 0; level < 40; ++level)
+        writeIncluding("Chain/", level, 1);
+    // Each file is read in place each time it stands: a million reads.
+    for (int level = 0; level < 6; ++level)
+        writeIncluding("Fan/", level, 10);
+    uiFiles.write("Fan/6.xml", R"(<ardenix-ui-include><probe/></ardenix-ui-include>)");
+    const std::string pipe = uiFiles.path("Pipe.xml");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    const std::pair<std::string, std::string> inputs[] = {
+        {"Chain/0.xml", "files open each other deeper than 32 levels"},
+        {"Fan/0.xml", "one load reads at most 1000 files"},
+        {"Pipe.xml", "it is not a regular file"},
+    };
+    for (const auto& [included, fault] : inputs) {
+        EXPECT_EQ(loadOwned("<probe id=\"top\"><include src=\"" + included + "\"/></probe>"), nullptr) << included;
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(fault))) << included;
+    }
+    Probe::takeHistory();
+}
+
+TEST_F(ReadingTest, TreesAreBoundedInDepthAndSize)
+{
+    const auto nested = [](int depth) {
+        std::string markup;
+        for (int level = 0; level < depth; ++level)
+            markup += "<probe>";
+        for (int level = 0; level < depth; ++level)
+            markup += "</probe>";
+        return markup;
+    };
+    EXPECT_NE(loadOwned(nested(2000)), nullptr);
+    EXPECT_EQ(loadOwned(nested(2001)), nullptr);
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("<probe> is not built: objects nest at most 2000 levels deep.")));
+
+    std::string wide;
+    for (int count = 0; count < 20'000; ++count)
+        wide += "<probe/>";
+    EXPECT_NE(loadOwned("<probe>" + wide.substr(8) + "</probe>"), nullptr);
+    EXPECT_EQ(loadOwned("<probe>" + wide + "</probe>"), nullptr);
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("<probe> is not built: one load builds at most 20000 objects.")));
+    Probe::takeHistory();
 }
 
 TEST_F(ReadingTest, CallerAttributesWinOverThoseOfTheFirstElementOnly)

@@ -83,4 +83,19 @@ TEST_F(TemplateTest, LaterFilesReplaceEarlierOnesAndOutliveTheirFaults)
     EXPECT_EQ(ui.get<Probe>("new").given["k"], "$v");
 }
 
+TEST_F(TemplateTest, ADefinitionNestedDeeperThanObjectsMayBeIsReadNoFurther)
+{
+    // Nodes that build nothing nest without bound in a use, and went down the stack until it ran out.
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += "<x>";
+    for (int level = 0; level < 100'000; ++level)
+        deep += "</x>";
+    define(R"(<template name="t"><probe id="a"/></template><template name="deep">)" + deep + "</template>");
+    EXPECT_THAT(takeLog(), testing::ElementsAre(testing::HasSubstr("Test.xml are read no further: they nest deeper")));
+
+    auto& ui = load(R"(<probe id="top"><template name="t"/><template name="deep"/></probe>)");
+    EXPECT_EQ(outline(ui.root()), "top(a)");
+}
+
 } // namespace Tavon::Ardenix::Testing

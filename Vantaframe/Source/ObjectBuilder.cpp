@@ -27,13 +27,22 @@ constexpr std::string_view kInclude = "include";
 /// Ends a reading whose failure has been dealt with. It never leaves the builder.
 struct ReadingFailed {};
 
-/// A file that is being read. Together they form the chain of includes, externs and popups that led to the innermost.
+/// A file that is being read. Together they form the chain of includes, externs and popups that led to the innermost,
+/// and the outermost counts what all of them have read and built. These bounds lie far above what any UI needs; past
+/// them the input is taken for a hostile one, and its whole load ends.
 class OpenFile {
 public:
+    static constexpr int kDeepestChain = 32;
+    static constexpr int kMostFiles = 1000;
+    static constexpr int kMostObjects = 20000;
+
     explicit OpenFile(std::string path)
         : mPath(std::move(path))
         , mOuter(std::exchange(sInnermost, this))
+        , mOutermost(mOuter ? mOuter->mOutermost : this)
+        , mDepth(mOuter ? mOuter->mDepth + 1 : 1)
     {
+        ++mOutermost->mFiles;
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -60,11 +69,47 @@ public:
         return sInnermost->mPath + ", line " + std::to_string(XML_GetCurrentLineNumber(sInnermost->parser())) + ": ";
     }
 
+    /// Ends the load for a fault that `why` tells, after the line that says so.
+    [[noreturn]] static void abandon(const std::string& why)
+    {
+        if (sInnermost && !std::exchange(sInnermost->mOutermost->mAbandoned, true))
+            Platform::log(position() + why);
+        throw ReadingFailed{};
+    }
+
+    /// Whether the load that a file belongs to has been given up, and the reading of each of its files is to end.
+    static bool isAbandoned() { return sInnermost && sInnermost->mOutermost->mAbandoned; }
+
+    /// Before `path` is opened in the innermost file's place.
+    static void checkRoomFor(const std::string& path)
+    {
+        if (!sInnermost)
+            return;
+        if (sInnermost->mDepth >= kDeepestChain)
+            abandon("\"" + path + "\" is not read: files open each other deeper than " + std::to_string(kDeepestChain)
+                + " levels.");
+        if (sInnermost->mOutermost->mFiles >= kMostFiles)
+            abandon("\"" + path + "\" is not read: one load reads at most " + std::to_string(kMostFiles) + " files.");
+    }
+
+    /// Before an object of `element` is built.
+    static void countObject(const std::string& element)
+    {
+        if (sInnermost && ++sInnermost->mOutermost->mObjects > kMostObjects)
+            abandon("<" + element + "> is not built: one load builds at most " + std::to_string(kMostObjects)
+                + " objects.");
+    }
+
 private:
-    static inline const OpenFile* sInnermost = nullptr;
+    static inline OpenFile* sInnermost = nullptr;
 
     std::string mPath;
-    const OpenFile* mOuter;
+    OpenFile* mOuter;
+    OpenFile* mOutermost;
+    int mDepth;
+    int mFiles = 0;
+    int mObjects = 0;
+    bool mAbandoned = false;
     Utility::XML::ExpatParser mParser{XML_ParserCreate(nullptr)};
 };
 
@@ -88,6 +133,15 @@ void runStep(IFrameworkObject* object, const std::string& element, Step step)
         throw ReadingFailed{};
 }
 
+/// The object and its ancestors.
+int depthOf(const IFrameworkObject* object)
+{
+    int depth = 0;
+    for (; object; object = object->getParentPtr())
+        ++depth;
+    return depth;
+}
+
 bool passesFilters(const AttributeMap& attributes)
 {
     const auto& key = valueOf(attributes, "enable-key");
@@ -103,6 +157,7 @@ ObjectBuilder::ObjectBuilder(const TemplateManager& templates, const ControlThem
     , mParent(parent)
     , mParentless(parentless)
     , mCurrentParent(parent)
+    , mParentDepth(depthOf(parent))
 {
 }
 
@@ -151,6 +206,7 @@ void ObjectBuilder::deleteParentlessObjects()
 
 bool ObjectBuilder::parse(const TVXStringUTF8& path)
 {
+    OpenFile::checkRoomFor(path.GetUTF8());
     const OpenFile file(path.GetUTF8());
     return Utility::XML::parseXML(file.parser(), path, readXMLNodeStart, readXMLNodeEnd, nullptr, this);
 }
@@ -158,6 +214,8 @@ bool ObjectBuilder::parse(const TVXStringUTF8& path)
 void ObjectBuilder::readXMLNodeStart(void* builder, const char* element, const char** attributes)
 {
     auto& self = *static_cast<ObjectBuilder*>(builder);
+    if (OpenFile::isAbandoned())
+        throw ReadingFailed{};
     if (element == kInclude)
         self.include(attributes);
     else if (element == kIncludedRoot)
@@ -187,7 +245,11 @@ void ObjectBuilder::include(const char** attributes)
         return;
     const auto name = mCurrentFile.substr(0, mCurrentFile.rfind('/') + 1) + attributes[1];
     const TVXStringUTF8 path(utf8_to_w(name));
-    if (_AppServices()->fileExists(path) && !OpenFile::isOpen(name) && !parse(path))
+    if (!_AppServices()->fileExists(path))
+        Platform::log(OpenFile::position() + "the included file \"" + name + "\" does not exist.");
+    else if (OpenFile::isOpen(name))
+        Platform::log(OpenFile::position() + "\"" + name + "\" is not included again: it is being read already.");
+    else if (!parse(path))
         throw ReadingFailed{};
 }
 
@@ -214,6 +276,7 @@ IFrameworkObject* ObjectBuilder::startConstruct(const std::string& element, Attr
         open.object = createObject(element, attributes);
     }
     mOpenElements.push_back(open);
+    mOpenObjects += open.object ? 1 : 0;
     return open.object;
 }
 
@@ -221,6 +284,7 @@ IFrameworkObject* ObjectBuilder::endConstruct(const std::string& element)
 {
     const auto [object, isTemplateUse] = mOpenElements.back();
     mOpenElements.pop_back();
+    mOpenObjects -= object ? 1 : 0;
     if (isTemplateUse)
         return expandTemplateUse();
     if (object) {
@@ -244,7 +308,16 @@ void ObjectBuilder::applyTheme(const std::string& element, AttributeMap& attribu
 IFrameworkObject* ObjectBuilder::createObject(const std::string& element, AttributeMap& attributes)
 {
     const IObjectAllocator* allocator = passesFilters(attributes) ? factoryAllocator(element) : nullptr;
-    auto* object = allocator ? allocator->allocate(mCurrentParent) : nullptr;
+    if (!allocator)
+        return nullptr;
+    // Deleting, laying out and drawing a tree go down it by recursion, which this bounds.
+    if (mParentDepth + mOpenObjects >= kDeepestNesting) {
+        Platform::log(OpenFile::position() + "<" + element + "> is not built: objects nest at most "
+            + std::to_string(kDeepestNesting) + " levels deep.");
+        throw ReadingFailed{};
+    }
+    OpenFile::countObject(element);
+    auto* object = allocator->allocate(mCurrentParent);
     if (!object)
         return nullptr;
     runStep(object, element, [&] {

@@ -20,6 +20,9 @@ class IObjectAllocator;
 
 class ObjectBuilder {
 public:
+    /// Objects built deeper are refused, with a line, and end the reading.
+    static constexpr int kDeepestNesting = 2000;
+
     /// Builds under `parent`. Objects that have none are appended to `parentless`, whose owner owns them.
     /// `currentTheme` is null again when the builder has gone.
     ObjectBuilder(const TemplateManager& templates, const ControlTheme*& currentTheme, IFrameworkObject* parent,
@@ -75,6 +78,10 @@ private:
     std::optional<AttributeMap> mCallerAttributes;
     std::optional<TemplateUse> mTemplateUse;
     std::vector<OpenElement> mOpenElements;
+    /// The parent and its ancestors.
+    const int mParentDepth;
+    /// The open elements that built an object.
+    int mOpenObjects = 0;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -1,8 +1,10 @@
 #include "Vantaframe/Source/TemplateManager.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Public/XMLUtility.h"
 
 #include <optional>
@@ -12,6 +14,10 @@ namespace Tavon::Ardenix::Framework {
 namespace {
 
 constexpr char kVariablePrefix = '$';
+
+/// Ends the reading of a definition that nests deeper than anything can be built, since its nodes are copied, built
+/// and deleted by recursion.
+struct NestsTooDeep {};
 
 std::string variableKey(const AttributeMap& var)
 {
@@ -79,7 +85,14 @@ bool TemplateManager::loadTemplate(const TVXStringUTF8& path)
 {
     // The last file may have broken off inside a node.
     mNodeStack.clear();
-    return Utility::XML::parseXML(nullptr, path, readTemplateXMLNodeStart, readTemplateXMLNodeEnd, nullptr, this);
+    try {
+        return Utility::XML::parseXML(nullptr, path, readTemplateXMLNodeStart, readTemplateXMLNodeEnd, nullptr, this);
+    } catch (const NestsTooDeep&) {
+        Platform::log("The templates of " + std::string(path.GetUTF8()) + " are read no further: they nest deeper than "
+            + std::to_string(ObjectBuilder::kDeepestNesting) + " levels.");
+        mNodeStack.clear();
+        return false;
+    }
 }
 
 void TemplateManager::readTemplateXMLNodeStart(void* manager, const char* element, const char** attributes)
@@ -118,6 +131,8 @@ void TemplateManager::declareVariable(const AttributeMap& attributes)
 
 void TemplateManager::startNode(const std::string& element, AttributeMap attributes)
 {
+    if (mNodeStack.size() >= ObjectBuilder::kDeepestNesting)
+        throw NestsTooDeep{};
     auto name = valueOf(attributes, "name");
     if (!name.empty())
         attributes.erase("name");
