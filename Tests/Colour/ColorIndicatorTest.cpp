@@ -1,3 +1,4 @@
+#include "DataBinding/Client/Event.h"
 #include "Tests/Colour/ColorTest.h"
 #include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Colour/TAColorIndicator.h"
@@ -117,6 +118,21 @@ TEST_F(ColorIndicatorTest, ClicksTargetSwitchAndPickOneColourAtATime)
     user.doubleClick(Spot(view, kSecondary));
     EXPECT_EQ(offered.back(), 0x000000FFU);
     EXPECT_EQ(secondary.getValue(), 0x000000FFU);
+}
+
+TEST_F(ColorIndicatorTest, TheDragsOfColourSlidersReachTheHostsFlag)
+{
+    auto& complete = host.addSource("colorslider-complete-drag", true);
+    showIndicator();
+    DataBinding::EventDragStarted started;
+    DataBinding::EventDragCompleted completed;
+    started.registerForEvent(host.findResponder("OnSliderStartedDrag"));
+    completed.registerForEvent(host.findResponder("OnSliderCompleteDrag"));
+
+    started.fireEvent(nullptr);
+    EXPECT_FALSE(complete.getValue());
+    completed.fireEvent(nullptr);
+    EXPECT_TRUE(complete.getValue());
 }
 
 TEST_F(ColorIndicatorTest, ADoubleClickCommandTakesThePlaceOfThePicker)

@@ -198,6 +198,30 @@ TEST_F(ImageControlsTest, AButtonAlignedToTheTopDrawsAndTakesPressesThere)
     }
 }
 
+TEST_F(ImageControlsTest, WithInvisibleTogglingAPressShowsThePictureAsItIsAndIconEnabledPicksTheDisabledOne)
+{
+    auto& icons = host.addSource("icons", true);
+    auto& ui = show(R"(<container width="100" height="30" flow="left-to-right">)"
+        + button("plain", R"(onClick="click")") + button("bare", R"(invisible-toggling="true" onClick="click")")
+        + button("dim", R"(icon-enabled="data-source:icons")") + "</container>");
+    const auto pictureWhilePressed = [&](const char* id) {
+        auto& model = ui.get<ImageButton>(id);
+        user.press(ui[id]);
+        const Utility::ImageBuffer* pressed = model.currentPicture();
+        user.release();
+        return pressed == model.getRawImage();
+    };
+    EXPECT_FALSE(pictureWhilePressed("plain"));
+    EXPECT_TRUE(pictureWhilePressed("bare"));
+
+    auto& dim = ui.get<ImageButton>("dim");
+    const Utility::ImageBuffer* normal = dim.currentPicture();
+    icons = false;
+    EXPECT_NE(dim.currentPicture(), normal);
+    icons = true;
+    EXPECT_EQ(dim.currentPicture(), normal);
+}
+
 TEST_F(ImageControlsTest, AStaticImageKeepsItsOwnPictureAndIsClearedByNone)
 {
     auto& ui = show(R"(<static-image id="i" src="Wide.png" width="100" height="50"/>)");

@@ -168,5 +168,17 @@ TEST_F(ComboBoxTest, AChoiceSwapsTheExternsPageAndAFilteredListGivesItTheItemsIn
     EXPECT_NE(ui.find("b"), nullptr);
 }
 
+TEST_F(ComboBoxTest, ANumberSourceIsShownAndWrittenThroughTheFormatter)
+{
+    auto& number = host.addSource("number", 0.0f);
+    auto& combo = show(R"(<combo id="c" items="1,2,3" data-source="number" format="float" precision="0" max="10"/>)")
+                      .get<ComboBox>("c");
+    number = 2.0f;
+    EXPECT_EQ(combo.getSelectedItem(), 1);
+
+    choose(combo, "3");
+    EXPECT_EQ(number.getValue(), 3.0f);
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing
