@@ -77,6 +77,8 @@ void Libraries::carryOut(const std::wstring& itemId, const std::wstring& targetI
         while (libraryOfItem(id))
             id += L"+";
         to->insertItem(std::make_unique<LibraryItem>(id, original.name() + L" copy", original.picture()), targetId);
+    } else if (from == to) {
+        from->moveItem(itemId, targetId);
     } else {
         to->insertItem(from->takeItem(itemId), targetId);
     }

@@ -113,6 +113,18 @@ void Library::insertItem(std::unique_ptr<LibraryItem> item, const std::wstring& 
     rebuildList();
 }
 
+void Library::moveItem(const std::wstring& id, const std::wstring& targetId)
+{
+    const auto idOf = [](const auto& item) { return item->uniqueId(); };
+    const auto found = std::ranges::find(mItems, id, idOf);
+    if (found == mItems.end() || id == targetId)
+        return;
+    auto item = std::move(*found);
+    mItems.erase(found);
+    mItems.insert(std::ranges::find(mItems, targetId, idOf), std::move(item));
+    rebuildList();
+}
+
 void Library::setVisible(const std::wstring& id, bool visible)
 {
     for (std::size_t index = 0; index < mList.count(); ++index) {
@@ -128,10 +140,19 @@ void Library::rebuildList()
         if (!mList.isItemVisible(index))
             hidden.insert(mList.itemAt(index));
     }
+    const std::size_t selected = mList.getSelectedIndex();
+    DataBinding::ILibraryItem* const chosen = selected < mList.count() ? mList.itemAt(selected) : nullptr;
+
     std::vector<List::Item> entries;
     for (const auto& item : mItems)
         entries.push_back({item.get(), item->name(), !hidden.contains(item.get())});
+    // The selection stays with its item, and ends with it.
+    const auto place = std::ranges::find(entries, chosen, &List::Item::value);
+    const std::size_t index =
+        place != entries.end() ? static_cast<std::size_t>(place - entries.begin()) : List::kNoSelection;
     mList.setItems(std::move(entries));
+    if (selected != List::kNoSelection)
+        mList.setSelectedIndex(index);
 }
 
 } // namespace Tavon::Ardenix::Example

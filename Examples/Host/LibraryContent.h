@@ -100,6 +100,8 @@ public:
     std::unique_ptr<LibraryItem> takeItem(const std::wstring& id);
     /// Puts the item before the target, or last when the library has no item of the target's id.
     void insertItem(std::unique_ptr<LibraryItem> item, const std::wstring& targetId);
+    /// The same for an item of the library, in one change of the list.
+    void moveItem(const std::wstring& id, const std::wstring& targetId);
     const std::vector<std::unique_ptr<LibraryItem>>& contents() const { return mItems; }
     void setVisible(const std::wstring& id, bool visible);
 

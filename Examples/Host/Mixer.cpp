@@ -63,12 +63,19 @@ Mixer::Mixer()
 
 void Mixer::resize(int width, int height)
 {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), 0);
-    for (int y = 0; y < std::min(height, mHeight); ++y)
-        std::copy_n(&mPixels[indexOf(0, y)], std::min(width, mWidth), &pixels[static_cast<std::size_t>(y) * width]);
-    mPixels = std::move(pixels);
     mWidth = std::max(width, 0);
     mHeight = std::max(height, 0);
+    if (mWidth <= mKeptWidth && mHeight <= mKeptHeight)
+        return;
+
+    const int keptWidth = std::max(mWidth, mKeptWidth);
+    const int keptHeight = std::max(mHeight, mKeptHeight);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(keptWidth) * keptHeight, 0);
+    for (int y = 0; y < mKeptHeight; ++y)
+        std::copy_n(&mPixels[indexOf(0, y)], mKeptWidth, &pixels[static_cast<std::size_t>(y) * keptWidth]);
+    mPixels = std::move(pixels);
+    mKeptWidth = keptWidth;
+    mKeptHeight = keptHeight;
 }
 
 void Mixer::getUpdateRect(Utility::Rect* rect)

@@ -11,8 +11,8 @@
 namespace Tavon::Ardenix::Example {
 
 /// A mixer pad that paints round dabs of one colour where the mouse goes, on a transparent pad that takes the size the
-/// control asks for and keeps what is painted. After each dab it sets the source it announces to, which the control is
-/// bound to.
+/// control asks for and keeps what is painted, also where a smaller size hides it for a while. After each dab it sets
+/// the source it announces to, which the control is bound to.
 class Mixer : public IColorMixerContext {
 public:
     Mixer();
@@ -55,8 +55,8 @@ private:
 
     void dab(int x, int y);
     void resize(int width, int height);
-    /// Of a pixel within the canvas.
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * mWidth + x; }
+    /// Of a pixel within the paint kept.
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * mKeptWidth + x; }
 
     std::uint32_t mPaint = 0xFF2060C0;
     int mRadius = 6;
@@ -67,6 +67,9 @@ private:
 
     int mWidth = 0;
     int mHeight = 0;
+    /// The largest the pad has been, whose paint it keeps.
+    int mKeptWidth = 0;
+    int mKeptHeight = 0;
     std::vector<std::uint32_t> mPixels;
     Utility::Rect mDirty{0, 0, 0, 0};
     Utility::Rect mRegion{0, 0, 0, 0};

@@ -89,4 +89,24 @@ TEST_F(SwatchesAndMixerTest, MixerStrokeRendersOnlyTheHostsDirtyRectangle)
     EXPECT_TRUE(isNear(padPixel(90, 10), 0, 1, 0));
 }
 
+TEST_F(SwatchesAndMixerTest, APadMadeNarrowerAndWideAgainStillShowsThePaintItHid)
+{
+    auto& changed = host.addSource("mixer-changed", false);
+    host.mixer.announceTo(&changed);
+    auto& ui = show(R"(<colormixer id="mixer" data-source="mixer-changed" width="value:100;minimum:20;" height=)"
+        + fixed(80) + "/>");
+    const auto& pad = ui.view("mixer");
+    const auto padPixel = [&](int x, int y) { return user.pixel(Spot(pad, {x + 0.5, 80 - y - 0.5})); };
+    user.drag(Spot(pad, {70.5, 40.5}), Spot(pad, {90.5, 40.5}));
+    ASSERT_TRUE(isNear(padPixel(90, 40), 0x20 / 255.0, 0x60 / 255.0, 0xC0 / 255.0));
+
+    for (const int width : {50, 100}) {
+        ui["mixer"].moveAndSize(0, 0, width, 80);
+        user.settle();
+    }
+    EXPECT_EQ(pad.frame().width(), 100);
+    EXPECT_TRUE(isNear(padPixel(90, 40), 0x20 / 255.0, 0x60 / 255.0, 0xC0 / 255.0));
+    EXPECT_TRUE(isNear(padPixel(30, 40), 0xF4 / 255.0, 0xF0 / 255.0, 0xE8 / 255.0));
+}
+
 } // namespace Tavon::Ardenix::Testing

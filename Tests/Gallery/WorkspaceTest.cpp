@@ -1,6 +1,17 @@
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/ScrollView.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/User.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+
+#include <algorithm>
+#include <functional>
+#include <typeinfo>
 
 #include <sstream>
 
@@ -61,6 +72,65 @@ TEST_F(GalleryTest, EveryStockLayoutKeepsItsPalettesOnTheScreenAndApart)
                 EXPECT_FALSE(frame.intersects(other));
             floating.push_back(frame);
         }
+    }
+}
+
+namespace {
+
+/// The views of the window, and their frames in its own coordinates, but not those that a scroll view may move.
+void forEachShownView(const Platform::View& view, const std::function<void(const Platform::View&, Platform::Rect)>& see)
+{
+    for (const auto& subview : view.subviews()) {
+        if (subview->isHiddenOrHasHiddenAncestor())
+            continue;
+        see(*subview, subview->convertRectToView(subview->bounds(), nullptr));
+        if (!dynamic_cast<const Platform::ScrollView*>(subview.get()))
+            forEachShownView(*subview, see);
+    }
+}
+
+} // namespace
+
+// The user narrows or lowers each palette of panels as far as it goes, and it still shows all of what it has.
+TEST_F(GalleryTest, NoPaletteOfPanelsCanBeMadeSmallerThanWhatItShows)
+{
+    User user;
+    user.settle();
+    // The host lays out its own palette.
+    const auto isTheHostsOwn = [](Framework::IFrameworkObject& palette) {
+        for (Framework::IFrameworkObject* group : palette.getChildren()) {
+            for (Framework::IFrameworkObject* panel : group->getChildren()) {
+                if (auto* page = dynamic_cast<Framework::Panel*>(panel); page && page->getCustomPaletteID() != -1)
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::vector<Framework::Cocoa::Palette*> palettes;
+    for (Framework::IFrameworkObject* object : Framework::ItemFactory::instance()->topLevelObjects()) {
+        auto* palette = dynamic_cast<Framework::Cocoa::Palette*>(object);
+        if (palette && palette->window() && palette->window()->isVisible() && !palette->isDocked()
+            && !isTheHostsOwn(*palette) && std::ranges::any_of(palette->getChildren(), [](auto* child) {
+                   return dynamic_cast<Framework::TabGroupControl*>(child) != nullptr;
+               }))
+            palettes.push_back(palette);
+    }
+    EXPECT_GE(palettes.size(), 6u);
+
+    for (Framework::Cocoa::Palette* palette : palettes) {
+        auto& window = dynamic_cast<TAPalette&>(*palette->window());
+        const Platform::Rect before = window.frame();
+        const Spot corner(window.nonClientView(), {before.width() - 2, before.height() - 2});
+        user.drag(corner, corner.movedBy(-before.width(), before.height()));
+
+        const Platform::View& frameView = window.nonClientView();
+        const Platform::Rect inside = frameView.convertRectToView(frameView.bounds(), nullptr);
+        forEachShownView(frameView, [&](const Platform::View& view, Platform::Rect frame) {
+            EXPECT_LE(frame.maxX(), inside.maxX() + 0.5)
+                << typeid(view).name() << " in the palette at " << before.x() << " " << before.y();
+            EXPECT_GE(frame.minY(), inside.minY() - 0.5)
+                << typeid(view).name() << " in the palette at " << before.x() << " " << before.y();
+        });
     }
 }
 

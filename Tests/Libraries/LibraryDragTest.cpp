@@ -1,5 +1,8 @@
 // Dragging the items of libraries: within a library, between libraries, onto categories, and out with Shift.
 
+#include "Platform/Views/Controls/ClipView.h"
+#include "Platform/Views/Controls/ScrollView.h"
+#include "Platform/Views/Tables/CollectionView.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
@@ -71,6 +74,32 @@ TEST_F(LibraryDragTest, AMoveOrACopyNamesTheItemUnderThePointerAndTheHostRebuild
     user.drag(itemView(library, 1), onto(library, 1));
     EXPECT_THAT(takeNotices(), ElementsAre("moveLibraryItem(papers1, papers1)"));
     EXPECT_EQ(papers.items()->getSelectedIndex(), 4U);
+}
+
+TEST_F(LibraryDragTest, AMoveInAScrolledListKeepsTheSelectionOnItsItemAndTheListWhereItWas)
+{
+    Example::Library& patterns = host.addLibrary(L"Patterns", L"pattern", "patterns", 10);
+    Adapter& list = show(library("list", R"(data-source="patterns" library-type="pattern" display-mode="list"
+        scrollable="true")"))
+                        .get<Adapter>("list");
+    TALibraryView& view = list.controller()->libraryView();
+    Platform::ClipView& clip = view.enclosingScrollView()->contentView();
+    patterns.items()->setSelectedIndex(5);
+    // As far down as it goes, where one item fewer would not reach.
+    clip.scrollToPoint({0, 80});
+    user.settle();
+    ASSERT_EQ(clip.bounds().origin, Platform::Point(0, 80));
+    takeNotices();
+
+    // The eighth item goes to the top of what shows, before the fifth and the selected sixth.
+    view.layoutSubtreeIfNeeded();
+    user.drag(Spot(*view.viewAtIndex(7), {30, 10}), Spot(clip, {30, 83}));
+    EXPECT_THAT(takeNotices(), ElementsAre("moveLibraryItem(patterns8, patterns5)"));
+    const std::size_t selected = patterns.items()->getSelectedIndex();
+    ASSERT_LT(selected, patterns.items()->count());
+    EXPECT_EQ(patterns.items()->itemAt(selected)->uniqueId(), L"patterns6");
+    EXPECT_EQ(view.collectionView()->selectionIndexes(), std::set<int>{6});
+    EXPECT_EQ(clip.bounds().origin, Platform::Point(0, 80));
 }
 
 TEST_F(LibraryDragTest, ADragStartsOnceThePointerHasGoneSevenPointsAcrossOrUpAndDown)
