@@ -5,6 +5,7 @@
 #include "Vantaframe/Source/ItemFactory.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -50,10 +51,35 @@ TEST_F(GalleryEditorsTest, EachEditorCanBeTriedInTheGallery)
     user.pressKey(Platform::KeyCharacter::Delete);
     EXPECT_THAT(text("gradient-map"), ::testing::HasSubstr("|0;127;255;|"));
 
-    // The curve bends through the pointer.
-    const std::string curve = text("curve-red");
-    user.drag(Spot(editor("curve"), {128, 160}), Spot(editor("curve"), {128, 100}));
-    EXPECT_NE(text("curve-red"), curve);
+    // The middle point of the curve goes up with the pointer, and the others stay. A drag that starts off the curve
+    // moves nothing.
+    const auto outputAt = [&](std::size_t input) {
+        std::vector<int> outputs;
+        std::istringstream list(text("curve-red"));
+        for (std::string entry; std::getline(list, entry, ',');)
+            outputs.push_back(std::stoi(entry));
+        EXPECT_EQ(outputs.size(), 256u);
+        return outputs.at(input);
+    };
+    const int quarter = outputAt(64);
+    const int threeQuarters = outputAt(192);
+    const int middle = outputAt(128);
+    user.drag(Spot(editor("curve"), {128, 256.0 - middle}), Spot(editor("curve"), {128, 256.0 - middle - 40}));
+    EXPECT_EQ(outputAt(128), middle + 40);
+    EXPECT_EQ(outputAt(64), quarter);
+    EXPECT_EQ(outputAt(192), threeQuarters);
+    EXPECT_EQ(outputAt(0), 0);
+    user.drag(Spot(editor("curve"), {128, 250}), Spot(editor("curve"), {128, 200}));
+    EXPECT_EQ(outputAt(128), middle + 40);
+    // Nowhere is it steeper than three outputs to an input, so its dots touch.
+    for (std::size_t input = 1; input < 256; ++input)
+        EXPECT_LE(std::abs(outputAt(input) - outputAt(input - 1)), 3) << input;
+
+    // The sliders under the pressure curve set how the pen responds.
+    const auto& power = *DataBinding::typedSource<float>(gallery.host().getDataSource("pen-power", false));
+    const float firmness = power.getValue();
+    user.drag(Spot(editor("pen-power")), Spot(editor("pen-power")).movedBy(-100, 0));
+    EXPECT_LT(power.getValue(), firmness);
 
     // A light is added where the picture is clicked.
     user.click(Spot(editor("lighting"), {200, 250}));

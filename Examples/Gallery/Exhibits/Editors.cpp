@@ -9,8 +9,10 @@
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace Tavon::Ardenix::Example {
 
@@ -21,22 +23,78 @@ using DataBinding::IEventSender;
 
 constexpr int BrushDabSize = Framework::BrushDabPreview::BrushDabWidth;
 
-/// Bends the red curve through the pointer.
-void prepareCurve(Host& host)
-{
-    const auto gammaCurve = [](double gamma) {
-        std::string text = "0";
-        for (int input = 1; input < 256; ++input)
-            text += ',' + std::to_string(std::lround(256 * std::pow(input / 256.0, gamma)));
+/// A tone curve through five points at the inputs 0, 64, 128, 192 and 256, as the editor marks them. A press picks
+/// the point nearest the pointer, and a drag moves that one up and down; the curve runs smoothly through all five.
+class ToneCurve {
+public:
+    explicit ToneCurve(Host& host)
+        : mText(host.addSource("curve-red", curveText()))
+    {
+        host.addResponder("pick-curve", [this](const IEventSender*, const IEventArguments* arguments) {
+            const int x = pointIn(arguments).x;
+            mGrabbed = std::clamp((x + kSpacing / 2) / kSpacing, 0, kPoints - 1);
+        });
+        host.addResponder("drag-curve", [this](const IEventSender*, const IEventArguments* arguments) {
+            const Framework::MouseEventArguments point = pointIn(arguments);
+            if (point.x == kReleased && point.y == kReleased) {
+                mGrabbed.reset();
+            } else if (mGrabbed) {
+                mOutputs[static_cast<std::size_t>(*mGrabbed)] = kTop - std::clamp(point.y, 0, kTop);
+                mText = curveText();
+            }
+        });
+    }
+
+private:
+    static constexpr int kPoints = 5;
+    static constexpr int kSpacing = 64;
+    static constexpr int kTop = 256;
+    /// What the editor reports when the mouse goes up.
+    static constexpr int kReleased = -1000;
+
+    static Framework::MouseEventArguments pointIn(const IEventArguments* arguments)
+    {
+        return dynamic_cast<const Framework::MouseEventArguments&>(*arguments);
+    }
+
+    /// One output for each input from 0 to 255, on a curve that overshoots none of the points.
+    std::string curveText() const
+    {
+        std::array<double, kPoints> slopes{};
+        std::array<double, kPoints - 1> secants{};
+        for (std::size_t i = 0; i + 1 < kPoints; ++i)
+            secants[i] = (mOutputs[i + 1] - mOutputs[i]) / double(kSpacing);
+        slopes.front() = secants.front();
+        slopes.back() = secants.back();
+        for (std::size_t i = 1; i + 1 < kPoints; ++i)
+            slopes[i] = secants[i - 1] * secants[i] <= 0 ? 0 : (secants[i - 1] + secants[i]) / 2;
+        for (std::size_t i = 0; i + 1 < kPoints; ++i) {
+            if (secants[i] == 0) {
+                slopes[i] = slopes[i + 1] = 0;
+            } else if (const double a = slopes[i] / secants[i], b = slopes[i + 1] / secants[i]; a * a + b * b > 9) {
+                const double shrink = 3 / std::sqrt(a * a + b * b);
+                slopes[i] = shrink * a * secants[i];
+                slopes[i + 1] = shrink * b * secants[i];
+            }
+        }
+
+        std::string text;
+        for (int input = 0; input < kTop; ++input) {
+            const auto i = static_cast<std::size_t>(input / kSpacing);
+            const double t = (input - double(i) * kSpacing) / kSpacing;
+            const double value = (2 * t * t * t - 3 * t * t + 1) * mOutputs[i]
+                + (t * t * t - 2 * t * t + t) * kSpacing * slopes[i] + (-2 * t * t * t + 3 * t * t) * mOutputs[i + 1]
+                + (t * t * t - t * t) * kSpacing * slopes[i + 1];
+            text += (input ? "," : "") + std::to_string(std::lround(std::clamp(value, 0.0, double(kTop))));
+        }
         return text;
-    };
-    auto& red = host.addSource("curve-red", gammaCurve(0.6));
-    host.addResponder("drag-curve", [&red, gammaCurve](const IEventSender*, const IEventArguments* arguments) {
-        const auto& point = dynamic_cast<const Framework::MouseEventArguments&>(*arguments);
-        if (point.x > 0 && point.x < 256 && point.y > 0 && point.y < 256)
-            red = gammaCurve(std::log(1 - point.y / 256.0) / std::log(point.x / 256.0));
-    });
-}
+    }
+
+    /// A gentle lift of the middle tones to begin with.
+    std::array<int, kPoints> mOutputs{0, 80, 150, 208, 256};
+    std::optional<int> mGrabbed;
+    DataBinding::DataSource<std::string>& mText;
+};
 
 /// Values are given as 0xAARRGGBB.
 void fillPicture(Utility::ImageBuffer& picture, int width, int height,
@@ -135,7 +193,7 @@ private:
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
-    prepareCurve(host);
+    gallery.keep<ToneCurve>(host);
     gallery.keep<GradientStops>(host, "gradient-map", "gradient-messages", 256);
     host.addSource("pen-scale", 0.9f);
     host.addSource("pen-power", 0.7f);
