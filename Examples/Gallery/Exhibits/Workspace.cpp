@@ -1,4 +1,5 @@
 #include "Examples/Gallery/Exhibit.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Screen.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantakit/Public/StringTable.h"
@@ -38,6 +39,8 @@ constexpr std::pair<const char*, const char*> kWindowItems[] = {
 };
 
 /// Gives the main window what the docks leave of the first screen. As long as they stay, so does the user's own choice.
+/// The window manager measures the title bar only once it has framed the window: until then the room leaves an
+/// allowance for one and is worked out again a little later, and a window that is never framed has none.
 class MainWindowFitter {
 public:
     explicit MainWindowFitter(Gallery& gallery)
@@ -51,18 +54,31 @@ public:
         if (!screen)
             return;
 
+        Platform::Window& window = mGallery.mainWindow();
+        const std::optional<double> titleBar = window.titleBarHeight();
+        mRetry = {};
+        if (!titleBar && window.isVisible() && mRetries < kRetries) {
+            ++mRetries;
+            mRetry = Platform::callAfter(kRetryDelay, [this] { fit(); });
+        }
+
         int top = 0, left = 0, bottom = 0, right = 0;
         mGallery.framework().ItemFactory()->calculateDockingBounds(top, left, bottom, right);
         const Platform::Rect all = screen->visibleFrame;
         const Platform::Rect room{all.minX() + left, all.minY() + bottom, all.width() - left - right,
-            all.height() - top - bottom - mGallery.mainWindow().titleBarHeight().value_or(kTitleBarAllowance)};
+            all.height() - top - bottom - titleBar.value_or(mRetries < kRetries ? kTitleBarAllowance : 0)};
         if (std::exchange(mRoom, room) != room)
-            mGallery.mainWindow().setFrame(room);
+            window.setFrame(room);
     }
 
 private:
+    static constexpr int kRetries = 50;
+    static constexpr Platform::TimeInterval kRetryDelay = 0.1;
+
     Gallery& mGallery;
     Platform::Rect mRoom;
+    Platform::Handle mRetry;
+    int mRetries = 0;
 };
 
 /// Past the end when the list lacks the layout, which the manager takes for "the usual one".
