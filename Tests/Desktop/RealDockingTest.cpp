@@ -5,7 +5,11 @@
 #include "Vantaframe/Public/IVantaframe.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+
+#include <cmath>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -13,22 +17,24 @@ using Platform::Point;
 
 namespace {
 
+constexpr char kTwoTabs[] = R"(<palette bounds="x: 300; y: 200; width: 200; height: 150;">
+        <tab-group><panel tag="A" path="A.xml"/><panel tag="B" path="B.xml"/></tab-group></palette>)";
+
 class RealDockingTest : public DesktopTest {
 protected:
-    RealDockingTest()
+    explicit RealDockingTest(const std::string& layout = kTwoTabs)
     {
         host.addStrings("Str#", {{"1003_6", "Layouts"}});
         host.addStrings("LayoutsData",
             {{"DefaultLayoutFolder", "Layouts"}, {"DefaultLayoutFileName", "Default.xml"},
                 {"CustomPalettesIconSizeDatasource", "custom-palette-icon-size"}});
-        for (const std::string id : {"A", "B"}) {
+        for (const std::string id : {"A", "B", "C"}) {
             uiFiles.write("Framework/" + id + ".xml",
                 R"(<ardenix-ui><panel caption="Panel" width="200" height="120" id=")" + id + R"("/></ardenix-ui>)");
         }
-        uiFiles.write("Layouts/Default.xml", R"(<ardenix-ui><layout version="13.0.0.0">
-            <palette bounds="x: 300; y: 200; width: 200; height: 150;">
-                <tab-group><panel tag="A" path="A.xml"/><panel tag="B" path="B.xml"/></tab-group>
-            </palette></layout></ardenix-ui>)");
+        uiFiles.write("Framework/Tall.xml",
+            R"(<ardenix-ui><panel caption="Tall" width="200" height="700" id="Tall"/></ardenix-ui>)");
+        uiFiles.write("Layouts/Default.xml", R"(<ardenix-ui><layout version="13.0.0.0">)" + layout + "</layout></ardenix-ui>");
         CreateUserExperience(&host)->ItemFactory()->initialize();
     }
 
@@ -44,21 +50,66 @@ protected:
         return *dynamic_cast<Framework::Cocoa::ICocoaObject&>(panel(id)).containerView()->window();
     }
 
-    /// Presses that far below the top of the panel's window, near its left side.
-    static void drag(const std::string& id, double belowTop, Point to)
+    /// Presses that far below the top of the panel's window, and that far from its left side. Tests that follow each
+    /// other press at different places, since two presses at one place soon after each other make a double click.
+    static void drag(const std::string& id, double belowTop, Point to, double fromLeft = 20)
     {
         show(windowOf(id));
         const Platform::Rect frame = windowOf(id).frame();
-        const Point from(frame.minX() + 20, frame.maxY() - belowTop);
+        const Point from(frame.minX() + fromLeft, frame.maxY() - belowTop);
         xdotool(moveTo(from) + "mousedown 1");
         xdotool(moveTo(from - Point(0, 30)));
         xdotool(moveTo(to));
         xdotool("mouseup 1");
     }
 
+    /// Presses the panel's own tab.
+    static void dragTab(const std::string& id, Point to)
+    {
+        show(windowOf(id));
+        auto& group = groupOf(id);
+        const auto& view = dynamic_cast<TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(group).containerView());
+        const auto& tabs = group.getTabs();
+        const auto index = static_cast<std::size_t>(std::ranges::find(tabs, &panel(id)) - tabs.begin());
+        const Point from = view.window()->convertPointToScreen(
+            view.convertPointToView(view.strip().tabs().at(index).titleRect.center(), nullptr));
+        xdotool(moveTo(from) + "mousedown 1");
+        xdotool(moveTo(from - Point(0, 30)));
+        xdotool(moveTo(to));
+        xdotool("mouseup 1");
+    }
+
+    /// The window, frame and all, lies on the screen.
+    static bool liesOnScreen(const std::string& id)
+    {
+        const Platform::Rect screen({}, kScreenSize);
+        return screen.contains(frameOnServer(windowOf(id)));
+    }
+
+    static Framework::TabGroupControl& groupOf(const std::string& id) { return *panel(id).parentTabGroup(); }
+
     TemporaryFolder uiFiles;
     TemporaryFolder userFiles;
     Example::Host host{uiFiles.path(), userFiles.path()};
+};
+
+class RealDockingThreeTabsTest : public RealDockingTest {
+protected:
+    RealDockingThreeTabsTest()
+        : RealDockingTest(R"(<palette bounds="x: 300; y: 200; width: 200; height: 150;"><tab-group>
+            <panel tag="A" path="A.xml"/><panel tag="B" path="B.xml"/><panel tag="C" path="C.xml"/></tab-group></palette>)")
+    {
+    }
+};
+
+class RealDockingWithDocksTest : public RealDockingTest {
+protected:
+    RealDockingWithDocksTest()
+        : RealDockingTest(std::string(kTwoTabs) + R"(<dock dock-position="right">
+            <tab-group><panel tag="Tall" path="Tall.xml"/></tab-group></dock>
+            <dock dock-position="left"><tab-group><panel tag="C" path="C.xml"/></tab-group></dock>)")
+    {
+    }
 };
 
 } // namespace
@@ -73,6 +124,56 @@ TEST_F(RealDockingTest, ATabIsTornOffAndItsPaletteDocked)
     EXPECT_TRUE(eventually([] { return frameOnServer(windowOf("A")).x() == 0; }));
     EXPECT_FALSE(panel("B").isDocked());
     EXPECT_EQ(Framework::LayoutManager::instance()->tree().selfCheck(), std::vector<std::string>());
+}
+
+// Near the bottom of the screen, where the palette would hang below it, and with the tab that was selected before
+// the press selected again in the group that it leaves.
+TEST_F(RealDockingThreeTabsTest, ATabTornOffNearTheBottomMakesAPaletteThatLiesOnTheScreen)
+{
+    // The press selects the second tab.
+    dragTab("B", {700, 12});
+    ASSERT_TRUE(eventually([] { return &windowOf("A") != &windowOf("B"); }));
+    EXPECT_TRUE(eventually([] { return liesOnScreen("B"); })) << frameOnServer(windowOf("B")).y();
+    EXPECT_EQ(groupOf("A").activeTab(), &panel("A"));
+    EXPECT_EQ(Framework::LayoutManager::instance()->tree().selfCheck(), std::vector<std::string>());
+}
+
+// The strip along a side shows what a drop there does: a full dock refuses the tab, which then makes a palette of its
+// own that lies on the screen, and a dock with room takes it.
+TEST_F(RealDockingWithDocksTest, ATabDroppedOnTheSideOfAFullDockStaysOnTheScreen)
+{
+    drag("A", 26, {1278, 400}, 24);
+    EXPECT_TRUE(eventually([] { return frameOnServer(windowOf("A")).maxX() > 1200 && liesOnScreen("A"); }));
+    EXPECT_NE(&windowOf("A"), &windowOf("B"));
+    EXPECT_FALSE(panel("A").isDocked());
+}
+
+TEST_F(RealDockingWithDocksTest, ATabDroppedOnTheSideOfADockWithRoomJoinsIt)
+{
+    drag("A", 26, {2, 400}, 30);
+    ASSERT_TRUE(eventually([] { return panel("A").isDocked(); }));
+    EXPECT_EQ(&windowOf("A"), &windowOf("C"));
+    EXPECT_EQ(Framework::LayoutManager::instance()->tree().selfCheck(), std::vector<std::string>());
+}
+
+// Dropped on the body of a palette, a tab joins it below its group; one that would make the palette run off the
+// bottom of the screen makes a palette of its own instead.
+TEST_F(RealDockingWithDocksTest, APaletteTakesInATabOnlyWhileItStaysOnTheScreen)
+{
+    show(windowOf("A"));
+    const Platform::Rect frame = frameOnServer(windowOf("A"));
+    // A dock has no title bar above its tabs.
+    drag("C", 10, {frame.midX(), frame.minY() + 10});
+    ASSERT_TRUE(eventually([] { return &windowOf("C") == &windowOf("A"); }));
+    EXPECT_TRUE(eventually([] { return liesOnScreen("A"); }));
+
+    // Now too low for another one.
+    windowOf("A").setFrameTopLeftPoint({300, 420});
+    ASSERT_TRUE(eventually([] { return std::abs(frameOnServer(windowOf("A")).maxY() - 420) < 2; }));
+    drag("Tall", 10, {frameOnServer(windowOf("A")).midX(), frameOnServer(windowOf("A")).minY() + 10});
+    ASSERT_TRUE(eventually([] { return !panel("Tall").isDocked(); }));
+    EXPECT_NE(&windowOf("Tall"), &windowOf("A"));
+    EXPECT_TRUE(eventually([] { return liesOnScreen("Tall") && liesOnScreen("A"); }));
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -3,6 +3,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TADockingAreaView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -60,6 +61,14 @@ protected:
         user.dragTo(to);
     }
 
+    /// Frame and all, on the visible frame of the screen.
+    static bool liesWhollyOnScreen(const std::string& tag)
+    {
+        const auto* palette = dynamic_cast<Framework::Cocoa::ICocoaObject*>(paletteNodeOf(tag).getPalette());
+        const Platform::Window* window = palette ? palette->window() : nullptr;
+        return window && window->isVisible() && Platform::Screen::firstScreen()->visibleFrame.contains(window->frame());
+    }
+
     std::string drop(const Spot& from, const Spot& to)
     {
         carry(from, to);
@@ -83,15 +92,16 @@ TEST_F(PanelDraggingTest, ATabMovesWithinItsStripToAnotherPaletteAndIntoThinAir)
     EXPECT_EQ(viewOf("B").insertionPoint(), std::nullopt);
     EXPECT_EQ(outline(), "palette([A C *B]) palette([*D])");
 
-    EXPECT_EQ(drop(tab("A"), leftHalf("D")), "palette([*C B]) palette([*A D])");
-    EXPECT_EQ(drop(tab("D"), kThinAir), "palette([*C B]) palette([*A]) palette([*D])");
+    // The tab that was selected before the press on A is selected again once A has gone.
+    EXPECT_EQ(drop(tab("A"), leftHalf("D")), "palette([C *B]) palette([*A D])");
+    EXPECT_EQ(drop(tab("D"), kThinAir), "palette([C *B]) palette([*A]) palette([*D])");
     EXPECT_TRUE(isOnScreen("D"));
 
     const std::weak_ptr<TAPalette> emptied = Platform::retain(&windowOf("A"));
-    EXPECT_EQ(drop(tab("A"), emptyStrip("D")), "palette([*C B]) palette([D *A])");
+    EXPECT_EQ(drop(tab("A"), emptyStrip("D")), "palette([C *B]) palette([D *A])");
     EXPECT_TRUE(emptied.expired());
     restartAndReadLayout();
-    EXPECT_EQ(outline(), "palette([*C B]) palette([D *A])");
+    EXPECT_EQ(outline(), "palette([C *B]) palette([D *A])");
 }
 
 TEST_F(PanelDraggingTest, ADraggedTabShowsItAndTheBodyFadedAndADraggedGroupItsOtherTabsToo)
@@ -216,15 +226,30 @@ TEST_F(PanelDraggingTest, TabsDockAtAFreeSideUnlessOptionIsHeld)
     EXPECT_EQ(drop(emptyStrip("A"), kLeftEdge), "left([A *B C]) palette([*D])");
 }
 
-TEST_F(PanelDraggingTest, ASideThatHasADockLightsUpYetTakesNothing)
+// Where the strip lights up, the tab docks: into the dock that is there already, at its top.
+TEST_F(PanelDraggingTest, ASideThatHasADockTakesTheTabIntoIt)
 {
     start(dock("left", group(panel("A"))) + palette(400, 200, group(panel("B") + panel("C"))));
-    // Out of the way, since a drop on the dock's window would join it.
+    // Out of the way, since a drop on the dock's window would join it there.
     windowOf("A").orderOut();
     carry(tab("B"), kLeftEdge);
     EXPECT_TRUE(indicator().isVisible() && indicatorIsValid());
     user.release();
-    EXPECT_EQ(outline(), "left([*A]) palette([*C]) palette([*B])");
+    EXPECT_EQ(outline(), "left([*B] [*A]) palette([*C])");
+}
+
+// A dock without room says so in red, and what is dropped on its side then makes a palette of its own, on the screen.
+TEST_F(PanelDraggingTest, ASideWhoseDockIsFullLightsUpRedAndLeavesTheTabAfloat)
+{
+    writePanel("Tall", {}, R"(width="200" height="1000")");
+    start(dock("left", group(panel("Tall"))) + palette(400, 200, group(panel("B") + panel("C"))));
+    windowOf("Tall").orderOut();
+    carry(tab("B"), kLeftEdge);
+    EXPECT_TRUE(indicator().isVisible());
+    EXPECT_FALSE(indicatorIsValid());
+    user.release();
+    EXPECT_EQ(outline(), "left([*Tall]) palette([*C]) palette([*B])");
+    EXPECT_TRUE(isOnScreen("B"));
 }
 
 TEST_F(PanelDraggingTest, InACornerTheSideThatAcceptsWins)
@@ -250,11 +275,55 @@ TEST_F(PanelDraggingTest, TheStripOfAFullDockRefusesWhatWouldMakeItsGroupTaller)
     EXPECT_EQ(outline(), "left([*Big Tall] [*A])");
 }
 
+TEST_F(PanelDraggingTest, APaletteMovedToTheSideOfAFullDockSeesItRefused)
+{
+    writePanel("Tall", {}, R"(width="200" height="1000")");
+    start(dock("left", group(panel("Tall"))) + palette(700, 200, group(panel("D"))));
+    carry(titleBarOf("D"), kLeftEdge);
+    EXPECT_TRUE(indicator().isVisible());
+    EXPECT_FALSE(indicatorIsValid());
+    user.release();
+    EXPECT_EQ(outline(), "left([*Tall]) palette([*D])");
+}
+
+// It draws no line where the tab would go, and the tab becomes a palette of its own where it is dropped.
 TEST_F(PanelDraggingTest, AFullDockTakesNoNewGroup)
 {
     writePanel("Tall", {}, R"(width="200" height="1000")");
-    start(dock("left", group(panel("Tall"))) + palette(400, 200, group(panel("A"))));
-    EXPECT_EQ(drop(tab("A"), body("Tall", 100)), "left([*Tall]) palette([*A])");
+    start(dock("left", group(panel("Tall"))) + palette(400, 200, group(panel("A") + panel("B"))));
+    carry(tab("A"), body("Tall", 100));
+    const auto* frame = dynamic_cast<TAPaletteView*>(viewOf("Tall").window()->contentView().get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->clientView()->drawDropIndicator());
+    user.release();
+    EXPECT_EQ(outline(), "left([*Tall]) palette([*B]) palette([*A])");
+    EXPECT_TRUE(liesWhollyOnScreen("A"));
+}
+
+// Torn off near the edges of the screen, or dropped on a dock, the new palette ends whole on the screen.
+TEST_F(PanelDraggingTest, ATabTornOffNearTheEdgesMakesAPaletteThatLiesOnTheScreen)
+{
+    writePanel("Tall", {}, R"(width="200" height="1000")");
+    writePanel("Long", {}, R"(width="200" height="400")");
+    for (const Point place : {Point(900, 12), Point(1880, 500), Point(1880, 30)}) {
+        start(palette(300, 200, group(panel("A") + panel("Long") + panel("B"))));
+        EXPECT_EQ(drop(tab("Long"), place), "palette([*A B]) palette([*Long])");
+        EXPECT_TRUE(liesWhollyOnScreen("Long")) << place.x << " " << place.y;
+    }
+}
+
+// A floating palette grows downwards by what it takes in; one that would then run off the screen leaves the panel
+// to a palette of its own.
+TEST_F(PanelDraggingTest, APaletteTakesInAPanelOnlyWhileItStaysOnTheScreen)
+{
+    writePanel("Long", {}, R"(width="200" height="400")");
+    start(palette(300, 200, group(panel("A"))) + palette(700, 500, group(panel("Long") + panel("B"))));
+    EXPECT_EQ(drop(tab("Long"), body("A", 20)), "palette([*A] [*Long]) palette([*B])");
+
+    start(palette(300, 700, group(panel("A"))) + palette(700, 200, group(panel("Long") + panel("B"))));
+    EXPECT_EQ(drop(tab("Long"), body("A", 20)), "palette([*A]) palette([*B]) palette([*Long])");
+    EXPECT_TRUE(liesWhollyOnScreen("A"));
+    EXPECT_TRUE(liesWhollyOnScreen("Long"));
 }
 
 TEST_F(PanelDraggingTest, TheLastBarIsTornOutOfItsDockByItsGrip)

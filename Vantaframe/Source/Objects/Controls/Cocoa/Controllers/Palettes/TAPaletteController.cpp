@@ -5,6 +5,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
 #include <cmath>
@@ -60,6 +61,11 @@ TAPaletteController::TAPaletteController(Framework::Object* palette)
 Framework::IDockableObject* TAPaletteController::dockableObject() const
 {
     return adapter() && adapter()->supportsDocking() ? adapter() : nullptr;
+}
+
+int TAPaletteController::heightToDock() const
+{
+    return adapter() ? Framework::orZero(adapter()->Height()) : 0;
 }
 
 void TAPaletteController::paletteShouldAutoHide()

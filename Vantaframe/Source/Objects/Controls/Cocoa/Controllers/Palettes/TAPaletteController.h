@@ -25,6 +25,8 @@ public:
     IObjectController* objectController() override { return this; }
     /// The palette, unless it does not support docking.
     Framework::IDockableObject* dockableObject() const override;
+    /// As much as the palette is high, which is what it asks of a dock when it docks itself.
+    int heightToDock() const override;
     /// A palette docks itself when its move is complete.
     void dockObjectsOnScreen(const Platform::Screen&, ScreenEdge) override {}
 

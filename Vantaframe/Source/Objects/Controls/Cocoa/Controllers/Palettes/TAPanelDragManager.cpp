@@ -32,8 +32,9 @@ struct DockZone {
     bool isAccepted;
 };
 
-/// In a corner an accepted side wins over a refused one, and otherwise the later one in the list.
-std::optional<DockZone> dockZoneAt(const Rect& rect, const Framework::IDockableObject& dockable)
+/// In a corner an accepted side wins over a refused one, and otherwise the later one in the list. A side whose dock has
+/// no room left for the objects refuses them, so that the strip shows what a drop there does.
+std::optional<DockZone> dockZoneAt(const Rect& rect, const Framework::IDockableObject& dockable, int height)
 {
     const auto screen = screenAtPoint({rect.minX(), rect.maxY() - 1});
     if (!screen || screen->index() != 0)
@@ -41,11 +42,13 @@ std::optional<DockZone> dockZoneAt(const Rect& rect, const Framework::IDockableO
     const DockStyle touched = LayoutManager::instance()->DockHitTest(
         translatedRect(*screen, rect), translatedRect(*screen, screen->visibleFrame));
 
+    const LayoutManager& layouts = *LayoutManager::instance();
     std::optional<DockZone> zone;
     for (const ScreenEdge edge : {ScreenEdge::Left, ScreenEdge::Top, ScreenEdge::Right, ScreenEdge::Bottom}) {
-        if (!hasFlag(touched, dockStyleOf(edge)))
+        const DockStyle side = dockStyleOf(edge);
+        if (!hasFlag(touched, side))
             continue;
-        const bool isAccepted = dockable.isValidDockPosition(dockStyleOf(edge));
+        const bool isAccepted = dockable.isValidDockPosition(side) && layouts.canDock(layouts.findDock(0, side), height);
         if (isAccepted || !zone || !zone->isAccepted)
             zone = DockZone{*screen, edge, isAccepted};
     }
@@ -130,8 +133,9 @@ void TAPanelDragManager::dragUpdated()
 
 void TAPanelDragManager::dragUpdatedWith(const Rect& rect)
 {
-    const auto* dockable = objectToDock(dynamic_cast<SupportsDocking*>(mDraggingClient));
-    const auto zone = dockable ? dockZoneAt(rect, *dockable) : std::nullopt;
+    const auto* source = dynamic_cast<SupportsDocking*>(mDraggingClient);
+    const auto* dockable = objectToDock(source);
+    const auto zone = dockable ? dockZoneAt(rect, *dockable, source->heightToDock()) : std::nullopt;
     if (!zone)
         return mDockWindow->orderOut();
 
@@ -157,9 +161,9 @@ bool TAPanelDragManager::dockAtPointer()
 {
     auto* source = dynamic_cast<SupportsDocking*>(mDraggingClient);
     const auto* dockable = objectToDock(source);
-    const auto zone = dockable ? dockZoneAt(pointerRect(), *dockable) : std::nullopt;
-    // An existing dock is joined by a drop on its window, not on its side of the screen.
-    if (!zone || !zone->isAccepted || LayoutManager::instance()->hasDock(0, dockStyleOf(zone->edge)))
+    const auto zone = dockable ? dockZoneAt(pointerRect(), *dockable, source->heightToDock()) : std::nullopt;
+    // Where the strip lights up the objects dock, into the dock that is there already too.
+    if (!zone || !zone->isAccepted)
         return false;
     source->dockObjectsOnScreen(zone->screen, zone->edge);
     return true;

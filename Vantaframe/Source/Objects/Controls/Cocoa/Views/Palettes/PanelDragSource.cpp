@@ -1,8 +1,14 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PanelDragSource.h"
 
+#include "Platform/Views/Window.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tavon::Ardenix {
 
@@ -43,6 +49,28 @@ Utility::Point PanelDragSource::cornerAbove(Point point, int height)
     // Palettes count from the top of the first screen's visible frame, whichever screen they are on.
     const Platform::Screen screen = Platform::Screen::firstScreen().value_or(Platform::Screen());
     return translatedPointRelativeToFrame(screen, point) - Utility::Point(0, Framework::orZero(height));
+}
+
+void PanelDragSource::keepOnScreen(Framework::Palette& palette)
+{
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&palette);
+    const Platform::Window* window = shown ? shown->window() : nullptr;
+    const auto screen = window ? window->screen() : std::nullopt;
+    const auto home = screen ? screen : Platform::Screen::firstScreen();
+    if (!window || !home || palette.isDocked())
+        return;
+
+    // Too big for the screen, it keeps its top left corner there.
+    const Platform::Rect frame = window->frame();
+    const Platform::Rect& area = home->visibleFrame;
+    const double left = std::max(area.minX(), std::min(frame.minX(), area.maxX() - frame.width()));
+    const double top = std::min(area.maxY(), std::max(frame.maxY(), area.minY() + frame.height()));
+    const int right = static_cast<int>(std::lround(left - frame.minX()));
+    const int up = static_cast<int>(std::lround(top - frame.maxY()));
+    if (right != 0 || up != 0) {
+        const Utility::Rect place = palette.getObjectRect();
+        palette.move(place.x + right, place.y - up);
+    }
 }
 
 } // namespace Tavon::Ardenix

@@ -9,6 +9,7 @@
 namespace Tavon::Ardenix::Framework {
 class IDockableObject;
 class Object;
+class Palette;
 } // namespace Tavon::Ardenix::Framework
 
 namespace Tavon::Ardenix {
@@ -38,6 +39,8 @@ public:
 
     /// It is asked which sides it accepts. Null when nothing can dock.
     virtual Framework::IDockableObject* dockableObject() const = 0;
+    /// The height that the objects take in a dock, which has to have that much room left for them.
+    virtual int heightToDock() const { return 0; }
     virtual void dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge) = 0;
 };
 
@@ -64,6 +67,8 @@ protected:
         Platform::View& view, const Platform::Image& image, const Platform::Event& event, const char* type);
     /// The top left corner, as the layout counts, of something that high which stands on a point of the screen.
     static Utility::Point cornerAbove(Platform::Point point, int height);
+    /// Moves a palette that a drop has made or grown onto the visible frame of its screen, as far as it fits.
+    static void keepOnScreen(Framework::Palette& palette);
 };
 
 } // namespace Tavon::Ardenix

@@ -114,6 +114,9 @@ private:
     Gesture resizeGestureAt(Platform::Point point) const;
     /// The child next to which a drop at that point of the client view would go.
     Platform::View* subviewAtPoint(Platform::Point point) const;
+    /// Whether the panels that are being dragged fit in: a dock has to have room left along its side, and a floating
+    /// palette, which grows downwards, has to stay on its screen.
+    bool hasRoomForDraggedPanels() const;
     int cursorAt(Platform::Point point);
     Platform::Rect resizedFrame(Platform::Point mouse) const;
 

@@ -3,6 +3,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+#include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
@@ -77,9 +79,9 @@ std::optional<DragOperation> TAPaletteView::draggingUpdated(const DraggingInfo& 
     const Platform::Rect frame = neighbour ? neighbour->frame() : Platform::Rect();
     mClientView->setDropIndicatorLocation(point.y < frame.midY() ? frame.minY() - 1 : frame.maxY());
 
-    const bool isPanel = info.pasteboard.hasType(TAPanelDragType);
-    mClientView->setDrawDropIndicator(isPanel);
-    return isPanel ? DragOperation::Move : DragOperation::None;
+    const bool takes = info.pasteboard.hasType(TAPanelDragType) && hasRoomForDraggedPanels();
+    mClientView->setDrawDropIndicator(takes);
+    return takes ? DragOperation::Move : DragOperation::None;
 }
 
 void TAPaletteView::draggingExited(const DraggingInfo&)
@@ -96,15 +98,37 @@ bool TAPaletteView::performDragOperation(const DraggingInfo& info)
     if (!info.pasteboard.hasType(TAPanelDragType) || !panels.first() || !group)
         return false;
 
+    // Refused, the panels make a palette of their own where they are dropped.
     Framework::Palette* palette = frameworkPaletteObject();
-    const int height = std::max(Framework::orZero(panels.first()->Height()), panels.minimumHeight());
-    const bool fits = Framework::LayoutManager::instance()->canDock(group->getDockLayout(), height);
+    if (!palette || !hasRoomForDraggedPanels())
+        return false;
     const bool isBelow = point.y < neighbour->frame().midY();
     panels.moveTogether([&](Framework::Panel& first) {
-        if (palette && fits && !isOnlyPanelOf(*group, first))
+        if (!isOnlyPanelOf(*group, first))
             isBelow ? palette->insertPanelBelow(&first, group) : palette->insertPanelAbove(&first, group);
     });
     return true;
+}
+
+bool TAPaletteView::hasRoomForDraggedPanels() const
+{
+    const Framework::DraggedPanels panels(TAPanelDragManager::sharedManager().draggingObjects());
+    Framework::Cocoa::Palette* palette = frameworkPaletteObject();
+    if (!panels.first() || !palette)
+        return false;
+    const int height = std::max(Framework::orZero(panels.first()->Height()), panels.minimumHeight());
+    if (palette->isDocked()) {
+        auto* node = dynamic_cast<Framework::DockLayout*>(palette->getLayoutObject());
+        return Framework::LayoutManager::instance()->canDock(node, height);
+    }
+
+    // A panel that moves within the palette takes no more room than it had.
+    const Framework::TabGroupControl* home = panels.first()->parentTabGroup();
+    if (home && home->getParentPtr() == palette)
+        return true;
+    const Platform::Window* window = this->window();
+    const auto screen = window ? window->screen() : std::nullopt;
+    return !screen || window->frame().minY() - height >= screen->visibleFrame.minY();
 }
 
 } // namespace Tavon::Ardenix

@@ -2,6 +2,8 @@
 
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
 #include <cmath>
 #include <utility>
@@ -174,6 +176,9 @@ void TATabGroupView::pressTab(std::size_t index, int clickCount)
     if (clickCount > 1) {
         controller->tabGroupViewDidChangeCollapseState();
     } else {
+        const Framework::TabGroupControl* group = tabGroup();
+        Framework::Panel* active = group ? group->activeTab() : nullptr;
+        mActiveBeforePress = {active, active ? active->livenessToken() : Platform::Liveness::Token()};
         controller->tabGroupViewDidSelectIndex(index);
         mIsMouseDownOnTab = true;
         mDragDelta = {};

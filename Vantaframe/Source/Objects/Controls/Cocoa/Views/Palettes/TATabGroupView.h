@@ -5,6 +5,7 @@
 // TATabGroupViewDragging.cpp.
 #pragma once
 
+#include "Platform/Foundation/Liveness.h"
 #include "Platform/Graphics/Gradient.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
@@ -111,6 +112,7 @@ public:
     std::vector<Framework::Object*> draggingObjects() const override;
     IObjectController* objectController() override;
     Framework::IDockableObject* dockableObject() const override;
+    int heightToDock() const override;
     void dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge) override;
     void dockObjectsAtPoint(Platform::Point point) override;
 
@@ -144,8 +146,12 @@ private:
     TabDragState dragState() const;
     void beginDrag(const Platform::Event& event);
     Platform::Image dragImage();
-    /// The other panels follow the first one, and the tab that was active stays so.
-    void moveDraggedPanels(const std::function<void(Framework::Panel&)>& placeFirst) const;
+    /// The other panels follow the first one, and the tab that was active stays so. Answers the group that they are in
+    /// then, or null.
+    Framework::TabGroupControl* moveDraggedPanels(const std::function<void(Framework::Panel&)>& placeFirst) const;
+    /// A tab that is pressed becomes the active one. Once it has been dragged away, the one that was active before is so
+    /// again.
+    void selectAgainWhatWasSelectedBeforeThePress();
     std::size_t gapNearest(Platform::Point point) const;
     /// Nothing for a drop that would change nothing, or for which the dock has no room.
     std::optional<std::size_t> insertionIndexFor(const Platform::DraggingInfo& info) const;
@@ -173,6 +179,14 @@ private:
     bool mIsDragSource = false;
     /// How far the pointer has been dragged since a tab was pressed or a drag ended.
     Platform::Point mDragDelta;
+    struct LivePanel {
+        Framework::Panel* panel = nullptr;
+        Platform::Liveness::Token alive;
+
+        Framework::Panel* get() const { return alive ? panel : nullptr; }
+    };
+    LivePanel mActiveBeforePress;
+    LivePanel mDraggedTab;
 };
 
 } // namespace Tavon::Ardenix

@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/DraggedPanels.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
@@ -54,6 +55,9 @@ void TATabGroupView::beginDrag(const Platform::Event& event)
     if (!controller)
         return;
     controller->setCurrentDragState(mIsMouseDownOnTab ? TabDragState::ActiveTab : TabDragState::WholeGroup);
+    const Framework::TabGroupControl* group = tabGroup();
+    Framework::Panel* dragged = group && mIsMouseDownOnTab ? group->activeTab() : nullptr;
+    mDraggedTab = {dragged, dragged ? dragged->livenessToken() : Platform::Liveness::Token()};
     startSession(*this, dragImage(), event, TAPanelDragType);
 }
 
@@ -85,12 +89,24 @@ void TATabGroupView::draggingSessionWillBegin(Point point)
 void TATabGroupView::draggingSessionEnded(Point point, DragOperation operation)
 {
     PanelDragSource::draggingSessionEnded(point, operation);
+    selectAgainWhatWasSelectedBeforeThePress();
     if (const auto controller = delegate())
         controller->setCurrentDragState(TabDragState::None);
     mIsDragSource = false;
     mIsMouseDownInDragArea = false;
     mIsMouseDownOnTab = false;
     mDragDelta = {};
+    mActiveBeforePress = {};
+    mDraggedTab = {};
+}
+
+void TATabGroupView::selectAgainWhatWasSelectedBeforeThePress()
+{
+    Framework::TabGroupControl* group = tabGroup();
+    const Framework::Panel* dragged = mDraggedTab.get();
+    Framework::Panel* before = mActiveBeforePress.get();
+    if (group && dragged && dragged->parentTabGroup() != group && before && before->parentTabGroup() == group)
+        group->selectTab(before, false);
 }
 
 std::vector<Framework::Object*> TATabGroupView::draggingObjects() const
@@ -113,6 +129,12 @@ Framework::IDockableObject* TATabGroupView::dockableObject() const
     return tabGroup();
 }
 
+int TATabGroupView::heightToDock() const
+{
+    const DraggedPanels panels(draggingObjects());
+    return panels.first() ? std::max(orZero(panels.first()->Height()), panels.minimumHeight()) : 0;
+}
+
 void TATabGroupView::dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge)
 {
     moveDraggedPanels([&](Framework::Panel& first) {
@@ -123,18 +145,22 @@ void TATabGroupView::dockObjectsOnScreen(const Platform::Screen& screen, ScreenE
 
 void TATabGroupView::dockObjectsAtPoint(Point point)
 {
-    moveDraggedPanels([&](Framework::Panel& first) {
+    Framework::TabGroupControl* home = moveDraggedPanels([&](Framework::Panel& first) {
         LayoutManager::instance()->createNewPalette(cornerAbove(point, first.Height()), first.getPanelLayout());
     });
+    if (auto* palette = home ? dynamic_cast<Framework::Palette*>(home->getParentPtr()) : nullptr)
+        keepOnScreen(*palette);
 }
 
-void TATabGroupView::moveDraggedPanels(const std::function<void(Framework::Panel&)>& placeFirst) const
+Framework::TabGroupControl* TATabGroupView::moveDraggedPanels(
+    const std::function<void(Framework::Panel&)>& placeFirst) const
 {
     const bool isWholeGroup = dragState() == TabDragState::WholeGroup;
     const std::size_t activeIndex = activeTabIndex();
     Framework::TabGroupControl* home = DraggedPanels(draggingObjects()).moveTogether(placeFirst);
     if (home && isWholeGroup)
         home->selectTabIndex(activeIndex, false);
+    return home;
 }
 
 // As the destination.
