@@ -20,6 +20,11 @@ namespace {
 constexpr char kTwoTabs[] = R"(<palette bounds="x: 300; y: 200; width: 200; height: 150;">
         <tab-group><panel tag="A" path="A.xml"/><panel tag="B" path="B.xml"/></tab-group></palette>)";
 
+constexpr char kTwoTabsAndDocks[] = R"(<palette bounds="x: 300; y: 200; width: 200; height: 150;">
+        <tab-group><panel tag="A" path="A.xml"/><panel tag="B" path="B.xml"/></tab-group></palette>
+        <dock dock-position="right"><tab-group><panel tag="Tall" path="Tall.xml"/></tab-group></dock>
+        <dock dock-position="left"><tab-group><panel tag="C" path="C.xml"/></tab-group></dock>)";
+
 class RealDockingTest : public DesktopTest {
 protected:
     explicit RealDockingTest(const std::string& layout = kTwoTabs)
@@ -34,7 +39,8 @@ protected:
         }
         uiFiles.write("Framework/Tall.xml",
             R"(<ardenix-ui><panel caption="Tall" width="200" height="700" id="Tall"/></ardenix-ui>)");
-        uiFiles.write("Layouts/Default.xml", R"(<ardenix-ui><layout version="13.0.0.0">)" + layout + "</layout></ardenix-ui>");
+        uiFiles.write(
+            "Layouts/Default.xml", R"(<ardenix-ui><layout version="13.0.0.0">)" + layout + "</layout></ardenix-ui>");
         CreateUserExperience(&host)->ItemFactory()->initialize();
     }
 
@@ -68,7 +74,8 @@ protected:
     {
         show(windowOf(id));
         auto& group = groupOf(id);
-        const auto& view = dynamic_cast<TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(group).containerView());
+        const auto& view =
+            dynamic_cast<TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(group).containerView());
         const auto& tabs = group.getTabs();
         const auto index = static_cast<std::size_t>(std::ranges::find(tabs, &panel(id)) - tabs.begin());
         const Point from = view.window()->convertPointToScreen(
@@ -105,9 +112,7 @@ protected:
 class RealDockingWithDocksTest : public RealDockingTest {
 protected:
     RealDockingWithDocksTest()
-        : RealDockingTest(std::string(kTwoTabs) + R"(<dock dock-position="right">
-            <tab-group><panel tag="Tall" path="Tall.xml"/></tab-group></dock>
-            <dock dock-position="left"><tab-group><panel tag="C" path="C.xml"/></tab-group></dock>)")
+        : RealDockingTest(kTwoTabsAndDocks)
     {
     }
 };

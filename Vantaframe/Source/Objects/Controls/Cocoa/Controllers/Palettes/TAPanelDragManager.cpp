@@ -48,7 +48,8 @@ std::optional<DockZone> dockZoneAt(const Rect& rect, const Framework::IDockableO
         const DockStyle side = dockStyleOf(edge);
         if (!hasFlag(touched, side))
             continue;
-        const bool isAccepted = dockable.isValidDockPosition(side) && layouts.canDock(layouts.findDock(0, side), height);
+        const bool isAccepted =
+            dockable.isValidDockPosition(side) && layouts.canDock(layouts.findDock(0, side), height);
         if (isAccepted || !zone || !zone->isAccepted)
             zone = DockZone{*screen, edge, isAccepted};
     }

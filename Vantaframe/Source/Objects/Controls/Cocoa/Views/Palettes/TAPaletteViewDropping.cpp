@@ -2,8 +2,8 @@
 
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 
-#include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"

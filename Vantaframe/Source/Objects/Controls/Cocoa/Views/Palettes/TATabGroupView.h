@@ -149,8 +149,8 @@ private:
     /// The other panels follow the first one, and the tab that was active stays so. Answers the group that they are in
     /// then, or null.
     Framework::TabGroupControl* moveDraggedPanels(const std::function<void(Framework::Panel&)>& placeFirst) const;
-    /// A tab that is pressed becomes the active one. Once it has been dragged away, the one that was active before is so
-    /// again.
+    /// A tab that is pressed becomes the active one. Once it has been dragged away, the one that was active before is
+    /// so again.
     void selectAgainWhatWasSelectedBeforeThePress();
     std::size_t gapNearest(Platform::Point point) const;
     /// Nothing for a drop that would change nothing, or for which the dock has no room.
