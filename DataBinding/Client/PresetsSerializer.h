@@ -55,9 +55,10 @@ public:
     bool AddPresetDataSourceName(const std::string& name);
 
     /// Writes the first preset of that name into its sources; false when there is none. A stored text that its source
-    /// cannot convert throws TavPref::Detail::BadConversion.
+    /// cannot convert is skipped, with one line in the log that names the file, the preset and the text.
     bool SelectNamedPreset(const std::wstring& name);
-    /// Writes into `source` what the preset last selected or added holds for the source called `name`.
+    /// Writes into `source` what the preset last selected or added holds for the source called `name`, or skips it as
+    /// SelectNamedPreset() does.
     void SetDSObjectFromPreset(DataBinding::IDataSource* source, const std::string& name);
     /// Stores the present values of the sources in the unprotected preset of that name, making it if need be.
     void AddNamedPreset(const std::wstring& name);

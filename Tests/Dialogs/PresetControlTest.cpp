@@ -81,6 +81,25 @@ TEST_F(PresetControlTest, AnEditMakesAModifiedCopyThatTheNextSelectionRemoves)
     EXPECT_FALSE((*ui)["delete"].isEnabled());
 }
 
+TEST_F(PresetControlTest, ADefaultPresetWithAValueThatCannotBeReadStillOpensWithTheOthers)
+{
+    userFiles.write("Presets/Smudge.xml", R"(<presets ID="Smudge">
+        <preset-format><datasource name="radius"/><datasource name="strength"/></preset-format>
+        <preset-list><preset name="Wet" default="true">
+            <datasource name="radius">much</datasource><datasource name="strength">0.5</datasource>
+        </preset></preset-list>
+    </presets>)");
+    auto& strength = host.addSource("strength", 0.0f);
+    radius = 7;
+
+    auto& smudge = show(R"(<container flow="equal-vertical" width="400" height="24">
+        <preset-control ID="Smudge" caption="none" combo-id="smudge"/></container>)");
+    EXPECT_TRUE(logged(R"(Smudge.xml: the preset "Wet" holds "much" for "radius")"));
+    EXPECT_EQ(radius.getValue(), 7);
+    EXPECT_EQ(strength.getValue(), 0.5f);
+    EXPECT_TRUE(smudge["smudge"].isVisible());
+}
+
 TEST_F(PresetControlTest, TheCopyIsNamedByTheHostsFormatIfThatAddsAnything)
 {
     const std::pair<const char*, const wchar_t*> formats[] = {

@@ -1,7 +1,6 @@
 #include "Tests/Objects/ObjectTest.h"
 
 #include "Vantaframe/Source/Objects/Utility/DataSet.h"
-#include "common/include/TavPref/Conversion.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -75,7 +74,8 @@ TEST_F(DataSetTest, IsDeafOnlyWhileAPresetIsBeingApplied)
     EXPECT_EQ(size.getValue(), 2);
     EXPECT_EQ(set->getPresets().size(), 3u);
 
-    EXPECT_THROW(set->setSelected(L"Broken"), TavPref::Detail::BadConversion);
+    EXPECT_TRUE(set->setSelected(L"Broken"));
+    EXPECT_TRUE(logged(R"(the preset "Broken" holds "wide" for "size")"));
     set->onSourceChanged(&choice);
     EXPECT_EQ(size.getValue(), 40);
 }

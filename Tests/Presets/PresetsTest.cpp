@@ -27,7 +27,9 @@ constexpr std::string_view kBrushPresets = R"(<presets ID="Brush">
         <preset name="Wash" default="true"><datasource name="opacity">0.25</datasource></preset>
     </preset-list>
     <preset-list protected="yes">
-        <preset name="Broken" default="true"><datasource name="opacity">much</datasource></preset>
+        <preset name="Broken" default="true">
+            <datasource name="opacity">much</datasource><datasource name="tip">flat</datasource>
+        </preset>
     </preset-list>
 </presets>)";
 
@@ -81,8 +83,10 @@ TEST_F(PresetsTest, SelectingWritesTheSourcesThatThePresetHolds)
     brush().SetDSObjectFromPreset(&other, "opacity");
     EXPECT_EQ(other.getValue(), 0.25);
 
-    EXPECT_THROW(brush().SelectNamedPreset(L"Broken"), TavPref::Detail::BadConversion);
+    EXPECT_TRUE(brush().SelectNamedPreset(L"Broken"));
+    EXPECT_TRUE(logged("Brush.xml: the preset \"Broken\" holds \"much\" for \"opacity\", which cannot be read"));
     EXPECT_EQ(opacity.getValue(), 0.25f);
+    EXPECT_EQ(tip.getValue(), L"flat") << "the values after the damaged one are written";
 }
 
 TEST_F(PresetsTest, UserPresetsAreSavedAtOnceAndNeverTouchProtectedOnes)

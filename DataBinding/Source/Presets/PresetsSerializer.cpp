@@ -2,10 +2,12 @@
 
 #include "DataBinding/Client/IDataSource.h"
 #include "DataBinding/Client/PresetObjectList.h"
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Public/XmlDocument.h"
+#include "common/include/TavPref/Conversion.h"
 
 #include <algorithm>
 #include <map>
@@ -34,6 +36,13 @@ Registry& instances()
 bool isMarked(const Utility::XML::Node& node, const char* attribute)
 {
     return node.mAttributes[attribute] == "true";
+}
+
+/// Enough of a stored text to find it in the file.
+std::string excerpt(const std::string& text)
+{
+    constexpr std::size_t kLongest = 60;
+    return text.size() <= kLongest ? text : w_to_utf8(utf8_to_w(text.substr(0, kLongest))) + "...";
 }
 
 } // namespace
@@ -140,8 +149,16 @@ void PresetsSerializer::SetDSObjectFromPreset(DataBinding::IDataSource* source, 
     Node* preset = findPreset(mCurrentPreset, Protection::Any);
     if (!serializable || !serializable->isSerializable() || !preset)
         return;
-    if (const Node* entry = preset->mChildren.get(kSourceElement, kNameAttribute, name, false))
+    const Node* entry = preset->mChildren.get(kSourceElement, kNameAttribute, name, false);
+    if (!entry)
+        return;
+    try {
         serializable->fromString(utf8_to_w(entry->mNodeValue));
+    } catch (const TavPref::Detail::BadConversion&) {
+        // One damaged value must not cost the preset, nor the dialog that applies it, all the others.
+        Platform::log(w_to_utf8(mFileName) + ": the preset \"" + w_to_utf8(mCurrentPreset) + "\" holds \""
+            + excerpt(entry->mNodeValue) + "\" for \"" + name + "\", which cannot be read; it is skipped.");
+    }
 }
 
 void PresetsSerializer::AddNamedPreset(const std::wstring& name)
