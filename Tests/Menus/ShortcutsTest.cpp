@@ -135,8 +135,8 @@ TEST_F(KeySetTest, TheNextStartLoadsTheActiveSet)
 TEST_F(KeySetTest, AnItemThatNoSetBindsKeepsItsKey)
 {
     (*menu("edit"))[2]->setShortcutKey({.cmd = true, .code = 'k'});
-    EXPECT_NE(keys().OpenSet(userFiles.write("Empty.keys", ""), "Empty"), ISCKManager::kNoKeySet);
-    EXPECT_THAT(keysOf("edit"), ElementsAre(kNone, kNone, command('k')));
+    EXPECT_NE(keys().OpenSet(userFiles.write("Paste.keys", "Paste,16777334\r"), "Paste"), ISCKManager::kNoKeySet);
+    EXPECT_THAT(keysOf("edit"), ElementsAre(kNone, command('v'), command('k')));
 }
 
 TEST_F(KeySetTest, FailuresChangeNothing)
@@ -151,7 +151,7 @@ TEST_F(KeySetTest, FailuresChangeNothing)
     while (large.size() <= 1 << 20)
         large += "Crop,65\r";
     for (const auto& bad : {userFiles.write("Letter.txt", "Dear Sir, thanks\r"), userFiles.path("Missing.keys"), pipe,
-             std::string("/dev/zero"), userFiles.write("Large.keys", large)}) {
+             std::string("/dev/zero"), userFiles.write("Large.keys", large), userFiles.write("Empty.keys", "")}) {
         EXPECT_EQ(keys().OpenSet(bad, "Bad"), ISCKManager::kNoKeySet);
         EXPECT_THAT(takeLog(), ElementsAre(::testing::HasSubstr(bad))) << bad;
     }
@@ -171,6 +171,20 @@ TEST_F(KeySetTest, FailuresChangeNothing)
     EXPECT_EQ(userFiles.read("Good.keys"), "Crop,65\r");
     EXPECT_FALSE(host.hasResource(kUserSet, 2));
     EXPECT_THAT(keysOf("edit"), ElementsAre(command('x'), command('v'), kNone));
+}
+
+TEST_F(KeySetTest, ASetThatLosesLinesIsOpenedWithWhatIsWholeAndSaysSo)
+{
+    const std::pair<std::string, std::size_t> sets[] = {
+        {"Cut,120\nPaste,118\nCrop,107\n", 2},
+        {"Cut,120\rnone\r\r  \rCrop,107\r", 1},
+    };
+    for (const auto& [text, lost] : sets) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(keys().OpenSet(userFiles.write("Mine.keys", text), "Mine"), ISCKManager::kNoKeySet);
+        EXPECT_TRUE(logged("Mine.keys holds " + std::to_string(lost) + (lost == 1 ? " line" : " lines")));
+        EXPECT_EQ(keys().GetSCKey("Cut"), 120U);
+    }
 }
 
 TEST_F(KeySetTest, ASetThatTheHostHasNoRoomForIsNotOpened)
@@ -193,14 +207,23 @@ TEST_F(KeySetTest, ASetThatTheHostHasNoRoomForIsNotOpened)
 TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
 {
     using namespace Framework::KeySetFormats;
-    const std::pair<std::string, Bindings> texts[] = {
-        {"a,65\rb, 66 and more\rc,67", {{65, "a"}, {66, "b"}, {67, "c"}}},
-        {"a,65\nb,66\n", {{65, "a"}}},
-        {",1\rnone\ra,\r\r" + std::string(37, 'g') + ",2\r" + std::string(36, 'g') + ",3", {{3, std::string(36, 'g')}}},
-        {"a,65" + std::string(600, ' ') + "\rb,66\r", {{65, "a"}}},
+    struct Text {
+        std::string text;
+        Bindings bindings;
+        std::size_t lostLines;
     };
-    for (const auto& [text, bindings] : texts)
-        EXPECT_EQ(fromText(text), bindings) << text;
+    const Text texts[] = {
+        {"a,65\rb, 66 and more\rc,67", {{65, "a"}, {66, "b"}, {67, "c"}}, 0},
+        {"a,65\nb,66\n", {{65, "a"}}, 1},
+        {",1\rnone\ra,\r\r" + std::string(37, 'g') + ",2\r" + std::string(36, 'g') + ",3", {{3, std::string(36, 'g')}},
+            4},
+        {"a,65" + std::string(600, ' ') + "\rb,66\r", {{65, "a"}}, 1},
+    };
+    for (const auto& [text, bindings, lostLines] : texts) {
+        std::size_t lost = 99;
+        EXPECT_EQ(fromText(text, &lost), bindings) << text;
+        EXPECT_EQ(lost, lostLines) << text;
+    }
 
     const std::string records = toRecords({{0x81000041, std::string(70, 'g')}, {0x82000000, "b"}});
     EXPECT_EQ(fromRecords(records.substr(0, 100)), (Bindings{{0x81000041, std::string(63, 'g')}}));

@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Menus/Shortcuts/KeySetFormats.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -20,19 +21,43 @@ std::string upToZero(std::string_view text)
     return std::string(text.substr(0, text.find('\0')));
 }
 
-/// Whatever follows the number is ignored.
-std::optional<ShortcutTable::value_type> parseLine(const std::string& line)
+bool isBlank(std::string_view text)
+{
+    return std::ranges::all_of(
+        text, [](char character) { return std::isspace(static_cast<unsigned char>(character)); });
+}
+
+/// The lines with more than blanks in them, whichever of the two ends a line.
+std::size_t countLines(std::string_view text)
+{
+    std::size_t count = 0;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        count += isBlank(line) ? 0 : 1;
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    }
+    return count;
+}
+
+struct Line {
+    std::optional<ShortcutTable::value_type> binding;
+    /// What follows the number, which is ignored.
+    std::string_view rest;
+};
+
+Line parseLine(const std::string& line)
 {
     const std::size_t comma = line.find(',');
     if (comma == 0 || comma > kGuidLength)
-        return std::nullopt;
+        return {};
 
     const char* number = line.c_str() + comma + 1;
     char* end = nullptr;
     const auto code = static_cast<std::uint32_t>(std::strtoul(number, &end, 10));
     if (end == number)
-        return std::nullopt;
-    return {{code, line.substr(0, comma)}};
+        return {};
+    return {
+        {{code, line.substr(0, comma)}}, std::string_view(line).substr(static_cast<std::size_t>(end - line.c_str()))};
 }
 
 } // namespace
@@ -45,17 +70,27 @@ std::string toText(const ShortcutTable& table)
     return text;
 }
 
-Bindings fromText(std::string_view text)
+Bindings fromText(std::string_view text, std::size_t* lostLines)
 {
     Bindings bindings;
+    std::size_t lost = 0;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find(kLineEnd));
-        if (auto binding = parseLine(upToZero(line.substr(0, kMaxLineLength))))
-            bindings.push_back(std::move(*binding));
-        if (line.size() > kMaxLineLength)
+        const std::string kept = upToZero(line.substr(0, kMaxLineLength));
+        if (const Line parsed = parseLine(kept); parsed.binding) {
+            bindings.push_back(*parsed.binding);
+            lost += countLines(parsed.rest.substr(std::min(parsed.rest.find('\n'), parsed.rest.size())));
+        } else {
+            lost += isBlank(kept) ? 0 : 1;
+        }
+        if (line.size() > kMaxLineLength) {
+            lost += countLines(text.substr(kMaxLineLength));
             break;
+        }
         text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
+    if (lostLines)
+        *lostLines = lost;
     return bindings;
 }
 

@@ -64,10 +64,18 @@ std::optional<KeySetFormats::Bindings> readKeySetFile(const std::string& path)
         Platform::log("The key set " + path + " cannot be read: " + file.reason() + ".");
         return std::nullopt;
     }
-    auto bindings = KeySetFormats::fromText(file.bytes);
-    if (bindings.empty() && !file.bytes.empty()) {
-        Platform::log("The file " + path + " is not a key set");
+    // Opening a set replaces every shortcut, so one that would bind nothing is refused.
+    std::size_t lostLines = 0;
+    auto bindings = KeySetFormats::fromText(file.bytes, &lostLines);
+    if (bindings.empty()) {
+        Platform::log(
+            "The key set " + path + (file.bytes.empty() ? " is empty" : " holds no binding") + ", and is not opened.");
         return std::nullopt;
+    }
+    if (lostLines > 0) {
+        Platform::log("The key set " + path + " holds " + std::to_string(lostLines)
+            + (lostLines == 1 ? " line that is" : " lines that are")
+            + " no binding, which are left out (a key set ends each line with a carriage return alone).");
     }
     return bindings;
 }
