@@ -307,29 +307,10 @@ void ObjectBuilder::applyTheme(const std::string& element, AttributeMap& attribu
 
 IFrameworkObject* ObjectBuilder::createObject(const std::string& element, AttributeMap& attributes)
 {
-    const IObjectAllocator* allocator = passesFilters(attributes) ? factoryAllocator(element) : nullptr;
-    if (!allocator)
-        return nullptr;
-    // Deleting, laying out and drawing a tree go down it by recursion, which this bounds.
-    if (mParentDepth + mOpenObjects >= kDeepestNesting) {
-        Platform::log(OpenFile::position() + "<" + element + "> is not built: objects nest at most "
-            + std::to_string(kDeepestNesting) + " levels deep.");
-        throw ReadingFailed{};
-    }
-    OpenFile::countObject(element);
-    auto* object = allocator->allocate(mCurrentParent);
+    auto* object = passesFilters(attributes) ? constructFactoryItem(element) : nullptr;
     if (!object)
         return nullptr;
-    runStep(object, element, [&] {
-        Object* hostClass = allocator->takesHostMap() ? object->asObject() : nullptr;
-        if (!hostClass) {
-            object->initializeAttributes(attributes);
-            return;
-        }
-        std::map<std::string, std::string> hostMap = attributes.toMap();
-        hostClass->initializeAttributes(hostMap);
-        attributes = AttributeMap(hostMap);
-    });
+    runStep(object, element, [&] { initializeAttributesOf(*object, element, attributes); });
 
     if (!mCurrentParent) {
         mParentless.push_back(object);
@@ -341,6 +322,36 @@ IFrameworkObject* ObjectBuilder::createObject(const std::string& element, Attrib
         object->create();
     });
     return object;
+}
+
+IFrameworkObject* ObjectBuilder::constructFactoryItem(const std::string& element)
+{
+    const IObjectAllocator* allocator = factoryAllocator(element);
+    if (!allocator)
+        return nullptr;
+    // Deleting, laying out and drawing a tree go down it by recursion, which this bounds.
+    if (mParentDepth + mOpenObjects >= kDeepestNesting) {
+        Platform::log(OpenFile::position() + "<" + element + "> is not built: objects nest at most "
+            + std::to_string(kDeepestNesting) + " levels deep.");
+        throw ReadingFailed{};
+    }
+    OpenFile::countObject(element);
+    return allocator->allocate(mCurrentParent);
+}
+
+/// A host's class that overrides the form of initializeAttributes() with its own map is handed the attributes so.
+void ObjectBuilder::initializeAttributesOf(
+    IFrameworkObject& object, const std::string& element, AttributeMap& attributes)
+{
+    const IObjectAllocator* allocator = factoryAllocator(element);
+    Object* hostClass = allocator && allocator->takesHostMap() ? object.asObject() : nullptr;
+    if (!hostClass) {
+        object.initializeAttributes(attributes);
+        return;
+    }
+    std::map<std::string, std::string> hostMap = attributes.toMap();
+    hostClass->initializeAttributes(hostMap);
+    attributes = AttributeMap(hostMap);
 }
 
 const IObjectAllocator* ObjectBuilder::factoryAllocator(const std::string& element)

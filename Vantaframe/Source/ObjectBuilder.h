@@ -61,6 +61,9 @@ private:
     void startElement(const std::string& element, AttributeMap attributes);
     void applyTheme(const std::string& element, AttributeMap& attributes);
     IFrameworkObject* createObject(const std::string& element, AttributeMap& attributes);
+    /// The registered element's new object, or null.
+    IFrameworkObject* constructFactoryItem(const std::string& element);
+    static void initializeAttributesOf(IFrameworkObject& object, const std::string& element, AttributeMap& attributes);
     static const IObjectAllocator* factoryAllocator(const std::string& element);
     IFrameworkObject* expandTemplateUse();
 
