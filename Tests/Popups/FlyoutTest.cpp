@@ -93,6 +93,39 @@ TEST_F(FlyoutTest, HoldingTheButtonOpensTheWindowBesideItAndPickingAToolClosesIt
     EXPECT_EQ(tool.getValue(), 2);
 }
 
+TEST_F(FlyoutTest, AHoldSlidToAToolPicksItAtTheReleaseAsInAMenu)
+{
+    auto& ui = show(R"(<flyout id="tools" flyout="Tools.xml" data-source="tool" width="24" height="24"/>)");
+    auto& flyout = ui.get<Flyout>("tools");
+    ImageButton& button = *flyout.button();
+    Framework::IFrameworkObject& window = *flyout.flyoutWindow();
+    auto& pen = *dynamic_cast<ImageButton*>(window.findById("pen"));
+    auto& brush = *dynamic_cast<ImageButton*>(window.findById("brush"));
+
+    user.press(button);
+    user.wait(0.3);
+    ASSERT_TRUE(window.isVisible());
+    user.dragTo(pen);
+    user.dragTo(brush);
+    EXPECT_TRUE(brush.isHovering()) << "the tool under the pointer lights up";
+    EXPECT_FALSE(pen.isHovering());
+    user.release();
+    EXPECT_EQ(tool.getValue(), 2);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(brush.isHovering());
+
+    // Let go elsewhere, the window stays for a click; a click picks, and nothing else is picked.
+    user.press(button);
+    user.wait(0.3);
+    user.dragTo(Spot(button).movedBy(0, -200));
+    user.release();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(tool.getValue(), 2);
+    user.click(pen);
+    EXPECT_EQ(tool.getValue(), 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(FlyoutTest, TheAnchorPutsTheWindowAtACornerOfTheButton)
 {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
 #include "Vantaframe/Source/CocoaBridge/TAObjectController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/FlyoutSlide.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Popups/TAFlyout.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_Flyout.h"
 
@@ -14,6 +15,11 @@ public:
 
     /// All four fields are 0 without a view.
     Utility::Rect getGlobalRect() const override;
+    /// Opened by a hold, the window follows the rest of the press as a menu does.
+    void showFlyout() override;
+
+private:
+    std::unique_ptr<FlyoutSlide> mSlide;
 };
 
 } // namespace Tavon::Ardenix::Framework::Cocoa
