@@ -80,6 +80,39 @@ TEST_F(SearchBoxTest, TypingSearchesTheResultsOpenUnderTheFieldAndPickingARealOn
     EXPECT_FALSE(popup.isVisible());
 }
 
+TEST_F(SearchBoxTest, DownTakesTheKeysToTheResultsAndReturnPicksOne)
+{
+    writeUI("Framework/Popups/Listed.xml", R"(<palette width="160" height="90" flow="fill">
+        <list items="data-source:names;" selected="data-source:picked;"/></palette>)");
+    auto& names = host.addSource("names", std::vector<DataBinding::WString>());
+    auto& picked = host.addSource("picked", -1);
+    Example::SearchResult ink{L"Ink", "brush"};
+    Searcher searcher([&] {
+        names.setValue({L"Pen", L"Ink"}, nullptr);
+        results.setItems({{&pen, L"Pen"}, {&ink, L"Ink"}});
+    });
+    searcher.listenTo(&query, false);
+    Searcher picker([&] {
+        if (picked.getValue() >= 0)
+            results.setSelectedIndex(static_cast<std::size_t>(picked.getValue()));
+    });
+    picker.listenTo(&picked, false);
+    auto& ui = show(R"(<searchbox id="find" flyout="Listed.xml" query="query" results="results" width="160"
+        height="22"/>)");
+    Framework::IFrameworkObject& popup = *ui.get<SearchBox>("find").flyout();
+
+    user.click(fieldOf(ui));
+    user.type("n");
+    ASSERT_TRUE(popup.isVisible());
+    user.pressKey(Platform::KeyCharacter::DownArrow);
+    user.pressKey(Platform::KeyCharacter::DownArrow);
+    EXPECT_EQ(picked.getValue(), -1) << "the keys only choose";
+    EXPECT_TRUE(popup.isVisible());
+    user.type("\n");
+    EXPECT_EQ(picked.getValue(), 1);
+    EXPECT_FALSE(popup.isVisible());
+}
+
 TEST_F(SearchBoxTest, NearTheBottomOfTheScreenTheHostPutsTheResultsAboveTheField)
 {
     auto& ui = showSearchBox();

@@ -345,14 +345,37 @@ void TableView::selectRowIndexes(IndexSet rows, bool extendSelection)
     std::erase_if(rows, [this](int row) { return !hasRow(row); });
     if (extendSelection)
         rows.insert(mSelection.begin(), mSelection.end());
-    if (rows == mSelection)
+    // A row that the keys chose is reported all the same when it is clicked.
+    if (rows == mSelection && !mSelectionIsPending)
         return;
 
     mSelection = std::move(rows);
+    mSelectionIsPending = false;
     for (const auto& [row, view] : mRowViews)
         view->setSelected(isRowSelected(row));
     setNeedsDisplay();
     selectionDidChange();
+}
+
+void TableView::selectRowForKeyboard(int row)
+{
+    if (!hasRow(row))
+        return;
+    const auto self = retain(this);
+    scrollRectToVisible(rectOfRow(row));
+    if (!mSelectsOnReturn) {
+        selectForUser(row, 0);
+        return;
+    }
+    const auto judge = delegate();
+    if (judge && !judge->shouldSelectRow(*this, row))
+        return;
+    mSelection = {row};
+    mAnchorRow = row;
+    for (const auto& [shown, view] : mRowViews)
+        view->setSelected(isRowSelected(shown));
+    setNeedsDisplay();
+    mSelectionIsPending = true;
 }
 
 void TableView::selectionDidChange()
@@ -477,7 +500,14 @@ void TableView::keyDown(const Event& event)
     const RowRange shown = rowsInRect(visibleRect());
     const int page = std::max(shown.end - shown.first - 1, 1);
     int row = -1;
-    switch (event.hasModifier(kCommandKeyMask | kControlKeyMask | kOptionKeyMask) ? 0 : event.keyCharacter()) {
+    const char16_t key =
+        event.hasModifier(kCommandKeyMask | kControlKeyMask | kOptionKeyMask) ? 0 : event.keyCharacter();
+    if ((key == KeyCharacter::Return || key == KeyCharacter::Enter) && mSelectionIsPending) {
+        mSelectionIsPending = false;
+        selectionDidChange();
+        return;
+    }
+    switch (key) {
     case KeyCharacter::UpArrow:
         row = first - 1;
         break;
@@ -502,6 +532,10 @@ void TableView::keyDown(const Event& event)
     }
     if (!hasRow(row))
         return;
+    if (mSelectsOnReturn) {
+        selectRowForKeyboard(row);
+        return;
+    }
     const auto self = retain(this);
     scrollRectToVisible(rectOfRow(row));
     selectForUser(row, event.modifierFlags & kShiftKeyMask);

@@ -132,6 +132,11 @@ public:
     int selectedRow() const { return mSelection.empty() ? -1 : *mSelection.rbegin(); }
     /// Rows out of range are left out.
     void selectRowIndexes(IndexSet rows, bool extendSelection = false);
+    /// As in a list of results that pops up: the keys only move the selection, and Return or Enter then reports it,
+    /// as a click does at once.
+    void setSelectsOnReturn(bool selects) { mSelectsOnReturn = selects; }
+    /// Selects the row alone for the keyboard: at once, or at the next Return where that is what counts.
+    void selectRowForKeyboard(int row);
 
     /// Where the latest click was.
     int clickedRow() const { return mClickedRow; }
@@ -246,6 +251,9 @@ private:
     bool mRowViewsAreStale = false;
     bool mAlternates = false;
     bool mAllowsMultipleSelection = false;
+    bool mSelectsOnReturn = false;
+    /// A selection made by the keys that Return has yet to report.
+    bool mSelectionIsPending = false;
 };
 
 } // namespace Tavon::Ardenix::Platform

@@ -1,6 +1,9 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TASearchBoxController.h"
 
 #include "Platform/Foundation/String.h"
+#include "Platform/Views/Tables/TableView.h"
+#include "Platform/Views/Window.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 
 namespace Tavon::Ardenix {
 
@@ -8,16 +11,49 @@ using namespace Platform;
 
 namespace {
 constexpr Rect kInitialFrame{0, 0, 160, 22};
+
+/// The first list in the view, in the order of the tree.
+TableView* firstListIn(View& view)
+{
+    if (auto* list = dynamic_cast<TableView*>(&view))
+        return list;
+    for (const auto& subview : view.subviews()) {
+        if (TableView* list = firstListIn(*subview))
+            return list;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TASearchBoxController::loadView()
 {
     mField = std::make_shared<SearchField>(kInitialFrame);
     mField->setAction({retain(this), &TASearchBoxController::updateFilter});
+    mField->setDelegate(std::dynamic_pointer_cast<TextFieldDelegate>(shared_from_this()));
     mField->setPlaceholderString(emptySearchBoxString());
     if (cornerRadius() > 0.0f)
         mField->cell().setBezelStyle(TextFieldBezelStyle::Rounded);
     setView(mField);
+}
+
+bool TASearchBoxController::doCommand(TextField&, EditingCommand command)
+{
+    auto* model = adapter();
+    Framework::IFrameworkObject* results = model ? model->flyout() : nullptr;
+    const auto* adapted = dynamic_cast<Framework::Cocoa::ICocoaObject*>(results);
+    Window* shown = adapted ? adapted->window() : nullptr;
+    if (command != EditingCommand::MoveDown || !results->isVisible() || !shown || !shown->contentView())
+        return false;
+    const auto list = retain(firstListIn(*shown->contentView()));
+    if (!list || list->numberOfRows() == 0)
+        return false;
+    const auto held = retain(shown);
+    list->setSelectsOnReturn(true);
+    held->makeKeyWindow();
+    held->makeFirstResponder(list.get());
+    list->selectRowForKeyboard(list->selectedRowIndexes().empty() ? 0 : list->selectedRow());
+    return true;
 }
 
 void TASearchBoxController::updateFilter(Control& sender)

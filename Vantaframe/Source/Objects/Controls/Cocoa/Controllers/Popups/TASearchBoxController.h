@@ -1,4 +1,5 @@
-// Builds the search field of a search box and hands every change of its text to the model as the new query.
+// Builds the search field of a search box and hands every change of its text to the model as the new query. Down
+// in the field takes the keyboard to the results, where Return picks the one chosen with the keys.
 #pragma once
 
 #include "Platform/Views/Controls/SearchField.h"
@@ -20,7 +21,8 @@ public:
 
 class TASearchBoxController : public Platform::ViewController,
                               public ControllerOf<Framework::SearchBox>,
-                              public TASearchBoxDelegate {
+                              public TASearchBoxDelegate,
+                              public Platform::TextFieldDelegate {
 public:
     using ControllerOf::ControllerOf;
 
@@ -32,6 +34,7 @@ public:
     void searchBoxQueryUpdated(const Platform::String& query) override;
     Platform::String emptySearchBoxString() const override;
     float cornerRadius() const;
+    bool doCommand(Platform::TextField& field, Platform::EditingCommand command) override;
 
 private:
     void loadView() override;
