@@ -221,6 +221,11 @@ void Application::runLoopOneStep()
         window->displayIfNeeded();
 }
 
+bool Application::endToolkitIfUnused()
+{
+    return WindowSystem::endApplicationIfUnused();
+}
+
 void Application::cancelMouseTracking()
 {
     mState->leftPressedView.reset();

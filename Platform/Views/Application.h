@@ -71,6 +71,10 @@ public:
     std::optional<Event> nextEvent(EventMask mask);
     /// Handles the input, timers and redraws that are waiting, without waiting for more.
     void runLoopOneStep();
+    /// Takes apart the toolkit's application object if the layer made it and nothing shows or waits any more: the
+    /// windows that were let go, then the application, which ends the web engine. Answers whether it did; the next
+    /// call that needs the toolkit makes another.
+    static bool endToolkitIfUnused();
     /// Forgets the view that took the press, for whoever takes the rest of the gesture from it, as a menu does.
     void cancelMouseTracking();
 

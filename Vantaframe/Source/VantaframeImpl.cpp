@@ -1,3 +1,4 @@
+#include "Platform/Views/Application.h"
 #include "Vantaframe/Public/IVantaframe.h"
 #include "Vantaframe/Source/AnimationController.h"
 #include "Vantaframe/Source/ControlTheme.h"
@@ -62,4 +63,7 @@ void EndUserExperience()
 {
     Framework::ControlThemeSet::finalize();
     delete std::exchange(Framework::gpVantaframe, nullptr);
+    // Left to the end of the process, what the framework made of the toolkit for a host without its own may take the
+    // process down with it.
+    Platform::Application::endToolkitIfUnused();
 }

@@ -11,8 +11,8 @@
 #include "Platform/Views/Screen.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QScreen>
 #include <QTextDocument>
 #include <QToolTip>
@@ -38,15 +38,6 @@ QCursor toQCursor(const Cursor& cursor)
         break;
     }
     return Qt::ArrowCursor;
-}
-
-/// Whether no event loop runs and no handler of Qt's is under way, which Qt tells only of an object let go just now.
-bool isOutsideAllHandlers()
-{
-    auto* probe = new QObject;
-    auto* letGo = new QDeferredDeleteEvent;
-    QCoreApplication::postEvent(probe, letGo);
-    return letGo->loopLevel() == 0;
 }
 
 } // namespace
@@ -85,7 +76,10 @@ namespace WindowSystem {
 
 void startInput()
 {
+    static QPointer<QApplication> started;
     QApplication& application = qtApplication();
+    if (std::exchange(started, &application) == &application)
+        return;
     application.installEventFilter(new InputFilter(&application));
     application.installEventFilter(new DesktopObserver(&application));
 }
@@ -97,6 +91,11 @@ void handleWaitingEvents()
     // runs. Within a handler, it may still be in use further up.
     if (isOutsideAllHandlers())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool endApplicationIfUnused()
+{
+    return Platform::endApplicationIfUnused();
 }
 
 Point pointerLocation()

@@ -31,9 +31,11 @@ private:
 
 namespace WindowSystem {
 
-/// From now on, input goes to Application::sendEvent().
+/// From now on, input goes to Application::sendEvent(), also that of an application that Qt makes anew.
 void startInput();
 void handleWaitingEvents();
+/// Answers whether it did.
+bool endApplicationIfUnused();
 Point pointerLocation();
 void beep();
 /// Whether a window of the process, one of the host's included, has the focus. Always offscreen.
