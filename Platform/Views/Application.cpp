@@ -1,6 +1,7 @@
 #include "Platform/Views/Application.h"
 
 #include "Platform/Views/Internal/ApplicationState.h"
+#include "Platform/Views/Internal/NativeWindow.h"
 #include "Platform/Views/Internal/ScopedValue.h"
 #include "Platform/Views/Window.h"
 
@@ -62,6 +63,7 @@ int Application::runModalForWindow(Window& window)
     mState->modalSessions.push_back(&session);
     const Handle cleanUp([&, level = window.level()] {
         mState->modalSessions.pop_back();
+        window.nativeWindow().modalSessionDidEnd();
         window.setLevel(level);
     });
 
@@ -70,6 +72,7 @@ int Application::runModalForWindow(Window& window)
     cancelMouseTracking();
     window.setLevel(std::max(window.level(), WindowLevel::ModalPanel));
     window.makeKeyAndOrderFront();
+    window.nativeWindow().modalSessionDidBegin();
     session.loop.run();
     return session.code;
 }

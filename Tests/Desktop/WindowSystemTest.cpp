@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 namespace Tavon::Ardenix::Testing {
@@ -344,6 +345,38 @@ TEST_F(WindowSystemTest, HoverThatNeedsTheActiveApplicationWaitsWhileAnotherHasT
     EXPECT_TRUE(eventually([&] { return hover->whileActive == 2; }));
     other.kill();
     other.waitForFinished();
+}
+
+// A modal dialog of ours opened from one of the host's own takes the input, and gives it back when it ends.
+TEST_F(WindowSystemTest, ModalDialogOverAModalDialogOfTheHostsGetsTheInput)
+{
+    QDialog hostsDialog;
+    hostsDialog.setGeometry(toQtScreen(Rect(300, 200, 400, 300)));
+    int hostsKeys = 0;
+    hostsDialog.installEventFilter(new EventCounter(&hostsDialog, QEvent::KeyPress, hostsKeys));
+
+    const auto dialog = std::make_shared<Window>(Rect(400, 250, 200, 100), Window::Titled);
+    const auto ok = std::make_shared<Grip>();
+    dialog->setContentView(ok);
+    dialog->setDefaultAction([] {
+        Application::shared().stopModal(1);
+        return true;
+    });
+    int answer = 0;
+    const Handle opening = when([&] { return hostsDialog.isActiveWindow(); },
+        [&] {
+            // Else a dialog that never gets the input would never end.
+            QTimer::singleShot(10000, [] { Application::shared().stopModal(-1); });
+            const Handle answering = when([&] { return widgetOf(*dialog)->windowHandle()->isExposed(); },
+                [&] { xdotool(moveTo(*ok) + "sleep 0.2 click 1 sleep 0.3 key Return"); });
+            answer = Application::shared().runModalForWindow(*dialog);
+            dialog->close();
+            xdotool("sleep 0.3 key Escape");
+        });
+    EXPECT_EQ(hostsDialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(ok->releases, 1);
+    EXPECT_EQ(hostsKeys, 1);
 }
 
 TEST_F(WindowSystemTest, TitledWindowFollowsTheWindowManager)

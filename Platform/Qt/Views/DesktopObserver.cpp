@@ -31,11 +31,10 @@ bool isMainWindow(const QWindow* window)
     return window->type() == Qt::Window && window->isVisible();
 }
 
-/// One of Qt's own modal windows that the host has opened, which stays above the palettes as ours do.
+/// One of Qt's own modal windows that has the input, which stays above the palettes as ours do.
 QWidget* hostsModalWidget()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal && !windowOf(modal->windowHandle()) ? modal : nullptr;
+    return QtWindow::modalWidgetWithInput();
 }
 
 // The window manager raises what it activates, and what is clicked, even a window that a modal one blocks: of ours,
@@ -58,7 +57,7 @@ void moveKeyboard(const QWindow* focused)
     Application& application = Application::shared();
     Window* window = windowOf(focused);
     Window* keyWindow = application.keyWindow();
-    if (window == keyWindow || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+    if (window == keyWindow || QApplication::activePopupWidget() || hostsModalWidget())
         return;
     // On a busy system the report that a menu took the focus may come after the menu has closed.
     if (focused && !focused->isVisible())

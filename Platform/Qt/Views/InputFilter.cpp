@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Guarded.h"
 #include "Platform/Qt/Views/Keys.h"
+#include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Internal/ApplicationState.h"
 #include "Platform/Views/Window.h"
@@ -20,7 +21,7 @@ constexpr double kPointsPerWheelLine = 16;
 
 bool isQtModal()
 {
-    return QApplication::activePopupWidget() || QApplication::activeModalWidget();
+    return QApplication::activePopupWidget() || QtWindow::modalWidgetWithInput();
 }
 
 bool takesOwnInput(const QWidget* widget)

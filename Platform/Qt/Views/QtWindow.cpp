@@ -4,8 +4,10 @@
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/QtString.h"
 #include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -57,6 +59,15 @@ QtWindow::~QtWindow()
 bool QtWindow::isFocusSettling()
 {
     return !sFocusEchoes.hasExpired();
+}
+
+QWidget* QtWindow::modalWidgetWithInput()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    Window* session = Application::shared().modalWindow();
+    if (!modal || windowOf(modal->windowHandle()))
+        return nullptr;
+    return session && static_cast<QtWindow&>(session->nativeWindow()).mModalBeneath == modal ? nullptr : modal;
 }
 
 // Dialogs and tool windows without a parent are transient for the whole application, which keeps them above its main
@@ -182,6 +193,24 @@ void QtWindow::hide()
 void QtWindow::raise()
 {
     mWidget->raise();
+}
+
+// Qt blocks every window but its own innermost modal one, and a window that is transient for that.
+void QtWindow::modalSessionDidBegin()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* handle = mWidget->windowHandle();
+    if (!modal || modal == mWidget || !modal->windowHandle() || !handle)
+        return;
+    mModalBeneath = modal;
+    handle->setTransientParent(modal->windowHandle());
+}
+
+void QtWindow::modalSessionDidEnd()
+{
+    if (QWindow* handle = mWidget->windowHandle(); handle && mModalBeneath)
+        handle->setTransientParent(nullptr);
+    mModalBeneath.clear();
 }
 
 std::optional<double> QtWindow::titleBarHeight() const

@@ -6,6 +6,7 @@
 #include "Platform/Views/Internal/NativeWindow.h"
 
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTimer>
 
 namespace Tavon::Ardenix::Platform {
@@ -19,6 +20,9 @@ public:
 
     /// Whether a window has only just been shown, hidden or made key, so that a change of focus is merely an echo.
     static bool isFocusSettling();
+    /// One of Qt's modal windows, the host's or an alert, that has the input: none while a modal session of ours runs
+    /// over it.
+    static QWidget* modalWidgetWithInput();
 
     void updateLooks() override;
     void updateFrame() override;
@@ -26,6 +30,8 @@ public:
     void show() override;
     void hide() override;
     void raise() override;
+    void modalSessionDidBegin() override;
+    void modalSessionDidEnd() override;
     std::optional<double> titleBarHeight() const override;
     void scheduleDisplay() override;
     void repaint(std::span<const Rect> rects) override;
@@ -42,6 +48,7 @@ private:
     /// Runs while the window manager's reports may still be about a frame that was pushed.
     QDeadlineTimer mFrameEchoes;
     QTimer mFollowTimer;
+    QPointer<QWidget> mModalBeneath;
 };
 
 } // namespace Tavon::Ardenix::Platform

@@ -25,6 +25,10 @@ public:
     virtual void show() = 0;
     virtual void hide() = 0;
     virtual void raise() = 0;
+    /// A modal session with the window begins or ends. The window system's own modal windows that were open before let
+    /// it have the input meanwhile.
+    virtual void modalSessionDidBegin() = 0;
+    virtual void modalSessionDidEnd() = 0;
     /// What the window manager puts above the frame; nothing while it has not said.
     virtual std::optional<double> titleBarHeight() const = 0;
 
