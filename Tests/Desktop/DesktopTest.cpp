@@ -2,7 +2,6 @@
 
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Qt/Graphics/Conversions.h"
-#include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/Views/Widgets.h"
 
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -68,7 +68,12 @@ DesktopTest::DesktopTest()
 
     setenv("QT_QPA_PLATFORM", "xcb", true);
     unsetenv("QT_SCALE_FACTOR");
-    qtApplication();
+    // The program's own, as a host's is, so that it lasts as long as the desktop, whoever ends the framework.
+    static int argumentCount = 1;
+    static char* arguments[] = {program_invocation_name, nullptr};
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    new QApplication(argumentCount, arguments);
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 std::string DesktopTest::xdotool(const std::string& words)
