@@ -28,6 +28,29 @@ protected:
     Framework::IMessageBox& box = *framework->MessageBox();
 };
 
+TEST_F(MessageBoxTest, ButtonsStandAsInTheSystemsAlertsAndAChoiceIsAQuestion)
+{
+    const struct {
+        unsigned short code;
+        std::vector<std::string> buttons;
+        const char* icon;
+    } cases[] = {
+        {1, {"OK"}, "information"},
+        {2, {"Stop", "OK"}, "question"},
+        {6, {"No", "Stop", "Yes"}, "question"},
+        {9, {"Discard", "Stop", "Save"}, "question"},
+    };
+    for (const auto& [code, buttons, icon] : cases) {
+        SCOPED_TRACE(code);
+        user.meanwhile([&] {
+            EXPECT_EQ(alertButtons(), buttons);
+            EXPECT_EQ(alertIcon(), icon);
+            answerAlert(buttons.back());
+        });
+        EXPECT_EQ(box.Show(L"Save the changes?"s, code), 1);
+    }
+}
+
 TEST_F(MessageBoxTest, EveryCodeHasItsButtonsAndTheirAnswers)
 {
     const std::map<unsigned short, std::map<std::string, int>> sets{

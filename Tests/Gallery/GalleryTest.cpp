@@ -2,11 +2,14 @@
 
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screenshot.h"
+#include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/ChoiceButton.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
 #include "Vantakit/Public/FileIterator.h"
+
+#include <cmath>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -72,6 +75,21 @@ TEST_F(GalleryTest, EveryCheckBoxAndRadioButtonShowsItsWholeCaption)
 {
     for (auto* object : Framework::ItemFactory::instance()->topLevelObjects())
         expectWholeCaptions(*object);
+}
+
+// Dimmed, not gone: a disabled choice is a darker well than the panel.
+TEST_F(GalleryTest, ADisabledRadioButtonIsDimmedNotGone)
+{
+    User user;
+    user.settle();
+    Framework::IFrameworkObject* isometric = Framework::ItemFactory::instance()->findObjectById("grid-isometric");
+    ASSERT_NE(isometric, nullptr);
+    ASSERT_FALSE(isometric->asObject()->isEnabled());
+    const auto distance = [](const Platform::Color& a, const Platform::Color& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    const Platform::Color panel = Platform::Color::fromRGB(0x3C / 255.0, 0x3F / 255.0, 0x43 / 255.0);
+    EXPECT_GT(distance(user.pixel(Spot(*isometric, {9, 10})), panel), 0.1);
 }
 
 TEST_F(GalleryTest, AnExtraUIFileMustBuildSomething)

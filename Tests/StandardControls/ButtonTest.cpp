@@ -58,6 +58,25 @@ TEST_F(ButtonTest, CanActOnThePressAndShowItsAlternateImage)
     EXPECT_EQ(actions, 1);
 }
 
+TEST_F(ButtonTest, AToggleThatIsInTakesTheSelectionColourAndOneThatIsOutStaysGrey)
+{
+    const auto other = add<Button>({10, 50, 100, 24});
+    for (Button* each : {button.get(), other.get()}) {
+        each->setButtonType(ButtonType::PushOnPushOff);
+        each->setBezelStyle(BezelStyle::ShadowlessSquare);
+        each->setTitle("");
+    }
+    button->setState(ControlState::On);
+    user.settle();
+
+    const auto faceOf = [&](const std::shared_ptr<Button>& which) { return user.pixel(Spot(*which, {50, 12})); };
+    const Color in = faceOf(button);
+    const Color out = faceOf(other);
+    EXPECT_LT(std::abs(out.blue() - out.red()), 0.03);
+    EXPECT_GT(in.blue() - in.red(), 0.12);
+    EXPECT_GT(std::abs(in.blue() - out.blue()) + std::abs(in.red() - out.red()), 0.2);
+}
+
 TEST_F(ButtonTest, AnActionNeitherKeepsItsTargetNorMindsLosingItsButton)
 {
     auto clicks = std::make_shared<int>(0);

@@ -142,7 +142,7 @@ TEST_F(MenuTest, AnAlertShowsPlainTextAndAnswersThePressedButton)
         EXPECT_EQ(alertText(), "<b>Title</b>\n<i>text</i>");
         for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>())
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        EXPECT_THAT(alertButtons(), ElementsAre("Save", "Don't && Won't"));
+        EXPECT_THAT(alertButtons(), ElementsAre("Don't && Won't", "Save"));
         answerAlert("Don't && Won't");
     });
     EXPECT_EQ(alert.runModal(), AlertResponse::Alternate);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 namespace Tavon::Ardenix::Testing {
@@ -134,10 +135,29 @@ std::vector<std::string> alertButtons()
 {
     std::vector<std::string> titles;
     if (const QMessageBox* alert = openAlert()) {
-        for (const QAbstractButton* button : alert->buttons())
+        QList<QAbstractButton*> buttons = alert->buttons();
+        std::ranges::sort(buttons, {}, [](const QAbstractButton* button) { return button->mapToGlobal(QPoint()).x(); });
+        for (const QAbstractButton* button : buttons)
             titles.push_back(asSeen(button->text()));
     }
     return titles;
+}
+
+std::string alertIcon()
+{
+    const QMessageBox* alert = openAlert();
+    switch (alert ? alert->icon() : QMessageBox::NoIcon) {
+    case QMessageBox::Question:
+        return "question";
+    case QMessageBox::Information:
+        return "information";
+    case QMessageBox::Warning:
+        return "warning";
+    case QMessageBox::Critical:
+        return "critical";
+    default:
+        return "none";
+    }
 }
 
 void answerAlert(const std::string& buttonTitle)

@@ -22,7 +22,10 @@ void chooseFromMenuBar(const MenuPath& path);
 
 /// The message and the informative text, on a line each.
 std::string alertText();
+/// From left to right.
 std::vector<std::string> alertButtons();
+/// "question", "information", "warning", "critical" or "none".
+std::string alertIcon();
 void answerAlert(const std::string& buttonTitle);
 
 } // namespace Tavon::Ardenix::Testing

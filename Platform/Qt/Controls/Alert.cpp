@@ -5,10 +5,15 @@
 #include "Platform/Qt/QtString.h"
 #include "Platform/Views/Application.h"
 
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <map>
 
@@ -16,7 +21,38 @@ namespace Tavon::Ardenix::Platform {
 
 namespace {
 
-/// Qt would have Escape press a lone button, whatever it says.
+/// Lays the buttons out as an alert of the system whose roles they have: the alternate button at the left, the
+/// default one at the right and the other beside it, whatever the order of the desktop's dialogs.
+class AlertStyle final : public QProxyStyle {
+public:
+    AlertStyle()
+        : QProxyStyle(qtApplication().style()->name())
+    {
+    }
+
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::MacLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+/// Where the buttons go in that layout: an action stands at the left, a refusal and an acceptance at the right.
+QMessageBox::ButtonRole roleOf(AlertResponse response)
+{
+    switch (response) {
+    case AlertResponse::Default:
+        return QMessageBox::AcceptRole;
+    case AlertResponse::Other:
+        return QMessageBox::RejectRole;
+    default:
+        return QMessageBox::ActionRole;
+    }
+}
+
+/// Qt would have Escape press a lone button, or the one at the place of a refusal, whatever it says.
 class AlertBox final : public QMessageBox {
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -44,12 +80,18 @@ AlertResponse Alert::runModal() const
     qtApplication();
     Application::shared().cancelMouseTracking();
 
+    AlertStyle style;
     AlertBox box;
+    // A style does not pass to the children of the widget that is given it.
+    if (auto* buttonBox = box.findChild<QDialogButtonBox*>())
+        buttonBox->setStyle(&style);
     box.setWindowFlag(Qt::CustomizeWindowHint);
     box.setWindowFlag(Qt::WindowCloseButtonHint, false);
     // Floating palettes must not cover it.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setIcon(QMessageBox::Information);
+    // More than one button is a question.
+    const auto shown = std::ranges::count_if(mButtons, [](const Button& button) { return !button.title.isEmpty(); });
+    box.setIcon(shown > 1 ? QMessageBox::Question : QMessageBox::Information);
     box.setWindowTitle(toQt(mMessageText));
     box.setTextFormat(Qt::PlainText);
     box.setText(toQt(mMessageText));
@@ -62,10 +104,8 @@ AlertResponse Alert::runModal() const
     for (const Button& button : mButtons) {
         if (button.title.isEmpty())
             continue;
-        // With the role of a refusal, Qt would have Escape press whichever button has it, even a "Yes".
         const bool isDefault = button.response == AlertResponse::Default;
-        QPushButton* widget =
-            box.addButton(toQtLabel(button.title), isDefault ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
+        QPushButton* widget = box.addButton(toQtLabel(button.title), roleOf(button.response));
         responses[widget] = button.response;
         if (isDefault)
             box.setDefaultButton(widget);

@@ -101,10 +101,27 @@ void paintKnob(QPainter& painter, const QRect& rect, const State& state)
     style.drawComplexControl(QStyle::CC_Slider, &option, &painter);
 }
 
+/// A push button that stays in once pressed: styles draw it in barely darker than one that is out, where a toggle must
+/// read as on at a glance, so its face takes on the selection colour.
+void paintToggledBezel(QPainter& painter, const QRect& rect, const State& state)
+{
+    auto option = makeOption<QStyleOptionButton>(rect, state);
+    const QColor face = option.palette.color(QPalette::Button);
+    const QColor accent = option.palette.color(QPalette::Highlight);
+    constexpr double kAccentShare = 0.45;
+    const auto mixed = [&](double from, double to) { return int(std::lround(from + (to - from) * kAccentShare)); };
+    option.palette.setColor(QPalette::Button,
+        QColor(
+            mixed(face.red(), accent.red()), mixed(face.green(), accent.green()), mixed(face.blue(), accent.blue())));
+    widgetStyle().drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+}
+
 void paint(QPainter& painter, Part part, const QRect& rect, const State& state)
 {
     switch (part) {
     case Part::ButtonBezel:
+        if (state.on)
+            return paintToggledBezel(painter, rect, state);
         return paintButtonPart(painter, rect, state, QStyle::PE_PanelButtonCommand);
     case Part::DefaultButtonBezel:
         return paintButtonPart(painter, rect, state, QStyle::PE_PanelButtonCommand, QStyleOptionButton::DefaultButton);
