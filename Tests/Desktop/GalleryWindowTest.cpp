@@ -13,7 +13,13 @@ using GalleryWindowTest = DesktopTest;
 // back, and the window keeps its place through that.
 TEST_F(GalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
 {
+    // The user's own layout, which leaves out the web page: the web engine has no place in these tests.
     TemporaryFolder userFiles;
+    userFiles.write("Layouts/Layout.xml", R"(<ardenix-ui><layout version="13.0.0.0">
+        <dock dock-position="top"><bar tag="workspace-bar" path="Bars/Workspace.xml" orientation="horizontal"/></dock>
+        <palette bounds="x: 140; y: 140; width: 260; height: 200;">
+            <tab-group><panel tag="canvas-panel" path="Panels/Canvas.xml"/></tab-group></palette>
+        </layout></ardenix-ui>)");
     Example::Gallery gallery(userFiles.path());
     Platform::Window& window = gallery.mainWindow();
     ASSERT_TRUE(eventually([&] { return window.titleBarHeight().has_value(); }));
