@@ -107,7 +107,7 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
         + dock("right", group(panel("Papers")), R"(dock-display="7")") + palette(9000, -4000, group(panel("Mixer"))));
 
     EXPECT_TRUE(logged("Gone.xml"));
-    EXPECT_TRUE(logged("totally off screen"));
+    EXPECT_TRUE(logged(R"(totally off screen: the palette of "Mixer.xml" is put in the middle)"));
     EXPECT_LT(paletteOf("Mixer").getGlobalRect().x, 1920);
     EXPECT_EQ(outline(), "left([*Layers]) right([*Papers]) palette([Gone *Color]) palette([*Mixer])");
     EXPECT_TRUE(panelOf("Color").isVisible());
@@ -116,6 +116,15 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
     EXPECT_TRUE(shown.getValue());
     EXPECT_FALSE(host.getDataSource(std::string("room"), true));
     EXPECT_EQ(layouts().tree().mExternals.size(), 1u);
+}
+
+TEST_F(LayoutFileTest, APaletteOffTheScreenIsNamedInTheLog)
+{
+    writeUI("Framework/Wheel.xml", R"(<palette id="wheel" width="80" height="80"/>)");
+    start(palette(-5000, -3000, bar("Tools")) + R"(<load path="Wheel.xml" bounds="x:9000;y:9000;width:80;height:80"/>)");
+    EXPECT_TRUE(logged(R"(totally off screen: the palette of "Tools.xml" is put in the middle of the screen.)"));
+    EXPECT_TRUE(logged(R"(totally off screen: the palette "wheel")"));
+    EXPECT_TRUE(isOnScreen("Tools"));
 }
 
 TEST_F(LayoutFileTest, APaletteWithUnreadableBoundsGetsTheDefaultPlace)

@@ -8,12 +8,16 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_GroupBox.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Menus/Menu.h"
+#include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringTokenizer.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -153,6 +157,34 @@ Utility::IDrawingTraits* Palette::getTraits() const
 PaletteLayout* Palette::paletteLayout() const
 {
     return dynamic_cast<PaletteLayout*>(mLayoutObject);
+}
+
+std::string Palette::nameForLog() const
+{
+    std::vector<std::string> files;
+    if (const PaletteLayout* node = paletteLayout()) {
+        for (const TabGroupLayout* group : node->getTabGroups()) {
+            for (const PanelLayout* panel : group->getPanels())
+                files.push_back(panel->getPath());
+        }
+        for (const BarLayout* bar : node->getBars())
+            files.push_back(bar->getPath());
+    } else if (mLayoutObject) {
+        files.push_back(valueOf(mLayoutObject->getAttributes(), "path"));
+    }
+    std::erase(files, std::string());
+
+    if (!files.empty()) {
+        std::string name = "the palette of";
+        for (const std::string& file : files)
+            name += (&file == &files.front() ? " \"" : ", \"") + file + "\"";
+        return name;
+    }
+    if (const std::string id = getID(); !id.empty())
+        return "the palette \"" + id + "\"";
+    if (const std::wstring caption = getCaption(); !caption.empty())
+        return "the palette \"" + w_to_utf8(caption) + "\"";
+    return "a palette";
 }
 
 void Palette::insertPanel(Panel* panel, TabGroupControl* group, bool below)

@@ -64,6 +64,9 @@ public:
 
     void setPaletteLayout(LayoutObject* node) { mLayoutObject = node; }
     virtual LayoutObject* getLayoutObject() const { return mLayoutObject; }
+    /// Names the palette in a line of the log: by the files of its panels and bars, or else by the file it was loaded
+    /// from, its id or its caption.
+    std::string nameForLog() const;
     /// These move the panel into a new tab group next to `group`, which may be null.
     void insertPanelAbove(Panel* panel, TabGroupControl* group) { insertPanel(panel, group, false); }
     void insertPanelBelow(Panel* panel, TabGroupControl* group) { insertPanel(panel, group, true); }

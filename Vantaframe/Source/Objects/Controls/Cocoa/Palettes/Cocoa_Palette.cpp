@@ -219,7 +219,9 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     Object::moveAndSize(x, y, width, height);
     if (!mWindow)
         return;
-    mWindow->setFrame(TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare));
+    std::string name = nameForLog();
+    mWindow->setFrame(TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name));
+    mWindow->setNameForLog(std::move(name));
     invalidate();
 }
 

@@ -92,17 +92,18 @@ void TAPalette::setAutohides(bool autohides)
 
 Rect TAPalette::constrainFrameRect(const Rect& frame, const std::optional<Screen>& screen) const
 {
-    return constrainFrameRect(frame, screen, kVisibleShare);
+    return constrainFrameRect(frame, screen, kVisibleShare, mNameForLog);
 }
 
-Rect TAPalette::constrainFrameRect(Rect frame, std::optional<Screen> screen, double tolerance)
+Rect TAPalette::constrainFrameRect(Rect frame, std::optional<Screen> screen, double tolerance, const std::string& name)
 {
     if (!screen)
         screen = screenUnderTitleBar(frame);
     const Rect visible = (screen ? *screen : Screen::firstScreen().value_or(Screen())).visibleFrame;
 
     if (!screen || !frame.intersects(visible)) {
-        Platform::log("constrainFrameRect frameRect totally off screen");
+        Platform::log("constrainFrameRect frameRect totally off screen: " + (name.empty() ? "a palette" : name)
+            + " is put in the middle of the screen.");
         frame = centeredIn(visible, frame.size);
     }
     if (tolerance > rectarea(frame.intersected(visible)) / rectarea(frame))

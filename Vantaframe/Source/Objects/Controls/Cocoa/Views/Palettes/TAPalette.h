@@ -33,10 +33,12 @@ public:
 
     Platform::Rect constrainFrameRect(
         const Platform::Rect& frame, const std::optional<Platform::Screen>& screen) const override;
-    /// Centres a frame that is on no screen. One of which less than `tolerance` shows is drawn a quarter of the way
-    /// back, or all the way when the tolerance is 1.
+    /// Centres a frame that is on no screen, with a line in the log that names the palette as `name` says. One of
+    /// which less than `tolerance` shows is drawn a quarter of the way back, or all the way when the tolerance is 1.
     static Platform::Rect constrainFrameRect(
-        Platform::Rect frame, std::optional<Platform::Screen> screen, double tolerance);
+        Platform::Rect frame, std::optional<Platform::Screen> screen, double tolerance, const std::string& name = {});
+    /// What the log calls the palette: "the palette of "Panels/Color.xml"".
+    void setNameForLog(std::string name) { mNameForLog = std::move(name); }
 
     /// Keys go on to the application, Tab and Return included.
     void keyDown(const Platform::Event& event) override
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<TACloseButton> mCloseButton;
     bool mAutohides = false;
     bool mHasFixedHeight = false;
+    std::string mNameForLog;
 };
 
 } // namespace Tavon::Ardenix
