@@ -1,11 +1,14 @@
 #include "Tests/Gallery/GalleryTest.h"
 
+#include "Platform/Views/Controls/Control.h"
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screenshot.h"
 #include "Tests/Support/User.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/ChoiceButton.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Text/Cocoa_Label.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
 #include "Vantakit/Public/FileIterator.h"
 
@@ -90,6 +93,33 @@ TEST_F(GalleryTest, ADisabledRadioButtonIsDimmedNotGone)
     };
     const Platform::Color panel = Platform::Color::fromRGB(0x3C / 255.0, 0x3F / 255.0, 0x43 / 255.0);
     EXPECT_GT(distance(user.pixel(Spot(*isometric, {9, 10})), panel), 0.1);
+}
+
+TEST_F(GalleryTest, TheComboBoxWritesInTheListsFont)
+{
+    auto* combo = dynamic_cast<Framework::Cocoa::ICocoaObject*>(
+        Framework::ItemFactory::instance()->findObjectById("lists-paper"));
+    ASSERT_NE(combo, nullptr);
+    const auto* button = dynamic_cast<const Platform::Control*>(combo->view());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->font().pointSize(),
+        Platform::Font::systemFontForControlSize(Platform::ControlSize::Regular).pointSize());
+}
+
+TEST_F(GalleryTest, ALinkLightsUpUnderThePointer)
+{
+    User user;
+    user.settle();
+    Framework::IFrameworkObject* reset = Framework::ItemFactory::instance()->findObjectById("stroke-reset");
+    ASSERT_NE(reset, nullptr);
+    auto* label = dynamic_cast<TALabel*>(dynamic_cast<Framework::Cocoa::ICocoaObject*>(reset)->view());
+    ASSERT_NE(label, nullptr);
+    user.hover(Platform::Point(1000, 500));
+    const Platform::Color resting = label->textColor();
+    user.hover(*reset);
+    EXPECT_NE(label->textColor(), resting);
+    user.hover(Platform::Point(1000, 500));
+    EXPECT_EQ(label->textColor(), resting);
 }
 
 TEST_F(GalleryTest, AnExtraUIFileMustBuildSomething)
