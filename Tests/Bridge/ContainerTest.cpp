@@ -1,5 +1,6 @@
 #include "Examples/Host/PlainWindow.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Containers/Cocoa_Container.h"
 #include "Vantaframe/Source/Objects/Controls/MouseResponder.h"
 #include "Vantaframe/Source/Objects/Controls/ObjectWithCornersFromAppDefaut.h"
 
@@ -35,6 +36,22 @@ TEST_F(ContainerTest, OffsetsAddUpAndTheViewsGoIntoTheNearestRealView)
     ui["outer"].removeChild(inner.get());
     EXPECT_TRUE(windowView.subviews().empty());
     EXPECT_EQ(inner->getChildren().size(), 1u);
+}
+
+TEST_F(ContainerTest, AChildTakenOutTakesOnlyItsOwnViewAndTheContainerAnswersWithItsParentsView)
+{
+    auto& ui = show(R"(<container id="group"><button id="gone"/><button id="stays"/></container>)");
+    auto& group = ui.get<Framework::Cocoa::Container>("group");
+    Platform::View& windowView = ui.view("stays");
+    EXPECT_EQ(group.view(), windowView.superview());
+    EXPECT_EQ(group.superview(), group.view());
+    EXPECT_EQ(group.containerView(), group.view());
+
+    const std::unique_ptr<Framework::Object> gone(&ui["gone"]);
+    group.removeChild(gone.get());
+    EXPECT_EQ(ui.view("stays").superview(), group.view());
+    EXPECT_EQ(group.view()->subviews().size(), 1u);
+    EXPECT_EQ(gone->getParentPtr(), nullptr);
 }
 
 TEST_F(ContainerTest, ShowsAndHidesEveryChildAndSoWritesTheirSources)

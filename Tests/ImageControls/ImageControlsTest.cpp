@@ -69,6 +69,14 @@ TEST_F(ImageControlsTest, AShortPressClicksALongOneHoldsOnceAndLeavingCallsBothO
     EXPECT_THAT(commands, ElementsAre("click", "hold"));
 }
 
+TEST_F(ImageControlsTest, ATriangleWhoseColoursTheThemeLeavesOutIsDarkGrey)
+{
+    uiFiles.write("Images/Green.png", solidPNG(24, 24, 0xFF00FF00));
+    auto& ui = show(R"(<image-button id="b" src="Green.png" width="24" height="24" disclosure-triangle="true"/>)");
+    EXPECT_EQ(user.pixel({ui["b"], {23, 22.5}}), Platform::Color::fromRGB(63 / 255.0, 62 / 255.0, 62 / 255.0));
+    EXPECT_EQ(user.pixel({ui["b"], {5, 5}}).green(), 1);
+}
+
 TEST_F(ImageControlsTest, EachGestureRunsItsCommandUnlessTheButtonIsDisabled)
 {
     auto& ui =

@@ -119,4 +119,16 @@ TEST_F(PaletteDockingTest, WithoutAScreenADockHasNoLength)
     EXPECT_EQ(palette.dockSize(3, DockStyle::Right), 0);
 }
 
+TEST_F(PaletteDockingTest, ADockOnAScreenThatIsNotThereIsMeasuredOnTheFirstAndEveryDockStandsOnTheFirst)
+{
+    const auto screens = Platform::Screen::replaceScreens({Platform::Screen{{0, 0, 1440, 900}, {0, 0, 1440, 877}},
+        Platform::Screen{{1440, 0, 1000, 800}, {1440, 0, 1000, 800}}});
+    auto& palette = loadPalette(R"(width="200" height="100")");
+    const Utility::Point frame = palette.getPadding();
+    EXPECT_EQ(palette.dockSize(1, DockStyle::Top), 1000 - frame.x);
+    EXPECT_EQ(palette.dockSize(2, DockStyle::Top), 1440 - frame.x);
+    EXPECT_EQ(palette.dockOrigin(1, DockStyle::Bottom), Utility::Point(0, 877 - 100 - frame.y));
+    EXPECT_EQ(palette.dockOrigin(1, DockStyle::Fill), Utility::Point(0, 0));
+}
+
 } // namespace Tavon::Ardenix::Testing

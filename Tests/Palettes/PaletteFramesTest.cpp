@@ -1,6 +1,7 @@
 #include "Tests/Palettes/PalettesTest.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_TemporalPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TACloseButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAEnhanceablePaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATemporalPaletteView.h"
 
@@ -66,6 +67,57 @@ TEST_F(PaletteFramesTest, TheStyleDecidesTheBorderAndWhatTheMouseCanDo)
         EXPECT_EQ(palette.getObjectRect(), Rect(moves ? 350 : 300, 300, resizes ? 230 : 200, 100));
         palette.hide();
     }
+}
+
+TEST_F(PaletteFramesTest, EachFrameShowsTheCursorOfWhatThePointerCanDoThere)
+{
+    auto& round = loadTemporal({});
+    round.show();
+    for (const auto& [x, y, cursor] : {std::tuple{184.0, 100.0, 400}, {198, 190, 149}, {100, 100, -1}}) {
+        user.hover(spotIn(windowOf(round), x, y));
+        EXPECT_EQ(host.cursorId(), cursor) << x << ", " << y;
+    }
+    round.hide();
+
+    auto& bar = loadPalette(R"(x="300" y="300" width="200" height="100" style="orientation:horizontal;")");
+    bar.show();
+    const Platform::Size size = windowOf(bar).frame().size;
+    for (const auto& [x, y] :
+        {std::pair{size.width - 1, 50.0}, {100, size.height - 1}, {size.width - 1, size.height - 1}}) {
+        user.hover(spotIn(windowOf(bar), x, y));
+        EXPECT_EQ(host.cursorId(), ICursorServices::kNoCursor) << x << ", " << y;
+    }
+}
+
+TEST_F(PaletteFramesTest, AnEnhancedHeaderCentresItsButtonsAndADoubleClickBelowItCollapsesNothing)
+{
+    start(palette(300, 200, group(panel("A")), R"(enhanceable="true")"));
+    auto& palette = dynamic_cast<Framework::Cocoa::Palette&>(paletteOf("A"));
+    palette.setEnhanced(true);
+    const TAEnhanceablePaletteView& header = headerOf("A");
+    EXPECT_EQ(header.paletteViewOrigin(), Platform::Point(2, 26));
+    for (const Platform::View* button :
+        std::initializer_list<const Platform::View*>{header.contextMenuButtonView(), windowOf("A").closeButton()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->frame().y(), (24 - button->frame().height()) / 2);
+    }
+
+    const double height = windowOf("A").frame().height();
+    user.doubleClick(spotIn(windowOf("A"), 100, 25));
+    EXPECT_FALSE(palette.isCollapsed());
+    EXPECT_EQ(windowOf("A").frame().height(), height);
+    user.doubleClick(spotIn(windowOf("A"), 100, 23));
+    EXPECT_TRUE(palette.isCollapsed());
+    EXPECT_EQ(header.paletteViewPadding(), Platform::Size(4, 24));
+}
+
+TEST_F(PaletteFramesTest, ATemporalPaletteIsCentredInWholePixelsAndItsRingTakesItsRadiiFromTheWidth)
+{
+    host.setScreenRect({0, 0, 1441, 900});
+    auto& palette = load(R"(<temporal-palette id="t" width="200" height="120"/>)").get<TemporalPalette>("t");
+    EXPECT_EQ(palette.getObjectRect(), Rect(620, 390, 200, 120));
+    for (const auto& [x, inRing] : {std::pair{180, false}, {181, true}, {187, true}, {188, false}})
+        EXPECT_EQ(palette.isCursorInResizeArea(x, 60), inRing) << x;
 }
 
 TEST_F(PaletteFramesTest, DocksLieFlatSideBySide)

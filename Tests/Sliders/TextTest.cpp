@@ -238,6 +238,19 @@ TEST_F(MaskedEditTest, ALiveFieldWritesEveryKeyAndGoesOnFollowingTheHost)
     EXPECT_EQ(field.stringValue(), "Chalk");
 }
 
+TEST_F(MaskedEditTest, TheArrowsOfAFieldOfTextMoveTheInsertionPointAndStepNothing)
+{
+    auto& name = host.addSource("name", L"Ink");
+    auto& field = edit(R"(data-source="name")");
+    user.type("abc");
+    user.pressKey(Key::UpArrow);
+    EXPECT_EQ(field.currentEditor()->selectedRange().location, 0u);
+    user.pressKey(Key::DownArrow);
+    EXPECT_EQ(field.currentEditor()->selectedRange().location, 3u);
+    EXPECT_EQ(field.stringValue(), "abc");
+    EXPECT_EQ(name.getValue(), L"Ink");
+}
+
 TEST_F(MaskedEditTest, InACommaLocaleANumberShowsAndTakesTheCommaAndNoPointsBetweenThousands)
 {
     auto& size = host.addSource("size", 1234.5f);
