@@ -332,6 +332,11 @@ TEST_F(PanelDraggingTest, TheLastBarIsTornOutOfItsDockByItsGrip)
     EXPECT_EQ(drop({object("Tools"), {60, 10}}, kThinAir), "top(Tools)");
     EXPECT_EQ(drop({object("Tools"), {4, 10}}, kThinAir), "palette(Tools)");
     EXPECT_TRUE(isOnScreen("Tools"));
+
+    // Near the right side of the screen, its new palette is moved onto it.
+    start(dock("top", bar("Tools")));
+    EXPECT_EQ(drop({object("Tools"), {4, 10}}, Point(1890, 500)), "palette(Tools)");
+    EXPECT_TRUE(liesWhollyOnScreen("Tools"));
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -4,7 +4,9 @@
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Containers/TAGroupBoxController.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix {
@@ -93,9 +95,12 @@ Framework::GroupBox* TAGroupBoxView::groupBox() const
 void TAGroupBoxView::dockObjectsAtPoint(Platform::Point point)
 {
     const Framework::GroupBox* box = groupBox();
-    if (box && box->getLayoutObject())
-        Framework::LayoutManager::instance()->createNewPalette(
-            cornerAbove(point, box->Height()), box->getLayoutObject());
+    Framework::PaletteLayout* made = box && box->getLayoutObject()
+        ? Framework::LayoutManager::instance()->createNewPalette(
+            cornerAbove(point, box->Height()), box->getLayoutObject())
+        : nullptr;
+    if (Framework::Palette* palette = made ? made->getPalette() : nullptr)
+        keepOnScreen(*palette);
 }
 
 } // namespace Tavon::Ardenix
