@@ -2,6 +2,7 @@
 // cases of the placing are shown with a picture button of the tests' own put in its place.
 
 #include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
+#include "Platform/Views/Controls/TextField.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
@@ -82,6 +83,26 @@ TEST_F(PopupTest, TheToggleSourceStartsAsItsDefaultSaysAndTheSimpleButtonDrivesI
         EXPECT_FALSE(source->getValue()) << "Escape closes the content";
     }
     EXPECT_EQ(load("<popup id='q' toggle='default:true;'/>").get<Popup>("q").toggleSource(), nullptr);
+}
+
+TEST_F(PopupTest, EscapeGivesUpAnEditBeforeItClosesTheContent)
+{
+    auto& name = host.addSource("name", L"Oil");
+    auto& ui = show(R"(<container width="200" height="60" flow="equal-vertical">
+        <popup id='p' content='Brushes.xml' toggle='data-source:shown;'/>
+        <masked-edit id="name" data-source="name" height="22"/></container>)");
+    auto* shown = DataBinding::typedSource<bool>(ui.get<Popup>("p").toggleSource());
+    ASSERT_NE(shown, nullptr);
+    shown->setValue(true, nullptr);
+
+    user.click(ui["name"]);
+    user.type("Ink");
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_EQ(ui.view<Platform::TextField>("name").stringValue(), "Oil");
+    EXPECT_EQ(name.getValue(), L"Oil");
+    EXPECT_TRUE(shown->getValue());
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(shown->getValue());
 }
 
 TEST_F(PopupTest, AClickPlacesTheContentAtTheButtonWithinTheScreen)

@@ -1,4 +1,6 @@
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Utility/EscapeWatch.h"
 
 #include <algorithm>
@@ -29,10 +31,18 @@ bool isPlainEscape(const Platform::Event& key)
         && !key.hasModifier(kShiftKeyMask | kControlKeyMask | kOptionKeyMask | kCommandKeyMask);
 }
 
+/// An edit in progress takes Escape for itself, to give the edit up.
+bool isEditing()
+{
+    const Platform::Window* key = Platform::Application::shared().keyWindow();
+    const auto* field = key ? dynamic_cast<const Platform::TextField*>(key->firstResponder()) : nullptr;
+    return field && field->currentEditor();
+}
+
 /// Answers whether the key may go on.
 bool offerEscape(const Platform::Event& key)
 {
-    if (!isPlainEscape(key))
+    if (!isPlainEscape(key) || isEditing())
         return true;
     // A closer may end its own watch, or others.
     const std::vector<Closer> asked = watches().closers;
