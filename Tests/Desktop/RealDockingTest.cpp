@@ -153,6 +153,14 @@ TEST_F(RealDockingWithDocksTest, ATabDroppedOnTheSideOfAFullDockStaysOnTheScreen
     EXPECT_FALSE(panel("A").isDocked());
 }
 
+TEST_F(RealDockingWithDocksTest, APaletteLetGoAtTheSideOfAFullDockComesBackOntoTheScreen)
+{
+    drag("A", 6, {1278, 400}, 40);
+    EXPECT_TRUE(eventually([] { return frameOnServer(windowOf("A")).maxX() > 1200 && liesOnScreen("A"); }));
+    EXPECT_FALSE(panel("A").isDocked());
+    EXPECT_EQ(&windowOf("A"), &windowOf("B"));
+}
+
 TEST_F(RealDockingWithDocksTest, ATabDroppedOnTheSideOfADockWithRoomJoinsIt)
 {
     drag("A", 26, {2, 400}, 30);

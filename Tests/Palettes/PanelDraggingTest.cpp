@@ -282,8 +282,11 @@ TEST_F(PanelDraggingTest, APaletteMovedToTheSideOfAFullDockSeesItRefused)
     carry(titleBarOf("D"), kLeftEdge);
     EXPECT_TRUE(indicator().isVisible());
     EXPECT_FALSE(indicatorIsValid());
+    EXPECT_FALSE(liesWhollyOnScreen("D"));
     user.release();
     EXPECT_EQ(outline(), "left([*Tall]) palette([*D])");
+    // It does not stay hanging over the edge.
+    EXPECT_TRUE(liesWhollyOnScreen("D"));
 }
 
 // It draws no line where the tab would go, and the tab becomes a palette of its own where it is dropped.

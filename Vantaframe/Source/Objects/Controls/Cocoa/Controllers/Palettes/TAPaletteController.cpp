@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
@@ -139,7 +140,16 @@ bool TAPaletteController::paletteWindowDragComplete(Point mouseLocation)
     if (isOptionHeld() || !dockableObject() || !screen || screen->index() != 0)
         return false;
     const Utility::Rect drop = translatedRect(*screen, Rect(mouseLocation, {1, 1}));
-    return adapter()->tryDock(drop, 0, translatedRect(*screen, screen->visibleFrame));
+    const Utility::Rect area = translatedRect(*screen, screen->visibleFrame);
+    Framework::Cocoa::Palette& palette = *adapter();
+    const auto alive = palette.livenessToken();
+    const bool answer = palette.tryDock(drop, 0, area);
+
+    // Let go at a side that did not take it, the palette does not stay hanging over the edge of the screen.
+    const bool atASide = Framework::LayoutManager::instance()->DockHitTest(drop, area) != Framework::DockStyle::None;
+    if (alive && atASide && palette.isVisible() && !palette.isDocked())
+        PanelDragSource::keepOnScreen(palette);
+    return answer;
 }
 
 void TAPaletteController::windowWillClose(Platform::Window&)

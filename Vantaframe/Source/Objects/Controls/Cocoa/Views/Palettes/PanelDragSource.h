@@ -61,14 +61,16 @@ public:
     /// What no view has taken is docked or torn off, unless the user cancelled the drag.
     void draggingSessionEnded(Platform::Point point, Platform::DragOperation operation) override;
 
+    /// Moves a palette that a drop has made, grown or left at a side onto the visible frame of its screen, as far as it
+    /// fits.
+    static void keepOnScreen(Framework::Palette& palette);
+
 protected:
     /// The image starts over the view.
     static void startSession(
         Platform::View& view, const Platform::Image& image, const Platform::Event& event, const char* type);
     /// The top left corner, as the layout counts, of something that high which stands on a point of the screen.
     static Utility::Point cornerAbove(Platform::Point point, int height);
-    /// Moves a palette that a drop has made or grown onto the visible frame of its screen, as far as it fits.
-    static void keepOnScreen(Framework::Palette& palette);
 };
 
 } // namespace Tavon::Ardenix
