@@ -121,7 +121,8 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
 TEST_F(LayoutFileTest, APaletteOffTheScreenIsNamedInTheLog)
 {
     writeUI("Framework/Wheel.xml", R"(<palette id="wheel" width="80" height="80"/>)");
-    start(palette(-5000, -3000, bar("Tools")) + R"(<load path="Wheel.xml" bounds="x:9000;y:9000;width:80;height:80"/>)");
+    start(
+        palette(-5000, -3000, bar("Tools")) + R"(<load path="Wheel.xml" bounds="x:9000;y:9000;width:80;height:80"/>)");
     EXPECT_TRUE(logged(R"(totally off screen: the palette of "Tools.xml" is put in the middle of the screen.)"));
     EXPECT_TRUE(logged(R"(totally off screen: the palette "wheel")"));
     EXPECT_TRUE(isOnScreen("Tools"));
