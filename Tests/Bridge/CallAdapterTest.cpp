@@ -6,6 +6,7 @@
 #include "Platform/Views/Controls/Button.h"
 #include "Platform/Views/Delegation.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/CocoaBridge/TAObjectController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAScrollView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/TAView.h"
@@ -287,6 +288,31 @@ TEST_F(CallAdapterTest, TheFourCommonStatesFollowTheHostsSources)
     ui["box"].enable();
     EXPECT_TRUE(shown.getValue());
     EXPECT_FALSE(busy.getValue());
+}
+
+// The model stays disabled for a modal dialog whatever the host asks meanwhile, and so does the view.
+TEST_F(CallAdapterTest, TheViewFollowsTheModelsStateAfterEveryStateCall)
+{
+    auto& snap = host.addSource("snap", false);
+    auto& allowed = host.addSource("allowed", true);
+    auto& ui = show(R"(<checkbox id="box" caption="Snap" data-source="snap" enabled="data-source:allowed"/>)");
+    const auto& box = ui.view<Platform::Button>("box");
+
+    ui.root().notify(Framework::Messages::kShowModalDialog);
+    for (const auto& call : {&Framework::IFrameworkObject::enable, &Framework::IFrameworkObject::disable,
+             &Framework::IFrameworkObject::enable}) {
+        (ui["box"].*call)();
+        EXPECT_FALSE(ui["box"].isEnabled());
+        EXPECT_FALSE(box.isEnabled());
+        user.click(ui["box"]);
+        EXPECT_FALSE(snap.getValue());
+    }
+
+    ui.root().notify(Framework::Messages::kCloseModalDialog);
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_TRUE(allowed.getValue());
+    user.click(ui["box"]);
+    EXPECT_TRUE(snap.getValue());
 }
 
 TEST_F(CallAdapterTest, APlainViewsToolTipFollowsItsTextAndItsSize)

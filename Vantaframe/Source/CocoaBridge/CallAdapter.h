@@ -122,30 +122,31 @@ public:
         installView();
     }
 
-    // The model goes first. It writes a source, whose listeners may come back here, or delete the control.
+    // The model goes first. It writes a source, whose listeners may come back here, or delete the control. What it ends
+    // with is what the view shows: a modal dialog, for one, keeps it disabled whatever it was asked.
 
     void show() override
     {
         if (survives([this] { Model::show(); }))
-            mBindable.hidden.set(false);
+            mBindable.hidden.set(!this->Object::isVisible());
     }
 
     void hide() override
     {
         if (survives([this] { endEditingInWindow(); }) && survives([this] { Model::hide(); }))
-            mBindable.hidden.set(true);
+            mBindable.hidden.set(!this->Object::isVisible());
     }
 
     void enable() override
     {
         if (survives([this] { Model::enable(); }))
-            mBindable.enabled.set(true);
+            mBindable.enabled.set(this->Object::isEnabled());
     }
 
     void disable() override
     {
         if (survives([this] { Model::disable(); }))
-            mBindable.enabled.set(false);
+            mBindable.enabled.set(this->Object::isEnabled());
     }
 
     void setCaption(const std::wstring& caption) override
