@@ -379,6 +379,20 @@ TEST_F(WindowSystemTest, ModalDialogOverAModalDialogOfTheHostsGetsTheInput)
     EXPECT_EQ(hostsKeys, 1);
 }
 
+// A window that cannot be minimised or resized asks the window manager for no such buttons; where it shows them anyway,
+// they do nothing.
+TEST_F(WindowSystemTest, DialogOfAFixedSizeStaysWhereItIsWhateverTheWindowManagerOffers)
+{
+    const auto dialog = std::make_shared<Window>(Rect(400, 250, 300, 120), Window::Titled | Window::Closable);
+    show(*dialog);
+    const std::string id = std::to_string(widgetOf(*dialog)->winId());
+    for (const std::string& request : {"windowminimize " + id, "windowsize " + id + " 600 400"}) {
+        xdotool(request + " sleep 0.5");
+        EXPECT_TRUE(eventually([&] { return widgetOf(*dialog)->windowHandle()->isExposed(); })) << request;
+        EXPECT_EQ(dialog->frame().size, Size(300, 120)) << request;
+    }
+}
+
 TEST_F(WindowSystemTest, TitledWindowFollowsTheWindowManager)
 {
     xdotool("windowsize " + std::to_string(widgetOf(*mainWindow)->winId()) + " 700 500");

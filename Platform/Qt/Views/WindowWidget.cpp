@@ -85,7 +85,24 @@ bool WindowWidget::event(QEvent* event)
     const bool isGeometry = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     if (mWindow && isGeometry && event->spontaneous())
         mGeometryChanged();
+    if (mWindow && event->type() == QEvent::WindowStateChange)
+        refuseStateOfNoButton();
     return QWidget::event(event);
+}
+
+// Not every window manager leaves out the buttons that a window asks it not to show; those of a window that cannot be
+// minimised or resized do nothing, then, as they would be greyed.
+void WindowWidget::refuseStateOfNoButton()
+{
+    if (!mWindow->hasStyle(Window::Titled))
+        return;
+    Qt::WindowStates refused;
+    refused.setFlag(Qt::WindowMinimized, !mWindow->hasStyle(Window::Miniaturizable));
+    refused.setFlag(Qt::WindowMaximized, !mWindow->hasStyle(Window::Resizable));
+    if (windowState() & refused) {
+        QMetaObject::invokeMethod(
+            this, [this, refused] { setWindowState(windowState() & ~refused); }, Qt::QueuedConnection);
+    }
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event)

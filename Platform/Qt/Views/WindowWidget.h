@@ -33,6 +33,8 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    void refuseStateOfNoButton();
+
     Window* mWindow;
     std::function<void()> mGeometryChanged;
     bool mIsDisplayScheduled = false;
