@@ -218,9 +218,12 @@ std::optional<double> QtWindow::titleBarHeight() const
     // Nothing draws a title bar offscreen. Elsewhere the window manager tells once it has framed the window.
     if (QGuiApplication::platformName() == "offscreen")
         return 0;
+    // A window manager frames a window before it shows it: one that shows without a frame has none.
     const QWindow* handle = mWidget->windowHandle();
     const int height = handle ? handle->frameMargins().top() : 0;
-    return height > 0 ? std::optional<double>(height) : std::nullopt;
+    if (height > 0 || (handle && handle->isExposed()))
+        return height;
+    return std::nullopt;
 }
 
 void QtWindow::scheduleDisplay()
