@@ -3,6 +3,7 @@
 #include "Platform/Views/Menus/Menu.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
@@ -565,6 +566,42 @@ TEST_F(LayerListTest, TheMenuComesFromTheGUIDThatTheSourceNames)
     EXPECT_EQ(outline.menu()->numberOfItems(), 2);
     guid.setValue("", nullptr);
     EXPECT_EQ(outline.menu()->numberOfItems(), 2);
+}
+
+TEST_F(LayerListTest, TheListsMenuOpensOnlyForARightClickWithoutControlOrOption)
+{
+    uiFiles.write("CommandBars.xml",
+        "<uiConfig><commandBars><commandBarData type='menu' guid='LayersMenu'><item guidRef='Merge'/>"
+        "<item guidRef='Flatten'/></commandBarData></commandBars></uiConfig>");
+    auto& ui = show(R"(<layerview id="layers" width="240" height="200" data-source="layers" menu-guid="LayersMenu"/>)");
+    tree.addLayer(L"Background");
+    user.settle();
+    auto& outline = ui.get<Framework::Cocoa::LayerView>("layers").controller()->layerOutlineView();
+    int menus = 0;
+    user.whenBlocked([&] {
+        ++menus;
+        EXPECT_EQ(openMenuItems(), (std::vector<std::string>{"Merge", "Flatten"}));
+        dismissMenu();
+    });
+
+    // The list declines the click, and nothing around it may show its menu instead.
+    const struct {
+        Platform::ModifierFlags keys;
+        int menus;
+    } cases[] = {
+        {0, 1},
+        {Platform::kOptionKeyMask, 0},
+        {Platform::kControlKeyMask, 0},
+        {Platform::kShiftKeyMask, 1},
+    };
+    for (const auto& each : cases) {
+        menus = 0;
+        user.holdKeys(each.keys);
+        user.rightClick(cellOf<TALayerDetailCellView>(outline, 1, L"Background").nameTextField());
+        user.holdKeys(0);
+        EXPECT_EQ(menus, each.menus) << each.keys;
+    }
+    user.whenBlocked({});
 }
 
 } // namespace

@@ -94,8 +94,9 @@ void TAOutlineView::mouseDown(const Event& event)
 std::shared_ptr<Menu> TAOutlineView::menuForEvent(const Event& event)
 {
     const auto judge = layerDelegate();
+    // An empty menu, so that the click does not go on to a view around the outline and show its menu there.
     if (judge && !judge->shouldProcessContextMenuForEvent(event))
-        return nullptr;
+        return mEmptyMenu;
 
     const Point point = locationOf(event);
     const int row = rowAtPoint(point);
