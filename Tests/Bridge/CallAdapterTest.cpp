@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace Tavon::Ardenix::Testing {
 namespace {
 
@@ -195,6 +197,28 @@ TEST_F(CallAdapterTest, WiresWhatTheControllerTakesAndCutsItAllWhenDestroyed)
     EXPECT_EQ(controller->frameworkObject(), nullptr);
     EXPECT_EQ(controller->adapter(), nullptr);
     EXPECT_TRUE(window.view()->subviews().empty());
+}
+
+TEST_F(CallAdapterTest, TheViewIsSetUpWithItsCaptionBeforeItIsWiredAndInserted)
+{
+    struct Watched : CallAdapter<Object, Platform::Button, TAObjectController> {
+        using CallAdapter::CallAdapter;
+
+        void initializeControl() override
+        {
+            seen = {mView->title().utf8(), static_cast<bool>(mView->action()), mView->superview() != nullptr};
+        }
+
+        std::tuple<std::string, bool, bool> seen;
+    };
+
+    auto& watched = *new Watched(&window);
+    watched.setCaption(L"Snap");
+    watched.create();
+    EXPECT_EQ(watched.seen, std::tuple("Snap", false, false));
+    EXPECT_EQ(watched.view()->superview(), window.view());
+    EXPECT_EQ(watched.view()->frame(), Rect());
+    EXPECT_FALSE(watched.view()->isHidden());
 }
 
 TEST_F(CallAdapterTest, LeavesAloneWhatTheViewAlreadyHas)

@@ -1,4 +1,5 @@
 #include "Platform/Views/Controls/PopUpButton.h"
+#include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Tables/TableView.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Popups.h"
@@ -178,6 +179,25 @@ TEST_F(ComboBoxTest, ANumberSourceIsShownAndWrittenThroughTheFormatter)
 
     choose(combo, "3");
     EXPECT_EQ(number.getValue(), 3.0f);
+}
+
+TEST_F(ComboBoxTest, EnabledFlagsGoByPositionSeparatorsIncludedAndOnlyBlackIsDark)
+{
+    host.addList<int>("list", {{0, L"A"}, {1, L"-", false}, {2, L"C"}});
+    host.addSource("texts", TextList{L"--", L" -"});
+    auto& ui = show(R"(<combo id="flags" data-source="list" combobox-appearance="black"/>
+                       <combo id="texts" items="data-source:texts;" combobox-appearance="Black"/>)");
+    const auto& flags = ui.view<Platform::PopUpButton>("flags");
+    ASSERT_EQ(flags.numberOfItems(), 3);
+    EXPECT_TRUE(flags.itemMenu()->itemAtIndex(1)->isSeparatorItem());
+    EXPECT_TRUE(flags.itemMenu()->itemAtIndex(2)->isEnabled());
+    EXPECT_EQ(flags.appearance(), Platform::Appearance::VibrantDark);
+
+    const auto& texts = ui.view<Platform::PopUpButton>("texts");
+    ASSERT_EQ(texts.numberOfItems(), 2);
+    EXPECT_FALSE(texts.itemMenu()->itemAtIndex(0)->isSeparatorItem());
+    EXPECT_FALSE(texts.itemMenu()->itemAtIndex(1)->isSeparatorItem());
+    EXPECT_EQ(texts.appearance(), Platform::Appearance::Standard);
 }
 
 } // namespace

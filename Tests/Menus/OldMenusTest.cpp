@@ -98,4 +98,23 @@ TEST_F(OldMenusTest, ContainersBecomeNumberedMenusWhereAFactoryMakesThem)
     EXPECT_EQ(file.references + more.references, 0);
 }
 
+TEST_F(OldMenusTest, AnItemWhoseFlyoutNamesNoBarIsMarkedButGetsNoContent)
+{
+    describe(bar("top", items({"File"})) + bar("files", items({"Lost", "Open"})),
+        flyout("File", "files") + flyout("Lost", "nowhere") + "<itemData guid='Open'/>");
+    ASSERT_TRUE(keys().InitSCKHandlers());
+
+    NumberedMenus factory;
+    OldMenuContainers(factory).insert("top", true, false);
+    ASSERT_EQ(factory.made.size(), 2U);
+    const NumberedMenu& file = factory.made.front();
+    const NumberedMenu& lost = factory.made.back();
+    using Item = NumberedMenu::Item;
+    EXPECT_THAT(file.items, ElementsAre(Item{L"Lost", 0, lost.id}, Item{L"Open"}));
+    EXPECT_TRUE(lost.items.empty());
+    EXPECT_FALSE(lost.listed);
+    EXPECT_TRUE(file.listed);
+    EXPECT_EQ(keys().GetMenuInfo("Lost").handle, nullptr);
+}
+
 } // namespace Tavon::Ardenix::Testing

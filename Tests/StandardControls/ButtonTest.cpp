@@ -153,6 +153,63 @@ TEST_F(ButtonTest, ThemedCellsDrawTheColoursOfTheirState)
     }
 }
 
+/// Keeps the frames that the title is drawn in.
+template <class Cell>
+struct TitleFrames : Cell {
+    Rect drawTitle(const AttributedString& title, const Rect& frame, View& view) override
+    {
+        last = frame;
+        return Cell::drawTitle(title, frame, view);
+    }
+
+    Rect last;
+};
+
+TEST_F(ButtonTest, ThemedCellsPlaceTheirShapeAndTitleByControlSize)
+{
+    // Along one row of pixels, the last white and the first filled pixel on each side of the shape; then how far the
+    // title is moved. The check box knows one smaller size, the radio button two.
+    struct Case {
+        bool isRadio;
+        ControlSize size;
+        int row;
+        int whiteLeft, filledLeft, filledRight, whiteRight;
+        Point titleOrigin;
+    };
+    const Case cases[] = {
+        {false, ControlSize::Regular, 7, 1, 2, 14, 16, {20.0, -0.5}},
+        {false, ControlSize::Small, 7, 3, 4, 13, 14, {17.0, 0}},
+        {false, ControlSize::Mini, 7, 3, 4, 13, 14, {17.0, 0}},
+        {true, ControlSize::Regular, 7, 0, 2, 15, 17, {20.2, -0.5}},
+        {true, ControlSize::Small, 8, 1, 3, 13, 15, {18.5, 0}},
+        {true, ControlSize::Mini, 6, 3, 5, 12, 14, {17.2, 0}},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(testing::Message() << (shape.isRadio ? "radio " : "check box ") << static_cast<int>(shape.size));
+        const auto radio = std::make_shared<TitleFrames<TARadioButtonCell>>();
+        const auto checkBox = std::make_shared<TitleFrames<TACheckBoxCell>>();
+        TAThemedButtonCell& cell = shape.isRadio ? static_cast<TAThemedButtonCell&>(*radio) : *checkBox;
+        button->setCell(shape.isRadio ? std::shared_ptr<TAThemedButtonCell>(radio) : checkBox);
+        cell.setTitle("Snap");
+        cell.setControlSize(shape.size);
+        cell.setThemed(true);
+        cell.setBackgroundColorStart(Color::blueColor());
+        cell.setBackgroundColorEnd(Color::blueColor());
+
+        const auto at = [&](int x) { return pixel(*button, {static_cast<double>(x), static_cast<double>(shape.row)}); };
+        EXPECT_EQ(at(shape.whiteLeft), Color::whiteColor());
+        EXPECT_EQ(at(shape.filledLeft), Color::blueColor());
+        EXPECT_EQ(at(shape.filledRight), Color::blueColor());
+        EXPECT_EQ(at(shape.whiteRight), Color::whiteColor());
+
+        const Rect title = shape.isRadio ? radio->last : checkBox->last;
+        EXPECT_NEAR(title.x(), shape.titleOrigin.x, 1e-9);
+        EXPECT_NEAR(title.y(), shape.titleOrigin.y, 1e-9);
+        EXPECT_NEAR(title.width(), button->bounds().width() - shape.titleOrigin.x, 1e-9);
+        EXPECT_EQ(title.height(), button->bounds().height());
+    }
+}
+
 } // namespace
 
 } // namespace Tavon::Ardenix::Platform
