@@ -206,6 +206,41 @@ TEST_F(ImageControlsTest, AButtonAlignedToTheTopDrawsAndTakesPressesThere)
     }
 }
 
+TEST_F(ImageControlsTest, BesideItsPictureADoubleOrARightClickReportsNothing)
+{
+    uiFiles.write("Images/Bar.png", solidPNG(40, 20, 0xFF00FF00));
+    auto& ui = show(R"(<image-button id="b" src="Bar.png" width="40" height="40" align="top" onClick="click"
+        onLeftButtonDown="down" onDoubleClick="double" onRightClick="right"/>)");
+    const Spot picture(ui["b"], {20, 5});
+    const Spot bare(ui["b"], {20, 35});
+    user.hover(bare);
+    user.doubleClick(bare);
+    user.rightClick(bare);
+    EXPECT_THAT(commands, ElementsAre());
+
+    user.hover(picture);
+    user.doubleClick(picture);
+    user.rightClick(picture);
+    EXPECT_THAT(commands, ElementsAre("down", "down", "double", "right"));
+}
+
+TEST_F(ImageControlsTest, AStaticImageShowsItsPictureScaledAsItsAttributeSays)
+{
+    // A 100 by 50 picture in a square of 40: whole and centred, or filling the square.
+    const std::pair<const char*, bool> cases[] = {{"", false}, {R"(scale="proportionally")", false},
+        {R"(scale="none")", true}, {R"(scale="independently")", true}};
+    for (const auto& [attributes, fillsTheTop] : cases) {
+        auto& ui =
+            show(std::string(R"(<static-image id="i" src="Wide.png" width="40" height="40" )") + attributes + "/>");
+        const auto isGreen = [&](double y) {
+            const Platform::Color color = user.pixel(Spot(ui["i"], {20, y}));
+            return color.green() > 0.9 && color.red() < 0.1;
+        };
+        EXPECT_EQ(isGreen(3), fillsTheTop) << attributes;
+        EXPECT_TRUE(isGreen(20)) << attributes;
+    }
+}
+
 TEST_F(ImageControlsTest, WithInvisibleTogglingAPressShowsThePictureAsItIsAndIconEnabledPicksTheDisabledOne)
 {
     auto& icons = host.addSource("icons", true);

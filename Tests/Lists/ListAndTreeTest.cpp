@@ -189,5 +189,42 @@ TEST_F(ListAndTreeTest, ARowWithoutANodeIsNoSelection)
     EXPECT_EQ(ui.get<Framework::TreeView>("t").getSelectedItem(), -1);
 }
 
+TEST_F(ListAndTreeTest, AnIndexTheListDoesNotHaveSelectsNothing)
+{
+    auto& selected = host.addSource("selected", 7);
+    auto& ui = show(R"(<list id="l" width="160" height="120" items="A;B;C" selected="data-source:selected;"/>)");
+    auto& table = ui.view<Platform::TableView>("l");
+    EXPECT_EQ(table.selectedRow(), -1);
+    for (const int index : {2, -1, 2, -25536}) {
+        selected = index;
+        EXPECT_EQ(table.selectedRow(), std::max(index, -1)) << index;
+    }
+    user.click(rowOf(table, 0));
+    EXPECT_EQ(selected.getValue(), 0);
+}
+
+TEST_F(ListAndTreeTest, TwoSelectedNodesAreNoSelectionAndNodesTheHostAddsLaterDoNoHarm)
+{
+    Node first(1);
+    Node second(2);
+    Node root(0, {&first, &second});
+    host.addSource<ITreeData*>("root", &root);
+    int reported = 0;
+    host.addResponder("open", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        reported = dynamic_cast<const Framework::TreeViewDoubleClickArguments&>(*arguments).id;
+    });
+    auto& ui = show(R"(<tree id="t" data-source="root" onDoubleClick="open" width="160" height="120"/>)");
+    auto& outline = ui.view<Platform::OutlineView>("t");
+    outline.selectRowIndexes({0, 1});
+    EXPECT_EQ(ui.get<Framework::TreeView>("t").getSelectedItem(), -1);
+
+    Node added(3);
+    root.nodes.push_back(&added);
+    first.nodes.push_back(&added);
+    outline.reloadData();
+    user.doubleClick(rowOf(outline, 0));
+    EXPECT_EQ(reported, 1);
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

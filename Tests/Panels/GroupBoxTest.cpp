@@ -148,5 +148,31 @@ TEST_F(DividerTest, DrawsEachStyleAndNothingWithoutAStroke)
         EXPECT_EQ(colorAt({object(id), point}), color) << id << " at " << point.x;
 }
 
+TEST_F(DividerTest, AVerticalOneDrawsDownItsLeftEdgeAndAThinGripperHasSmallerDots)
+{
+    const auto divider = [&](const std::string& id, const std::string& attributes, int width) {
+        return R"(<divider id=")" + id + R"(" orientation="vertical" length="100" width="value:)"
+            + std::to_string(width) + ";maximum:" + std::to_string(width) + ";\" " + attributes
+            + color("line-color", 0xFF) + color("grip-color", 0xFF00) + "/>";
+    };
+    writePanel("A",
+        divider("line", R"(stroke-width="4")", 20) + divider("dots", R"(stroke-width="6" style="gripper")", 20)
+            + divider("thin", R"(stroke-width="6" style="gripper")", 4),
+        R"(width="200" height="120" flow="left-to-right")");
+    start(palette(100, 100, group(panel("A"), color("background", 0))));
+
+    // The line runs 2 in from the left, with round ends; the dots, 6 apart, lie against the left edge, and 3 wide
+    // in a divider 4 wide.
+    const struct {
+        const char* id;
+        Platform::Point point;
+        unsigned int color;
+    } cases[] = {{"line", {2, 50}, 0xFF}, {"line", {10, 50}, 0}, {"line", {2, 99.5}, 0}, {"dots", {3, 35}, 0xFF00},
+        {"dots", {3, 47}, 0xFF00}, {"dots", {3, 53}, 0}, {"dots", {10, 35}, 0}, {"thin", {0.5, 33.5}, 0xFF00},
+        {"thin", {2.5, 33.5}, 0}, {"thin", {0.5, 40}, 0}};
+    for (const auto& [id, point, color] : cases)
+        EXPECT_EQ(colorAt({object(id), point}), color) << id << " at " << point.x << ", " << point.y;
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

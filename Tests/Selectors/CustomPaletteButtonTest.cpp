@@ -1,3 +1,4 @@
+#include "Platform/Views/Window.h"
 #include "Tests/Support/Pictures.h"
 #include "Tests/Support/WorkspaceTest.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
@@ -136,6 +137,24 @@ TEST_F(CustomPaletteButtonTest, APressThatLeavesOrOnlyArmsAMoveIsJudgedByWhereIt
     brush.disable();
     user.click(brush);
     EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+TEST_F(CustomPaletteButtonTest, AMoveStartsOnceThePointerHasGoneSevenPointsAndEnteringFocusesTheButton)
+{
+    CustomPaletteButton& brush = add("brush", 0);
+    user.hover(brush);
+    EXPECT_EQ(viewOf(brush).window()->firstResponder(), &viewOf(brush));
+
+    for (const double by : {6.0, 6.9, 7.0}) {
+        user.holdKeys(Platform::kShiftKeyMask);
+        user.press(brush);
+        user.dragTo(Spot(brush).movedBy(by, 0));
+        user.holdKeys(0);
+        user.release();
+        const std::vector<std::string> notices = takeNotices();
+        ASSERT_EQ(notices.size(), 1u) << by;
+        EXPECT_EQ(notices.front().starts_with("moveCustomPaletteButton(brush"), by >= 7) << notices.front();
+    }
 }
 
 TEST_F(CustomPaletteButtonTest, AMovedButtonShowsItsIconFadedOrABarePillInTextMode)

@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
 #include "Vantaframe/Source/Objects/Dialogs/Cocoa/Cocoa_NewDialog.h"
 #include "Vantaframe/Source/Objects/Dialogs/Cocoa/DialogController.h"
+#include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 #include <gmock/gmock.h>
 
@@ -352,6 +353,26 @@ TEST_F(SelectorTest, WithoutItsFileItStillShowsItsItem)
     EXPECT_FALSE(picker.isOpen());
     EXPECT_FALSE(picker.findById("oil"));
     EXPECT_TRUE(isNear(user.pixel(picker), kRed));
+}
+
+TEST_F(SelectorTest, ItsTriangleShowsTheStateAndFocusCountsAsThePointerOverIt)
+{
+    auto& ui = show(selector("s") + R"(<label id="far"/>)");
+    auto& view = ui.view<TASelectorView>("s");
+    // The triangle in the lower right corner.
+    const auto triangle = [&] { return user.pixel(Spot(view, {30.5, 1.5})); };
+    user.hover(ui["far"]);
+    EXPECT_EQ(triangle(), colorWithPixel(0x3F3E3E));
+    user.hover(ui["s"]);
+    EXPECT_EQ(triangle(), colorWithPixel(0x0078FF));
+    user.click(ui["s"]);
+    ASSERT_TRUE(ui.get<Selector>("s").isOpen());
+    EXPECT_EQ(triangle(), colorWithPixel(0x066FE5));
+
+    user.click(ui["s"]);
+    user.hover(ui["far"]);
+    ASSERT_EQ(view.window()->firstResponder(), &view);
+    EXPECT_EQ(triangle(), colorWithPixel(0x0078FF));
 }
 
 } // namespace

@@ -373,6 +373,56 @@ TEST_F(SliderTest, ALiveDropDownWritesEveryStepWhileItsPanelIsOpenAndShowsItIsOp
     EXPECT_EQ(value.getValue(), 75);
 }
 
+TEST_F(SliderTest, ADropDownKeepsTheScaleOfItsPressAndAClickBesideItsSliderClosesIt)
+{
+    auto& ui =
+        show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"/><label id="other"/>)");
+    auto& controller = *ui.get<Framework::Cocoa::DropDownSlider>("s").controller();
+    value = 40.0f;
+
+    // Command taken after the press changes nothing: 50 points are a quarter of the range.
+    user.press(ui["s"]);
+    user.holdKeys(kCommandKeyMask);
+    user.dragTo(Spot(ui["s"]).movedBy(50, 0));
+    user.holdKeys(0);
+    user.dragTo(Spot(ui["s"]).movedBy(50, -40));
+    user.release();
+    EXPECT_EQ(value.getValue(), 65);
+    // And Command at one press is not kept for the next.
+    user.drag(ui["s"], Spot(ui["s"]).movedBy(50, -40), kCommandKeyMask);
+    EXPECT_EQ(value.getValue(), 70);
+    user.drag(ui["s"], Spot(ui["s"]).movedBy(-50, -40));
+    EXPECT_EQ(value.getValue(), 45);
+
+    // Left open, the panel closes on a click in itself beside its slider, and keeps the value.
+    user.click(ui["s"]);
+    ASSERT_TRUE(controller.isPopupWindowOpen());
+    const Platform::Rect panel = controller.modernSlider().window()->frame();
+    EXPECT_TRUE(controller.modernSlider().window()->isKeyWindow());
+    user.click(Spot(Platform::Point(panel.origin.x + 3, panel.origin.y + 12)));
+    EXPECT_FALSE(controller.isPopupWindowOpen());
+    EXPECT_EQ(value.getValue(), 45);
+}
+
+TEST_F(SliderTest, TheDropDownButtonDrawsItsTriangleAndBorderInTheColoursOfItsState)
+{
+    // A blue button with a red border and a green triangle, which turn yellow and white when disabled.
+    auto& ui = show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"
+        dds-active-background-start-color="4278190335" dds-active-background-end-color="4278190335"
+        dds-active-border-color="4294901760" dds-active-triangle-color="4278255360"
+        dds-inactive-border-color="4294967040" dds-inactive-triangle-color="4294967295"/><label id="other"/>)");
+    // In the button's coordinates, which run down from its top.
+    const auto at = [&](double x, double y) { return user.pixel(Spot(ui.view("s"), {x, y})); };
+    ASSERT_TRUE(ui.view("s").isFlipped());
+    EXPECT_EQ(at(6, 7), colorWithPixel(0x00FF00));
+    EXPECT_EQ(at(6, 13), colorWithPixel(0x0000FF));
+    EXPECT_EQ(at(0.5, 13), colorWithPixel(0xFF0000));
+
+    ui["s"].disable();
+    EXPECT_EQ(at(6, 7), colorWithPixel(0xFFFFFF));
+    EXPECT_EQ(at(0.5, 13), colorWithPixel(0xFFFF00));
+}
+
 } // namespace
 
 } // namespace Tavon::Ardenix::Testing

@@ -274,6 +274,26 @@ TEST_F(MaskedEditTest, InACommaLocaleANumberShowsAndTakesTheCommaAndNoPointsBetw
     EXPECT_EQ(text("pixels"), "1234.5 px");
 }
 
+TEST_F(MaskedEditTest, TheBorderLiesInsideTheBoundsAndTakesTheColourOfTheFocus)
+{
+    // Red without the keyboard, blue with it, over a green field.
+    const std::string colours = R"( border-color="16711680" keyboard-focused-border-color="255"
+        background-active-start-color="65280" background-active-end-color="65280" width="80" height="24"/>)";
+    auto& ui = show(R"(<masked-edit id="thick" border-thickness="2")" + colours
+        + R"(<masked-edit id="none" border-thickness="0")" + colours);
+    const auto at = [&](const char* id, double x) { return user.pixel(Spot(ui.view(id), {x, 12})); };
+
+    EXPECT_EQ(at("thick", 0.5), colorWithPixel(0xFF0000));
+    EXPECT_EQ(at("thick", 1.5), colorWithPixel(0xFF0000));
+    EXPECT_EQ(at("thick", 2.5), colorWithPixel(0x00FF00));
+    EXPECT_EQ(at("none", 0.5), colorWithPixel(0x00FF00));
+
+    user.click(ui["thick"]);
+    ASSERT_TRUE(ui.view<TATextField>("thick").isFocused());
+    EXPECT_EQ(at("thick", 1.5), colorWithPixel(0x0000FF));
+    EXPECT_EQ(at("thick", 2.5), colorWithPixel(0x00FF00));
+}
+
 TEST_F(MaskedEditTest, ACommitMayDeleteTheField)
 {
     auto& name = host.addSource("name", L"");
