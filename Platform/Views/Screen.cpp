@@ -45,6 +45,30 @@ std::optional<Screen> Screen::screenOfRect(const Rect& rect)
     return best;
 }
 
+std::optional<Size> Screen::largestVisibleSize()
+{
+    const auto all = screens();
+    if (all.empty())
+        return std::nullopt;
+    Size largest;
+    for (const Screen& screen : all) {
+        largest.width = std::max(largest.width, screen.visibleFrame.width());
+        largest.height = std::max(largest.height, screen.visibleFrame.height());
+    }
+    return largest;
+}
+
+std::optional<Size> Screen::extent()
+{
+    const auto all = screens();
+    if (all.empty())
+        return std::nullopt;
+    Rect bounds = all.front().frame;
+    for (const Screen& screen : all)
+        bounds = bounds.united(screen.frame);
+    return bounds.size;
+}
+
 Handle Screen::replaceScreens(std::vector<Screen> screens)
 {
     return Handle([previous = std::exchange(sReplacement, std::move(screens))] { sReplacement = previous; });

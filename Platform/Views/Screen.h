@@ -22,6 +22,10 @@ struct Screen {
     static std::optional<Screen> mainScreen();
     /// The screen that shows most of the rectangle; none if it lies outside them all.
     static std::optional<Screen> screenOfRect(const Rect& rect);
+    /// The widest and the tallest of the visible frames: no palette, panel or bar can show more. None without screens.
+    static std::optional<Size> largestVisibleSize();
+    /// The size of the smallest rectangle that holds every screen, which no window needs to exceed.
+    static std::optional<Size> extent();
 
     /// Makes `screens` the list for as long as the handle lives.
     static Handle replaceScreens(std::vector<Screen> screens);

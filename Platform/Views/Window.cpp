@@ -149,9 +149,10 @@ void Window::setBackgroundColor(const Color& color)
     setNeedsDisplayInRect({{}, mFrame.size});
 }
 
-void Window::setFrame(const Rect& frame, bool display)
+void Window::setFrame(const Rect& requested, bool display)
 {
     const auto self = retain(this);
+    const Rect frame = withinScreens(requested);
     applyFrame(mVisible ? constrainFrameRect(frame, Screen::screenOfRect(frame)) : frame, FrameOrigin::Program);
     if (display)
         displayIfNeeded();
@@ -220,6 +221,16 @@ void Window::center()
         const Point origin = target->visibleFrame.centered(mFrame.size).origin;
         setFrameOrigin({std::floor(origin.x), std::floor(origin.y)});
     }
+}
+
+// Its backing store would be as large, whatever a file asked of the contents. The top left corner stays.
+Rect Window::withinScreens(const Rect& frame)
+{
+    const auto extent = Screen::extent();
+    if (!extent)
+        return frame;
+    const Size size(std::min(frame.width(), extent->width), std::min(frame.height(), extent->height));
+    return {Point(frame.x(), frame.maxY() - size.height), size};
 }
 
 Rect Window::constrainFrameRect(const Rect& frame, const std::optional<Screen>& screen) const

@@ -78,7 +78,8 @@ public:
     // Geometry
 
     const Rect& frame() const { return mFrame; }
-    /// The frame of a visible window goes through constrainFrameRect(). With `display` it is drawn at once.
+    /// The frame of a visible window goes through constrainFrameRect(). With `display` it is drawn at once. No frame is
+    /// larger than the screens together.
     void setFrame(const Rect& frame, bool display = false);
     void setFrameOrigin(Point origin);
     void setFrameTopLeftPoint(Point topLeft);
@@ -88,6 +89,8 @@ public:
     void center();
     /// Is also asked when the window is shown. By default it keeps a title bar from passing the top of the screen.
     virtual Rect constrainFrameRect(const Rect& frame, const std::optional<Screen>& screen) const;
+    /// No larger than the screens together, with its top left corner where it was.
+    static Rect withinScreens(const Rect& frame);
 
     /// The limits bind the user, not setFrame().
     Size minSize() const { return mMinSize; }

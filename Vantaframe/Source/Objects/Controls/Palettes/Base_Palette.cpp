@@ -17,6 +17,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Menus/Menu.h"
+#include "Vantaframe/Source/Objects/Utility/ScreenLimits.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringTokenizer.h"
@@ -134,6 +135,8 @@ void Palette::readHeaderAttributes(AttributeMap& attributes)
 void Palette::preCreate()
 {
     Object::preCreate();
+    keepWithinScreens(mWidth, ScreenAxis::Horizontal);
+    keepWithinScreens(mHeight, ScreenAxis::Vertical);
     mPaletteTitle = localized(getTitle());
 }
 

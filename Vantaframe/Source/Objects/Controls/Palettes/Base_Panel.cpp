@@ -6,10 +6,13 @@
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/Objects/Utility/ScreenLimits.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/MathUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -54,6 +57,13 @@ void Panel::initializeAttributes(AttributeMap& attributes)
     };
     connect("onModifierChanged", mOnModifierChanged);
     connect("onPanelLoaded", mOnPanelLoaded);
+}
+
+void Panel::preCreate()
+{
+    Object::preCreate();
+    keepWithinScreens(mWidth, ScreenAxis::Horizontal);
+    keepWithinScreens(mHeight, ScreenAxis::Vertical);
 }
 
 bool Panel::isValidDockPosition(const DockStyle& side) const
@@ -178,9 +188,10 @@ void Panel::updateAutoHeight()
     if (!mAutoHeight.getValue())
         return;
 
-    int value = getInitialOffsetY();
-    int minimum = value;
-    int maximum = value;
+    // Summed wider than an int, since each child may be as tall as a file says.
+    std::int64_t value = getInitialOffsetY();
+    std::int64_t minimum = value;
+    std::optional<std::int64_t> maximum = value;
     int gap = 0;
     for (IFrameworkObject* child : mChildren) {
         const Object* object = child->asObject();
@@ -190,10 +201,12 @@ void Panel::updateAutoHeight()
         const UnitValue<int>& height = object->Height();
         value += gap + orZero(isSet(height.value()) ? height.value() : height.minimum());
         minimum += gap + orZero(height.minimum());
-        maximum = isSet(height.maximum()) ? grownBy(maximum, gap + height.maximum()) : kNotSet;
+        maximum = maximum && isSet(height.maximum()) ? std::optional(*maximum + gap + height.maximum()) : std::nullopt;
         gap = getControlSpacingY();
     }
-    mHeight = UnitValue<int>(std::max(value, minimum), minimum, maximum);
+    const std::int64_t largest = largestShownLength(ScreenAxis::Vertical);
+    const auto shown = [largest](std::int64_t length) { return static_cast<int>(std::min(length, largest)); };
+    mHeight = UnitValue<int>(shown(std::max(value, minimum)), shown(minimum), maximum ? shown(*maximum) : kNotSet);
 }
 
 void Panel::setHeightLimits(int minimum, int maximum)

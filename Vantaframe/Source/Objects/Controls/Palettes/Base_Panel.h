@@ -25,6 +25,8 @@ public:
     ~Panel() override;
 
     void initializeAttributes(AttributeMap& attributes) override;
+    /// Keeps the size within what the screens show.
+    void preCreate() override;
     /// Unlike other objects, a panel neither listens to a "data-source" nor binds its pads.
     void postCreate() override { updateAutoHeight(); }
     /// Showing a panel is its tab group's business.

@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/Objects/Utility/ScreenLimits.h"
 
 #include <algorithm>
 
@@ -251,6 +252,8 @@ void TabGroupControl::resize()
         return;
     mWidth = enclosing(mActiveTab->Width(), horizontalPads());
     mActualHeight = enclosing(mActiveTab->Height(), stripHeight());
+    keepWithinScreens(mWidth, ScreenAxis::Horizontal);
+    keepWithinScreens(mActualHeight, ScreenAxis::Vertical);
     mHeight = mCollapsed ? mCollapsedHeight : mActualHeight;
 }
 

@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAEnhanceablePaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/Objects/Utility/ScreenLimits.h"
 #include "Vantakit/Public/MathUtils.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
@@ -216,7 +217,13 @@ Rect Palette::windowFrame() const
 
 void Palette::moveAndSize(int x, int y, int width, int height)
 {
-    Object::moveAndSize(x, y, width, height);
+    // The window, the palette with its frame, is no larger than a screen shows.
+    const Utility::Point frame = getPadding();
+    const auto shown = [](int length, int padding, ScreenAxis axis) {
+        return isSet(length) ? std::min(length, largestShownLength(axis) - padding) : length;
+    };
+    Object::moveAndSize(
+        x, y, shown(width, frame.x, ScreenAxis::Horizontal), shown(height, frame.y, ScreenAxis::Vertical));
     if (!mWindow)
         return;
     std::string name = nameForLog();
