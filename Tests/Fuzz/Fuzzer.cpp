@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace Tavon::Ardenix;
 
@@ -19,6 +21,7 @@ namespace {
 
 const Testing::Fuzz::Kind* gKind = nullptr;
 Example::Gallery* gGallery = nullptr;
+std::vector<std::string> gLog;
 
 } // namespace
 
@@ -43,8 +46,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     setenv("LC_ALL", "C.UTF-8", false);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    // The log says what is wrong with each bad input, which is the answer wanted; the fuzzer need not print it.
-    static const Platform::Handle quiet = Platform::redirectLog([](std::string_view) {});
+    // The log says what is wrong with each bad input, which is the answer wanted; the fuzzer need not print it, but
+    // counts the lines.
+    static const Platform::Handle quiet = Platform::redirectLog([](std::string_view line) {
+        if (gLog.size() < 1000)
+            gLog.emplace_back(line);
+    });
     const Platform::Rect frame{0, 0, 1920, 1080};
     static const Platform::Handle desktop = Platform::Screen::replaceScreens({{frame, frame}});
     const auto folder = std::filesystem::temp_directory_path() / ("vantaframe-fuzz-" + std::to_string(getpid()));
@@ -55,6 +62,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    gKind->feed(*gGallery, {reinterpret_cast<const char*>(data), size});
+    const auto takeLog = [] { return std::exchange(gLog, {}); };
+    const std::string fault =
+        Testing::Fuzz::feedAndCheck(*gKind, *gGallery, {reinterpret_cast<const char*>(data), size}, takeLog);
+    if (!fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -27,6 +27,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -45,25 +46,60 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-/// Writes the input as a file of the user's folder, and returns its path.
+/// Where the files of each input go; emptied before each.
+std::filesystem::path inputFolder(Gallery& gallery)
+{
+    return gallery.host().userPath("Fuzz");
+}
+
+/// A name that stays inside the input's folder, or none.
+bool isSafeName(std::string_view name)
+{
+    const auto isAllowed = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c))
+            || std::string_view("._-/ ").find(c) != std::string_view::npos;
+    };
+    return !name.empty() && name.size() <= 64 && name.front() != '/' && name.find("..") == std::string_view::npos
+        && std::ranges::all_of(name, isAllowed);
+}
+
+/// Writes the input's files into the emptied folder, the first under `name`, and returns the first's path.
 std::string asFile(Gallery& gallery, const std::string& name, std::string_view input)
 {
-    std::string path = gallery.host().userPath("Fuzz/" + name);
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    if (!Platform::replaceFile(path, input))
-        throw std::runtime_error("Cannot write " + path);
-    return path;
+    const auto folder = inputFolder(gallery);
+    std::filesystem::remove_all(folder);
+    std::string first;
+    for (const auto& file : filesOf(input)) {
+        const auto path = folder / (file.name.empty() ? name : file.name);
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        // A later file whose name clashes with a folder, or names one, is left out.
+        const bool written = Platform::replaceFile(path.string(), file.contents);
+        if (first.empty() && !written)
+            throw std::runtime_error("Cannot write " + path.string());
+        if (first.empty())
+            first = path.string();
+    }
+    return first;
+}
+
+/// The first file of the input alone.
+std::string_view mainFile(std::string_view input)
+{
+    return filesOf(input).front().contents;
 }
 
 /// Builds the file's objects in a window of their own, shows and draws them, then closes it all.
-void feedUI(Gallery& gallery, std::string_view input)
+bool feedUI(Gallery& gallery, std::string_view input)
 {
     const std::string path = asFile(gallery, "Input.xml", input);
     auto& factory = *Framework::ItemFactory::instance();
     const auto earlier = factory.topLevelObjects();
+    bool loaded = false;
     {
         Example::PlainWindow window;
-        if (factory.load(path, true, &window)) {
+        loaded = factory.load(path, true, &window);
+        if (loaded) {
             window.open();
             settle();
         }
@@ -76,20 +112,21 @@ void feedUI(Gallery& gallery, std::string_view input)
         delete object;
     }
     settle();
+    return loaded;
 }
 
-void feedTemplate(Gallery& gallery, std::string_view input)
+bool feedTemplate(Gallery& gallery, std::string_view input)
 {
     Framework::TemplateManager templates;
-    templates.loadTemplate(asFile(gallery, "Template.xml", input));
+    return templates.loadTemplate(asFile(gallery, "Template.xml", input));
 }
 
 /// The theme goes into the user's themes and is read with the others, then given to a few controls.
-void feedTheme(Gallery& gallery, std::string_view input)
+bool feedTheme(Gallery& gallery, std::string_view input)
 {
     const std::string path = gallery.host().userPath("UI/Themes/Fuzz.xml");
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    if (!Platform::replaceFile(path, input))
+    if (!Platform::replaceFile(path, mainFile(input)))
         throw std::runtime_error("Cannot write " + path);
     Framework::ControlThemeSet::finalize();
     if (const auto* theme = Framework::ControlThemeSet::instance()->find("fuzz")) {
@@ -105,10 +142,11 @@ void feedTheme(Gallery& gallery, std::string_view input)
     }
     std::filesystem::remove(path);
     Framework::ControlThemeSet::finalize();
+    return true;
 }
 
 /// Reads the layout into a tree of its own, checks the tree and writes it back.
-void feedLayout(Gallery& gallery, std::string_view input)
+bool feedLayout(Gallery& gallery, std::string_view input)
 {
     Framework::LayoutTree tree;
     const std::string path = asFile(gallery, "Layout.xml", input);
@@ -120,44 +158,47 @@ void feedLayout(Gallery& gallery, std::string_view input)
     Framework::createXML(document, tree, L"Fuzz");
     std::string text;
     document.saveToMemory(text);
+    return true;
 }
 
-void feedStrings(Gallery& gallery, std::string_view input)
+bool feedStrings(Gallery& gallery, std::string_view input)
 {
     Utility::String::Table table;
-    table.load(asFile(gallery, "Strings.xml", input), true, true);
+    const bool loaded = table.load(asFile(gallery, "Strings.xml", input), true, true);
     for (const wchar_t* category : {L"Application", L"Menus", L"Palettes"}) {
         std::vector<std::wstring> texts;
         table.getCategory(category, texts);
         static_cast<void>(table.getString(category, 0U) + table.getKey(category, 1U));
     }
+    return loaded;
 }
 
-void feedMenus(Gallery& gallery, std::string_view input)
+bool feedMenus(Gallery& gallery, std::string_view input)
 {
     Framework::MenuDescriptions descriptions;
-    Framework::MenuFileReader(descriptions).read(asFile(gallery, "CommandBars.xml", input));
+    return Framework::MenuFileReader(descriptions).read(asFile(gallery, "CommandBars.xml", input));
 }
 
-void feedKeyTable(Gallery& gallery, std::string_view input)
+bool feedKeyTable(Gallery& gallery, std::string_view input)
 {
-    Framework::ShortcutFileReader::ReadConfigFile(
+    return Framework::ShortcutFileReader::ReadConfigFile(
         asFile(gallery, "ShortcutKeyTable.xml", input), *Framework::CSCKManager::Instance());
 }
 
 /// Opened as the user opens a key set, and read as a stored one too.
-void feedKeySet(Gallery& gallery, std::string_view input)
+bool feedKeySet(Gallery& gallery, std::string_view input)
 {
     Framework::KeySetFormats::fromRecords(input);
-    gallery.framework().SCKManager()->OpenSet(asFile(gallery, "Keys.txt", input), "Fuzz");
+    return gallery.framework().SCKManager()->OpenSet(asFile(gallery, "Keys.txt", input), "Fuzz")
+        != Framework::ISCKManager::kNoKeySet;
 }
 
 /// Each of its presets is selected, one is added and deleted again.
-void feedPresets(Gallery& gallery, std::string_view input)
+bool feedPresets(Gallery& gallery, std::string_view input)
 {
     const std::string path = gallery.host().userPath("Presets/Fuzz.xml");
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    if (!Platform::replaceFile(path, input))
+    if (!Platform::replaceFile(path, mainFile(input)))
         throw std::runtime_error("Cannot write " + path);
     {
         Framework::PresetsSerializer presets(TVXStringUTF8(path).GetWide());
@@ -178,10 +219,11 @@ void feedPresets(Gallery& gallery, std::string_view input)
         presets.DeleteNamedPreset(L"Fuzzed");
     }
     std::filesystem::remove(path);
+    return true;
 }
 
 /// Has the host write one of the sources of the gallery's editors, which are shown in a palette of their own.
-void writeEditorSource(Gallery& gallery, const std::string& source, std::string_view text)
+bool writeEditorSource(Gallery& gallery, const std::string& source, std::string_view text)
 {
     // Shown once: each input would otherwise show another palette of editors, all of them listening to the same
     // sources.
@@ -203,21 +245,22 @@ void writeEditorSource(Gallery& gallery, const std::string& source, std::string_
         throw std::logic_error("The gallery has no source " + source);
     found->setValue(std::string(text), nullptr);
     settle();
+    return true;
 }
 
-void feedLights(Gallery& gallery, std::string_view input)
+bool feedLights(Gallery& gallery, std::string_view input)
 {
-    writeEditorSource(gallery, "lights", input);
+    return writeEditorSource(gallery, "lights", input);
 }
 
-void feedGradient(Gallery& gallery, std::string_view input)
+bool feedGradient(Gallery& gallery, std::string_view input)
 {
-    writeEditorSource(gallery, "gradient-map", input);
+    return writeEditorSource(gallery, "gradient-map", input);
 }
 
-void feedCurve(Gallery& gallery, std::string_view input)
+bool feedCurve(Gallery& gallery, std::string_view input)
 {
-    writeEditorSource(gallery, "curve-red", input);
+    return writeEditorSource(gallery, "curve-red", input);
 }
 
 constexpr Kind kKinds[] = {
@@ -246,6 +289,49 @@ const Kind* findKind(std::string_view name)
 {
     const auto found = std::ranges::find(kKinds, name, &Kind::name);
     return found == std::end(kKinds) ? nullptr : found;
+}
+
+std::vector<InputFile> filesOf(std::string_view input)
+{
+    constexpr std::string_view kMark = "\n--- ";
+    std::vector<InputFile> files;
+    std::string name;
+    while (true) {
+        const auto mark = input.find(kMark);
+        files.push_back({name, input.substr(0, mark)});
+        if (mark == std::string_view::npos)
+            break;
+        input.remove_prefix(mark + kMark.size());
+        const auto lineEnd = input.find('\n');
+        name = std::string(input.substr(0, lineEnd));
+        input.remove_prefix(lineEnd == std::string_view::npos ? input.size() : lineEnd + 1);
+        // A name that could lead out of the folder is replaced.
+        if (!isSafeName(name))
+            name = "Other.xml";
+    }
+    return files;
+}
+
+std::string feedAndCheck(const Kind& kind, Gallery& gallery, std::string_view input,
+    const std::function<std::vector<std::string>()>& takeLog)
+{
+    takeLog();
+    if (kind.feed(gallery, input))
+        return {};
+    const auto log = takeLog();
+    const std::string folder = gallery.host().userPath("");
+    const auto isTelling = [&](const std::string& line) {
+        const bool passedOver = line.find(" does not exist.") != std::string::npos
+            || line.find(" is not included again") != std::string::npos;
+        return line.find(folder) != std::string::npos && !passedOver;
+    };
+    const auto told = std::ranges::count_if(log, isTelling);
+    if (told == 1)
+        return {};
+    std::string lines;
+    for (const auto& line : log)
+        lines += "\n" + line;
+    return "A refused input was told in " + std::to_string(told) + " lines instead of one:" + lines;
 }
 
 } // namespace Tavon::Ardenix::Testing::Fuzz

@@ -39,12 +39,14 @@ std::string contentsOf(const fs::path& path)
 
 class FuzzReplayTest : public GalleryTest {
 protected:
-    /// Feeds each file to its kind. What the framework logs about a bad file is the answer wanted.
+    /// Feeds each file to its kind. What the framework logs about a bad file is the answer wanted, in one line.
     void replay(const Fuzz::Kind& kind, const std::vector<fs::path>& files)
     {
         for (const auto& file : files) {
             SCOPED_TRACE(file.string());
-            EXPECT_NO_THROW(kind.feed(gallery, contentsOf(file)));
+            std::string fault;
+            EXPECT_NO_THROW(fault = Fuzz::feedAndCheck(kind, gallery, contentsOf(file), [] { return takeLog(); }));
+            EXPECT_EQ(fault, "");
             takeLog();
         }
     }

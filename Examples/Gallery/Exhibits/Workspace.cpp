@@ -128,8 +128,8 @@ void addWindowCommands(Gallery& gallery)
     auto& host = gallery.host();
     ILayoutManager& layouts = *gallery.framework().LayoutManager();
     for (const auto& [item, tag] : kWindowItems) {
-        host.addCommand(item, [&gallery, tag] { gallery.framework().ItemFactory()->handleCommand(tag); }).isChecked =
-            [&layouts, tag] { return layouts.getVisibleStatus(tag); };
+        host.addCommand(item, [&gallery, tag = tag] { gallery.framework().ItemFactory()->handleCommand(tag); })
+            .isChecked = [&layouts, tag = tag] { return layouts.getVisibleStatus(tag); };
     }
     host.addCommand("Selectors|MyPalette", [&layouts] { layouts.toggleCustomPalette(myTools(layouts)); }).isChecked =
         [&layouts] { return layouts.isCustomPaletteVisible(0); };
