@@ -29,11 +29,6 @@ protected:
     double steppedDown(double value) const;
     /// The minimum wins when the bounds cross.
     double clamped(double value) const;
-    /// Whether a number that was typed lies within the bounds. One that misses them by no more than the rounding of a
-    /// change of units counts as within, and is clamped.
-    bool admits(double value) const;
-    /// Of the value in the source's units, which is written when the number typed lies within the bounds.
-    bool writeTyped(DataBinding::IDataSource* source, double value) const;
     /// What may stand after a number that is typed.
     virtual std::wstring typedUnit() const { return {}; }
 

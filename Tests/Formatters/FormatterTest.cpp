@@ -150,24 +150,23 @@ TEST_F(FormatterTest, CommittingWhatIsShownChangesNothing)
         EXPECT_EQ(shown(*change, parsed(*change, text)), text);
 }
 
-TEST_F(FormatterTest, ANumberBeyondTheBoundsIsRefusedNotClamped)
+TEST_F(FormatterTest, ANumberBeyondTheBoundsIsClampedIntoThem)
 {
-    constexpr double kRefused = 77;
     const struct {
         std::optional<double> min, max;
         const wchar_t* text;
         double value;
     } cases[] = {
         {{}, {}, L"42", 42},
-        {{}, {}, L"-42", kRefused},
+        {{}, {}, L"-42", 0},
         {5, {}, L"42", 42},
-        {-10, {}, L"42", kRefused},
+        {-10, {}, L"42", 0},
         {-10, {}, L"-10", -10},
-        {-10, {}, L"-42", kRefused},
-        {{}, 0, L"42", kRefused},
+        {-10, {}, L"-42", -10},
+        {{}, 0, L"42", 0},
         {{}, 10, L"10", 10},
-        {{}, 10, L"42", kRefused},
-        {20, 10, L"15", kRefused},
+        {{}, 10, L"42", 10},
+        {20, 10, L"15", 20},
     };
     for (const auto& each : cases) {
         DoubleDataFormatter formatter;
@@ -175,20 +174,21 @@ TEST_F(FormatterTest, ANumberBeyondTheBoundsIsRefusedNotClamped)
             formatter.setMin(*each.min);
         if (each.max)
             formatter.setMax(*each.max);
-        TypedDataSource<double> source(kRefused);
-        EXPECT_EQ(formatter.parse(each.text, &source), each.value != kRefused) << "case " << &each - cases;
+        TypedDataSource<double> source(77);
+        EXPECT_TRUE(formatter.parse(each.text, &source)) << "case " << &each - cases;
         EXPECT_EQ(source.getValue(), each.value) << "case " << &each - cases;
     }
 
-    // The bounds are those of what is shown, and what is shown rounds: the whole range can be typed.
+    // The bounds are in the source's units, whatever the shown number stands for.
     PercentDataFormatter percent;
     percent.setMax(1);
     LogDataFormatter log;
     log.setMax(std::log(10.0));
     for (const auto& [formatter, text, value] :
-        {std::tuple<IDataFormatter&, const wchar_t*, double>{percent, L"100%", 1}, {percent, L"0%", 0.00005},
-            {log, L"10", std::log(10.0)}}) {
-        TypedDataSource<double> source(kRefused);
+        {std::tuple<IDataFormatter&, const wchar_t*, double>{percent, L"100%", 1}, {percent, L"101%", 1},
+            {percent, L"-1", 0}, {percent, L"0%", 0.00005}, {log, L"10", std::log(10.0)},
+            {log, L"1000", std::log(10.0)}}) {
+        TypedDataSource<double> source(77);
         EXPECT_TRUE(formatter.parse(text, &source)) << text;
         EXPECT_NEAR(source.getValue(), value, 1e-6) << text;
     }

@@ -41,12 +41,10 @@ TEST_F(FormatterObjectTest, ControlsWithTheSameSettingsShareOneFormatter)
     EXPECT_EQ(second.GetFormatter<IDataFormatter>(), source->getValue());
     EXPECT_EQ(first.text, L"1.23");
 
-    // The bounds come from the settings: what lies beyond them is refused.
-    EXPECT_FALSE(first.parse(L"99", &value));
-    EXPECT_TRUE(first.parse(L"8", &value));
+    // The bounds come from the settings, the upper one from its source.
+    EXPECT_TRUE(first.parse(L"99", &value));
     EXPECT_EQ(value.getValue(), 8.0);
-    EXPECT_FALSE(first.parse(L"0", &value));
-    EXPECT_TRUE(first.parse(L"0.5", &value));
+    EXPECT_TRUE(first.parse(L"0", &value));
     EXPECT_EQ(value.getValue(), 0.5);
 }
 

@@ -177,7 +177,7 @@ TEST_F(MaskedEditTest, FiltersTypingAndPastingAndCommitsAtReturn)
     EXPECT_EQ(field.stringValue(), "50%");
 }
 
-TEST_F(MaskedEditTest, ANumberThatIsMistypedOrOutOfRangeIsRefusedAndTheFieldShowsTheSourceAgain)
+TEST_F(MaskedEditTest, MistypedTextIsRefusedAndANumberBeyondTheBoundsIsClamped)
 {
     auto& opacity = host.addSource("opacity", 0.6f);
     struct : DataBinding::IDataListener {
@@ -186,8 +186,7 @@ TEST_F(MaskedEditTest, ANumberThatIsMistypedOrOutOfRangeIsRefusedAndTheFieldShow
     } writes;
     writes.listenTo(&opacity, false);
     auto& field = edit(R"(data-source="opacity" format="percent" min="0" max="1" step="0.01")");
-    // The comma cannot be typed, and what is left is more than all.
-    for (const char* typed : {"33,3\n", "101\n", "-1\n", "5%5\n", "1.2.3\t", "\b\n"}) {
+    const auto typeKeys = [&](const char* typed) {
         field.selectText();
         for (const char* key = typed; *key; ++key) {
             if (*key == '\b')
@@ -195,15 +194,29 @@ TEST_F(MaskedEditTest, ANumberThatIsMistypedOrOutOfRangeIsRefusedAndTheFieldShow
             else
                 user.type(std::string(1, *key));
         }
+    };
+    for (const char* typed : {"5%5\n", "1.2.3\t", "-\n", "\b\n"}) {
+        typeKeys(typed);
         EXPECT_EQ(field.stringValue(), "60.0%") << typed;
     }
     EXPECT_EQ(writes.count, 0);
     EXPECT_EQ(opacity.getValue(), 0.6f);
 
-    field.selectText();
-    user.type("33.3\n");
-    EXPECT_NEAR(opacity.getValue(), 0.333, 1e-4);
-    EXPECT_EQ(field.stringValue(), "33.3%");
+    const struct {
+        const char* typed;
+        float value;
+        const char* shown;
+    } numbers[] = {{"101\n", 1, "100.0%"}, {"-1\n", 0, "0.0%"}, {"33.3\n", 0.333f, "33.3%"}};
+    for (const auto& each : numbers) {
+        typeKeys(each.typed);
+        EXPECT_NEAR(opacity.getValue(), each.value, 1e-4) << each.typed;
+        EXPECT_EQ(field.stringValue(), each.shown) << each.typed;
+    }
+
+    // The comma is not taken as it is typed, so the field never shows the text "33,3": what it holds, and commits, is
+    // the number 333.
+    typeKeys("33,3");
+    EXPECT_EQ(field.stringValue(), "333");
 }
 
 TEST_F(MaskedEditTest, AUnitMayStayButCannotBeTyped)

@@ -96,18 +96,6 @@ double MaskedEditDataFormatter::clamped(double value) const
     return std::max(mMin, std::min(value, upperBound()));
 }
 
-bool MaskedEditDataFormatter::admits(double value) const
-{
-    constexpr double kRelativeSlack = 1e-6;
-    const auto slack = [](double bound) { return kRelativeSlack * std::max(1.0, std::abs(bound)); };
-    return value >= mMin - slack(mMin) && value <= upperBound() + slack(upperBound());
-}
-
-bool MaskedEditDataFormatter::writeTyped(IDataSource* source, double value) const
-{
-    return admits(value) && write(source, clamped(value));
-}
-
 double MaskedEditDataFormatter::upperBound() const
 {
     // A negative minimum alone describes the range up to 0.

@@ -52,7 +52,7 @@ std::wstring MonotonicDataFormatter::represent(const IDataSource* source, IForma
 bool MonotonicDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
     const std::optional<double> shown = readInEitherConvention(text, typedUnit());
-    return shown && writeTyped(source, mapping(toFloat(*shown)));
+    return shown && write(source, clamped(mapping(toFloat(*shown))));
 }
 
 bool MonotonicDataFormatter::inputFilter(wchar_t character) const

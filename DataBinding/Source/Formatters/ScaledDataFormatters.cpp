@@ -43,7 +43,7 @@ template <class Real>
 bool ScaledDataFormatter<Real>::parse(const std::wstring& text, IDataSource* source)
 {
     const std::optional<double> shown = wholeNumber(withDecimalPoint(text), getLocale(), typedUnit());
-    return shown && admits(*shown) && write(source, clamped(*shown) * mDataScaleFactor);
+    return shown && write(source, clamped(*shown) * mDataScaleFactor);
 }
 
 template <class Real>

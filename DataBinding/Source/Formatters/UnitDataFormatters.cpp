@@ -12,20 +12,15 @@ using DataBinding::IDataSource;
 
 namespace {
 
-/// The fraction that a percentage stands for, for the bounds, and the one to write.
-struct TypedPercent {
-    double fraction;
-    double written;
-};
-
-std::optional<TypedPercent> typedPercent(const std::wstring& text, const std::wstring& unit)
+/// The fraction that a typed percentage stands for; none when the text is not one number.
+std::optional<double> typedFraction(const std::wstring& text, const std::wstring& unit)
 {
     // Hosts that truncate the fraction to whole percent still get the number that was typed.
     constexpr double kTruncationSlack = 0.005f;
     const std::optional<double> percent = wholeNumber(text, std::locale::classic(), unit);
     if (!percent)
         return std::nullopt;
-    return TypedPercent{*percent / 100.0, (*percent + kTruncationSlack) / 100.0};
+    return (*percent + kTruncationSlack) / 100.0;
 }
 
 } // namespace
@@ -42,8 +37,8 @@ std::wstring PercentDataFormatter::represent(const IDataSource* source, IFormatH
 
 bool PercentDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
-    const auto typed = typedPercent(text, unitText());
-    return typed && admits(typed->fraction) && write(source, clamped(typed->written));
+    const std::optional<double> fraction = typedFraction(text, unitText());
+    return fraction && write(source, clamped(*fraction));
 }
 
 bool PercentDataFormatter::inputFilter(wchar_t character) const
@@ -64,8 +59,8 @@ std::wstring PercentLogDataFormatter::represent(const IDataSource* source, IForm
 
 bool PercentLogDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
-    const auto typed = typedPercent(text, unitText());
-    return typed && admits(typed->fraction + 1.0) && write(source, clamped(typed->written + 1.0));
+    const std::optional<double> fraction = typedFraction(text, unitText());
+    return fraction && write(source, clamped(*fraction + 1.0));
 }
 
 bool PercentLogDataFormatter::inputFilter(wchar_t character) const
@@ -86,7 +81,7 @@ std::wstring DegreeDataFormatter::represent(const IDataSource* source, IFormatHo
 bool DegreeDataFormatter::parse(const std::wstring& text, IDataSource* source)
 {
     const std::optional<double> degrees = wholeNumber(text, std::locale::classic(), unitText());
-    return degrees && writeTyped(source, Utility::Math::deg2rad(*degrees));
+    return degrees && write(source, clamped(Utility::Math::deg2rad(*degrees)));
 }
 
 bool DegreeDataFormatter::inputFilter(wchar_t character) const
