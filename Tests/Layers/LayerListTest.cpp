@@ -397,19 +397,25 @@ TEST_F(LayerListTest, ARenameEndsAsAFieldEditorsEditDoes)
 TEST_F(LayerListTest, ADragShowsWhereTheLayerWouldGoOverTheRows)
 {
     auto& outline = showList();
-    const Platform::Rect glazeRow = outline.rectOfRow(rowOf(outline, L"Glaze"));
     const Platform::Rect linesRow = outline.rectOfRow(rowOf(outline, L"Lines"));
-    // Right of the dragged row's image, which hangs from the pointer.
-    const Spot onTheEdge(outline, {linesRow.maxX() - 3, linesRow.minY()});
+    const Platform::Rect shadingRow = outline.rectOfRow(rowOf(outline, L"Shading"));
+    // The line between Lines and Shading lies half on the dragged row, which is selected, and half on the next, both
+    // right of the dragged row's image, which hangs from the pointer.
+    const Spot onTheDraggedRow(outline, {shadingRow.maxX() - 3, shadingRow.minY() - 0.5});
+    const Spot onTheNextRow(outline, {shadingRow.maxX() - 3, shadingRow.minY() + 0.5});
     const Platform::Color line = Platform::Color::keyboardFocusIndicatorColor();
-    EXPECT_FALSE(isNear(user.pixel(onTheEdge), line));
+    tree.selectOnly(*lines);
 
-    user.press(Spot(outline, {glazeRow.maxX() - 2, glazeRow.midY()}));
-    user.dragTo(Spot(outline, {glazeRow.maxX() - 2, glazeRow.midY() + 8}));
-    user.dragTo(Spot(outline, {linesRow.midX(), linesRow.minY() + 2}));
-    EXPECT_TRUE(isNear(user.pixel(onTheEdge), line));
+    user.press(Spot(outline, {linesRow.maxX() - 2, linesRow.midY()}));
+    user.dragTo(Spot(outline, {linesRow.maxX() - 2, linesRow.midY() + 4}));
+    EXPECT_FALSE(isNear(user.pixel(onTheDraggedRow), line));
+    EXPECT_FALSE(isNear(user.pixel(onTheNextRow), line));
+    user.dragTo(Spot(outline, {shadingRow.midX(), shadingRow.minY() + 2}));
+    EXPECT_TRUE(isNear(user.pixel(onTheDraggedRow), line));
+    EXPECT_TRUE(isNear(user.pixel(onTheNextRow), line));
     user.dragTo(Spot(Platform::Point(1500, 500)));
-    EXPECT_FALSE(isNear(user.pixel(onTheEdge), line));
+    EXPECT_FALSE(isNear(user.pixel(onTheDraggedRow), line));
+    EXPECT_FALSE(isNear(user.pixel(onTheNextRow), line));
     user.release();
 }
 
