@@ -3,6 +3,7 @@
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Public/ILayoutManager.h"
 
 #include <algorithm>
 
@@ -44,6 +45,28 @@ TEST_F(GalleryTest, AToolThatAModalDialogDisablesIsGreyedAndNotLostInItsPalette)
 
     EXPECT_LT(disabled, enabled - 0.1);
     EXPECT_GT(disabled, background + 0.1);
+}
+
+TEST_F(GalleryTest, MyToolsButtonsThatAModalDialogDisablesFadeIntoTheirPalette)
+{
+    User user;
+    user.settle();
+    const auto& palettes = gallery.framework().LayoutManager()->getCustomPaletteAccess()->getCustomPalettes();
+    ASSERT_FALSE(palettes.empty());
+    ASSERT_FALSE(palettes.front()->getChildren().empty());
+    auto& button = *palettes.front()->getChildren().front();
+    const double background = brightness(user.pixel(Spot(*palettes.front(), Platform::Point(1, 1))));
+    const double enabled = brightestOf(user, button);
+    ASSERT_GT(enabled, background + 0.3);
+
+    gallery.host().setModal(true);
+    ASSERT_FALSE(button.isEnabled());
+    const double disabled = brightestOf(user, button);
+    gallery.host().setModal(false);
+
+    EXPECT_LT(disabled, enabled - 0.15);
+    EXPECT_GT(disabled, background + 0.1);
+    EXPECT_NEAR(brightestOf(user, button), enabled, 0.01);
 }
 
 } // namespace Tavon::Ardenix::Testing

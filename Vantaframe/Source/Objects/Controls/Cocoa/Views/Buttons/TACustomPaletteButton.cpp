@@ -6,6 +6,7 @@
 #include "Platform/Graphics/Text.h"
 #include "Platform/Views/Cursor.h"
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 #include <cmath>
 
@@ -86,6 +87,7 @@ const TACustomPaletteButton::Look& TACustomPaletteButton::currentLook() const
 
 void TACustomPaletteButton::drawRect(const Rect&)
 {
+    const DisabledLook look(mEnabled);
     if (mTextMode)
         drawTextButton();
     else
