@@ -64,7 +64,7 @@ TEST_F(EditorsTest, ActiveImageKeepsShowingAPictureThatTheHostHasFreed)
 TEST_F(EditorsTest, ActiveImagePublishesItsRectangleAgainOnceTheLayoutHasSettled)
 {
     auto& rect = host.addSource("rect", Utility::Rect());
-    showEditor(R"(active-image rect-src="data-source:rect;")", 40, 30);
+    auto& ui = showEditor(R"(active-image rect-src="data-source:rect;")", 40, 30);
     const Utility::Rect placed = rect.getValue();
     EXPECT_EQ(placed.width, 40);
     EXPECT_EQ(placed.height, 30);
@@ -76,6 +76,23 @@ TEST_F(EditorsTest, ActiveImagePublishesItsRectangleAgainOnceTheLayoutHasSettled
     EXPECT_EQ(rect.getValue(), placed);
 
     // Once is all.
+    rect = Utility::Rect(1, 2, 3, 4);
+    user.wait(1);
+    EXPECT_EQ(rect.getValue(), Utility::Rect(1, 2, 3, 4));
+
+    // Of three moves in quick succession, the last is published again, a quarter of a second after it.
+    Utility::Rect last;
+    for (const int x : {1, 2, 3}) {
+        ui["e"].moveAndSize(x, 0, 40, 30);
+        last = rect.getValue();
+        user.wait(0.1);
+    }
+    rect = Utility::Rect(1, 2, 3, 4);
+    user.wait(0.1);
+    EXPECT_EQ(rect.getValue(), Utility::Rect(1, 2, 3, 4));
+    user.wait(0.1);
+    EXPECT_EQ(rect.getValue(), last);
+    EXPECT_NE(last.x, placed.x);
     rect = Utility::Rect(1, 2, 3, 4);
     user.wait(1);
     EXPECT_EQ(rect.getValue(), Utility::Rect(1, 2, 3, 4));

@@ -1,7 +1,11 @@
 #include "DataBinding/Client/BrushTrackingPoint.h"
+#include "Platform/Graphics/Bitmap.h"
 #include "Platform/Views/Application.h"
 #include "Tests/Editors/EditorsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Editors/Cocoa_BrushDabPreview.h"
 #include "Vantaframe/Source/Objects/Controls/Editors/Base_BrushTracker.h"
+
+#include <array>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -99,6 +103,51 @@ TEST_F(EditorsTest, TheDabComesWithOnLoadAndAClickReportsThePreviewsCorner)
     user.click(right);
     const Platform::Point corner = Spot(ui["e"], {0, 0}).point;
     EXPECT_EQ(clicks, (std::vector<Platform::Point>{{corner.x, kScreenHeight - corner.y}}));
+}
+
+TEST_F(EditorsTest, TheTrackersPressCarriesTheTimeInSixtiethsOfASecond)
+{
+    host.addSource("dots", DataBinding::BrushTrackingPoint());
+    std::vector<unsigned long> times;
+    host.addResponder("down", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        times.push_back(dynamic_cast<const Framework::TabletEventArguments&>(*arguments).time);
+    });
+    showEditor(R"(brushtracker data-source="dots" onMouseDown="down")", 200, 100);
+
+    user.click(at(20, 20));
+    user.wait(1);
+    user.click(at(20, 20));
+    user.wait(0.5);
+    user.click(at(20, 20));
+    ASSERT_EQ(times.size(), 3U);
+    EXPECT_EQ(times[1] - times[0], 60U);
+    EXPECT_EQ(times[2] - times[1], 30U);
+}
+
+TEST_F(EditorsTest, TheDabIsKeptPremultipliedAndAClickCountsOnlyAsItIsReleased)
+{
+    auto& dab = host.addSource<Utility::ImageBuffer*>("dab", nullptr);
+    record("click");
+    auto& ui = show(R"(<brushdabpreview id="e" data-source="dab" onClick="click"/>)");
+    user.settle();
+
+    // In the buffer's form: opaque red, a transparent green, and grey at half opacity.
+    std::vector<std::uint32_t> pixels = {0x000000FF, 0xFF00FF00, 0x7F808080};
+    Utility::ImageBuffer three;
+    three.fromRawPixels(3, 1, pixels.data(), 0);
+    dab = &three;
+    const auto bitmap = ui.get<Framework::Cocoa::BrushDabPreviewControl>("e").getPreviewBitmap();
+    const std::array<std::array<int, 4>, 3> stored = {{{255, 255, 0, 0}, {0, 0, 0, 0}, {128, 64, 64, 64}}};
+    for (int x = 0; x < 3; ++x) {
+        const std::uint8_t* pixel = bitmap->pixelAt(x, 0);
+        EXPECT_EQ((std::array<int, 4>{pixel[0], pixel[1], pixel[2], pixel[3]}), stored[static_cast<std::size_t>(x)])
+            << x;
+    }
+
+    user.press(Spot(ui.view("e"), {60, 60}));
+    EXPECT_EQ(heard, Texts{});
+    user.release();
+    EXPECT_EQ(heard.size(), 1U);
 }
 
 } // namespace Tavon::Ardenix::Testing

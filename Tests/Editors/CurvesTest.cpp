@@ -97,6 +97,11 @@ TEST_F(CurvesTest, ThePressureCurveFollowsItsScaleAndPower)
     auto& scale = host.addSource("scale", 1.0f);
     auto& power = host.addSource("power", 0.0f);
     showEditor(R"(pressurecurve scale-ds="scale" power-ds="power")", 100, 100);
+    // The axes stand on the left and bottom edges, two wide, half of that inside the view.
+    EXPECT_EQ(rgbAt(0.5, 50), 0x8A92A1U);
+    EXPECT_EQ(rgbAt(50, 99.5), 0x8A92A1U);
+    EXPECT_EQ(rgbAt(1.5, 50), kWhite);
+    EXPECT_EQ(rgbAt(99.5, 50), kWhite);
 
     // Counted from the top left. A scale of 0 or below gives a step, the top edge from the second point on.
     const struct {

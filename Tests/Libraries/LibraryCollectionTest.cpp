@@ -188,6 +188,17 @@ TEST_F(LibraryCollectionTest, ANewListOfLibrariesGivesNewRowsAndTheColoursSetsBa
     EXPECT_FALSE(child(collection, 0).isEnabled());
 }
 
+TEST_F(LibraryCollectionTest, TheScrollerTakesTheCollectionsScrollerColours)
+{
+    Collection& collection =
+        showCollection(R"(knob-color="4279312947" background-color="4282664294" border-color="4286023833")");
+    const TAScrollView& scrollView = *collection.controller()->scrollView();
+    EXPECT_EQ(scrollView.scrollerKnobColor(), Platform::Color::fromRGB(0x11 / 255.0, 0x22 / 255.0, 0x33 / 255.0));
+    EXPECT_EQ(scrollView.scrollerBackgroundColor(), Platform::Color::fromRGB(0x44 / 255.0, 0x45 / 255.0, 0x66 / 255.0));
+    EXPECT_EQ(scrollView.scrollerBezelsColor(), Platform::Color::fromRGB(0x77 / 255.0, 0x88 / 255.0, 0x99 / 255.0));
+    EXPECT_EQ(scrollView.borderColor(), scrollView.backgroundColor());
+}
+
 TEST_F(LibraryCollectionTest, AHostThatRebuildsTheLibrariesDuringADropLosesNothing)
 {
     host.setFeatureEnabled("libraries-drag-and-drop", true);

@@ -332,6 +332,13 @@ TEST_F(CustomPaletteButtonTest, ItsColoursComeFromTheTraitsAndTheHostsDefaults)
     using Color = CustomPaletteButton::ViewColor;
     EXPECT_EQ(plain.viewColor(Color::ActiveBackgroundStart), 0x00FFFFFFU);
     EXPECT_EQ(plain.viewColor(Color::MouseOverBorder), 0xFF808080U);
+    // The view takes them with their alpha, once: a later change of the colour stays with the model.
+    EXPECT_EQ(viewOf(plain).activeBackgroundStartColor().alpha(), 0);
+    EXPECT_EQ(viewOf(plain).mouseOverBorderColor(), Platform::Color::fromWhite(0x80 / 255.0));
+    auto& border = dynamic_cast<DataBinding::Attribute<unsigned int>&>(
+        *plain.getAttributeByName("button-mouse-over-border-color"));
+    border = 0xFF00FF00U;
+    EXPECT_EQ(viewOf(plain).mouseOverBorderColor(), Platform::Color::fromWhite(0x80 / 255.0));
     EXPECT_EQ(plain.getSpanSize(), 32);
 }
 
