@@ -1,4 +1,5 @@
 #include "Tests/Support/WorkspaceTest.h"
+#include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -110,6 +111,27 @@ TEST_F(CustomPaletteTest, OneBesideAnOpenPanelNeitherReopensNorCoversIt)
     EXPECT_TRUE(isOnScreen("Color"));
     EXPECT_TRUE(layouts().isCustomPaletteVisible(0));
     EXPECT_FALSE(custom->isVisible());
+}
+
+TEST_F(CustomPaletteTest, ANewOneFloatsAtTheCornerItWasGivenAndARemovedOneIsForgotten)
+{
+    start(palette(100, 100, group(panel("Color"))));
+    IFrameworkObject* shown = create("4", {{"active", "true"}});
+    IFrameworkObject* closed = create("5", {{"visible", "false"}});
+    ASSERT_TRUE(shown && closed);
+    const auto paletteOf = [](int id) { return layouts().tree().mCustomPalettes.at(id)->getPaletteLayout(); };
+    EXPECT_EQ(paletteOf(4)->getAttributes()["x"], "value:300;");
+    EXPECT_EQ(paletteOf(4)->getAttributes()["y"], "value:200;");
+    EXPECT_TRUE(layouts().tree().mCustomPalettes.at(4)->isActive());
+    EXPECT_FALSE(closed->isVisible() || paletteOf(5)->isVisible());
+    layouts().insertCustomPalette(shown);
+    EXPECT_EQ(count(), 2u);
+
+    EXPECT_TRUE(layouts().removeCustomPalette(shown));
+    EXPECT_FALSE(layouts().tree().mCustomPalettes.contains(4));
+    EXPECT_EQ(count(), 1u);
+    EXPECT_FALSE(layouts().toggleCustomPalette(shown) || layouts().toggleCustomPalette(nullptr));
+    EXPECT_EQ(outline(), "palette([*Color])");
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -182,4 +182,80 @@ TEST_F(DockingTest, NodesStillMoveWhenTheirPalettesCannotBeBuilt)
     takeLog();
 }
 
+TEST_F(DockingTest, ADockTakesItsOrientationAndThicknessFromItsSideAndTheHostsBars)
+{
+    auto& tall = host.addSource("tall-brush-selector", true);
+    host.addSource("property-bar-with-labels", false);
+    const auto attribute = [](DockStyle side, const char* name) {
+        return layouts().findDock(0, side)->getAttributes()[name];
+    };
+    start(dock("top", bar("Options"), R"(style="orientation:vertical;")") + dock("left", group(panel("Layers"))));
+    EXPECT_EQ(attribute(DockStyle::Top, "style"), "orientation:horizontal;");
+    EXPECT_EQ(attribute(DockStyle::Top, "height"), "minimum:54;");
+    EXPECT_EQ(attribute(DockStyle::Left, "style"), "orientation:vertical;");
+    EXPECT_EQ(attribute(DockStyle::Left, "width"), "minimum:34;");
+    EXPECT_EQ(attribute(DockStyle::Left, "spacing"), "x:2;y:2");
+
+    tall = false;
+    start(dock("bottom", bar("Options")) + dock("fill", bar("Tools")));
+    EXPECT_EQ(attribute(DockStyle::Bottom, "height"), "minimum:34;");
+    EXPECT_EQ(attribute(DockStyle::Fill, "style"), "orientation:horizontal;");
+
+    takeNotices();
+    EXPECT_EQ(layouts().getDock(0, DockStyle::Top, false), nullptr);
+    EXPECT_EQ(layouts().tree().mDocks.size(), 2u);
+    ASSERT_TRUE(layouts().getDock(0, DockStyle::Top, true));
+    EXPECT_THAT(takeNotices(), Contains("recordUsageEvent(VertDockCreated)"));
+}
+
+TEST_F(DockingTest, APaletteThatABarOpensLooksLikeABarsWhateverItsFileSays)
+{
+    start(palette(100, 100, bar("Tools", R"(orientation="vertical")"), R"(style="border:thick;" theme="plain")"));
+    AttributeMap& attributes = paletteNodeOf("Tools").getAttributes();
+    EXPECT_EQ(attributes["style"],
+        "border:none;caption:true;close:true;resize:false;tool:true;moveable:true;bar:true;orientation:vertical;");
+    EXPECT_EQ(attributes["theme"], "toolbox-theme");
+    EXPECT_EQ(attributes["flow"], "auto");
+    EXPECT_EQ(attributes["auto-size"], "false");
+    EXPECT_EQ(attributes["accepts-drop"], "false");
+    EXPECT_FALSE(paletteOf("Tools").isEnhanceable());
+}
+
+TEST_F(DockingTest, ABarSwitchedOffByTheHostLeavesItsDockFromTheMiddle)
+{
+    auto& shown = host.addSource("options", true);
+    start(dock("top", bar("Options", R"(external-visible="options" orientation="horizontal")")));
+    const Utility::Rect strip = layouts().findDock(0, DockStyle::Top)->getPalette()->getObjectRect();
+
+    shown = false;
+    AttributeMap& palette = paletteNodeOf("Options").getAttributes();
+    EXPECT_EQ(palette["x"], "value:" + std::to_string(strip.x + strip.width / 2 - 4) + ";");
+    EXPECT_EQ(palette["y"], "value:" + std::to_string(strip.y + strip.height / 2 - 14) + ";");
+    EXPECT_EQ(barNode("Options").getAttributes()["external-visible-value"], "false");
+
+    shown = true;
+    EXPECT_EQ(barNode("Options").getAttributes()["external-visible-value"], "true");
+    EXPECT_TRUE(isOnScreen("Options"));
+}
+
+TEST_F(DockingTest, WhileTheLayoutIsBuiltItsOwnVisibilityOfABarWins)
+{
+    auto& off = host.addSource("off", false);
+    auto& on = host.addSource("on", true);
+    start(palette(100, 100,
+              bar("Closed",
+                  R"(external-visible="off" external-visible-value="true" visible="false" orientation="horizontal")"))
+        + palette(400, 100,
+            bar("Shown", R"(external-visible="on" external-visible-value="false" orientation="horizontal")")));
+    // The values that the layout remembers reach the host, but show or hide nothing yet.
+    EXPECT_TRUE(off.getValue());
+    EXPECT_FALSE(on.getValue());
+    EXPECT_FALSE(isOnScreen("Closed"));
+    EXPECT_TRUE(isOnScreen("Shown"));
+
+    on = true;
+    on = false;
+    EXPECT_FALSE(isOnScreen("Shown"));
+}
+
 } // namespace Tavon::Ardenix::Testing

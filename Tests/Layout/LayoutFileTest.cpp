@@ -277,4 +277,30 @@ TEST_F(LayoutFileTest, EndingAfterAShutdownLeavesTheUsersLayoutAlone)
     EXPECT_EQ(outline(), "palette([*Color])");
 }
 
+TEST_F(LayoutFileTest, WhatTheFileKeepsForOthersIsWrittenBack)
+{
+    writeUI("Framework/Pop.xml", R"(<palette width="80" height="80" style="auto-hide:true;"/>)");
+    writeUI("Framework/Wheel.xml", R"(<palette width="80" height="80"/>)");
+    writeUI("Framework/Palettes/Custom/panel.xml", R"(<panel width="200" height="80"/>)");
+    host.addSource("switch", true);
+    start(palette(100, 100,
+              bar("Tools", R"(external-visible="switch" external-visible-value="true" orientation="horizontal")"),
+              R"(compulsory="true")")
+        + palette(400, 100, bar("Options", R"(external-visible-value="true" orientation="horizontal")"))
+        + palette(700, 100, group(panel("Color") + R"(<custom-panel id="3"/>)"), R"(dynamic-content="true")")
+        + R"(<load tag="Pop" path="Pop.xml" bounds="x:5;y:6;width:80;height:80"/>)"
+        + R"(<load tag="Wheel" path="Wheel.xml" bounds="x:5;y:100;width:80;height:80"/>)");
+
+    const std::string saved = restartAndReadLayout();
+    EXPECT_THAT(saved, HasSubstr(R"(compulsory="true")"));
+    EXPECT_THAT(saved, HasSubstr(R"(external-visible="switch" external-visible-value="true")"));
+    EXPECT_THAT(saved, HasSubstr(R"(path="Options.xml" tag="Options" visible="true" />)"));
+    // A window that hides itself is closed at the next start; its contents show only what it brings itself.
+    EXPECT_THAT(saved, HasSubstr(R"(path="Pop.xml" tag="Pop" visible="false")"));
+    EXPECT_THAT(saved, HasSubstr(R"(path="Wheel.xml" tag="Wheel" visible="true")"));
+    EXPECT_THAT(saved, HasSubstr(R"(path="Color.xml" tag="Color" visible="false")"));
+    EXPECT_THAT(saved, HasSubstr(R"(id="3" visible="false")"));
+    EXPECT_THAT(saved, Not(HasSubstr(R"(tab-group collapsed="false" visible="true")")));
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -173,4 +173,39 @@ TEST_F(TogglingTest, TheMenuOfEnhancedPalettesFollowsThemAndTheyFollowIt)
     EXPECT_EQ(items(), L"+Papers and more-Colours");
 }
 
+TEST_F(TogglingTest, PanelsHiddenFirstComeBackWithEverythingElse)
+{
+    start(palette(100, 100, group(panel("Color"))) + palette(400, 400, bar("Tools")));
+    takeNotices();
+    layouts().toggleAllPanels();
+    EXPECT_EQ(outline(), "palette(Tools)");
+    EXPECT_EQ(paletteNodeOf("Color").getVisibility(), ObjectVisibility::Hidden);
+    EXPECT_TRUE(takeNotices().empty());
+
+    layouts().toggleAllObjects();
+    EXPECT_EQ(outline(), "");
+    layouts().toggleAllObjects();
+    EXPECT_EQ(outline(), "palette([*Color]) palette(Tools)");
+    EXPECT_TRUE(layouts().areAllPanelsVisible() && layouts().areAllObjectsVisible());
+    EXPECT_THAT(takeNotices(), Contains("layoutChanged(true)"));
+}
+
+TEST_F(TogglingTest, AnyOtherWindowClosesTheColorWindowsToo)
+{
+    const std::string colors[] = {
+        "MenuOther|ShowHide_TemporalColors", "MenuOther|ShowHide_CenteredTempCol", "MenuOther|ShowHide_PinnedColors"};
+    writeUI("Framework/Wheel.xml", R"(<palette width="80" height="80"/>)");
+    std::string loads = "<load path='Wheel.xml' visible='false' tag='Navigator'/>";
+    for (const std::string& tag : colors)
+        loads += "<load path='Wheel.xml' tag='" + tag + "'/>";
+    // Of two windows with one tag, the one that shows answers.
+    start(loads + "<load path='Wheel.xml' visible='false' tag='Twin'/><load path='Wheel.xml' tag='Twin'/>");
+    EXPECT_TRUE(layouts().getVisibleStatus("Twin"));
+
+    EXPECT_TRUE(factory().handleCommand("Navigator"));
+    EXPECT_TRUE(layouts().getVisibleStatus("Navigator"));
+    for (const std::string& tag : colors)
+        EXPECT_FALSE(layouts().getVisibleStatus(tag)) << tag;
+}
+
 } // namespace Tavon::Ardenix::Testing
