@@ -258,4 +258,42 @@ TEST_F(ColorWheelTest, ModelRendersSoftEdgesUnlessItHasABorder)
         ASSERT_TRUE(pixel[1] == pixel[2] && pixel[2] == pixel[3]);
 }
 
+TEST_F(ColorWheelTest, ModelRingTakesNeitherOfItsRadiiAndItsHueWrapsToTheTopByte)
+{
+    // Size 100: the ring lies strictly between 28 and 48 points from (50, 50).
+    PixelWheel wheel(nullptr);
+    wheel.RenderRing(100, 20, 2, true);
+    wheel.RenderTriangle(100, 20, 2, true);
+    for (const auto& [x, y] : {std::pair{50, 78}, {50, 98}, {78, 50}, {2, 50}})
+        EXPECT_FALSE(wheel.MouseDown(x, y)) << x << ", " << y;
+    ASSERT_TRUE(wheel.MouseDown(50, 88));
+    EXPECT_EQ(wheel.currentPixel() >> 24, 0U);
+    EXPECT_TRUE(wheel.MouseUp());
+    EXPECT_FALSE(wheel.MouseDrag(50, 90));
+
+    // Half-way through the soft edge, the ring and the triangle are half covered: truncated and rounded.
+    EXPECT_EQ(wheel.ring.at({3, 50})[0], 127);
+    EXPECT_EQ(wheel.triangle.at({74, 50})[0], 147);
+    const auto colour = wheel.ring;
+    wheel.RenderGrayRing(100, 20, 2);
+    for (const auto& [point, pixel] : colour) {
+        const int gray = static_cast<int>(0.299 * pixel[1] + 0.587 * pixel[2] + 0.114 * pixel[3]);
+        ASSERT_EQ(wheel.ring.at(point), (std::array{pixel[0], gray, gray, gray}));
+    }
+
+    // Just short of a full turn the hue rounds up to 255; a quarter turn towards -x is 64.
+    PixelWheel big(nullptr);
+    big.RenderRing(400, 20, 2, true);
+    const struct {
+        int x;
+        std::uint32_t hue;
+    } picks[] = {{201, 255}, {199, 0}};
+    for (const auto& pick : picks) {
+        ASSERT_TRUE(big.MouseDown(pick.x, 390));
+        EXPECT_EQ(big.currentPixel() >> 24, pick.hue) << pick.x;
+    }
+    ASSERT_TRUE(big.MouseDown(10, 200));
+    EXPECT_EQ(big.currentPixel() >> 24, 64U);
+}
+
 } // namespace Tavon::Ardenix::Testing

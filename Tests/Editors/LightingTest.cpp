@@ -1,4 +1,5 @@
 #include "Tests/Editors/EditorsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Editors/Base_ApplyLighting.h"
 
 #include <numbers>
 
@@ -183,6 +184,38 @@ TEST_F(LightingTest, ThePreviewKeepsACopyOfThePicture)
     EXPECT_EQ(rgbAt(110, 110), kYellow);
     EXPECT_EQ(
         DataBinding::typedSource<std::string>(host.getDataSource("list", false))->getValue().substr(0, 8), "0.5;0.25");
+}
+
+TEST_F(LightingTest, TheCornersOfThePictureTakeALightAndALightTurnedToItselfLosesItsHeading)
+{
+    // The host's light 1 sets the counter of ids, whichever editors came before; deleting it leaves none selected.
+    auto& list = host.addSource("list", "0.5;0.5;1;1;0;0;1;1;255;1;|");
+    host.addSource("image", &picture);
+    auto& model = showEditor(R"(applylighting image-source="image" fireflies-list="list")", 400, 300)
+                      .get<Framework::ApplyLighting>("e");
+    model.onControlDelete(1);
+    TextRecorder written(list);
+    // The preview's points count from its top left; the picture lies from (100, 100) to (300, 200).
+    model.onControlAdd(99, 150);
+    model.onControlAdd(200, 200.5);
+    EXPECT_EQ(written.texts, Texts{});
+    model.onControlAdd(100, 100);
+    model.onControlAdd(300, 200);
+    EXPECT_EQ(list.getValue(), "0;0;0;1;0;0;0;0;0;3;|1;1;0;1;0;0;0;0;0;4;|");
+
+    model.onControlRotate(300, 200, 4);
+    EXPECT_EQ(list.getValue(), "0;0;0;1;0;0;0;0;0;3;|1;1;0;0;0;0;0;0;0;4;|");
+    model.onControlMove(400, 300, 3);
+    EXPECT_EQ(list.getValue(), "1;1;0;1;0;0;0;0;0;3;|1;1;0;0;0;0;0;0;0;4;|");
+
+    written.texts.clear();
+    model.onControlSelected(77);
+    model.onControlRotate(0, 0, 77);
+    EXPECT_EQ(written.texts, Texts{});
+    model.onControlDelete(3);
+    model.onControlDelete(4);
+    model.onControlDelete(4);
+    EXPECT_EQ(written.texts, (Texts{"1;1;0;0;0;0;0;0;0;4;|", ""}));
 }
 
 namespace {

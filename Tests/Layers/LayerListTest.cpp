@@ -160,6 +160,37 @@ TEST_F(LayerListTest, TheRowsFollowEveryKindOfChangeOfTheHost)
     }
 }
 
+TEST_F(LayerListTest, DuringABatchTheRowsFollowEachChangeAndTheFirstChangeAfterItReloadsTheList)
+{
+    auto& outline = showList();
+    const auto glazeAlone = Platform::IndexSet{rowOf(outline, L"Glaze")};
+    tree.selectOnly(*glaze);
+    // A state that the host reports for the list itself, and one that its own controls change back, send nothing
+    // back to the layers.
+    tree.show(*lines, false);
+    tree.expand(*sketch, true);
+    ASSERT_EQ(outline.selectedRowIndexes(), glazeAlone);
+    EXPECT_EQ(tree.takeCalls(), Calls{});
+
+    // The host selects the background without telling: only a reload of the whole list shows it.
+    tree.setBatchInProgress(true);
+    background->selected = true;
+    tree.rename(*lines, L"Pen");
+    EXPECT_EQ(rowOf(outline, L"Pen"), rowOf(outline, L"Sketch") + 1);
+    EXPECT_EQ(outline.selectedRowIndexes(), glazeAlone);
+    tree.setBatchInProgress(false);
+    EXPECT_EQ(outline.selectedRowIndexes(), glazeAlone);
+    tree.rename(*lines, L"Pencil");
+    EXPECT_EQ(
+        outline.selectedRowIndexes(), (Platform::IndexSet{rowOf(outline, L"Glaze"), rowOf(outline, L"Background")}));
+
+    // A change that the list does not know still ends in the reload.
+    glaze->selected = false;
+    tree.reportUnknownChange();
+    EXPECT_EQ(outline.selectedRowIndexes(), Platform::IndexSet{rowOf(outline, L"Background")});
+    EXPECT_EQ(tree.takeCalls(), Calls{});
+}
+
 TEST_F(LayerListTest, EyeLockAndNameReachTheLayerAndARefusalShowsTheHostsStateAgain)
 {
     auto& outline = showList();
