@@ -209,6 +209,12 @@ void View::setAlphaValue(double alpha)
         setNeedsDisplay();
 }
 
+void View::setSubviewsAlphaValue(double alpha)
+{
+    if (std::exchange(mSubviewsAlpha, alpha) != alpha)
+        setNeedsDisplay();
+}
+
 void View::setNeedsDisplay()
 {
     setNeedsDisplayInRect(bounds());

@@ -123,6 +123,9 @@ public:
     virtual void setHidden(bool hidden);
     double alphaValue() const { return mAlpha; }
     void setAlphaValue(double alpha);
+    /// The opacity of the subviews, on top of their own: a view that fades what it holds but keeps its own drawing.
+    double subviewsAlphaValue() const { return mSubviewsAlpha; }
+    void setSubviewsAlphaValue(double alpha);
 
     /// The view and its subviews are drawn again in the next turn of the run loop.
     void setNeedsDisplay();
@@ -260,6 +263,7 @@ private:
     Point mBoundsOrigin;
     double mRotation = 0;
     double mAlpha = 1;
+    double mSubviewsAlpha = 1;
     View* mSuperview = nullptr;
     Window* mWindow = nullptr;
     ViewController* mController = nullptr;

@@ -80,7 +80,7 @@ void ViewPainter::visit(View& view, Placement placement, Visitor visitor) const
         if (subview.isHidden() || (reach && subview.mRotation == 0 && reach->misses(subview.frame())))
             return;
         const AffineTransform transform = subview.transformToSuperview().then(placement.transform);
-        visit(subview, {transform, placement.dirtyRect, placement.alpha}, visitor);
+        visit(subview, {transform, placement.dirtyRect, placement.alpha * view.subviewsAlphaValue()}, visitor);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Views/Tables/CollectionView+VantaframeAdditions.h"
 #include "Vantaframe/Source/Categories/Gradient+VantaframeAdditions.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryItemDragView.h"
 
@@ -154,6 +155,12 @@ bool TALibraryView::hoverEnabled() const
 {
     const auto theDelegate = delegate();
     return theDelegate && theDelegate->hoverEnabled();
+}
+
+void TALibraryView::setEnabled(bool enabled)
+{
+    mEnabled = enabled;
+    setSubviewsAlphaValue(enabled ? 1 : DisabledLook::kDisabledAlpha);
 }
 
 void TALibraryView::drawRect(const Rect& dirtyRect)

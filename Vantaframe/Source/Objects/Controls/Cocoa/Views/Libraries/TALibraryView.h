@@ -117,7 +117,8 @@ public:
     void setDisplayAsList(bool list) { mDisplayAsList = list; }
     /// A disabled view takes no mouse events from its items.
     bool isEnabled() const { return mEnabled; }
-    void setEnabled(bool enabled) { mEnabled = enabled; }
+    /// Disabled, the header and the items fade over the view's background.
+    void setEnabled(bool enabled);
 
     // The kinds of drag that the view takes; empty for none.
     const std::string& primaryPasteboardType() const { return mPrimaryPasteboardType; }

@@ -5,6 +5,7 @@
 #include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Lists/TALayerListItem.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TALayerCellViews.h"
 
 #include <algorithm>
@@ -56,6 +57,12 @@ Rect TAOutlineView::frameOfCell(int column, int row) const
         frame.size.width += room;
     }
     return frame;
+}
+
+void TAOutlineView::setEnabled(bool enabled)
+{
+    mEnabled = enabled;
+    setSubviewsAlphaValue(enabled ? 1 : DisabledLook::kDisabledAlpha);
 }
 
 View* TAOutlineView::hitTest(Point point)

@@ -75,8 +75,9 @@ public:
     double indentationPerLevel() const override { return OutlineView::indentationPerLevel(); }
 
     Platform::Rect frameOfCell(int column, int row) const override;
-    /// A disabled outline takes no press: no row, eye, lock, name or thumbnail in it answers one.
-    void setEnabled(bool enabled) { mEnabled = enabled; }
+    /// A disabled outline takes no press: no row, eye, lock, name or thumbnail in it answers one. Its rows fade, over
+    /// its own background.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return mEnabled; }
 
     bool acceptsFirstResponder() const override { return false; }
