@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListCellViews.h"
 
 #include <array>
+#include <optional>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -134,6 +135,37 @@ TEST_F(ItemListTest, OnlyTheRowsInViewHaveViews)
     user.settle();
     EXPECT_NE(table.viewAtColumn(2, 700), nullptr);
     EXPECT_LE(table.subviews().size(), 6U);
+}
+
+TEST_F(ItemListTest, ReturnEndsAnImagesRenameSoThatNoEditOutlivesItsImage)
+{
+    std::optional<Item> closed{std::in_place};
+    auto& list = host.addList<IImageListItem*>("list", {{&*closed}, {&items[1]}});
+    auto& table = showList<Framework::Cocoa::ImageListView>("imagelistview");
+    const auto name = [&](int row) -> Platform::TextField& {
+        return dynamic_cast<TAImageListDetailCellView&>(*table.viewAtColumn(1, row)).textField();
+    };
+    list.setSelectedIndex(0);
+    user.click(name(0));
+    user.type("New\n");
+    EXPECT_EQ(closed->text, L"New");
+    EXPECT_FALSE(name(0).currentEditor());
+
+    // An edit under way when the host replaces its list reaches neither the image that went nor the one in its row.
+    user.click(name(0));
+    user.type("Mid");
+    list.setItems({{&items[1]}});
+    user.settle();
+    EXPECT_FALSE(name(0).currentEditor());
+    EXPECT_EQ(items[1].text, L"Old");
+
+    // The host lets an image go that the window, closing later, must not end an edit on.
+    list.setItems({{&*closed}});
+    user.settle();
+    user.click(name(0));
+    user.type("Last\n");
+    closed.reset();
+    restart();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TALayerCellViews.h"
 
 #include "Platform/Graphics/Font.h"
-#include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Lists/TALayerListItem.h"
 
@@ -43,14 +42,6 @@ void TALayerDetailTextField::textDidEndEditing(Responder*)
 {
     if (const auto delegate = mDelegate.lock())
         delegate->textChangedTo(stringValue());
-}
-
-bool TALayerDetailTextField::doCommand(EditingCommand command)
-{
-    if (command != EditingCommand::InsertNewline || !window())
-        return TextField::doCommand(command);
-    window()->makeFirstResponder(nullptr);
-    return true;
 }
 
 // Detail cell

@@ -7,6 +7,7 @@
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Tables/TableRowView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Images/TABorderedImageView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
 
 namespace Tavon::Ardenix {
 
@@ -40,7 +41,7 @@ public:
 };
 
 /// The name of a layer. The end of an edit reports the text, changed or not, and nothing else.
-class TALayerDetailTextField : public Platform::TextField {
+class TALayerDetailTextField : public TAListNameField {
 public:
     TALayerDetailTextField();
 
@@ -48,8 +49,6 @@ public:
 
 protected:
     void textDidEndEditing(Platform::Responder* nextResponder) override;
-    /// Return ends the rename, as in any list.
-    bool doCommand(Platform::EditingCommand command) override;
 
 private:
     std::weak_ptr<TALayerDetailTextFieldDelegate> mDelegate;

@@ -6,6 +6,7 @@
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Tables/TableRowView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Lists/TAListItem.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
 
 namespace Tavon::Ardenix {
 
@@ -75,7 +76,8 @@ protected:
     void frameDidChange() override;
 
 private:
-    std::shared_ptr<Platform::TextField> mTextField = Platform::TextField::label({});
+    std::shared_ptr<TAListNameField> mTextField =
+        std::make_shared<TAListNameField>(Platform::Rect{}, std::make_shared<Platform::TextFieldCell>());
     Platform::Color mNormalTextColor;
     Platform::Color mSelectedTextColor;
 };

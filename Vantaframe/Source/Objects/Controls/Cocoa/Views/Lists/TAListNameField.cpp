@@ -1,0 +1,15 @@
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
+
+#include "Platform/Views/Window.h"
+
+namespace Tavon::Ardenix {
+
+bool TAListNameField::doCommand(Platform::EditingCommand command)
+{
+    if (command != Platform::EditingCommand::InsertNewline || !window())
+        return TextField::doCommand(command);
+    window()->makeFirstResponder(nullptr);
+    return true;
+}
+
+} // namespace Tavon::Ardenix

@@ -1,0 +1,17 @@
+// The name of a row in the layer, channel and image lists, for the row's cell to own.
+#pragma once
+
+#include "Platform/Views/Controls/TextField.h"
+
+namespace Tavon::Ardenix {
+
+/// Return ends an edit of the name, as in any list, and leaves the keyboard to nobody.
+class TAListNameField : public Platform::TextField {
+public:
+    using TextField::TextField;
+
+protected:
+    bool doCommand(Platform::EditingCommand command) override;
+};
+
+} // namespace Tavon::Ardenix
