@@ -12,9 +12,12 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -292,6 +295,58 @@ TEST_F(WindowSystemTest, ColourIsDraggedFromOneWindowToAnother)
 
     xdotool(moveTo(*source) + "mousedown 1 " + moveTo({320, 360}) + "sleep 0.1 " + moveTo({700, 200}) + "mouseup 1");
     EXPECT_TRUE(eventually([&] { return target->color == Color::redColor(); }));
+}
+
+// No compositor runs here, so a see-through window can only take on a shape: of the dragged image, as many pixels are
+// left out as it lets through, and a drop line or a lit target beneath it stays in sight.
+TEST_F(WindowSystemTest, ADraggedImageLetsWhatLiesBeneathShowThrough)
+{
+    const auto source = std::make_shared<Swatch>();
+    source->color = Color::redColor();
+    palette->setContentView(source);
+    const auto beneath = std::make_shared<Swatch>();
+    beneath->color = Color::whiteColor();
+    mainWindow->setContentView(beneath);
+    const Point pointer{700, 200};
+
+    const auto imageIsShown = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* widget) {
+            return widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowTransparentForInput);
+        });
+    };
+    const auto countOnServer = [&](const QColor& color) {
+        const QPoint corner = toQtScreen(pointer).toPoint() - QPoint(4, 4);
+        const QImage block = QGuiApplication::primaryScreen()->grabWindow(0, corner.x(), corner.y(), 8, 8).toImage();
+        int count = 0;
+        for (int y = 0; y < block.height(); ++y)
+            for (int x = 0; x < block.width(); ++x)
+                count += block.pixelColor(x, y) == color ? 1 : 0;
+        return count;
+    };
+    // Looked at from within the drag, once the image has come to the pointer.
+    int red = 0;
+    int white = 0;
+    const Handle look = when([&] { return imageIsShown() && countOnServer(Qt::red) > 0; },
+        [&] {
+            red = countOnServer(Qt::red);
+            white = countOnServer(Qt::white);
+            xdotool("mouseup 1");
+        });
+    xdotool(moveTo(*source) + "mousedown 1 " + moveTo({320, 360}) + "sleep 0.1 " + moveTo(pointer));
+    EXPECT_TRUE(eventually([&] { return red > 0 && !imageIsShown(); }));
+    EXPECT_GE(red, 40);
+    EXPECT_GE(white, 4);
+
+    // A window that fades in, as a tip does, ends whole.
+    const auto tip = std::make_shared<Panel>(Rect(pointer - Point(10, 10), Size(20, 20)));
+    tip->setLevel(WindowLevel::PopUpMenu);
+    tip->setOpaque(false);
+    tip->setBackgroundColor(Color::redColor());
+    tip->setAlphaValue(0);
+    show(*tip);
+    EXPECT_TRUE(eventually([&] { return countOnServer(Qt::white) == 64; }));
+    tip->setAlphaValue(1);
+    EXPECT_TRUE(eventually([&] { return countOnServer(Qt::red) == 64; }));
 }
 
 TEST_F(WindowSystemTest, ModalDialogKeepsClicksFromTheHostsOwnWidgets)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLibrary>
 
+#include <algorithm>
 #include <vector>
 
 namespace Tavon::Ardenix::Platform {
@@ -17,6 +18,20 @@ Function* xlibFunction(const char* name)
 {
     constexpr int version = 6;
     return reinterpret_cast<Function*>(QLibrary::resolve(QStringLiteral("X11"), version, name));
+}
+
+/// Clears the pixels that an ordered dither leaves out at this opacity, so that the rest stands for the whole.
+void ditherAway(QImage& alpha, double opacity)
+{
+    constexpr int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 0; y < alpha.height(); ++y) {
+        uchar* const row = alpha.scanLine(y);
+        for (int x = 0; x < alpha.width(); ++x) {
+            const double threshold = (kOrder[y % 4][x % 4] + 0.5) / 16.0;
+            if (row[x] / 255.0 * opacity <= threshold)
+                row[x] = 0;
+        }
+    }
 }
 
 } // namespace
@@ -37,9 +52,11 @@ bool isCompositorRunning()
     return selectionOwner(x11->display(), selection) != 0;
 }
 
-QRegion regionCoveredBy(const QImage& image)
+QRegion regionCoveredBy(const QImage& image, double opacity)
 {
-    const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    if (opacity < 1)
+        ditherAway(alpha, std::max(opacity, 0.0));
     std::vector<QRect> runs;
     for (int y = 0; y < alpha.height(); ++y) {
         const uchar* const row = alpha.constScanLine(y);

@@ -8,7 +8,9 @@ namespace Tavon::Ardenix::Platform {
 
 bool isCompositorRunning();
 
-/// The pixels that are not wholly transparent. It is never empty, since an empty mask means no mask.
-QRegion regionCoveredBy(const QImage& image);
+/// The pixels that are not wholly transparent. It is never empty, since an empty mask means no mask. Of a window that
+/// is see-through as a whole (`opacity` below 1), a share of the pixels as large as their opacity is kept, spread
+/// evenly, so that what lies beneath shows through, as a line under a dragged image does.
+QRegion regionCoveredBy(const QImage& image, double opacity = 1);
 
 } // namespace Tavon::Ardenix::Platform

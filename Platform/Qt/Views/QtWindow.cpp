@@ -110,6 +110,8 @@ void QtWindow::updateLooks()
     mWidget->setTranslucent(!mWindow.isOpaque());
     mWidget->setWindowTitle(toQt(mWindow.title()));
     mWidget->setWindowOpacity(mWindow.alphaValue());
+    if (std::exchange(mAlpha, mWindow.alphaValue()) != mAlpha && mWidget->isVisible())
+        mWidget->updateMask();
     updateSizeLimits();
 
     // Some changes take a new native window.

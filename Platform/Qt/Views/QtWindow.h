@@ -45,6 +45,8 @@ private:
     Window& mWindow;
     WindowWidget* mWidget;
     Qt::WindowFlags mFlags;
+    /// Without a compositor, the window's outline stands for its alpha value.
+    double mAlpha = 1;
     /// Runs while the window manager's reports may still be about a frame that was pushed.
     QDeadlineTimer mFrameEchoes;
     QTimer mFollowTimer;

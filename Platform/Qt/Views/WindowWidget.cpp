@@ -77,7 +77,11 @@ void WindowWidget::updateMask()
     if (!mWindow || mWindow->isOpaque() || isCompositorRunning())
         return;
     const Rect area({}, mWindow->frame().size);
-    setMask(regionCoveredBy(toQImage(Image::draw(area.size, [&] { mWindow->draw({&area, 1}); }))));
+    setMask(regionCoveredBy(toQImage(Image::draw(area.size,
+                                [&] {
+                                    mWindow->draw({&area, 1});
+                                })),
+        mWindow->alphaValue()));
 }
 
 bool WindowWidget::event(QEvent* event)
