@@ -323,6 +323,19 @@ TEST_F(LayerListTest, APressOnAThumbnailFocusesTheLayerOrItsMask)
     EXPECT_FALSE(glaze->maskFocused);
     EXPECT_TRUE(cellOf<TALayerDetailCellView>(outline, 1, L"Glaze").previewImageView().isBordered());
     EXPECT_EQ(tree.takeCalls(), (Calls{"focusMask Glaze", "focusLayer Glaze"}));
+
+    // A press on a thumbnail of a layer that is not selected selects the layer, and the focus follows the press.
+    for (Layer* layer : {lines, shading}) {
+        layer->maskApplied = true;
+        layer->maskFocused = layer == lines;
+        tree.refreshLayerMask(*layer);
+    }
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Lines").previewImageView());
+    EXPECT_FALSE(lines->maskFocused);
+    EXPECT_EQ(tree.takeCalls(), (Calls{"retract Glaze", "select Lines", "focusLayer Lines"}));
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Shading").layerMaskImageView());
+    EXPECT_TRUE(shading->maskFocused);
+    EXPECT_EQ(tree.takeCalls(), (Calls{"retract Lines", "select Shading", "focusMask Shading"}));
 }
 
 TEST_F(LayerListTest, AHostThatDeletesTheLayerThatIsClickedLeavesNothingBehind)

@@ -93,7 +93,11 @@ void TAOutlineView::mouseDown(const Event& event)
     }
     OutlineView::mouseDown(event);
 
-    // The click may have changed the rows; a cell that is no longer there is not asked.
+    // A press that selects the row has it reloaded, and its cells are made anew at the next layout: the press on a
+    // thumbnail still hands the focus on. A row that the host has given to another item since is not asked.
+    if (itemAtRow(row) != item)
+        return;
+    layoutSubtreeIfNeeded();
     if (auto* cell = dynamic_cast<TALayerDetailCellView*>(viewAtColumn(column, row)))
         cell->handleMouseDown(point, frameOfCell(column, row));
 }
