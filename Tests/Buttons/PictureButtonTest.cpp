@@ -179,6 +179,39 @@ TEST_F(PictureButtonTest, AClickWritesTheSourceFiresAtTheButtonAndRunsTheCommand
     EXPECT_FALSE(flag.getValue());
 }
 
+TEST_F(PictureButtonTest, ABoolSourceFollowsTheToggleOrTheCommandIdOfWhichZeroStandsForFalse)
+{
+    auto& flag = host.addSource("flag", false);
+    const struct {
+        const char* commandId;
+        bool onWhileFalse;
+        bool clickWrites;
+    } cases[] = {{"", false, true}, {"0", true, false}, {"5", false, true}};
+    for (const auto& [commandId, onWhileFalse, clickWrites] : cases) {
+        SCOPED_TRACE(commandId);
+        flag = false;
+        auto& toggle = button(R"(behaviour="toggle" data-source="flag" command-id=')" + std::string(commandId) + "'");
+        EXPECT_EQ(toggle.isToggled(), onWhileFalse);
+        flag = true;
+        EXPECT_EQ(toggle.isToggled(), !onWhileFalse);
+
+        flag = false;
+        toggle.onButtonDown();
+        toggle.onButtonUp();
+        toggle.onClick();
+        EXPECT_EQ(flag.getValue(), clickWrites);
+    }
+
+    auto& tool = host.addSource("tool", TVXStringUTF8("Brush"));
+    auto& pen = button(R"(behaviour="toggle" data-source="tool" command="Pen")");
+    EXPECT_EQ(pen.getState(), Button::normal);
+    tool = TVXStringUTF8("Pen");
+    EXPECT_EQ(pen.getState(), Button::on);
+    tool = TVXStringUTF8("Brush");
+    pen.onClick();
+    EXPECT_EQ(std::string(tool.getValue().GetUTF8()), "Pen");
+}
+
 TEST_F(PictureButtonTest, ADefaultPushedToggleStartsOnAndWritesItsValueOnLoadAndWhenItsGroupHasLoaded)
 {
     auto& snap = host.addSource("snap", false);
@@ -198,12 +231,17 @@ TEST_F(PictureButtonTest, PicturesArePlacedByAlignmentAndNothingIsEverNotFinite)
     struct Case {
         Button::ImageAlignOptions align;
         float x, y, width, height;
+        float scale = 1;
+        float pictureWidth = 20, pictureHeight = 20;
     };
+    // The last two fit the picture, scale it, and keep it as far from the bottom or the top as the fit put it.
     for (const Case& each : {Case{Button::kAlignCenter, 40, 10, 20, 20}, Case{Button::kAlignLeft, 0, 10, 20, 20},
              Case{Button::kAlignRight, 78, 10, 20, 20}, Case{Button::kAlignBottomLeft, 2, 18, 20, 20},
-             Case{Button::kAlignFit, 30, 0, 40, 40}}) {
+             Case{Button::kAlignBottomRight, 78, 18, 20, 20}, Case{Button::kAlignFit, 30, 0, 40, 40},
+             Case{Button::kAlignFitScaleTop, 25, 20, 50, 12.5f, 0.5f, 80, 20},
+             Case{Button::kAlignFitScaleBottom, 37.5f, 7.5f, 25, 6.25f, 0.25f, 80, 20}}) {
         SCOPED_TRACE(static_cast<int>(each.align));
-        float x, y, ox, oy, width = 20, height = 20, scale = 1;
+        float x, y, ox, oy, width = each.pictureWidth, height = each.pictureHeight, scale = each.scale;
         placed.calculateImagePosition(each.align, 2, x, y, width, height, ox, oy, scale);
         EXPECT_EQ(std::tuple(x, y, width, height), std::tuple(each.x, each.y, each.width, each.height));
     }
@@ -224,6 +262,50 @@ TEST_F(PictureButtonTest, PicturesArePlacedByAlignmentAndNothingIsEverNotFinite)
             for (const float value : {x, y, width, height, ox, oy})
                 EXPECT_TRUE(std::isfinite(value));
         }
+    }
+}
+
+TEST_F(PictureButtonTest, ASizeToFitButtonTakesTheSizeOfItsPictureItsOverlayAndItsBackgrounds)
+{
+    const auto picture = solid(30, 10);
+    const auto overlay = solid(20, 25);
+    auto& plain = button(R"(control-size="size-to-fit" image-button-type="no-background")");
+    plain.setPicture(picture.get());
+    EXPECT_EQ(std::pair(static_cast<int>(plain.Width()), static_cast<int>(plain.Height())), std::pair(30, 10));
+    plain.setOverlayImage(overlay.get());
+    EXPECT_EQ(std::pair(static_cast<int>(plain.Width()), static_cast<int>(plain.Height())), std::pair(30, 25));
+
+    // The stock backgrounds of the states; without them the glows of the picture would count.
+    for (const char* state : {"normal", "hover", "active", "mousedown"})
+        uiFiles.write("Images/toolbox/tb-" + std::string(state) + "-othertool.png", solidPNG(40, 8));
+    auto& framed = button(R"(control-size="size-to-fit")");
+    framed.setPicture(picture.get());
+    EXPECT_EQ(std::pair(static_cast<int>(framed.Width()), static_cast<int>(framed.Height())), std::pair(40, 10));
+
+    auto& fitted = button(R"(control-size="size-to-fit" image-align="size-to-fit" width="5" height="6")");
+    fitted.setPicture(picture.get());
+    EXPECT_EQ(std::pair(static_cast<int>(fitted.Width()), static_cast<int>(fitted.Height())), std::pair(5, 6));
+}
+
+TEST_F(PictureButtonTest, AnOverlayFolderGivesEachStateItsPictureAndATintedOneTwoPicturesForAll)
+{
+    const std::pair<const char*, int> files[] = {{"Overlay-normal", 4}, {"Overlay-over", 5}, {"Overlay-pressed", 6},
+        {"Overlay-inactive", 7}, {"Overlay-Down", 8}, {"Overlay-Up", 9}};
+    for (const auto& [name, width] : files)
+        uiFiles.write("Images/Marks/" + std::string(name) + ".png", solidPNG(width, width));
+
+    const struct {
+        const char* overlay;
+        std::array<int, Button::kStateCount> widths;
+    } cases[] = {{"location:Marks;", {4, 5, 6, 6, 7}}, {"location:Marks;colorize:yes;", {8, 8, 9, 9, 8}}};
+    for (const auto& [overlay, widths] : cases) {
+        auto& marked = button("overlay=\"" + std::string(overlay) + "\"");
+        std::array<int, Button::kStateCount> loaded{};
+        for (int state = 0; state < Button::kStateCount; ++state) {
+            const NativePicture* picture = marked.getOverlay(static_cast<Button::ButtonStates>(state));
+            loaded[state] = picture ? picture->getWidth() : 0;
+        }
+        EXPECT_EQ(loaded, widths) << overlay;
     }
 }
 

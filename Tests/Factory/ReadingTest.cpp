@@ -135,6 +135,21 @@ TEST_F(ReadingTest, CallerAttributesWinOverThoseOfTheFirstElementOnly)
     EXPECT_EQ(ui.get<Probe>("given").given, (AttributeMap{{"id", "given"}, {"caption", ""}, {"x", "3"}}));
 }
 
+TEST_F(ReadingTest, CallerAttributesGoToTheFirstElementReadThoughItIsIncludedOrFilteredOut)
+{
+    uiFiles.write("Parts/First.xml", R"(<ardenix-ui-include><probe id="included"/></ardenix-ui-include>)");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<include src="Parts/First.xml"/><probe id="own"/>)", "parent(given own)"},
+        {R"(<probe id="foreign" os="plan9"/><probe id="own"/>)", "parent(own)"},
+    };
+    for (const auto& [markup, tree] : cases) {
+        auto& parent = load(R"(<probe id="parent"/>)").root();
+        AttributeMap attributes{{"id", "given"}};
+        EXPECT_NE(factory().load(writeUI("Part.xml", markup), &parent, attributes), nullptr) << markup;
+        EXPECT_EQ(outline(parent), tree) << markup;
+    }
+}
+
 TEST_F(ReadingTest, EachMapHoldsItsOwnTextsAndAnEmptyEntryForEveryNameLookedFor)
 {
     auto& ui = load(R"(

@@ -1,4 +1,5 @@
 #include "Tests/Panels/PanelsTest.h"
+#include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -165,6 +166,38 @@ TEST_F(TabGroupTest, APanelFromAnotherGroupTakesThisGroupsSize)
     EXPECT_EQ(viewOf(moved).window(), tabView().window());
     EXPECT_EQ(tabsOf("A").Height(), 120 + kStrip);
     EXPECT_EQ(tabsOf("A").getTabTitle(2), L"");
+}
+
+TEST_F(TabGroupTest, PadsWidenTheGroupAndDeepenItsStripAroundThePanel)
+{
+    startWithTabs(R"(pad-left="3" pad-right="4" pad-top="1" pad-bottom="2")");
+    // The tab height, the pads above and below it, and the frame twice.
+    const int strip = 18 + 1 + 2 + 2 * 3;
+    Framework::TabGroupControl& group = tabsOf("A");
+    EXPECT_EQ(group.Width().value(), 200 + 7);
+    EXPECT_EQ(group.Width().minimum(), 100 + 7);
+    EXPECT_EQ(group.Height().value(), 120 + strip);
+    EXPECT_EQ(group.Height().minimum(), 40 + strip);
+
+    // Within the pads, and above the pad below and the frame twice.
+    user.settle();
+    const Platform::View& panelView = viewOf(panelOf("A"));
+    EXPECT_EQ(panelView.convertRectToView(panelView.bounds(), &tabView()), Platform::Rect(3, 2 + 6, 200, 120));
+
+    group.setCollapsed(true);
+    EXPECT_EQ(static_cast<int>(group.Height()), strip);
+}
+
+TEST_F(TabGroupTest, AModalDialogLeavesTheGroupEnabledUnlessItRespectsTheModalState)
+{
+    for (const bool respects : {false, true}) {
+        SCOPED_TRACE(respects);
+        startWithTabs(respects ? R"(respect-modal-state="true")" : "");
+        factory().notify(Framework::Messages::kShowModalDialog);
+        EXPECT_EQ(tabsOf("A").isEnabled(), !respects);
+        factory().notify(Framework::Messages::kCloseModalDialog);
+        EXPECT_TRUE(tabsOf("A").isEnabled());
+    }
 }
 
 TEST_F(TabGroupTest, ARenamedTabIsShortenedAndItsToolTipIsNot)
