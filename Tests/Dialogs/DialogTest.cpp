@@ -1,4 +1,6 @@
+#include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Public/IMessageBox.h"
 #include "Vantaframe/Source/Objects/Dialogs/Cocoa/Cocoa_NewDialog.h"
@@ -216,6 +218,34 @@ TEST_F(DialogTest, ProgressIsPaintedWhileTheHostBlocksUnlessItIsLocked)
     progress.Unlock();
     progress.EndProgress();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(DialogTest, TheProgressWindowTakesTheKeysButLetsTheMouseThroughAndOnlyBeginShowsIt)
+{
+    int clicks = 0;
+    host.addCommand("hit", [&] { ++clicks; });
+    auto& ui = show(R"(<button id="under" caption="Under" onClick="hit" width="480" height="400"/>)");
+    ui.view("under").window()->setFrame({700, 300, 480, 400}, true);
+    auto& progress = *framework->ProgressBar();
+    EXPECT_EQ(framework->ProgressBar(), &progress);
+    auto& window = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(progress).window();
+
+    progress.UpdateProgress(0.5f);
+    progress.UpdateProgress(L"Still working");
+    EXPECT_FALSE(window.isVisible());
+
+    progress.BeginProgress(L"Working", {});
+    EXPECT_EQ(window.frame(), Platform::Rect(750, 507, 420, 65));
+    EXPECT_EQ(Platform::Application::shared().keyWindow(), &window);
+    user.click(window.convertPointToScreen({200, 30}));
+    EXPECT_EQ(clicks, 1);
+
+    // The host's loop blocks; each update lets what is due run.
+    int ticks = 0;
+    const Platform::Handle timer = Platform::callAfter(0, [&] { ++ticks; });
+    progress.UpdateProgress(0.6f);
+    EXPECT_EQ(ticks, 1);
+    progress.EndProgress();
 }
 
 } // namespace

@@ -76,6 +76,27 @@ TEST_F(ShortcutTablesTest, BarsAndItemsKeepTheirDetails)
     EXPECT_EQ(keys().GetItem("a")->flyoutBarRef, "tools");
 }
 
+TEST_F(ShortcutTablesTest, ATableNamedAgainStartsAfreshAndKeysOutsideTablesBindNothing)
+{
+    describe(bar("edit", items({"Cut"})), {},
+        key("Early", "e") + table(key("Cut", "x")) + table(key("Cut", "y") + key("Cut", "b")));
+    ASSERT_TRUE(keys().InitSCKHandlers());
+    EXPECT_EQ(*keys().GetSCKMap(), (ShortcutTable{{kCommand | 'b', "Cut"}, {kCommand | 'y', "Cut"}}));
+    EXPECT_EQ(keys().GetSCKey("Cut"), kCommand | 'b');
+    EXPECT_EQ(keys().GetSCKGuid(kCommand | 'e'), "");
+}
+
+TEST_F(ShortcutTablesTest, ContextMenuFilesAreReadInTheOrderOfTheirNamesWhateverTheCase)
+{
+    describe({});
+    uiFiles.write("Framework/Context Menus/a.xml", "<x>" + bar("shared", items({"fromA"})) + "</x>");
+    uiFiles.write("Framework/Context Menus/B.XML", "<x>" + bar("shared", items({"fromB"})) + "</x>");
+    uiFiles.write("Framework/Context Menus/Notes.txt", "not a menu <");
+    uiFiles.write("Framework/Context Menus/Old.xml/Inside.xml", "<x/>");
+    EXPECT_TRUE(keys().InitSCKHandlers());
+    EXPECT_THAT(CSCKManager::GetBarData("shared")->entries, ElementsAre("fromB"));
+}
+
 class KeySetTest : public MenusTest {
 protected:
     void SetUp() override
@@ -171,6 +192,20 @@ TEST_F(KeySetTest, FailuresChangeNothing)
     EXPECT_EQ(userFiles.read("Good.keys"), "Crop,65\r");
     EXPECT_FALSE(host.hasResource(kUserSet, 2));
     EXPECT_THAT(keysOf("edit"), ElementsAre(command('x'), command('v'), kNone));
+}
+
+TEST_F(KeySetTest, AReadingThatFailsLeavesTheUsersSetUnread)
+{
+    keys().DeleteKey(kCommand | 'x');
+    keys().WriteToSettings(1);
+    host.setResource(fourCharCode("SCKS"), 1, {"", {1, 0}});
+    ASSERT_TRUE(keys().InitSCKHandlers());
+    EXPECT_EQ(*keys().GetSCKMap(), (ShortcutTable{{kCommand | 'v', "Paste"}}));
+
+    uiFiles.write("Framework/Context Menus/Broken.xml", "<x>");
+    EXPECT_FALSE(keys().InitSCKHandlers());
+    EXPECT_TRUE(logged("Broken.xml"));
+    EXPECT_EQ(*keys().GetSCKMap(), (ShortcutTable{{kCommand | 'v', "Paste"}, {kCommand | 'x', "Cut"}}));
 }
 
 TEST_F(KeySetTest, ASetThatLosesLinesIsOpenedWithWhatIsWholeAndSaysSo)

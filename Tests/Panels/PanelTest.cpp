@@ -37,6 +37,7 @@ TEST_F(PanelTest, GripResizesItsOwnPanelWithinItsLimitsFloatingOrDocked)
         EXPECT_EQ(host.cursorId(), ICursorServices::kVerticalResizeCursor);
 
         user.press(grip);
+        EXPECT_TRUE(tabsOf(tag).isResizing());
         for (const auto& [down, height] : {std::pair{30, 150}, {20, 140}, {300, 200}, {-100, 80}}) {
             user.dragTo(grip.movedBy(0, -down));
             EXPECT_EQ(heightOf(tag), height);
@@ -49,6 +50,47 @@ TEST_F(PanelTest, GripResizesItsOwnPanelWithinItsLimitsFloatingOrDocked)
         EXPECT_EQ(heightOf(tag), 80);
         EXPECT_EQ(heightOf("Below" + tag), 120);
     }
+}
+
+TEST_F(PanelTest, ADockedGripGoesOnFromWhereALimitStoppedItAndAFloatingOneCountsFromThePress)
+{
+    writePanel("Floating", {}, kBounded);
+    writePanel("Docked", {}, kBounded);
+    start(palette(100, 100, group(panel("Floating"))) + dock("right", group(panel("Docked"))));
+
+    // Past the maximum and 10 back, then past the minimum and 10 back.
+    const struct {
+        const char* tag;
+        int backFromMaximum, backFromMinimum;
+    } cases[] = {{"Docked", 190, 90}, {"Floating", 200, 80}};
+    for (const auto& [tag, backFromMaximum, backFromMinimum] : cases) {
+        SCOPED_TRACE(tag);
+        const Spot grip = *gripOf(tag);
+        user.press(grip);
+        user.dragTo(grip.movedBy(0, -100));
+        EXPECT_EQ(heightOf(tag), 200);
+        user.dragTo(grip.movedBy(0, -90));
+        EXPECT_EQ(heightOf(tag), backFromMaximum);
+        user.dragTo(grip.movedBy(0, 60));
+        EXPECT_EQ(heightOf(tag), 80);
+        user.dragTo(grip.movedBy(0, 50));
+        EXPECT_EQ(heightOf(tag), backFromMinimum);
+        user.release();
+    }
+}
+
+TEST_F(PanelTest, TheGripShowsThreeDotsAcrossTheMiddleOfItsUpperHalf)
+{
+    writePanel("A", {}, kBounded);
+    start(palette(100, 100, group(panel("A"))));
+    const double bottom = heightOf("A");
+    const auto above = [&](double x, double fromBottom) { return colorAt({panelOf("A"), {x, bottom - fromBottom}}); };
+
+    const unsigned int background = above(100, 2);
+    for (const double x : {92, 100, 108})
+        EXPECT_EQ(above(x, 6), 0x8A92A1U) << x;
+    for (const double x : {88, 96, 104, 112})
+        EXPECT_EQ(above(x, 6), background) << x;
 }
 
 TEST_F(PanelTest, ControlsKeepTheirDistanceFromTheTopWhenThePanelGrows)

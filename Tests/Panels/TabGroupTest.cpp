@@ -223,6 +223,46 @@ TEST_F(TabGroupTest, DraggingBeginsBeyondFifteenPoints)
     user.release();
 }
 
+TEST_F(TabGroupTest, ADoubleClicksFirstClickSelectsAndItsSecondFoldsOrUnfolds)
+{
+    startWithTabs();
+    const struct {
+        std::size_t tab;
+        const char* outline;
+    } doubleClicks[] = {{1, "palette([A *B C]^)"}, {2, "palette([A B *C]^)"}, {2, "palette([A B *C])"}};
+    for (const auto& [index, expected] : doubleClicks) {
+        user.doubleClick(tab(index));
+        EXPECT_EQ(outline(), expected) << index;
+        user.wait(1);
+    }
+}
+
+TEST_F(TabGroupTest, APressOnTheEmptyStripCountsOnTowardsADragOfTheGroup)
+{
+    startWithTabs();
+    user.press(tab(1));
+    user.dragTo(tab(1).movedBy(10, 0));
+    user.release();
+    EXPECT_EQ(tabView().delegate()->currentDragState(), TabDragState::None);
+
+    const TabStrip& strip = tabView().strip();
+    const Spot emptyStrip{tabView(), {strip.tabs().back().rect.maxX() + 5, strip.headerArea().midY()}};
+    user.press(emptyStrip);
+    user.dragTo(emptyStrip.movedBy(6, 0));
+    EXPECT_EQ(tabView().delegate()->currentDragState(), TabDragState::WholeGroup);
+    user.release();
+}
+
+TEST_F(TabGroupTest, NothingIsDraggedOutOfAPaletteWithoutDragAndDrop)
+{
+    start(palette(100, 100, group(panel("A") + panel("B")), R"(supports-dragdrop="false")"));
+    user.press(tab(1));
+    user.dragTo(tab(1).movedBy(45, -30));
+    EXPECT_EQ(tabView().delegate()->currentDragState(), TabDragState::None);
+    user.release();
+    EXPECT_EQ(outline(), "palette([A *B])");
+}
+
 TEST_F(TabGroupTest, TheActiveTabHasTheBodysColourAndEveryFillIsOpaque)
 {
     startWithTabs(color("background", 0x102030) + color("background-start", 0xFF0000)

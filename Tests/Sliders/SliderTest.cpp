@@ -177,6 +177,43 @@ TEST_F(SliderTest, AHostValueOutOfRangeIsShownClampedAndNotWritten)
     EXPECT_EQ(user.pixel(at(ui, 100)), colorWithPixel(0x387CA2));
 }
 
+TEST_F(SliderTest, AFilledSliderFillsItsTrackUpToTheKnobInItsColourOrTheFocusColour)
+{
+    value = 50.0f;
+    const std::string size = " width='200' height='20'";
+    auto& ui = show("<slider id='red' data-source='value' max='100' filled='true' fill-color='16711680'" + size
+        + "/><slider id='plain' data-source='value' max='100' filled='true'" + size
+        + "/><slider id='empty' data-source='value' min='5' max='5' filled='true' fill-color='16711680'" + size + "/>");
+    const auto onTrack = [&](const char* id, double x) { return user.pixel({ui[id], {x, 10}}); };
+    const Platform::Color red = colorWithPixel(0xFF0000);
+
+    EXPECT_EQ(onTrack("red", 3), red);
+    EXPECT_EQ(onTrack("red", 80), red);
+    EXPECT_NE(onTrack("red", 150), red);
+    EXPECT_EQ(onTrack("plain", 20), Platform::Color::keyboardFocusIndicatorColor());
+    EXPECT_NE(onTrack("empty", 20), red);
+}
+
+TEST_F(SliderTest, TheLevelIndicatorLiesAlongTheBottomAndItsZonesBeginExactly)
+{
+    auto& ui = show("<levelindicator id='level' data-source='value' width='200' height='30'/>");
+    const Platform::View& meter = *ui.view("level").subviews().front();
+    EXPECT_EQ(meter.frame(), Platform::Rect(0, 0, 197, 18));
+
+    const auto colourAt = [&](float level) {
+        value = level;
+        return user.pixel({ui["level"], {10, 25}});
+    };
+    const Platform::Color normal = colourAt(0.5f);
+    const Platform::Color warning = colourAt(0.75f);
+    const Platform::Color critical = colourAt(0.95f);
+    EXPECT_NE(warning, normal);
+    EXPECT_NE(critical, warning);
+    EXPECT_EQ(colourAt(0.9499f), warning);
+    EXPECT_EQ(colourAt(0.7499f), normal);
+    EXPECT_NE(user.pixel({ui["level"], {10, 5}}), normal);
+}
+
 TEST_F(SliderTest, AModernSliderWithoutARangeDrawsItsThumbAtTheStart)
 {
     auto& ui = show("<modernslider id='s' width='200' height='20'/>");
