@@ -89,6 +89,29 @@ TEST_F(ImageControlsTest, EachGestureRunsItsCommandUnlessTheButtonIsDisabled)
     EXPECT_THAT(commands, ElementsAre("down", "down", "double", "right"));
 }
 
+TEST_F(ImageControlsTest, AResponderNamedByOnClickHearsEachClickAtTheMiddleOfTheBottomEdgeAndNoCommandRuns)
+{
+    std::vector<std::pair<int, int>> points;
+    std::vector<const DataBinding::IEventSender*> senders;
+    host.addResponder("pick", [&](const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* a) {
+        const auto& arguments = dynamic_cast<const Framework::ButtonArguments&>(*a);
+        EXPECT_EQ(arguments.command, L"");
+        points.emplace_back(arguments.x, arguments.y);
+        senders.push_back(sender);
+    });
+    auto& ui = show(R"(<image-button id="b" src="Icon.png" width="25" height="21" onClick="pick"/>)");
+    auto& button = ui.get<ImageButton>("b");
+    EXPECT_TRUE(button.isClickHandled());
+
+    user.click(button);
+    user.click(button);
+    const Utility::Rect rect = button.getGlobalRect();
+    const std::pair<int, int> bottomMiddle(rect.x + 12, rect.y + 21);
+    EXPECT_THAT(points, ElementsAre(bottomMiddle, bottomMiddle));
+    EXPECT_THAT(senders, ElementsAre(&button, &button));
+    EXPECT_THAT(host.commandRequests(), ElementsAre());
+}
+
 TEST_F(ImageControlsTest, AButtonMayBeDeletedByItsCommandOrWhilePressed)
 {
     auto& ui = show(button("a", R"(onClick="delete")") + button("b", R"(onClickHold="hold")"));

@@ -111,6 +111,25 @@ TEST_F(PaletteModelTest, AsksTheHostAboutKeysAndPainting)
     EXPECT_FALSE(palette.startedPainting());
 }
 
+TEST_F(PaletteModelTest, ItsBackgroundIsTranslucentGreyUnlessTheLayoutNamesATraitOfTheHost)
+{
+    const auto colour = [](Palette& palette, const char* name) {
+        return dynamic_cast<DataBinding::Attribute<unsigned int>&>(*palette.getAttributeByName(name)).getValue();
+    };
+    EXPECT_EQ(colour(loadPalette(""), "dock-background-color"), 0x194C4C4Cu);
+
+    host.setTraitColor(Utility::Trait::DockBackgroundColor, Utility::Color::FromValue(0xFF112233));
+    const std::pair<const char*, unsigned int> cases[] = {{"", 0xE6404040},
+        {R"(layout-background-color="dock-background-color:ApplicationDefaults")", 0xFF112233},
+        {R"(layout-background-color="ApplicationDefaults")", 0xE6404040},
+        {R"(layout-background-color="no-such-trait:ApplicationDefaults")", 0xE6404040},
+        {R"(layout-background-color="dock-background-color:defaults")", 0xE6404040}};
+    for (const auto& [attributes, background] : cases) {
+        SCOPED_TRACE(attributes);
+        EXPECT_EQ(colour(loadPalette(attributes), "background-color"), background);
+    }
+}
+
 TEST_F(PaletteModelTest, SpareHeightIsSharedOutWithinEachChildsLimits)
 {
     const std::string pinned = "value:50;minimum:50;maximum:50;";
