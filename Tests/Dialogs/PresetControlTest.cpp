@@ -1,6 +1,8 @@
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Popups.h"
+#include "Vantaframe/Source/Objects/Controls/Containers/Base_Divider.h"
+#include "Vantaframe/Source/Objects/Controls/Selectors/Base_PresetControl.h"
 #include "Vantaframe/Source/Objects/Utility/DataSet.h"
 
 #include <gmock/gmock.h>
@@ -136,7 +138,9 @@ TEST_F(PresetControlTest, AnAddedPresetReplacesTheCopySurvivesARestartAndCanBeDe
 
 TEST_F(PresetControlTest, RefusesNamesThatAreTakenOrLookModifiedAndKeepsProtectedPresets)
 {
-    for (const char* name : {"Fog\n", "Mine (modified)\n"}) {
+    // A name is taken also when the text that it stands for is a preset's name or text.
+    host.addStrings("Names", {{"Fog", "Fog"}, {"Mist", "Fog"}});
+    for (const char* name : {"Fog\n", "Mine (modified)\n", "Names|Fog\n", "Names|Mist\n"}) {
         takeNotices();
         press("add", name);
         EXPECT_THAT(takeNotices(), ::testing::Contains("showAlert(604)")) << name;
@@ -145,6 +149,80 @@ TEST_F(PresetControlTest, RefusesNamesThatAreTakenOrLookModifiedAndKeepsProtecte
     choose("Fog");
     user.click((*ui)["delete"]);
     EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+}
+
+TEST_F(PresetControlTest, TheElementChoosesItsChildrenAndTheComboBoxAlwaysShowsTheControlsToolTip)
+{
+    host.addStrings("PresetControlStrings", {{"PresetsComboCaption", "Preset:"}});
+    const struct {
+        const char* attributes;
+        bool buttons;
+        const wchar_t* caption;
+    } cases[] = {
+        {R"(custom="False" caption="")", true, L"Preset:"},
+        {R"(custom="0")", true, L"Preset:"},
+        {R"(custom="false" caption="Blur")", false, L"Blur"},
+        {R"(caption="none")", true, nullptr},
+    };
+    for (const auto& each : cases) {
+        auto& built = show(std::string(R"(<container width="400" height="24"><preset-control ID="Blur" )")
+            + R"(entire-id="row" label-id="label" combo-id="combo" add-id="add" minus-id="delete" tool-tip="Blurs" )"
+            + R"(combo-tool-tip="Unseen" label-tool-tip="Names the set" )" + each.attributes + "/></container>)");
+        const auto& children = built["row"].getChildren();
+        const auto dividers = std::ranges::count_if(
+            children, [](auto* child) { return dynamic_cast<Framework::Divider*>(child) != nullptr; });
+        EXPECT_EQ(built.find("add") != nullptr, each.buttons) << each.attributes;
+        EXPECT_EQ(built.find("delete") != nullptr, each.buttons) << each.attributes;
+        EXPECT_EQ(dividers, each.buttons ? 2 : 0) << each.attributes;
+        EXPECT_EQ(built["combo"].getTooltip(), L"Blurs") << each.attributes;
+        if (!each.caption) {
+            EXPECT_EQ(built.find("label"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(built["label"].getCaption(), each.caption) << each.attributes;
+        EXPECT_EQ(built["label"].getTooltip(), L"Names the set") << each.attributes;
+    }
+}
+
+TEST_F(PresetControlTest, TheButtonsAreSquaresOfSevenTenthsOfTheComboBoxBesideIt)
+{
+    for (const auto& [spacing, gap] : {std::pair{"", 2}, std::pair{R"(spacing="5,1")", 5}}) {
+        auto& built =
+            show(std::string(R"(<container flow="equal-vertical" width="400" height="24"><preset-control ID="Blur" )")
+                + R"(caption="none" entire-height="24" combo-id="combo" add-id="add" minus-id="delete" button-src="" )"
+                + spacing + "/></container>");
+        const Utility::Rect combo = built["combo"].getObjectRect();
+        ASSERT_EQ(combo.height, 24);
+        const int right = combo.x + combo.width;
+        EXPECT_EQ(built["add"].getObjectRect(), Utility::Rect(right + 2 * gap, combo.y + 4, 16, 16)) << gap;
+        EXPECT_EQ(built["delete"].getObjectRect(), Utility::Rect(right + 2 * gap + 16 + gap, combo.y + 4, 16, 16))
+            << gap;
+    }
+}
+
+TEST_F(PresetControlTest, TwoControlsOfOneSetMakeOneCopyAndADestroyedOneFollowsNoMore)
+{
+    auto& other = show(R"(<container width="400" height="24"><preset-control id="other" ID="Blur" caption="none"/>
+    </container>)");
+    auto* second = &other.get<Framework::PresetControl>("other");
+    EXPECT_EQ(Framework::PresetControl::find("Blur").size(), 2U);
+    EXPECT_TRUE(Framework::PresetControl::find("Blur").contains(second));
+    // The other control's window lies over this one's: the host chooses.
+    auto& chosen = *DataBinding::typedSource<std::wstring>(host.getDataSource("Blur-Selected", false));
+    chosen.setValue(L"Fog", nullptr);
+    radius = 3;
+    radius = 4;
+    EXPECT_EQ(selection(), L"Fog (modified)");
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog", L"Fog (modified)"}));
+    chosen.setValue(L"Soft", nullptr);
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+
+    other.destroy("other");
+    EXPECT_EQ(Framework::PresetControl::find("Blur").size(), 1U);
+    EXPECT_FALSE(Framework::PresetControl::find("Blur").contains(second));
+    radius = 5;
+    EXPECT_EQ(selection(), L"Soft (modified)");
+    EXPECT_EQ(presets(), (Names{L"Soft", L"Fog", L"Soft (modified)"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A library's view: its items, the selection that it shares with the host, its display modes and its colours.
 
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
 
@@ -135,6 +136,62 @@ TEST_F(LibraryViewTest, AHostThatKeepsTheSelectionAsAnIdHearsOfEachNewChoice)
     EXPECT_TRUE(viewOf(library).collectionView()->selectionIndexes().empty());
     selection = L"papers1";
     EXPECT_EQ(viewOf(library).collectionView()->selectionIndexes(), std::set{0});
+}
+
+TEST_F(LibraryViewTest, AReselectOfTheListsItemSetsTheListAgainAndTellsNoResponder)
+{
+    int events = 0;
+    host.addResponder("picked", [&] { ++events; });
+    Adapter& library = showLibrary(R"(force-reselect="true" on-user-left-clicked-something="picked")");
+    papers.items()->setSelectedIndex(1);
+    struct Recorder : DataBinding::IDataListener {
+        std::vector<std::size_t> selected;
+        void onSourceChanged(const DataBinding::IDataSource* source) override
+        {
+            selected.push_back(dynamic_cast<const DataBinding::IListDataSource*>(source)->getSelectedIndex());
+        }
+    } recorder;
+    papers.items()->registerForChangeNotifications(&recorder, false);
+
+    user.click(itemView(library, 1));
+    EXPECT_EQ(recorder.selected, (std::vector<std::size_t>{DataBinding::IListDataSource::kNoSelection, 1}));
+    EXPECT_EQ(events, 0);
+    user.click(itemView(library, 2));
+    EXPECT_EQ(recorder.selected.back(), 2U);
+    EXPECT_EQ(events, 1);
+    papers.items()->unregisterForChangeNotifications(&recorder);
+}
+
+TEST_F(LibraryViewTest, ALibraryWithoutANameShowsTheHostsSelectionWhereverTheHostPlacesIt)
+{
+    auto& selection = host.addSource("brush", L"papers2");
+    host.setLibraryOfItem(L"papers2", L"Elsewhere");
+    host.setLibraryOfItem(L"papers4", L"Papers");
+    Adapter& library = showLibrary(R"(overrideSelectionChanged="data-source:brush;")");
+    EXPECT_EQ(viewOf(library).collectionView()->selectionIndexes(), std::set{1});
+    selection = L"papers4";
+    EXPECT_EQ(viewOf(library).collectionView()->selectionIndexes(), std::set{3});
+}
+
+TEST_F(LibraryViewTest, TheLibrarysMenuOpensOverEachItem)
+{
+    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
+        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
+    };
+    write("CommandBars.xml", "commandBars",
+        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
+    write("ItemData.xml", "items", "");
+    write("Framework/ItemData.xml", "items", "");
+    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    Adapter& library = showLibrary(R"(menu="M")");
+    for (const int row : {0, 4}) {
+        user.meanwhile([] {
+            EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
+            dismissMenu();
+        });
+        user.rightClick(itemView(library, row));
+        EXPECT_EQ(papers.items()->getSelectedIndex(), static_cast<std::size_t>(row));
+    }
 }
 
 TEST_F(LibraryViewTest, ARightClickSelectsQuietlyAndADoubleOrCommandClickGoesToTheItem)
