@@ -97,7 +97,13 @@ TEST_F(ConversionTest, Geometry)
     expectReads<Utility::Size>({{L"", {kNotSet, kNotSet}}, {L"y:2; x: 12345", {12345, 2}}});
     expectBothWays<Utility::Rect>({{L"x: 10; y: 20; width: 300; height:400;", {10, 20, 300, 400}}});
     expectReads<Utility::Rect>({{L"width: 50;", {0, 0, 50, kNotSet}}});
-    EXPECT_EQ(FromString<Utility::UnitValue<int>>(L""), 0);
+    // A unit value starts from 0, not unset, so a text that gives only bounds reads as 0 kept within them.
+    using Utility::UnitValue;
+    for (const auto& [text, value] :
+        Cases<int>{{L"", 0}, {L"maximum: 40;", 0}, {L"minimum: 4;", 4}, {L"value: 7; maximum: 5;", 5}, {L"12", 12}}) {
+        EXPECT_EQ(FromString<UnitValue<int>>(text), value) << text;
+        EXPECT_EQ(FromString<UnitValue<float>>(text), float(value)) << text;
+    }
 }
 
 TEST_F(ConversionTest, Keywords)

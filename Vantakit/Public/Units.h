@@ -88,6 +88,8 @@ public:
 
     /// Reads "value:50%aw;minimum:2cm;maximum:400;", any part of that, or a value alone.
     static UnitValue parse(const std::wstring& text);
+    /// The same with a value part that starts as `value` instead of `kNotSet`, which a text that names no value keeps.
+    static UnitValue parse(const std::wstring& text, const T& value);
     /// Writes the parts in pixels, in the form that `parse` reads.
     std::wstring toString() const;
 

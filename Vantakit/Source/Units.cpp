@@ -341,7 +341,13 @@ UnitValue<T>& UnitValue<T>::operator=(UnitValue&& other) noexcept
 template <typename T>
 UnitValue<T> UnitValue<T>::parse(const std::wstring& text)
 {
-    UnitValue result(kMarker<T>);
+    return parse(text, kMarker<T>);
+}
+
+template <typename T>
+UnitValue<T> UnitValue<T>::parse(const std::wstring& text, const T& value)
+{
+    UnitValue result(value);
     // Every key ends in ':', so a text without one is a plain value.
     if (text.find(L':') == std::wstring::npos) {
         result = text;

@@ -66,10 +66,11 @@ std::optional<int> readField(const std::wstring& text, std::wstring_view key)
     return Utility::Units<int>::toPixels(rest.substr(0, rest.find(L';')));
 }
 
+/// The value starts at 0 rather than unset, so a text that gives only bounds reads as 0 within them.
 template <class T>
 UnitValue<T> readUnitValue(const std::wstring& text)
 {
-    return text.empty() ? UnitValue<T>(T(0)) : UnitValue<T>::parse(text);
+    return text.empty() ? UnitValue<T>(T(0)) : UnitValue<T>::parse(text, T(0));
 }
 
 } // namespace
