@@ -438,6 +438,28 @@ TEST_F(LayerListTest, ARenameEndsAsAFieldEditorsEditDoes)
     EXPECT_FALSE(name(L"Lines").currentEditor());
 }
 
+TEST_F(LayerListTest, TheSelectionKeepsItsGradientWhereOnlyTheNameIsDrawnAgain)
+{
+    auto& ui = show(R"(<layerview id="layers" width="240" height="320" data-source="layers"
+        selected-item-highlight-start-color="16711680" selected-item-highlight-end-color="65280"/>)");
+    Layer& background = tree.addLayer(L"Background");
+    user.settle();
+    auto& outline = ui.get<Framework::Cocoa::LayerView>("layers").controller()->layerOutlineView();
+    auto& name = cellOf<TALayerDetailCellView>(outline, 1, L"Background").nameTextField();
+    user.click(name);
+    // Right of the name, a point below the top of its field: a third of the way down the row.
+    const Platform::Rect cell = outline.frameOfCell(1, 0);
+    const Spot behindTheName(outline, {cell.maxX() - 6, cell.minY() + 10.5});
+    const Platform::Color shown = user.pixel(behindTheName);
+    ASSERT_GT(shown.green(), 0.2);
+
+    // A refused name is shown again in the field, which alone is drawn anew.
+    background.refusesEdits = true;
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Background").nameTextField());
+    user.type("Ground\n");
+    EXPECT_TRUE(isNear(user.pixel(behindTheName), shown));
+}
+
 TEST_F(LayerListTest, ADragShowsWhereTheLayerWouldGoOverTheRows)
 {
     auto& outline = showList();

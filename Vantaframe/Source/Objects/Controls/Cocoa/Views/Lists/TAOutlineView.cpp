@@ -167,10 +167,12 @@ void TALayerRowView::drawRect(const Rect& dirtyRect)
     drawGroupIndicatorWithFrame(bounds());
 }
 
-void TALayerRowView::drawSelectionInRect(const Rect& dirtyRect)
+void TALayerRowView::drawSelectionInRect(const Rect&)
 {
+    // Over the whole row, clipped to what is drawn: a gradient over the dirty part alone would show a band of other
+    // colours wherever a cell is drawn again by itself.
     if (sSelectionStart && sSelectionEnd && selectionHighlightStyle() != SelectionHighlightStyle::None)
-        Gradient(sSelectionStart, sSelectionEnd).drawInRect(dirtyRect, 90);
+        Gradient(sSelectionStart, sSelectionEnd).drawInRect(bounds(), 90);
     drawGroupIndicatorWithFrame(bounds());
 }
 
