@@ -1,5 +1,6 @@
 #include "DataBinding/Client/EventArguments.h"
 #include "Tests/Colour/ColorTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Colour/TAColorSwatchView.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -57,6 +58,26 @@ TEST_F(SwatchesAndMixerTest, StripShowsTheSwatchesThatFitAndReportsTheOnePressed
     EXPECT_EQ(user.toolTipAt(first), Platform::String(longText).utf8());
     EXPECT_TRUE(
         isNear(user.pixel(Spot(strip, {90, 5})), swatchColor(2).red(), swatchColor(2).green(), swatchColor(2).blue()));
+}
+
+// The swatches are as high as the strip was when its width last changed; a new height alone changes nothing.
+TEST_F(SwatchesAndMixerTest, ANewWidthRefitsTheSwatchesAndANewHeightAloneDoesNot)
+{
+    addSwatches(40);
+    auto& ui = show(R"(<color-swatch-strip id="strip" data-source="swatches" width="120" height="10"/>)");
+    const Platform::CollectionView& swatches = *dynamic_cast<TAColorSwatchView&>(ui.view("strip")).collectionView();
+    EXPECT_EQ(swatches.minItemSize(), Platform::Size(10, 10));
+    EXPECT_EQ(swatches.numberOfItems(), 12);
+
+    ui["strip"].moveAndSize(0, 0, 120, 20);
+    user.settle();
+    EXPECT_EQ(swatches.minItemSize(), Platform::Size(10, 10));
+    EXPECT_EQ(swatches.numberOfItems(), 12);
+
+    ui["strip"].moveAndSize(0, 0, 100, 20);
+    user.settle();
+    EXPECT_EQ(swatches.minItemSize(), Platform::Size(20, 20));
+    EXPECT_EQ(swatches.numberOfItems(), 5);
 }
 
 TEST_F(SwatchesAndMixerTest, MixerStrokeRendersOnlyTheHostsDirtyRectangle)

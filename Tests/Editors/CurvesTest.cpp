@@ -66,6 +66,34 @@ TEST_F(CurvesTest, TheCurvesShowFromTheStartAndAPressSnapsToTheEditedOne)
     EXPECT_EQ(rgbAt(100, 200), kGreen);
 }
 
+// A press takes the first sample of the edited curve within 4 of it on both axes, counting from input 0, and only
+// then an anchor within 4 of that sample.
+TEST_F(CurvesTest, APressSnapsToTheFirstSampleNearItAndFromThereToAnAnchor)
+{
+    std::string rising = "0";
+    for (int input = 1; input <= 256; ++input)
+        rising += "," + std::to_string(input);
+    auto& red = host.addSource("red", rising.c_str());
+    record("pick");
+    record("drag");
+    showEditor(R"(rgbcurve red_line="data-source:red;" onPickCurveLine="pick" onMouseDrag="drag")", 256, 256);
+    const auto pick = [&](Platform::Point point) {
+        heard.clear();
+        user.click(Spot(editorView(), point));
+        return heard.empty() ? std::string() : heard.front();
+    };
+
+    // Snapped to the sample at 59, which lies 5 from the anchor at 64; the sample at 60 lies 4 from it.
+    EXPECT_EQ(pick({63, 63}), "pick 59 197");
+    EXPECT_EQ(pick({64, 64}), "pick 64 192");
+    EXPECT_EQ(pick({100, 200}), "drag 100 56");
+
+    // Entries are read up to what is no number, and an empty one is 0.
+    red = std::string("50,50, 60x,,70");
+    EXPECT_EQ(pick({2, 60}), "pick 2 196");
+    EXPECT_EQ(pick({3, 2}), "pick 3 256");
+}
+
 TEST_F(CurvesTest, GridLinesAreTwoWide)
 {
     showEditor("rgbcurve", 256, 256);

@@ -1,6 +1,8 @@
 // The rows of list and stroke display: which colours draw the selection, the mark of a drop, and the name.
 
+#include "Examples/Host/LibraryContent.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageAndTextView.h"
 
@@ -93,6 +95,58 @@ TEST_F(LibraryRowTest, ADropBeforeARowIsMarkedAlongItsTop)
     target.setInsertionPoint(TALibraryView::kInsertAfter);
     EXPECT_TRUE(isNear(user.pixel(bottom), focus));
     EXPECT_FALSE(isNear(user.pixel(top), focus));
+
+    // A drop onto the row: a frame two wide, two in from the edges.
+    target.setInsertionPoint(TALibraryView::kInsertOnto);
+    const double middle = target.bounds().height() / 2;
+    EXPECT_FALSE(isNear(user.pixel({target, {0.5, middle}}), focus));
+    EXPECT_TRUE(isNear(user.pixel({target, {1.5, middle}}), focus));
+    EXPECT_TRUE(isNear(user.pixel({target, {2.5, middle}}), focus));
+    EXPECT_FALSE(isNear(user.pixel({target, {3.5, middle}}), focus));
+    EXPECT_TRUE(isNear(user.pixel({target, {target.bounds().width() / 2, 1.5}}), focus));
+}
+
+// List display shows a square thumbnail two in from the row's edges; stroke display the icon at the top left and the
+// preview beside it.
+TEST_F(LibraryRowTest, EachDisplayPutsThePicturesInTheirPlaces)
+{
+    const auto bytes = [](const std::string& png) { return std::vector<std::uint8_t>(png.begin(), png.end()); };
+    Utility::ImageBuffer preview;
+    preview.makeSolidPicture(138, 30, 0xFF00FF00);
+    papers.insertItem(std::make_unique<Example::BrushItem>(L"brush", L"Brush", bytes(solidPNG(38, 38, 0xFFFF0000)),
+                          bytes(solidPNG(38, 38, 0xFF0000FF)), preview),
+        papers.contents().front()->uniqueId());
+    Adapter& library = showLibrary();
+    const Platform::Color red = Platform::Color::fromRGB(1, 0, 0);
+    const Platform::Color green = Platform::Color::fromRGB(0, 1, 0);
+
+    const TALibraryImageAndTextView& listed = row(library, 0);
+    ASSERT_EQ(listed.frame().height(), 20);
+    const struct {
+        Platform::Point point;
+        bool inside;
+    } thumbnail[] = {{{1.5, 10}, false}, {{2.5, 10}, true}, {{17.5, 10}, true}, {{18.5, 10}, false}, {{10, 1.5}, false},
+        {{10, 2.5}, true}, {{10, 17.5}, true}, {{10, 18.5}, false}};
+    for (const auto& [point, inside] : thumbnail)
+        EXPECT_EQ(isNear(user.pixel({listed, point}), red), inside) << point.x << ", " << point.y;
+
+    mode = DisplayParams{.mode = DataBinding::LibraryDisplayMode::Stroke};
+    const TALibraryImageAndTextView& stroked = row(library, 0);
+    const double top = stroked.bounds().height();
+    ASSERT_EQ(top, 56);
+    const struct {
+        Platform::Point point;
+        const Platform::Color* color;
+    } pictures[] = {{{3.5, top - 20}, nullptr}, {{4.5, top - 20}, &red}, {{41.5, top - 20}, &red},
+        {{20, top - 3.5}, nullptr}, {{20, top - 4.5}, &red}, {{20, top - 41.5}, &red}, {{20, top - 42.5}, nullptr},
+        {{46.5, top - 20}, nullptr}, {{47.5, top - 20}, &green}, {{184.5, top - 20}, &green},
+        {{185.5, top - 20}, nullptr}, {{100, top - 4.5}, &green}, {{100, top - 33.5}, &green},
+        {{100, top - 34.5}, nullptr}};
+    for (const auto& [point, color] : pictures) {
+        const Platform::Color seen = user.pixel({stroked, point});
+        EXPECT_TRUE(color ? isNear(seen, *color) : !isNear(seen, red) && !isNear(seen, green))
+            << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(LibraryRowTest, TheNameTakesTheSelectedColourOnlyWhenThereIsOne)

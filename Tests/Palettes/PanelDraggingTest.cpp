@@ -213,6 +213,33 @@ TEST_F(PanelDraggingTest, TheIndicatorFollowsAPaletteWhichDocksAndIsTornOffAgain
     EXPECT_EQ(drop(tab("B"), leftHalf("A")), "palette([*B A])");
 }
 
+// The strip lies along the side of the visible frame, inside the desktop's panels, and a tab that no top or bottom
+// dock takes shows those sides in red and is not docked there.
+TEST_F(PanelDraggingTest, TheStripLinesTheSideOfTheVisibleFrameThatThePointerReaches)
+{
+    const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
+    startTwoPalettes();
+    const struct {
+        Point pointer;
+        Platform::Rect strip;
+        bool accepted;
+    } sides[] = {
+        {{1919, 500}, {1900, 40, 20, 1010}, true},
+        {{0, 500}, {0, 40, 20, 1010}, true},
+        {{900, 1049}, {0, 1030, 1920, 20}, false},
+        {{900, 40}, {0, 40, 1920, 20}, false},
+    };
+    carry(tab("D"), kThinAir);
+    for (const auto& [pointer, strip, accepted] : sides) {
+        user.dragTo(pointer);
+        EXPECT_TRUE(indicator().isVisible()) << pointer.x << ", " << pointer.y;
+        EXPECT_EQ(indicator().frame(), strip) << pointer.x << ", " << pointer.y;
+        EXPECT_EQ(indicatorIsValid(), accepted) << pointer.x << ", " << pointer.y;
+    }
+    user.release();
+    EXPECT_EQ(outline(), "palette([*A B C]) palette([*D])");
+}
+
 TEST_F(PanelDraggingTest, TabsDockAtAFreeSideUnlessOptionIsHeld)
 {
     startTwoPalettes();

@@ -2,6 +2,7 @@
 #include "Tests/Panels/PanelsTest.h"
 #include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Containers/Cocoa_GroupBox.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Containers/TADivider.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -124,6 +125,19 @@ TEST_F(DividerTest, IsThinAcrossItsOrientationAndTakesItsLengthOnlyWithOne)
         auto& ui = load(std::string(R"(<divider id="d" )") + attributes + "/>");
         EXPECT_EQ(ui["d"].asObject()->getActualSize(), size) << attributes;
     }
+}
+
+// Only a stroke wider than a thousandth shows the divider; the alpha byte of its colour does not count.
+TEST_F(DividerTest, AStrokeOfAThousandthOrLessHidesIt)
+{
+    auto& ui = load(R"(<divider id="thousandth" stroke-width="0.001"/>)"
+                    R"(<divider id="more" stroke-width="0.002" line-color="9081505"/>)");
+    EXPECT_TRUE(ui.view<TADivider>("thousandth").isHidden());
+    EXPECT_EQ(ui.view<TADivider>("thousandth").look().strokeWidth, 0);
+    const TADivider& shown = ui.view<TADivider>("more");
+    EXPECT_FALSE(shown.isHidden());
+    EXPECT_EQ(shown.look().strokeWidth, 0.002f);
+    EXPECT_EQ(shown.look().lineColor, Platform::Color::fromRGB(138 / 255.0, 146 / 255.0, 161 / 255.0));
 }
 
 TEST_F(DividerTest, DrawsEachStyleAndNothingWithoutAStroke)
