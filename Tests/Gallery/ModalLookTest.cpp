@@ -1,4 +1,5 @@
 // What a modal dialog disables in the gallery's dark palettes looks disabled, and can still be seen.
+#include "DataBinding/Client/DataSource.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
@@ -7,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -128,6 +131,110 @@ TEST_F(GalleryTest, ListsThatAModalDialogDisablesFadeOverTheirBackground)
         EXPECT_LT(disabled, enabled * 0.7);
         EXPECT_GT(disabled, enabled * 0.3);
         EXPECT_NEAR(contrastOf(user, list, background), enabled, 0.01);
+    }
+}
+
+// The editors and the strip of recent items draw themselves. Each takes its gesture while enabled; while a modal dialog
+// disables it, it fades over its panel and takes none. The dab and the pressure curve take no gesture in the gallery.
+TEST_F(GalleryTest, EditorsAndRecentItemsThatAModalDialogDisablesFadeAndTakeNoGesture)
+{
+    User user;
+    std::vector<std::string> notices;
+    gallery.host().onNotice = [&](const std::string& notice) { notices.push_back(notice); };
+    const auto text = [&](const char* source) {
+        return DataBinding::typedSource<std::string>(gallery.host().getDataSource(source, false))->getValue();
+    };
+    /// Answers whether the source's text changed.
+    const auto changes = [&](const char* source, const std::function<void()>& gesture) {
+        const std::string before = text(source);
+        gesture();
+        return text(source) != before;
+    };
+    const auto curveOutputAt = [&](std::size_t input) {
+        std::istringstream list(text("curve-red"));
+        std::string entry;
+        for (std::size_t at = 0; at <= input && std::getline(list, entry, ','); ++at) {}
+        return std::stod(entry);
+    };
+
+    using Gesture = std::function<bool(Framework::IFrameworkObject & control, int round)>;
+    struct Case {
+        const char* panel;
+        const char* command;
+        /// Null for the panel's first control.
+        const char* id;
+        /// Answers whether it had an effect. Each round tries another place.
+        Gesture takes;
+    };
+    const Case cases[] = {
+        {"Editors", "editors-panel", "editors-curve",
+            [&](auto& curve, int round) {
+                return changes("curve-red", [&] {
+                    const double middle = 256 - curveOutputAt(128);
+                    user.drag(Spot(curve, {128, middle}), Spot(curve, {128, middle - 20 - 10.0 * round}));
+                });
+            }},
+        {"Editors", "editors-panel", "editors-gradient",
+            [&](auto& strip, int round) {
+                return changes("gradient-map", [&] { user.click(Spot(strip, {68 + 20.0 * round, 30})); });
+            }},
+        {"Editors", "editors-panel", "editors-lighting",
+            [&](auto& lighting, int round) {
+                return changes("lights", [&] { user.click(Spot(lighting, {200 - 60.0 * round, 250})); });
+            }},
+        {"Editors", "editors-panel", "editors-sketch",
+            [&](auto& sketch, int round) {
+                const double y = 40 + 30.0 * round;
+                const Platform::Color before = user.pixel(Spot(sketch, {60, y}));
+                user.drag(Spot(sketch, {40, y}), Spot(sketch, {80, y}));
+                return user.pixel(Spot(sketch, {60, y})) != before;
+            }},
+        {"Editors", "editors-panel", "editors-tracker",
+            [&](auto& tracker, int round) {
+                const Spot end(tracker, {60, 20 + 20.0 * round});
+                const Platform::Color before = user.pixel(end);
+                user.press(Spot(tracker, {20, 20 + 20.0 * round}));
+                user.dragTo(end);
+                const bool drawn = user.pixel(end) != before;
+                user.release();
+                return drawn;
+            }},
+        {"Editors", "editors-panel", "editors-dab", nullptr},
+        {"Editors", "editors-panel", "editors-pressure", nullptr},
+        {"Collection", "collection-panel", nullptr,
+            [&](auto& recent, int round) {
+                notices.clear();
+                // Below the header, in the first row of 36-point icons.
+                user.click(Spot(recent, {18 + 36.0 * (2 + round), 36}));
+                return !notices.empty();
+            }},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.id ? shown.id : "recent items");
+        Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
+        if (!gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
+            factory.handleCommand(shown.command);
+        user.settle();
+        Framework::IFrameworkObject& panel = objectById(factory, shown.panel);
+        ASSERT_FALSE(panel.getChildren().empty());
+        Framework::IFrameworkObject& control = shown.id ? objectById(factory, shown.id) : *panel.getChildren().front();
+        const double background = brightness(user.pixel(Spot(panel, Platform::Point(2, 2))));
+        if (shown.takes) {
+            EXPECT_TRUE(shown.takes(control, 0));
+        }
+        const double enabled = contrastOf(user, control, background);
+        ASSERT_GT(enabled, 0.1);
+
+        gallery.host().setModal(true);
+        const double disabled = contrastOf(user, control, background);
+        if (shown.takes) {
+            EXPECT_FALSE(shown.takes(control, 1));
+        }
+        gallery.host().setModal(false);
+
+        EXPECT_LT(disabled, enabled * 0.7);
+        EXPECT_GT(disabled, enabled * 0.3);
+        EXPECT_NEAR(contrastOf(user, control, background), enabled, 0.01);
     }
 }
 

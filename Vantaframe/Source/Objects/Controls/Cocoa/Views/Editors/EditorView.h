@@ -6,6 +6,7 @@
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 #include <cstdlib>
 
@@ -22,14 +23,16 @@ public:
 };
 
 /// Takes the keyboard when its delegate consumes a press, also in a palette, whose keys would otherwise go on to the
-/// main window.
+/// main window. Disabled, it offers its delegate nothing.
 template <class Delegate>
-class EditorView : public Platform::View, public Platform::HasDelegate<Delegate> {
+class EditorView : public TakesEnabledState<Platform::View>, public Platform::HasDelegate<Delegate> {
 public:
-    using View::View;
+    using TakesEnabledState::TakesEnabledState;
 
     void mouseDown(const Platform::Event& event) override
     {
+        if (!isEnabled())
+            return;
         if (!offer(&Delegate::customMouseDown, event)) {
             View::mouseDown(event);
         } else if (const auto surrounding = Platform::retain(window())) {
@@ -41,19 +44,19 @@ public:
 
     void mouseDragged(const Platform::Event& event) override
     {
-        if (!offer(&Delegate::customMouseDragged, event))
+        if (isEnabled() && !offer(&Delegate::customMouseDragged, event))
             View::mouseDragged(event);
     }
 
     void mouseUp(const Platform::Event& event) override
     {
-        if (!offer(&Delegate::customMouseUp, event))
+        if (isEnabled() && !offer(&Delegate::customMouseUp, event))
             View::mouseUp(event);
     }
 
     void keyDown(const Platform::Event& event) override
     {
-        if (!offer(&Delegate::customKeyDown, event))
+        if (!isEnabled() || !offer(&Delegate::customKeyDown, event))
             View::keyDown(event);
     }
 

@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAActiveImage.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -14,14 +15,26 @@ void TAActiveImage::drawRect(const Platform::Rect&)
     image().drawInRect(rect, {}, Platform::CompositingOperation::Copy);
 }
 
+void TAActiveImage::setEnabled(bool enabled)
+{
+    ImageView::setEnabled(enabled);
+    DisabledLook::fade(*this, enabled);
+    if (!enabled)
+        DisabledLook::giveUpKeyboard(*this);
+}
+
 void TAActiveImage::mouseDown(const Platform::Event& event)
 {
+    if (!isEnabled())
+        return;
     if (const auto receiver = delegate())
         receiver->activeImageDidMouseDownAtPoint(*this, locationOf(event));
 }
 
 void TAActiveImage::mouseDragged(const Platform::Event& event)
 {
+    if (!isEnabled())
+        return;
     if (const auto receiver = delegate())
         receiver->activeImageDidMouseDragAtPoint(*this, locationOf(event));
 }
@@ -29,7 +42,7 @@ void TAActiveImage::mouseDragged(const Platform::Event& event)
 void TAActiveImage::mouseUp(const Platform::Event& event)
 {
     const auto receiver = delegate();
-    if (!receiver)
+    if (!receiver || !isEnabled())
         return;
     receiver->activeImageDidMouseUpAtPoint(*this, locationOf(event));
     if (const auto cursor = receiver->getCursor())

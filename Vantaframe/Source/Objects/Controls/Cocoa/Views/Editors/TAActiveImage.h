@@ -26,7 +26,10 @@ public:
 
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
     bool needsPanelToBecomeKey() const override { return true; }
-    bool acceptsFirstResponder() const override { return true; }
+    bool acceptsFirstResponder() const override { return isEnabled(); }
+
+    /// Disabled, it fades and reports no mouse.
+    void setEnabled(bool enabled) override;
 
     void drawRect(const Platform::Rect& dirtyRect) override;
     void mouseDown(const Platform::Event& event) override;

@@ -13,6 +13,8 @@ void TABrushDabPreviewView::drawRect(const Platform::Rect&)
 
 void TABrushDabPreviewView::mouseUp(const Platform::Event& event)
 {
+    if (!isEnabled())
+        return;
     if (const auto receiver = delegate())
         receiver->brushDabPreviewMouseClickAtPoint(*this, locationOf(event));
     setNeedsDisplay();

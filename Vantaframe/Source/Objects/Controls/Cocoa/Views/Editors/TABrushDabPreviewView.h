@@ -5,6 +5,7 @@
 #include "Platform/Graphics/Image.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -24,11 +25,11 @@ public:
     virtual Platform::Image dabPreviewForView(TABrushDabPreviewView& view) = 0;
 };
 
-class TABrushDabPreviewView : public Platform::View,
+class TABrushDabPreviewView : public TakesEnabledState<Platform::View>,
                               public Platform::HasDelegate<TABrushDabDelegate>,
                               public Platform::HasDataSource<TABrushDabDataSource> {
 public:
-    using View::View;
+    using TakesEnabledState::TakesEnabledState;
 
     void setBackgroundColor(const Platform::Color& color) { mBackgroundColor = color; }
 

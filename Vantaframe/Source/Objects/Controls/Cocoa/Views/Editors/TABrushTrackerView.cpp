@@ -12,7 +12,7 @@ namespace Tavon::Ardenix {
 using namespace Platform;
 
 TABrushTrackerView::TABrushTrackerView(const Rect& frame)
-    : View(frame)
+    : TakesEnabledState(frame)
 {
     addTrackingArea({},
         TrackingArea::MouseEnteredAndExited | TrackingArea::MouseMoved | TrackingArea::CursorUpdate
@@ -50,6 +50,8 @@ void TABrushTrackerView::drawRect(const Rect& dirtyRect)
 
 void TABrushTrackerView::mouseDown(const Event& event)
 {
+    if (!isEnabled())
+        return;
     mIsDragging = true;
     mDots.clear();
     if (const auto pad = delegate())
@@ -58,18 +60,24 @@ void TABrushTrackerView::mouseDown(const Event& event)
 
 void TABrushTrackerView::mouseDragged(const Event& event)
 {
+    if (!isEnabled())
+        return;
     if (const auto pad = delegate())
         pad->mouseDrag(event);
 }
 
 void TABrushTrackerView::mouseMoved(const Event& event)
 {
+    if (!isEnabled())
+        return;
     if (const auto pad = delegate())
         pad->mouseMove(event);
 }
 
 void TABrushTrackerView::mouseUp(const Event& event)
 {
+    if (!isEnabled())
+        return;
     if (const auto pad = delegate())
         pad->mouseUp(event);
     mIsDragging = false;

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Color.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     virtual void mouseUp(const Platform::Event& event) = 0;
 };
 
-class TABrushTrackerView : public Platform::View, public Platform::HasDelegate<TABrushTrackerDelegate> {
+class TABrushTrackerView : public TakesEnabledState<Platform::View>,
+                           public Platform::HasDelegate<TABrushTrackerDelegate> {
 public:
     explicit TABrushTrackerView(const Platform::Rect& frame = {});
 

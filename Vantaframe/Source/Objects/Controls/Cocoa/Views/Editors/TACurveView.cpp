@@ -112,6 +112,8 @@ Point TACurveView::roundedLocationOf(const Event& event) const
 
 void TACurveView::mouseDown(const Event& event)
 {
+    if (!isEnabled())
+        return;
     const auto picked = checkInCurve(roundedLocationOf(event));
     if (const auto receiver = delegate(); receiver && picked)
         receiver->pickCurveLine(*this, static_cast<int>(picked->x), modelY(*picked), mPressedFunctionKey);
@@ -120,6 +122,8 @@ void TACurveView::mouseDown(const Event& event)
 
 void TACurveView::mouseDragged(const Event& event)
 {
+    if (!isEnabled())
+        return;
     const Point point = roundedLocationOf(event);
     if (const auto receiver = delegate())
         receiver->onMouseDrag(*this, static_cast<int>(point.x), modelY(point), mPressedFunctionKey);
@@ -127,6 +131,8 @@ void TACurveView::mouseDragged(const Event& event)
 
 void TACurveView::mouseUp(const Event&)
 {
+    if (!isEnabled())
+        return;
     if (const auto receiver = delegate())
         receiver->onMouseDrag(*this, kEndOfDrag, kEndOfDrag, mPressedFunctionKey);
 }

@@ -5,6 +5,7 @@
 #include "Platform/Graphics/Color.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 #include <array>
 #include <optional>
@@ -23,14 +24,14 @@ public:
     virtual void onMouseDrag(TACurveView& view, int x, int y, int key) = 0;
 };
 
-class TACurveView : public Platform::View, public Platform::HasDelegate<TARGBCurveDelegate> {
+class TACurveView : public TakesEnabledState<Platform::View>, public Platform::HasDelegate<TARGBCurveDelegate> {
 public:
     /// Both coordinates of the drag that reports the release.
     static constexpr int kEndOfDrag = -1000;
 
     enum FunctionKey { kNoKey = -1, kShiftKey = 18, kOptionKey = 22, kControlKey = 24 };
 
-    using View::View;
+    using TakesEnabledState::TakesEnabledState;
 
     /// "red", "green", "blue" or "gray". Any other text selects no curve.
     void setColorSelect(const Platform::String& name);
@@ -47,7 +48,7 @@ public:
     FunctionKey pressedFunctionKey() const { return mPressedFunctionKey; }
 
     void drawRect(const Platform::Rect& dirtyRect) override;
-    bool acceptsFirstResponder() const override { return true; }
+    bool acceptsFirstResponder() const override { return isEnabled(); }
     void mouseDown(const Platform::Event& event) override;
     void mouseDragged(const Platform::Event& event) override;
     void mouseUp(const Platform::Event& event) override;

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Color.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -17,9 +18,10 @@ public:
     virtual float powerValue() const = 0;
 };
 
-class TAPressureCurveView : public Platform::View, public Platform::HasDelegate<TAPressureCurveDelegate> {
+class TAPressureCurveView : public TakesEnabledState<Platform::View>,
+                            public Platform::HasDelegate<TAPressureCurveDelegate> {
 public:
-    using View::View;
+    using TakesEnabledState::TakesEnabledState;
 
     bool isFlipped() const override { return true; }
     void drawRect(const Platform::Rect& dirtyRect) override;

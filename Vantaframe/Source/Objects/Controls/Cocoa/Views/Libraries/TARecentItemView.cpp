@@ -44,7 +44,7 @@ void TARecentItemHeaderView::drawRect(const Rect&)
 // The panel
 
 TARecentItemView::TARecentItemView(const Rect& frame)
-    : View(frame)
+    : TakesEnabledState(frame)
     , mTitleView(std::make_shared<TARecentItemHeaderView>())
     , mGridView(std::make_shared<ScrollView>())
     , mCollectionView(std::make_shared<CollectionView>())

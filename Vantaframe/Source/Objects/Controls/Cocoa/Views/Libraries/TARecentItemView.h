@@ -4,6 +4,7 @@
 
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Tables/CollectionView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 #include <string_view>
 
@@ -36,7 +37,8 @@ private:
     Platform::String mTitle;
 };
 
-class TARecentItemView final : public Platform::View {
+/// Disabled, it fades, header and items alike, and chooses nothing.
+class TARecentItemView final : public TakesEnabledState<Platform::View> {
 public:
     explicit TARecentItemView(const Platform::Rect& frame = {});
 
