@@ -1,12 +1,16 @@
 #include "DataBinding/Client/DataSource.h"
 #include "DataBinding/Client/Attribute.h"
 #include "DataBinding/Client/AttributeBinding.h"
+#include "DataBinding/Client/Enumerations.h"
 #include "DataBinding/Client/ListDataSource.h"
 #include "Tests/Support/HostTest.h"
 #include "Vantakit/Public/TextAlignment.h"
+#include "Vantakit/Public/Units.h"
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace Tavon::Ardenix::DataBinding {
 namespace {
@@ -62,6 +66,44 @@ TEST_F(DataSourceTest, AChangeReachesEveryListenerButItsOriginInOrder)
     source->unregisterForChangeNotifications(&a);
     EXPECT_EQ(heardAfter(4), "bc");
     EXPECT_EQ(a.getDataSource(), nullptr);
+}
+
+/// Whether writing `next` over `first` tells a listener, and what the source holds afterwards.
+template <class T>
+std::pair<bool, T> afterWriting(const T& first, const T& next)
+{
+    TypedDataSource<T> source(first);
+    std::string heard;
+    Listener listener(heard, 'x');
+    source.registerForChangeNotifications(&listener, false);
+    source = next;
+    return {!heard.empty(), source.getValue()};
+}
+
+TEST_F(DataSourceTest, AWriteThatEqualsTheValueByItsTypesRuleStoresNothingAndTellsNobody)
+{
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(afterWriting(kNaN, kNaN).first);
+    const auto [toldOfMinusZero, zero] = afterWriting(0.0f, -0.0f);
+    EXPECT_FALSE(toldOfMinusZero);
+    EXPECT_FALSE(std::signbit(zero));
+
+    // Unit values are equal when they read as the same number of pixels, whatever their bounds.
+    using Utility::UnitValue;
+    const auto [toldOfBounds, width] = afterWriting(UnitValue<int>(10), UnitValue<int>::parse(L"value:10;maximum:40;"));
+    EXPECT_FALSE(toldOfBounds);
+    EXPECT_FALSE(width.hasMaximum());
+    EXPECT_TRUE(afterWriting(UnitValue<int>(10), UnitValue<int>::parse(L"value:50;maximum:40;")).first);
+
+    // The size of stroke icons takes no part.
+    using LibraryDisplayMode::DisplayParams;
+    DisplayParams display;
+    display.strokeIconSize = 100;
+    const auto [toldOfStrokes, shown] = afterWriting(DisplayParams{}, display);
+    EXPECT_FALSE(toldOfStrokes);
+    EXPECT_EQ(shown.strokeIconSize, DisplayParams{}.strokeIconSize);
+    display.listIconSize = 24;
+    EXPECT_TRUE(afterWriting(DisplayParams{}, display).first);
 }
 
 TEST_F(DataSourceTest, ListenersComeAndGoDuringANotification)

@@ -144,5 +144,27 @@ TEST(NativePicture, TheRawBitmapIsTheImageOnBlackAndDecidesEquality)
     EXPECT_THAT(bytes, ElementsAre(7));
 }
 
+TEST(NativePicture, OnlyTheExactJPEGTypeEncodesAsJPEGAndEitherLoadsBack)
+{
+    const NativePicture picture(solidImage(4, 2, kRed));
+    const auto loadsBackAs = [](const std::vector<std::uint8_t>& bytes) {
+        const auto loaded =
+            NativePicture::Load(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 0, true, false, false);
+        return loaded && loaded->getWidth() == 4 && loaded->getHeight() == 2 ? loaded->getSinglePixel(3, 1) : 0;
+    };
+    // The second byte of a JPEG file is 0xD8, that of a PNG file 'P'.
+    const std::pair<const wchar_t*, std::uint8_t> cases[] = {
+        {L"image/jpeg", 0xD8}, {L"image/JPEG", 'P'}, {L"image/png", 'P'}, {L"", 'P'}};
+    for (const auto& [type, secondByte] : cases) {
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(picture.SaveToBuffer(type, bytes));
+        EXPECT_EQ(bytes.at(1), secondByte);
+        EXPECT_THAT(loadsBackAs(bytes), PixelNear(0xFF0000FF, 8));
+    }
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(picture.SaveToJPG(bytes));
+    EXPECT_EQ(bytes.at(1), 0xD8);
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing
