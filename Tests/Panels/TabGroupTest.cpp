@@ -1,4 +1,5 @@
 #include "Tests/Panels/PanelsTest.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
@@ -198,6 +199,33 @@ TEST_F(TabGroupTest, AModalDialogLeavesTheGroupEnabledUnlessItRespectsTheModalSt
         factory().notify(Framework::Messages::kCloseModalDialog);
         EXPECT_TRUE(tabsOf("A").isEnabled());
     }
+}
+
+TEST_F(TabGroupTest, TheContextButtonOpensTheActivePanelsMenuAndHidesForAPanelWithout)
+{
+    uiFiles.write("CommandBars.xml",
+        "<uiConfig><commandBars><commandBarData type='menu' guid='tools'>"
+        "<item guidRef='Reset'/></commandBarData></commandBars></uiConfig>");
+    const auto& reset = host.addCommand("Reset");
+    writePanel("A", {}, std::string(kPanelSize) + R"( menu="tools")");
+    startWithTabs();
+    const Spot contextButton{tabView(), tabView().strip().contextRect().center()};
+    const auto buttonShows = [] {
+        const auto& views = tabView().subviews();
+        return std::ranges::any_of(views,
+            [](const auto& view) { return view->frame() == tabView().strip().contextRect() && !view->isHidden(); });
+    };
+    user.settle();
+    ASSERT_TRUE(buttonShows());
+
+    user.meanwhile([] { chooseFromMenu({"Reset"}); });
+    user.click(contextButton);
+    EXPECT_EQ(reset.runCount, 1);
+
+    user.click(tab(1));
+    EXPECT_FALSE(buttonShows());
+    user.click(tab(0));
+    EXPECT_TRUE(buttonShows());
 }
 
 TEST_F(TabGroupTest, ARenamedTabIsShortenedAndItsToolTipIsNot)
