@@ -291,6 +291,13 @@ TEST_F(TabGroupTest, NothingIsDraggedOutOfAPaletteWithoutDragAndDrop)
     EXPECT_EQ(outline(), "palette([A *B])");
 }
 
+TEST_F(TabGroupTest, AStripTallerThanTheGroupLeavesItsPanelsNoRoomRatherThanLessThanNone)
+{
+    start(palette(100, 100, group(panel("A") + panel("B"), R"(tab-height="100000000000")")));
+    EXPECT_EQ(tabView().contentView()->frame().size, Platform::Size(200, 0));
+    EXPECT_EQ(tabsOf("A").getClientRect().height, 0);
+}
+
 TEST_F(TabGroupTest, TheActiveTabHasTheBodysColourAndEveryFillIsOpaque)
 {
     startWithTabs(color("background", 0x102030) + color("background-start", 0xFF0000)

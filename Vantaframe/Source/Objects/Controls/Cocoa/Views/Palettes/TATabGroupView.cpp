@@ -5,6 +5,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -123,8 +124,10 @@ void TATabGroupView::setCloseButtonState(CloseButtonState state)
 
 Rect TATabGroupView::contentRect() const
 {
+    // A strip or pads that take more than the group leave no room, rather than a room of negative size.
     const double height = mStrip.headerArea().y() - mPadding.top - mPadding.bottom;
-    return {mPadding.left, mPadding.bottom, bounds().width() - mPadding.left - mPadding.right, height};
+    const double width = bounds().width() - mPadding.left - mPadding.right;
+    return {mPadding.left, mPadding.bottom, std::max(width, 0.0), std::max(height, 0.0)};
 }
 
 void TATabGroupView::frameDidChange()
