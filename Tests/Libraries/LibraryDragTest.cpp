@@ -199,6 +199,36 @@ TEST_F(LibraryDragTest, ABrushVariantDropsOnACategoryThatTheHostAllows)
     EXPECT_THAT(takeNotices(), IsEmpty());
 }
 
+TEST_F(LibraryDragTest, AVariantThatLeavesTheCategoriesShowsThatNothingTakesItThere)
+{
+    host.addLibrary(L"Variants", L"brush-variants", "variants", 3);
+    host.addLibrary(L"Categories", L"brush-categories", "categories", 3);
+    auto& ui = show(library("variants", R"(data-source="variants" library-type="brush-variants")")
+        + library("categories",
+            R"(data-source="categories" library-type="brush-categories" aux-accepts-drop-from="brush-variants")"));
+    Adapter& variants = ui.get<Adapter>("variants");
+    Adapter& categories = ui.get<Adapter>("categories");
+    const auto showsNoDrop = [&] {
+        return pixelsUnlike(
+                   user, floatingViewOfSize({44, 44}), {28, 0, 16, 16}, libraryBadge("no_drop"), {28, 0, 16, 8})
+            == 0;
+    };
+
+    user.meanwhile([&] { user.dragTo(onto(categories, 1)); });
+    user.meanwhile([&] {
+        EXPECT_FALSE(showsNoDrop());
+        user.dragTo(Spot(Platform::Point(1500, 500)));
+    });
+    user.meanwhile([&] {
+        EXPECT_TRUE(showsNoDrop());
+        user.dragTo(Spot(Platform::Point(1501, 500)));
+        user.release();
+    });
+    user.press(Spot(itemView(variants, 0), {18, 18}));
+    user.dragTo(Spot(itemView(variants, 0), {30, 18}));
+    takeNotices();
+}
+
 TEST_F(LibraryDragTest, AShiftDropOutsideAllWindowsReportsTheItemAndItsPlaceOnTheScreen)
 {
     Adapter& library = showLibrary(R"(data-source="papers" library-type="paper")");

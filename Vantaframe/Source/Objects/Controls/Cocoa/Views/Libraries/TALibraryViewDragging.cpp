@@ -259,7 +259,10 @@ void TALibraryView::draggingExited(const DraggingInfo& info)
     const auto theDelegate = delegate();
     const auto source = sourceOf(info);
     const std::string primary = theDelegate ? theDelegate->primaryDraggingType() : std::string();
-    if (!primary.empty() && info.pasteboard.hasType(primary)) {
+    const std::string secondary = theDelegate ? theDelegate->secondaryDraggingType() : std::string();
+    // Whichever of its kinds the view took the drag as, out of it the drag has no target until another view takes it.
+    const auto takes = [&info](const std::string& type) { return !type.empty() && info.pasteboard.hasType(type); };
+    if (takes(primary) || takes(secondary)) {
         if (const auto dragged = source ? source->draggingItem() : nullptr)
             dragged->setValidDropTarget(false);
     }
