@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Qt/Graphics/Conversions.h"
+#include "Platform/Qt/Views/Compositor.h"
 #include "Platform/Qt/Views/Widgets.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Tavon::Ardenix::Testing {
@@ -27,14 +29,21 @@ namespace {
 constexpr std::chrono::seconds kPatience(20);
 constexpr int kPollMilliseconds = 5;
 
-/// Starts a shell command that ends with this process, and waits until it prints a line that is a number. The
-/// pipe stays open for whatever else it has to say.
-std::string startCompanion(const std::string& command)
+struct Companion {
+    pid_t process = 0;
+    /// The pipe stays open for whatever else it has to say.
+    int output = -1;
+    std::string number;
+};
+
+/// Starts a shell command that ends with this process, and waits until it prints a line that is a number.
+Companion startCompanion(const std::string& command)
 {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category());
-    if (fork() == 0) {
+    const pid_t process = fork();
+    if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(output[1], STDOUT_FILENO);
         execlp("sh", "sh", "-c", ("exec " + command + " 2>/dev/null").c_str(), nullptr);
@@ -47,24 +56,47 @@ std::string startCompanion(const std::string& command)
         if (character != '\n')
             line += character;
         else if (line.find_first_not_of("0123456789") == std::string::npos && !line.empty())
-            return line;
+            return {process, output[0], line};
         else
             line.clear();
     }
     throw std::runtime_error("This did not start; scripts/setup installs it: " + command);
 }
 
+Companion sWindowManager;
+
+void stop(Companion& companion)
+{
+    kill(companion.process, SIGTERM);
+    waitpid(companion.process, nullptr, 0);
+    close(companion.output);
+    companion = {};
+}
+
 } // namespace
 
-DesktopTest::DesktopTest()
+DesktopTest::DesktopTest(WindowManager windowManager)
+{
+    startDesktop();
+    const bool wanted = windowManager == WindowManager::Openbox;
+    if (wanted == (sWindowManager.process != 0))
+        return;
+    if (wanted)
+        sWindowManager = startCompanion("openbox --sm-disable --startup 'echo 1'");
+    else
+        stop(sWindowManager);
+    // The one that comes or goes says so to every client of the server.
+    EXPECT_TRUE(eventually([&] { return isWindowManagerRunning() == wanted; }));
+}
+
+void DesktopTest::startDesktop()
 {
     if (QCoreApplication::instance())
         return;
 
     const auto size = QStringLiteral("%1x%2x24").arg(kScreenSize.width).arg(kScreenSize.height).toStdString();
-    const std::string display = startCompanion("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 " + size);
+    const std::string display = startCompanion("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 " + size).number;
     setenv("DISPLAY", (":" + display).c_str(), true);
-    startCompanion("openbox --sm-disable --startup 'echo 1'");
 
     setenv("QT_QPA_PLATFORM", "xcb", true);
     unsetenv("QT_SCALE_FACTOR");

@@ -1,5 +1,6 @@
-// The fixture of the tests that need a real window system. The first one starts Xvfb and openbox for this process
-// alone; input comes from xdotool. Time is real here, so a test waits for what it expects.
+// The fixture of the tests that need a real window system. The first one starts Xvfb for this process alone, and each
+// has openbox run on it, or no window manager at all; input comes from xdotool. Time is real here, so a test waits for
+// what it expects.
 #pragma once
 
 #include "Platform/Views/Window.h"
@@ -15,8 +16,12 @@ class DesktopTest : public ::testing::Test {
 protected:
     static constexpr Platform::Size kScreenSize{1280, 800};
 
-    DesktopTest();
+    enum class WindowManager { Openbox, None };
 
+    explicit DesktopTest(WindowManager windowManager = WindowManager::Openbox);
+
+    /// Starts the X server and the application, once.
+    static void startDesktop();
     /// Runs xdotool with these words while the run loop turns, and returns what it printed.
     static std::string xdotool(const std::string& words);
     /// Turns the run loop until the condition holds, for some seconds at most.

@@ -1,4 +1,5 @@
-// The gallery under a real window manager, which frames its main window only after it is shown.
+// The gallery on a real X server: under a window manager, which frames its main window only after it is shown, and
+// under none, where the layer draws a caption of its own.
 
 #include "Examples/Gallery/Gallery.h"
 #include "Tests/Desktop/DesktopTest.h"
@@ -7,11 +8,28 @@
 
 namespace Tavon::Ardenix::Testing {
 
-using GalleryWindowTest = DesktopTest;
+class GalleryWindowTest : public DesktopTest {
+protected:
+    explicit GalleryWindowTest(WindowManager windowManager = WindowManager::Openbox)
+        : DesktopTest(windowManager)
+    {
+    }
+
+    void expectTheMainWindowToSitRightBelowTheTopDock();
+};
+
+/// Nobody frames the main window here; the layer's own caption stands in for a frame.
+class BareGalleryWindowTest : public GalleryWindowTest {
+protected:
+    BareGalleryWindowTest()
+        : GalleryWindowTest(WindowManager::None)
+    {
+    }
+};
 
 // The main window's title bar meets the bottom of the top dock, at the start and after the docks have gone and come
-// back, and the window keeps its place through that.
-TEST_F(GalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
+// back, and the window keeps its place through that. No strip of the desktop shows between them.
+void GalleryWindowTest::expectTheMainWindowToSitRightBelowTheTopDock()
 {
     // The user's own layout, which leaves out the web page: the web engine has no place in these tests.
     TemporaryFolder userFiles;
@@ -30,11 +48,23 @@ TEST_F(GalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
         return std::abs(window.frame().maxY() + *window.titleBarHeight() - (kScreenSize.height - top)) < 1;
     };
     EXPECT_TRUE(eventually(underTheDock)) << window.frame().maxY() << " " << *window.titleBarHeight();
+    const Platform::Point titleBar{window.frame().midX(), window.frame().maxY() + *window.titleBarHeight() / 2};
+    EXPECT_TRUE(eventually([&] { return pixelOnServer(titleBar) != Platform::Color::blackColor(); }));
     const Platform::Rect first = window.frame();
 
     gallery.host().executeCommand("toggle-all", {});
     gallery.host().executeCommand("toggle-all", {});
     EXPECT_TRUE(eventually([&] { return window.frame() == first; }));
+}
+
+TEST_F(GalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
+{
+    expectTheMainWindowToSitRightBelowTheTopDock();
+}
+
+TEST_F(BareGalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
+{
+    expectTheMainWindowToSitRightBelowTheTopDock();
 }
 
 } // namespace Tavon::Ardenix::Testing

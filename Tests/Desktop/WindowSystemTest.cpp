@@ -109,6 +109,20 @@ private:
 
 class WindowSystemTest : public DesktopTest {
 protected:
+    explicit WindowSystemTest(WindowManager windowManager = WindowManager::Openbox)
+        : DesktopTest(windowManager)
+    {
+    }
+
+    /// What the X server shows in a rectangle of the screen.
+    static QImage imageOnServer(const Rect& rect)
+    {
+        const QRect place = toQtScreen(rect);
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+            .toImage();
+    }
+
     /// Turns the run loop for half a second, and answers whether the condition held all along.
     static ::testing::AssertionResult holdsForAWhile(const std::function<bool()>& condition)
     {
@@ -118,6 +132,54 @@ protected:
                 return ::testing::AssertionFailure() << "It stopped being true.";
         }
         return ::testing::AssertionSuccess();
+    }
+
+    /// What a selector opens from a modal dialog, and a pop-up palette, stay above the dialog and the palettes,
+    /// whichever of those windows the user clicks.
+    void expectWhatADialogOpensToStayAbove()
+    {
+        mainWindow->setBackgroundColor(Color::whiteColor());
+        const std::vector<std::string> clicks = {moveTo({250, 430}) + "click 1", moveTo({800, 100}) + "click 1"};
+        std::vector<bool> stayedAbove;
+
+        const auto dialog = std::make_shared<Window>(Rect(300, 250, 300, 150), Window::Titled);
+        dialog->setBackgroundColor(Color::redColor());
+        dialog->setDefaultAction([] {
+            Application::shared().stopModal(1);
+            return true;
+        });
+        // A selector shows its palette at the level of the window that it is in, at least.
+        const auto selectors = std::make_shared<Panel>(Rect(240, 320, 100, 60), Window::Utility);
+        selectors->setFloatingPanel(true);
+        selectors->setBackgroundColor(Color::greenColor());
+        const auto popUp = std::make_shared<Panel>(Rect(520, 320, 100, 60), Window::Utility);
+        popUp->setLevel(WindowLevel::PopUpMenu);
+        popUp->setBackgroundColor(Color::fromRGB(1, 1, 0));
+        const auto allShow = [&] {
+            // Over the palette, over the dialog, and the dialog over the main window.
+            return pixelOnServer({260, 350}) == Color::greenColor() && pixelOnServer({320, 350}) == Color::greenColor()
+                && pixelOnServer({560, 350}) == Color::fromRGB(1, 1, 0)
+                && pixelOnServer({450, 300}) == Color::redColor();
+        };
+
+        const Handle answer = when([&] { return widgetOf(*dialog)->isActiveWindow(); },
+            [&] {
+                for (const auto& panel : {selectors, popUp}) {
+                    panel->setWorksWhenModal(true);
+                    panel->setLevel(std::max(panel->level(), dialog->level()));
+                    show(*panel);
+                }
+                stayedAbove.push_back(eventually(allShow));
+                for (const std::string& click : clicks) {
+                    xdotool(click);
+                    stayedAbove.push_back(holdsForAWhile(allShow));
+                }
+                xdotool("key Return");
+            });
+        EXPECT_EQ(Application::shared().runModalForWindow(*dialog), 1);
+        dialog->close();
+        EXPECT_EQ(stayedAbove, std::vector<bool>(clicks.size() + 1, true));
+        EXPECT_EQ(grip->releases, 0);
     }
 
     void SetUp() override
@@ -138,6 +200,15 @@ protected:
         std::make_shared<Window>(Rect(50, 50, 900, 600), Window::Titled | Window::Miniaturizable | Window::Resizable);
     std::shared_ptr<Panel> palette = std::make_shared<Panel>(Rect(200, 300, 200, 150), Window::Utility);
     std::shared_ptr<Grip> grip = std::make_shared<Grip>();
+};
+
+/// Nobody frames the windows here.
+class BareWindowSystemTest : public WindowSystemTest {
+protected:
+    BareWindowSystemTest()
+        : WindowSystemTest(WindowManager::None)
+    {
+    }
 };
 
 } // namespace
@@ -282,6 +353,49 @@ TEST_F(WindowSystemTest, ModalWindowsStayAboveAPaletteThatIsClicked)
     EXPECT_EQ(hostsDialog.exec(), QDialog::Accepted);
     EXPECT_TRUE(stayedAbove);
     EXPECT_EQ(grip->releases, 0);
+}
+
+TEST_F(WindowSystemTest, WhatAModalDialogOpensStaysAboveThePalettesThatAreClicked)
+{
+    expectWhatADialogOpensToStayAbove();
+}
+
+TEST_F(BareWindowSystemTest, WhatAModalDialogOpensStaysAboveThePalettesThatAreClicked)
+{
+    expectWhatADialogOpensToStayAbove();
+}
+
+// Where nobody frames a titled window, a caption of its own above the frame shows its title, moves it, and closes it.
+TEST_F(BareWindowSystemTest, ATitledWindowThatNobodyFramesShowsItsTitleAndIsMovedByIt)
+{
+    mainWindow->setBackgroundColor(Color::whiteColor());
+    const auto dialog = std::make_shared<Window>(Rect(400, 250, 300, 120), Window::Titled | Window::Closable);
+    dialog->setTitle("Sharpen");
+    show(*dialog);
+    const std::optional<double> height = dialog->titleBarHeight();
+    ASSERT_TRUE(height && *height > 10);
+    const auto captionAt = [&] { return Rect(dialog->frame().minX(), dialog->frame().maxY(), 300, *height); };
+    const auto captionShows = [&] {
+        const QImage caption = imageOnServer(captionAt());
+        return caption.pixelColor(2, caption.height() / 2) != Qt::white;
+    };
+    ASSERT_TRUE(eventually(captionShows));
+    const QImage titled = imageOnServer(captionAt());
+    dialog->setTitle("");
+    EXPECT_TRUE(eventually([&] { return imageOnServer(captionAt()) != titled; }));
+    dialog->setTitle("Sharpen");
+    EXPECT_TRUE(eventually([&] { return imageOnServer(captionAt()) == titled; }));
+
+    const Point grabbed{450, captionAt().midY()};
+    xdotool(moveTo(grabbed) + "mousedown 1 " + moveTo(grabbed + Point(50, -30)) + moveTo(grabbed + Point(100, -70))
+        + "sleep 0.1 mouseup 1");
+    EXPECT_TRUE(eventually([&] { return dialog->frame() == Rect(500, 180, 300, 120); }));
+    EXPECT_TRUE(eventually([&] { return frameOnServer(*dialog) == dialog->frame(); }));
+    EXPECT_TRUE(eventually([&] { return captionShows() && pixelOnServer(grabbed) == Color::whiteColor(); }));
+
+    xdotool(moveTo({captionAt().maxX() - *height / 2, captionAt().midY()}) + "click 1");
+    EXPECT_TRUE(eventually([&] { return !dialog->isVisible(); }));
+    EXPECT_TRUE(eventually([&] { return !captionShows(); }));
 }
 
 TEST_F(WindowSystemTest, ColourIsDraggedFromOneWindowToAnother)
@@ -450,6 +564,9 @@ TEST_F(WindowSystemTest, DialogOfAFixedSizeStaysWhereItIsWhateverTheWindowManage
 
 TEST_F(WindowSystemTest, TitledWindowFollowsTheWindowManager)
 {
+    // Its frame is the window manager's: the layer adds no caption of its own.
+    EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible), 2);
+
     xdotool("windowsize " + std::to_string(widgetOf(*mainWindow)->winId()) + " 700 500");
     EXPECT_TRUE(eventually([&] { return mainWindow->frame() == Rect(50, 150, 700, 500); }));
     EXPECT_EQ(mainWindow->contentView()->frame(), Rect(0, 0, 700, 500));

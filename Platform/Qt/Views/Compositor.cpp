@@ -6,18 +6,44 @@
 #include <QLibrary>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Tavon::Ardenix::Platform {
 
 namespace {
 
-/// Qt has loaded the library already. Looking the two functions up spares the build a dependency on it.
+/// Qt has loaded the library already. Looking its functions up spares the build a dependency on it.
 template <typename Function>
 Function* xlibFunction(const char* name)
 {
     constexpr int version = 6;
     return reinterpret_cast<Function*>(QLibrary::resolve(QStringLiteral("X11"), version, name));
+}
+
+/// Whether a client holds the selection by which the one that looks after the default screen makes itself known, as
+/// window managers and compositors do. True where that cannot be asked.
+bool isSelectionOwned(const std::string& prefix)
+{
+    const auto* x11 = qtApplication().nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display())
+        return true;
+
+    using Id = unsigned long;
+    static auto* const internAtom = xlibFunction<Id(Display*, const char*, int)>("XInternAtom");
+    static auto* const selectionOwner = xlibFunction<Id(Display*, Id)>("XGetSelectionOwner");
+    static auto* const defaultScreen = xlibFunction<int(Display*)>("XDefaultScreen");
+    if (!internAtom || !selectionOwner || !defaultScreen)
+        return true;
+
+    // Names of atoms stay with the server for as long as it runs.
+    static std::map<std::string, Id> atoms;
+    const std::string name = prefix + std::to_string(defaultScreen(x11->display()));
+    auto [atom, isNew] = atoms.try_emplace(name, 0);
+    if (isNew)
+        atom->second = internAtom(x11->display(), name.c_str(), 0);
+    return selectionOwner(x11->display(), atom->second) != 0;
 }
 
 /// Clears the pixels that an ordered dither leaves out at this opacity, so that the rest stands for the whole.
@@ -38,18 +64,12 @@ void ditherAway(QImage& alpha, double opacity)
 
 bool isCompositorRunning()
 {
-    const auto* x11 = qtApplication().nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display())
-        return true;
+    return isSelectionOwned("_NET_WM_CM_S");
+}
 
-    using Id = unsigned long;
-    static auto* const internAtom = xlibFunction<Id(Display*, const char*, int)>("XInternAtom");
-    static auto* const selectionOwner = xlibFunction<Id(Display*, Id)>("XGetSelectionOwner");
-    if (!internAtom || !selectionOwner)
-        return true;
-
-    static const Id selection = internAtom(x11->display(), "_NET_WM_CM_S0", 0);
-    return selectionOwner(x11->display(), selection) != 0;
+bool isWindowManagerRunning()
+{
+    return isSelectionOwned("WM_S");
 }
 
 QRegion regionCoveredBy(const QImage& image, double opacity)

@@ -1,4 +1,6 @@
-// Under X11, translucency needs a compositor. Without one, all that a window can do is take on a shape.
+// Under X11, others look after our windows: a window manager frames them and a compositor blends them. Without a
+// compositor, all that a translucent window can do is take on a shape; without a window manager, a titled window draws
+// a caption of its own.
 #pragma once
 
 #include <QImage>
@@ -7,6 +9,8 @@
 namespace Tavon::Ardenix::Platform {
 
 bool isCompositorRunning();
+/// True off X11, where the window system frames the windows itself.
+bool isWindowManagerRunning();
 
 /// The pixels that are not wholly transparent. It is never empty, since an empty mask means no mask. Of a window that
 /// is see-through as a whole (`opacity` below 1), a share of the pixels as large as their opacity is kept, spread

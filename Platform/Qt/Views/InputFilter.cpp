@@ -4,6 +4,7 @@
 #include "Platform/Qt/Views/Keys.h"
 #include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Qt/Views/WindowCaption.h"
 #include "Platform/Views/Internal/ApplicationState.h"
 #include "Platform/Views/Window.h"
 
@@ -97,6 +98,24 @@ bool offerToWidget(const Event& event, Window* surroundingWindow)
     return true;
 }
 
+// A window's caption takes its clicks itself, as a title bar of the window manager's would, unless a modal window
+// blocks the window. A press brings the window to the front, and gives it the keyboard.
+bool filterCaption(Window& window, const QEvent& event)
+{
+    const bool isPress = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    if (!isPress && event.type() != QEvent::MouseButtonRelease && event.type() != QEvent::MouseMove)
+        return false;
+    Application& application = Application::shared();
+    if (application.isBlockedByModal(&window)) {
+        if (event.type() == QEvent::MouseButtonPress)
+            application.beep();
+        return true;
+    }
+    if (event.type() == QEvent::MouseButtonPress)
+        retain(&window)->makeKeyAndOrderFront();
+    return false;
+}
+
 } // namespace
 
 InputFilter::InputFilter(QObject* parent)
@@ -128,6 +147,9 @@ bool InputFilter::filter(QWindow& receiver, QEvent& event)
         }
         return false;
     }
+
+    if (Window* captioned = WindowCaption::windowOf(&receiver))
+        return filterCaption(*captioned, event);
 
     switch (event.type()) {
     case QEvent::MouseButtonPress:

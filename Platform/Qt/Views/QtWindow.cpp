@@ -53,6 +53,8 @@ QtWindow::QtWindow(Window& window)
 
 QtWindow::~QtWindow()
 {
+    if (mCaption)
+        mCaption->dispose();
     mWidget->dispose();
 }
 
@@ -113,6 +115,10 @@ void QtWindow::updateLooks()
     if (std::exchange(mAlpha, mWindow.alphaValue()) != mAlpha && mWidget->isVisible())
         mWidget->updateMask();
     updateSizeLimits();
+    if (hasCaption() && !mWindow.hasStyle(Window::Titled))
+        mCaption->hide();
+    else if (hasCaption())
+        mCaption->follow();
 
     // Some changes take a new native window.
     if (wasShown && !mWidget->isVisible())
@@ -141,6 +147,8 @@ void QtWindow::updateFrame()
     mFrameEchoes.setRemainingTime(kEchoTime);
     updateSizeLimits();
     mWidget->setGeometry({toQtScreen(mWindow.frame()).topLeft(), toWidgetSize(mWindow.frame().size)});
+    if (hasCaption())
+        mCaption->follow();
 }
 
 // Only a title bar lets the user move or resize a window behind our back.
@@ -167,6 +175,8 @@ void QtWindow::updateKeyStatus()
 {
     if (!isQtRunning() || !mWindow.isVisible())
         return;
+    if (hasCaption())
+        mCaption->update();
     updateFocusPolicy();
     if (mWindow.isKeyWindow()) {
         sFocusEchoes.setRemainingTime(kEchoTime);
@@ -183,18 +193,39 @@ void QtWindow::show()
     updateFocusPolicy();
     mWidget->updateMask();
     mWidget->show();
+    showCaption();
+}
+
+// Where nobody frames a titled window, it still shows its title, and the user can still move it.
+void QtWindow::showCaption()
+{
+    if (!WindowCaption::isNeededFor(mWindow)) {
+        if (mCaption)
+            mCaption->hide();
+        return;
+    }
+    if (!mCaption)
+        mCaption = new WindowCaption(mWindow);
+    mCaption->follow();
+    mCaption->show();
+    mCaption->raise();
 }
 
 void QtWindow::hide()
 {
     sFocusEchoes.setRemainingTime(kEchoTime);
-    if (isQtRunning())
-        mWidget->hide();
+    if (!isQtRunning())
+        return;
+    mWidget->hide();
+    if (mCaption)
+        mCaption->hide();
 }
 
 void QtWindow::raise()
 {
     mWidget->raise();
+    if (hasCaption())
+        mCaption->raise();
 }
 
 // Qt blocks every window but its own innermost modal one, and a window that is transient for that.
@@ -220,6 +251,8 @@ std::optional<double> QtWindow::titleBarHeight() const
     // Nothing draws a title bar offscreen. Elsewhere the window manager tells once it has framed the window.
     if (QGuiApplication::platformName() == "offscreen")
         return 0;
+    if (hasCaption())
+        return mCaption->height();
     // A window manager frames a window before it shows it: one that shows without a frame has none.
     const QWindow* handle = mWidget->windowHandle();
     const int height = handle ? handle->frameMargins().top() : 0;

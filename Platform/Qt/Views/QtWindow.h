@@ -2,6 +2,7 @@
 // when the user must have caused it.
 #pragma once
 
+#include "Platform/Qt/Views/WindowCaption.h"
 #include "Platform/Qt/Views/WindowWidget.h"
 #include "Platform/Views/Internal/NativeWindow.h"
 
@@ -41,9 +42,13 @@ private:
     void updateSizeLimits();
     void updateFocusPolicy();
     void followWindowManager();
+    void showCaption();
+    bool hasCaption() const { return mCaption && mCaption->isVisible(); }
 
     Window& mWindow;
     WindowWidget* mWidget;
+    /// Made once the window is shown where nobody frames it.
+    WindowCaption* mCaption = nullptr;
     Qt::WindowFlags mFlags;
     /// Without a compositor, the window's outline stands for its alpha value.
     double mAlpha = 1;

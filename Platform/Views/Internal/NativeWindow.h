@@ -29,7 +29,8 @@ public:
     /// it have the input meanwhile.
     virtual void modalSessionDidBegin() = 0;
     virtual void modalSessionDidEnd() = 0;
-    /// What the window manager puts above the frame; nothing while it has not said.
+    /// What the window manager, or the caption that stands in for its frame, puts above the frame; nothing while that
+    /// is not known.
     virtual std::optional<double> titleBarHeight() const = 0;
 
     /// Has displayIfNeeded() called in the next turn of the run loop.
