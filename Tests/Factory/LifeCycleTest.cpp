@@ -110,6 +110,11 @@ TEST_F(LifeCycleTest, TheSchemaDescribesEveryElementAndReportsAFailedSave)
     ASSERT_TRUE(Framework::Schema::instance()->write(path));
     Utility::XML::Document schema;
     ASSERT_TRUE(schema.load(path));
+    using Texts = std::map<std::string, std::string>;
+    const Texts expected{{"xmlns:xs", "http://www.w3.org/2001/XMLSchema"},
+        {"targetNamespace", "Tavon::Ardenix::Framework"}, {"elementFormDefault", "qualified"},
+        {"xmlns", "Tavon::Ardenix::Framework"}};
+    EXPECT_EQ(static_cast<const Texts&>(schema.root()->mAttributes), expected);
     auto& definitions = schema.root()->mChildren;
 
     std::vector<std::string> elements;
@@ -125,6 +130,18 @@ TEST_F(LifeCycleTest, TheSchemaDescribesEveryElementAndReportsAFailedSave)
     const auto* flow = probe.get("xs:attribute", "name", "flow", false);
     ASSERT_TRUE(flow);
     EXPECT_TRUE(definitions.get("xs:simpleType", "name", flow->mAttributes["type"], false));
+
+    // The types stand between the elements and the root element of the language.
+    std::vector<std::string> kinds;
+    for (const auto& definition : definitions) {
+        if (kinds.empty() || kinds.back() != definition->mNodeName)
+            kinds.push_back(definition->mNodeName);
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre("xs:group", "xs:element", "xs:simpleType", "xs:element"));
+
+    const auto again = uiFiles.write("Again.xsd", "");
+    ASSERT_TRUE(Framework::Schema::instance()->write(again));
+    EXPECT_EQ(uiFiles.read("Again.xsd"), uiFiles.read("UI.xsd"));
 
     EXPECT_FALSE(Framework::Schema::instance()->write("/no/such/folder/UI.xsd"));
     EXPECT_TRUE(logged("UI.xsd"));

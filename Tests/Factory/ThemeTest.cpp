@@ -76,4 +76,21 @@ TEST_F(ThemeTest, TheUsersThemeReplacesTheStockOneAndIsReadAgainOnReinitializing
     EXPECT_EQ(defaultTheme()->getDefaultHeight("probe"), Utility::kNotSet);
 }
 
+TEST_F(ThemeTest, AFoldersFilesAreReadInNameOrderAndAThemeRunsOnIntoTheNextFile)
+{
+    uiFiles.write("Themes/a.xml",
+        R"(<ui-theme name="default"><control type="probe" width="1"/><control type="other" width="7"/></ui-theme>)");
+    uiFiles.write(
+        "Themes/B.XML", R"(<themes><ui-theme name="default"><control type="probe" width="2"/></ui-theme></themes>)");
+    uiFiles.write("Themes/c.xml", R"(<control type="extra" width="5"/>)");
+    uiFiles.write("Themes/d.txt", R"(<ui-theme name="default"/>)");
+    uiFiles.makeFolder("Themes/e.xml");
+
+    const auto* theme = Framework::ControlThemeSet::instance()->find("default");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->getDefaultWidth("probe"), 2);
+    EXPECT_EQ(theme->getDefaultWidth("other"), Utility::kNotSet) << "B.XML named the theme anew";
+    EXPECT_EQ(theme->getDefaultWidth("extra"), 5);
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -55,6 +55,9 @@ const FlowCase kFlowCases[] = {
     {"counter-clockwise from the top",
         flowing("counter-clockwise", "101", "101", {{"start-angle", "450"}, {"divisions", "4"}}), {kSquare, kFlexible},
         {{45, 2, 10, 10}, {7, 50, kNotSet, kNotSet}}},
+    // Places are truncated, not rounded: 87.5 gives 87, and the last, a hair short of 45 across, 44.
+    {"clockwise on an even circle", flowing("clockwise", "100", "100"), {kSquare, kSquare, kSquare, kSquare},
+        {{87, 45, 10, 10}, {45, 87, 10, 10}, {2, 45, 10, 10}, {44, 2, 10, 10}}},
 
     {"equal row by weight", flowing("equal-horizontal", "104", "40", kGaps), {kFlexible, {{"weight", "2"}}},
         {{5, 3, 30, 37}, {39, 3, 60, 37}}},
@@ -155,6 +158,19 @@ TEST_F(FlowTest, CircleHandsItsSettingsDownAndKeepsItsFirstInset)
     EXPECT_TRUE(second.isCircularFlow());
     EXPECT_EQ(second.getCircFlow().mStartAngle.getValue(), -30);
     EXPECT_EQ(second.getCircFlow().mIndex, 2);
+}
+
+TEST_F(FlowTest, ARowSuggestsAChildWidthThatCountsEveryChild)
+{
+    Object& row = addRoot(flowing(
+        "left-to-right", "100", "40", {{"auto-size-children", "true"}, {"indent", "x:5;"}, {"spacing", "x:4;"}}));
+    add(&row, kSquare);
+    add(&row, sized("10", "10", {{"visible", "false"}}));
+    add(&row, kSquare);
+    row.flow();
+
+    // (100 - 2 * 5 - 2 * 4) / 3 in whole pixels: the hidden child has its share too.
+    EXPECT_EQ(row.suggestedChildWidth(), 27.0);
 }
 
 TEST_F(FlowTest, OnlySomeDirectionsFlowTheChildrenInTurn)

@@ -89,6 +89,17 @@ TEST_F(TreeTest, AMovedObjectTakesItsColoursFromItsNewParent)
     EXPECT_EQ(panel.getColor(Trait::GripColor, Color()), Color(2, 2, 2));
 }
 
+TEST_F(TreeTest, AChildLooksPastTheColoursOfAPlainParent)
+{
+    auto& group = add<Painted>(&addRoot());
+    group.setColor(Trait::GripColor, Color(1, 1, 1));
+    Object& plain = add(&group);
+    plain.setColor(Trait::GripColor, Color(2, 2, 2));
+
+    EXPECT_EQ(plain.getColor(Trait::GripColor, Color()), Color(2, 2, 2));
+    EXPECT_EQ(add(&plain).getColor(Trait::GripColor, Color()), Color(1, 1, 1));
+}
+
 TEST_F(TreeTest, AnObjectHearsItsSourceUntilItsAncestorIsDeleted)
 {
     auto& size = host.addSource("size", 1);
