@@ -112,6 +112,24 @@ TEST_F(ImageControlsTest, AResponderNamedByOnClickHearsEachClickAtTheMiddleOfThe
     EXPECT_THAT(host.commandRequests(), ElementsAre());
 }
 
+TEST_F(ImageControlsTest, APressOutlivesNoDisablingOrHiding)
+{
+    auto& flag = host.addSource("flag", false);
+    auto& ui = show(
+        button("a", R"(data-source="flag" onClick="click" onClickHold="hold")") + button("b", R"(onClickHold="hold")"));
+    user.press(ui["a"]);
+    ui["a"].disable();
+    user.wait(1);
+    user.release();
+    EXPECT_FALSE(flag.getValue()) << "the release of a disabled button toggles nothing";
+
+    user.press(ui["b"]);
+    ui["b"].hide();
+    user.wait(1);
+    user.release();
+    EXPECT_THAT(commands, ElementsAre());
+}
+
 TEST_F(ImageControlsTest, AButtonMayBeDeletedByItsCommandOrWhilePressed)
 {
     auto& ui = show(button("a", R"(onClick="delete")") + button("b", R"(onClickHold="hold")"));

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Application.h"
 #include "Tests/Palettes/PalettesTest.h"
+#include "Vantaframe/Public/NotificationMessages.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -109,6 +110,22 @@ TEST_F(PaletteDockingTest, DocksLeaveEachOtherRoomAndFollowTheScreen)
         paletteOf("Top").move(40, 40);
         Platform::NotificationCenter::defaultCenter().post(notification);
         expectDocksIn(smaller);
+    }
+}
+
+TEST_F(PaletteDockingTest, DocksTakeTheScreenAgainWhenTheHostsMainFrameIsResized)
+{
+    const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
+    start(dock("right", group(panel("A"))) + palette(100, 50, group(panel("B"))));
+    const Rect floating = paletteOf("B").getObjectRect();
+    for (const auto& [message, height] :
+        {std::pair{Messages::kMainFrame_Resize, 800}, std::pair{Messages::kMainFrame_ResizeComplete, 700}}) {
+        SCOPED_TRACE(message);
+        const Platform::Rect smaller(0, 0, 1600, height);
+        const auto smallerScreens = Platform::Screen::replaceScreens({{smaller, smaller}});
+        factory().notify(message);
+        EXPECT_EQ(windowOf("A").frame(), Platform::Rect(1600 - 202, 0, 202, height));
+        EXPECT_EQ(paletteOf("B").getObjectRect(), floating) << "a floating palette stays where it is";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Tests/Palettes/PalettesTest.h"
+#include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/Objects/Menus/Menu.h"
 #include "Vantaframe/Source/Objects/Menus/MenuItem.h"
 
@@ -35,6 +36,7 @@ protected:
 TEST_F(PaletteModelTest, OnlyTrueIsTrueAndABindingIsLeftToItsSource)
 {
     host.setDefault("supports-dragdrop", "false");
+    host.setDefault("panels-have-close-button", "false");
     const auto& blocked = host.addSource("blocked", true);
     host.addSource("display", 0UL);
     const auto& palette = loadPalette(
@@ -46,6 +48,11 @@ TEST_F(PaletteModelTest, OnlyTrueIsTrueAndABindingIsLeftToItsSource)
     EXPECT_TRUE(palette.supportsDocking());
     EXPECT_TRUE(palette.blockDocking());
     EXPECT_TRUE(blocked.getValue());
+    EXPECT_FALSE(palette.hasCloseButton());
+
+    const auto& other = loadPalette(R"(supports-docking="1" panels-have-close-button="true")");
+    EXPECT_FALSE(other.supportsDocking());
+    EXPECT_TRUE(other.hasCloseButton());
 }
 
 TEST_F(PaletteModelTest, ABoundHeaderAndAnInvertedVisibilityFollowTheirSources)
@@ -109,6 +116,34 @@ TEST_F(PaletteModelTest, AsksTheHostAboutKeysAndPainting)
     host.addSource("painting-focus-count", 3);
     EXPECT_TRUE(palette.startedPainting());
     EXPECT_FALSE(palette.startedPainting());
+}
+
+TEST_F(PaletteModelTest, ItsTitleIsLookedUpInTheStringTableWhereItNamesAnEntry)
+{
+    EXPECT_EQ(loadPalette("").getTitle(), L"?DefaultTitle?");
+    host.addStrings("PaletteDrawer", {{"DefaultTitle", "Drawer"}});
+    host.addStrings("Drawers", {{"Inks", "Inks and washes"}});
+    const std::pair<const char*, const wchar_t*> cases[] = {{"", L"Drawer"},
+        {R"(palette-title="Drawers|Inks")", L"Inks and washes"}, {R"(palette-title="Wet media")", L"Wet media"},
+        {R"(enhanceable="true" special-title="Drawers|Inks")", L"Inks and washes"},
+        {R"(special-title="Drawers|Inks")", L"Drawer"}};
+    for (const auto& [attributes, title] : cases) {
+        SCOPED_TRACE(attributes);
+        EXPECT_EQ(loadPalette(attributes).getTitle(), title);
+    }
+}
+
+TEST_F(PaletteModelTest, AModalDialogLeavesAPaletteEnabledUnlessItsElementAsksOtherwise)
+{
+    auto& free = loadPalette("", box("100"));
+    auto& bound = load(R"(<palette id="p" respect-modal-state="true"/>)").get<Palette>("p");
+    factory().notify(Messages::kShowModalDialog);
+    EXPECT_TRUE(free.isEnabled());
+    EXPECT_FALSE(free.getChildren().front()->isEnabled()) << "its controls follow the modal state";
+    EXPECT_FALSE(bound.isEnabled());
+    factory().notify(Messages::kCloseModalDialog);
+    EXPECT_TRUE(bound.isEnabled());
+    EXPECT_TRUE(free.getChildren().front()->isEnabled());
 }
 
 TEST_F(PaletteModelTest, ItsBackgroundIsTranslucentGreyUnlessTheLayoutNamesATraitOfTheHost)

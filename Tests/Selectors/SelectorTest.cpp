@@ -157,6 +157,15 @@ TEST_F(SelectorTest, ThePaletteOpensAtTheSizeItLastHad)
 
     auto& own = show(selector("u", R"(remember-size="false")"));
     EXPECT_EQ(flyoutOf(own["u"]).getObjectRect().width, 120);
+
+    writeUI("Framework/Popups/Inks.xml", R"(<palette id="inks" width="120" height="80" visible="false"/>)");
+    auto& inks = show(R"(<selector id="v" width="32" height="32" data-source="brush" flyout="Inks.xml" )"
+                      R"(default-flyout-size="x:90;y:70;" color-scheme="dark"/>)");
+    IFrameworkObject& inksPalette = flyoutOf(inks["v"]);
+    EXPECT_EQ(inksPalette.getObjectRect().width, 90) << "a new size source starts at the size the selector names";
+    EXPECT_EQ(inksPalette.getObjectRect().height, 70);
+    EXPECT_TRUE(host.getDataSource(std::string("Inks-size"), false));
+    EXPECT_EQ(dynamic_cast<Framework::Object&>(inksPalette).getColorScheme(), "dark") << "and the selector's colours";
 }
 
 TEST_F(SelectorTest, ANamedCloseEventClosesThePaletteOnceAndTellsTheHost)
@@ -203,6 +212,9 @@ TEST_F(SelectorTest, ACloseSourceClosesItOnlyWhileTheHostsOverrideStaysTheSame)
     brush = L"oil";
     EXPECT_TRUE(picker.isOpen()) << "only the close source closes it";
     EXPECT_TRUE(isNear(user.pixel(picker), kGreen));
+    brush = L"chalk";
+    EXPECT_TRUE(isNear(user.pixel(picker), 0xFFFFFF)) << "an item that the host has no picture of shows blank";
+    brush = L"oil";
     selection = L"oil";
     EXPECT_FALSE(picker.isOpen()) << "the library is the one of the last change, at the start";
 
