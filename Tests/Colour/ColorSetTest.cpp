@@ -69,6 +69,31 @@ TEST_F(ColorSetTest, ColumnsThatComeBackWhenItWidensAreColouredAgain)
     EXPECT_EQ(shown(set, 7), converted(0x2EFF8000));
 }
 
+TEST_F(ColorSetTest, SwatchesSitInsideTheSpacingOfTheirCellsAndANarrowSetSkipsTheRestOfEachRow)
+{
+    using Utility::Rect;
+    auto& ui = show(R"(<colorset id="loose" rows="2" columns="8" spacing="x:4;" width="200" height="40"/>
+        <colorset id="set" rows="2" columns="8" spacing="x:4;y:2;" width="200" height="40"/>)");
+    // A spacing that gives no y gives none at all.
+    EXPECT_EQ(ui["loose"].getControlSpacingX(), 0);
+
+    auto& set = ui.get<Framework::ColorSet>("set");
+    set.moveAndSize(10, 20, 200, 40);
+    EXPECT_EQ(set.swatches()[0]->getObjectRect(), Rect(12, 21, 21, 18));
+    EXPECT_EQ(set.swatches()[9]->getObjectRect(), Rect(37, 41, 21, 18));
+
+    // Room for four of the 25 wide: the second row still begins at the ninth swatch.
+    set.moveAndSize(0, 0, 100, 40);
+    EXPECT_EQ(set.swatches()[8]->getObjectRect(), Rect(2, 21, 21, 18));
+    EXPECT_TRUE(set.swatches()[11]->isVisible());
+    EXPECT_FALSE(set.swatches()[12]->isVisible());
+
+    // Room for one: black, white and the first hue stay.
+    set.moveAndSize(0, 0, 40, 40);
+    EXPECT_TRUE(set.swatches()[2]->isVisible());
+    EXPECT_FALSE(set.swatches()[3]->isVisible());
+}
+
 TEST_F(ColorSetTest, NoMinimumSwatchWidthStillGivesColumnsFromTheScreen)
 {
     host.setMainWindowRect({0, 0, 1920, 1080});

@@ -5,6 +5,7 @@
 #include "Vantaframe/Public/ICursor.h"
 
 #include <array>
+#include <cstdio>
 #include <numbers>
 
 namespace Tavon::Ardenix::Testing {
@@ -78,6 +79,21 @@ TEST_F(CursorTest, ATransformedCursorStaysUntilTheTableIsReadAgain)
     cursors.reinitialize();
     cursors.setCursor(kBrush);
     EXPECT_EQ(Cursor::currentCursor().image().size(), Platform::Size(16, 8));
+}
+
+TEST_F(CursorTest, WithoutATableOnlyTheArrowAndTheCrosshairAreSet)
+{
+    std::remove(uiFiles.path("Framework/Cursors/cursors.xml").c_str());
+    cursors.reinitialize();
+    cursors.setCursor(Framework::ICursor::kCrosshair);
+    cursors.setCursor(kBrush);
+    EXPECT_EQ(Cursor::currentCursor().shape(), Shape::Crosshair);
+    cursors.setCursor(Framework::ICursor::kArrow);
+    EXPECT_EQ(Cursor::currentCursor(), Cursor::arrowCursor());
+
+    unsigned int red = 0x00FF0000;
+    cursors.transformCursor(kBrush, red, 0.5f);
+    EXPECT_EQ(Cursor::currentCursor(), Cursor::arrowCursor());
 }
 
 TEST_F(CursorTest, GivesWayToACursorThatAViewHasPushed)

@@ -38,6 +38,11 @@ TEST_F(ExternTest, ContentTakesThePlaceWeightAndThemeOfTheExternAndIsLaidOutWhen
     EXPECT_EQ(outline(ui.root()), "top(place z)");
 }
 
+TEST_F(ExternTest, ContentUnderNoThemeAtAllLosesItsOwn)
+{
+    EXPECT_EQ(load(R"(<probe><extern id="bare" src="One.xml"/></probe>)")["one"].getTheme(), "");
+}
+
 TEST_F(ExternTest, AChoiceOutlivesTheUIAndWinsOverSrc)
 {
     ExternObject::apply("kept", "Two.xml");

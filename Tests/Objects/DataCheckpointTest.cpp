@@ -52,6 +52,51 @@ TEST_F(DataCheckpointTest, RestoresAndResetsWhatWasChangedSinceTheSnapshot)
     EXPECT_EQ(values(), std::tuple(2.0, 2, 2));
 }
 
+TEST_F(DataCheckpointTest, ANewSnapshotReplacesTheOldAndRestoringWritesChildrenFirstAndOnlyWhatChanged)
+{
+    struct Heard : DataBinding::IDataListener {
+        Heard(std::vector<std::string>& heard, DataSource<int>& source)
+            : log(heard)
+            , name(source.getName())
+        {
+            listenTo(&source, false);
+        }
+        void onSourceChanged(const DataBinding::IDataSource*) override { log.push_back(name); }
+        std::vector<std::string>& log;
+        std::string name;
+    };
+    auto& outer = host.addSource("outer", 1);
+    auto& inner = host.addSource("inner", 2);
+    auto& later = host.addSource("later", 3);
+    std::vector<std::string> heard;
+    const Heard hearOuter(heard, outer);
+    const Heard hearInner(heard, inner);
+    const Heard hearLater(heard, later);
+    Object& dialog = addRoot({{"data-source", "outer"}});
+    add(&dialog, {{"data-source", "inner"}});
+    add(&dialog, {{"data-source", "inner"}});
+
+    DataCheckpoint checkpoint(&dialog);
+    checkpoint.MakeSnapshot();
+    outer = 10;
+    inner = 20;
+    checkpoint.MakeSnapshot();
+    outer = 100;
+    inner = 200;
+    heard.clear();
+    checkpoint.Restore();
+    EXPECT_EQ(std::pair(outer.getValue(), inner.getValue()), std::pair(10, 20));
+    EXPECT_EQ(heard, (std::vector<std::string>{"inner", "outer"}));
+
+    // An object made since the snapshot keeps what its source holds; unchanged sources tell nobody.
+    add(&dialog, {{"data-source", "later"}});
+    later = 30;
+    heard.clear();
+    checkpoint.Restore();
+    EXPECT_EQ(later.getValue(), 30);
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(DataCheckpointTest, RestoresAValueThatIsNotFinite)
 {
     auto& limit = host.addSource("limit", std::numeric_limits<float>::infinity());

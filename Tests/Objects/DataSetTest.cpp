@@ -80,5 +80,27 @@ TEST_F(DataSetTest, IsDeafOnlyWhileAPresetIsBeingApplied)
     EXPECT_EQ(size.getValue(), 40);
 }
 
+TEST_F(DataSetTest, TheDefaultPresetIsSelectedFirstAndAnUnknownNameRemovesNothing)
+{
+    userFiles.write("Presets/Pen.xml", R"(
+        <presets ID="Pen">
+            <preset-format><datasource name="size"/></preset-format>
+            <preset-list>
+                <preset name="Fine"><datasource name="size">2</datasource></preset>
+                <preset name="Bold" default="true"><datasource name="size">40</datasource></preset>
+            </preset-list>
+        </presets>)");
+    userFiles.write("Presets/Bare.xml", R"(<presets ID="Bare"><preset-format/></presets>)");
+    const auto pen = DataSet::Instance("Pen");
+    const auto bare = DataSet::Instance("Bare");
+    EXPECT_EQ(findTypedSource<std::wstring>("Pen-Selected")->getValue(), L"Bold");
+    EXPECT_EQ(findTypedSource<std::wstring>("Bare-Selected")->getValue(), L"");
+
+    pen->remove(L"Heavy");
+    pen->remove(L"Nothing");
+    pen->resetDataList();
+    EXPECT_THAT(pen->getPresets(), ElementsAre(L"Fine", L"Bold"));
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

@@ -36,6 +36,31 @@ TEST_F(PaletteDockingTest, DroppedAtAnEdgeItsGroupsDockInOrderAndThePaletteGoes)
     EXPECT_EQ(outline(), "right([*A] [*B] [*C] [*D] [*E])");
 }
 
+TEST_F(PaletteDockingTest, ADockTakesItsLengthFromTheScreenAndLinesItsChildrenUpAlongIt)
+{
+    start(dock("left", group(panel("A"))) + dock("top", bar("Top") + bar("Next")));
+
+    Palette& side = paletteOf("A");
+    const Utility::Size size = side.layoutConstraints(true);
+    const int width = tabsOf("A").Width().value();
+    EXPECT_EQ(size, Utility::Size(width, side.dockSize(0, DockStyle::Left)));
+    EXPECT_EQ(std::pair(side.Height().minimum(), side.Height().maximum()), std::pair(0, Utility::kNotSet));
+    EXPECT_EQ(std::pair(side.Width().minimum(), side.Width().maximum()), std::pair(width, width));
+    const Utility::Point origin = side.dockOrigin(0, DockStyle::Left);
+    EXPECT_EQ(side.getObjectRect(), Rect(origin.x, origin.y, size.width, size.height));
+
+    Palette& strip = paletteOf("Top");
+    strip.flow();
+    const Rect first = object("Top").getObjectRect();
+    const Rect second = object("Next").getObjectRect();
+    EXPECT_EQ(Utility::Point(first.x, first.y), Utility::Point(strip.getInitialOffsetX(), strip.getInitialOffsetY()));
+    EXPECT_EQ(Utility::Point(second.x, second.y),
+        Utility::Point(first.x + first.width + strip.getControlSpacingX(), first.y));
+    const int height = strip.layoutConstraints(true).height;
+    EXPECT_EQ(std::pair(strip.Height().minimum(), strip.Height().maximum()), std::pair(height, height));
+    EXPECT_EQ(std::pair(strip.Width().minimum(), strip.Width().maximum()), std::pair(0, Utility::kNotSet));
+}
+
 TEST_F(PaletteDockingTest, StaysAfloatWithOptionWithoutSupportOnASecondScreenOrAtAFullDock)
 {
     const Platform::Rect second{1920, 0, 1000, 1080};

@@ -58,6 +58,53 @@ TEST_F(LabelTest, AResponderThatDeletesTheLabelEndsTheClick)
     EXPECT_EQ(ui->find("a"), nullptr);
 }
 
+TEST_F(LabelTest, ANameWithoutAResponderRunsAsACommandOnEveryClickAfterTheActionIsWritten)
+{
+    std::vector<std::string> happened;
+    auto& page = host.addSource<short>("page", 0);
+    struct Writes : DataBinding::IDataListener {
+        explicit Writes(std::vector<std::string>& log)
+            : happened(log)
+        {
+        }
+        void onSourceChanged(const DataBinding::IDataSource*) override { happened.push_back("page"); }
+        std::vector<std::string>& happened;
+    } writes(happened);
+    writes.listenTo(&page, false);
+    host.addCommand("next-page", [&] { happened.push_back("next-page"); });
+    auto& count = host.addSource("count", 5);
+    auto& ui =
+        show(R"(<label id="a" caption="Next" data-source="count" onClick="next-page" action-data-source="page"/>)");
+
+    count = 7;
+    EXPECT_EQ(ui.view<TALabel>("a").title(), "Next");
+    user.click(ui["a"]);
+    user.click(ui["a"]);
+    EXPECT_EQ(happened, (std::vector<std::string>{"page", "next-page", "next-page"}));
+    EXPECT_EQ(page.getValue(), -1);
+}
+
+TEST_F(LabelTest, AStaticLabelStillClicksButReportsNothingAndOneWithoutCaptionDoesNotTellItsParent)
+{
+    auto& snap = host.addSource("snap", false);
+    auto& open = host.addSource("open", false);
+    const auto& clicked = host.addResponder("clicked");
+    auto& ui = show(R"(<container link="true" flow="equal-horizontal" width="300" height="24">
+        <checkbox data-source="snap" height="24"/>
+        <label id="static" caption="Snap" static="true" hot-track="true" onClick="clicked" height="24"
+            color="foreground: 0xff000001; hot-track: 0xff000002; selected: 0xff000003;"/>
+        <label id="blank" action-data-source="open" height="24"/></container>)");
+    user.hover(ui["static"]);
+    EXPECT_EQ(ui.view<TALabel>("static").textColor(), colorWithPixel(1));
+    user.click(ui["static"]);
+    EXPECT_TRUE(snap.getValue());
+    EXPECT_EQ(clicked.eventCount(), 1);
+
+    user.click(Spot(ui["blank"], {2, 2}));
+    EXPECT_TRUE(open.getValue());
+    EXPECT_TRUE(snap.getValue());
+}
+
 TEST_F(LabelTest, HotTrackingFollowsThePointer)
 {
     host.addResponder("clicked");
