@@ -80,6 +80,30 @@ TEST_F(ColorIndicatorTest, ShowsBothColoursAndThePreviousOneInTheActiveSwatch)
     EXPECT_TRUE(isNear(pixel(indicator, kPreviousHalf), 1, 0, 0));
 }
 
+TEST_F(ColorIndicatorTest, TheVariedPrimaryFillsThePreviousHalfOnlyWhileThePrimaryIsTargeted)
+{
+    host.addSource("color-variability-mode", true);
+    const auto& indicator =
+        showSized(R"(color-indicator id="ci" data-source="rgb" secondary-color="paper" )"
+                  R"(primary-color-targeted="primary-targeted" ui-style="use-circular-swatches use-color-variability")",
+            60, 60)
+            .view<TAColorIndicator>("ci");
+    // The right half of the secondary swatch, clear of the primary one.
+    const Point secondaryPreviousHalf{28.5, 42.5};
+    const auto isPattern = [&](Point point) {
+        const Color shown = pixel(indicator, point);
+        return shown.red() > 0.6 && shown.green() < 0.4;
+    };
+    EXPECT_TRUE(isPattern(kPreviousHalf));
+
+    targeted = false;
+    user.settle();
+    EXPECT_TRUE(isNear(pixel(indicator, secondaryPreviousHalf), 0, 1, 0));
+    targeted = true;
+    user.settle();
+    EXPECT_TRUE(isPattern(kPreviousHalf));
+}
+
 TEST_F(ColorIndicatorTest, ClicksTargetSwitchAndPickOneColourAtATime)
 {
     auto& switched = host.addResponder("OnAppSwitchPrimaryAndSecondaryColors");

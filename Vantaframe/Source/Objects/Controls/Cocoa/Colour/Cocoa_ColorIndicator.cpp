@@ -61,8 +61,13 @@ void ColorIndicator::rebuildColors(bool withPrevious)
 
 void ColorIndicator::notify_TargetedColorChanged()
 {
-    if (mView)
-        mView->setPrimaryColorActive(isPrimaryColorFocused());
+    if (!mView)
+        return;
+    mView->setPrimaryColorActive(isPrimaryColorFocused());
+    // The varied primary fills the previous colour's half only while the primary is targeted, so a change of target
+    // changes what that half shows.
+    if (shouldApplyColorVariability())
+        resetControlPreviousColor();
 }
 
 void ColorIndicator::resetControlPrimaryColor()
