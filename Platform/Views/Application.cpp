@@ -1,5 +1,6 @@
 #include "Platform/Views/Application.h"
 
+#include "Platform/Foundation/ReplacementStack.h"
 #include "Platform/Views/Internal/ApplicationState.h"
 #include "Platform/Views/Internal/NativeWindow.h"
 #include "Platform/Views/Internal/ScopedValue.h"
@@ -271,9 +272,27 @@ void Application::keyUp(const Event& event)
     mState->keyHandlers.send(event);
 }
 
+namespace {
+
+ReplacementStack<std::function<void()>>& beepReplacements()
+{
+    static auto* const stack = new ReplacementStack<std::function<void()>>;
+    return *stack;
+}
+
+} // namespace
+
 void Application::beep()
 {
-    WindowSystem::beep();
+    if (const auto* sound = beepReplacements().top())
+        (*sound)();
+    else
+        WindowSystem::beep();
+}
+
+Handle Application::replaceBeep(std::function<void()> sound)
+{
+    return beepReplacements().push(std::move(sound));
 }
 
 } // namespace Tavon::Ardenix::Platform

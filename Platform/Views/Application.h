@@ -91,6 +91,8 @@ public:
     void keyUp(const Event& event) override;
 
     void beep();
+    /// What beep() does instead of sounding, until the handle goes: a test listens so.
+    static Handle replaceBeep(std::function<void()> sound);
 
     // Menus
 

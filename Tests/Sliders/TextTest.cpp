@@ -1,6 +1,7 @@
 // Labels and masked edits.
 
 #include "Platform/Graphics/Text.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/FieldEditor.h"
 #include "Tests/Support/CommaLocale.h"
 #include "Tests/Support/FrameworkTest.h"
@@ -261,9 +262,12 @@ TEST_F(MaskedEditTest, MistypedTextIsRefusedAndANumberBeyondTheBoundsIsClamped)
     }
 
     // The comma is not taken as it is typed, so the field never shows the text "33,3": what it holds, and commits, is
-    // the number 333.
+    // the number 333. The user hears that the comma was refused.
+    int beeps = 0;
+    const Platform::Handle hearing = Platform::Application::replaceBeep([&beeps] { ++beeps; });
     typeKeys("33,3");
     EXPECT_EQ(field.stringValue(), "333");
+    EXPECT_EQ(beeps, 1);
 }
 
 TEST_F(MaskedEditTest, AUnitMayStayButCannotBeTyped)

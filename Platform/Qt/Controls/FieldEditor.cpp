@@ -65,6 +65,9 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setValidator(new EditFilter([this](const QString& text) { return accepts(text); }, this));
         connect(this, &QLineEdit::textEdited, this, &Widget::reportText);
+        // A keystroke or a paste that the field's formatter refuses changes nothing, and the user hears so.
+        connect(
+            this, &QLineEdit::inputRejected, this, [] { callGuarded(kSubject, [] { Application::shared().beep(); }); });
         connect(this, &QLineEdit::selectionChanged, this, &Widget::reportSelection);
         connect(this, &QLineEdit::cursorPositionChanged, this, &Widget::reportSelection);
     }
