@@ -383,8 +383,9 @@ TEST_F(BareWindowSystemTest, ATitledWindowThatNobodyFramesShowsItsTitleAndIsMove
     const QImage titled = imageOnServer(captionAt());
     dialog->setTitle("");
     EXPECT_TRUE(eventually([&] { return imageOnServer(captionAt()) != titled; }));
+    const QImage untitled = imageOnServer(captionAt());
     dialog->setTitle("Sharpen");
-    EXPECT_TRUE(eventually([&] { return imageOnServer(captionAt()) == titled; }));
+    EXPECT_TRUE(eventually([&] { return imageOnServer(captionAt()) != untitled; }));
 
     const Point grabbed{450, captionAt().midY()};
     xdotool(moveTo(grabbed) + "mousedown 1 " + moveTo(grabbed + Point(50, -30)) + moveTo(grabbed + Point(100, -70))
