@@ -1,4 +1,5 @@
 #include "DataBinding/Client/IImageListItem.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Panel.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
@@ -127,6 +128,9 @@ TEST_F(SelectorTest, ThePaletteWorksInsideAModalDialog)
         EXPECT_TRUE(palette.isVisible());
         auto* panel = dynamic_cast<Platform::Panel*>(dynamic_cast<Framework::Cocoa::ICocoaObject&>(palette).window());
         EXPECT_TRUE(panel && panel->worksWhenModal());
+        // Nor does it open behind the dialog, whose level the session has raised.
+        const Platform::Window* modal = Platform::Application::shared().modalWindow();
+        EXPECT_TRUE(panel && modal && panel->level() >= modal->level());
         user.click(*palette.findById("oil"));
         EXPECT_FALSE(palette.isVisible());
         user.click(dialog->controller()->okButton());
