@@ -144,6 +144,30 @@ TEST_F(ColorIndicatorTest, ClicksTargetSwitchAndPickOneColourAtATime)
     EXPECT_EQ(secondary.getValue(), 0x000000FFU);
 }
 
+TEST_F(ColorIndicatorTest, ASquareIndicatorShowsThePrimaryAndAPressGoesToTheTargetedColour)
+{
+    std::vector<std::uint32_t> offered;
+    host.onPickColor = [&](std::uint32_t& color) {
+        offered.push_back(color);
+        return false;
+    };
+    const auto& view = showSized(R"(color-indicator id="ci" data-source="rgb" secondary-color="paper" )"
+                                 R"(primary-color-targeted="primary-targeted")",
+        40, 40)
+                           .view<TAColorIndicator>("ci");
+    // One rounded square of the primary colour, whichever colour is targeted.
+    EXPECT_TRUE(isNear(pixel(view, {20.5, 20.5}), 1, 0, 0));
+    EXPECT_FALSE(isNear(pixel(view, {0.5, 0.5}), 1, 0, 0));
+    targeted = false;
+    user.settle();
+    EXPECT_TRUE(isNear(pixel(view, {20.5, 20.5}), 1, 0, 0));
+
+    user.doubleClick(Spot(view, {30.5, 10.5}));
+    targeted = true;
+    user.doubleClick(Spot(view, {10.5, 30.5}));
+    EXPECT_EQ(offered, (std::vector<std::uint32_t>{0x000000FF, 0x00FF0000}));
+}
+
 TEST_F(ColorIndicatorTest, TheDragsOfColourSlidersReachTheHostsFlag)
 {
     auto& complete = host.addSource("colorslider-complete-drag", true);

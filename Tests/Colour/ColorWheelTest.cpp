@@ -77,6 +77,30 @@ TEST_F(ColorWheelTest, DragsWriteTheSourceBetweenTheDragFlagsFalseAndTrue)
         EXPECT_EQ(triangle[i].substr(0, 4), "hsl ");
 }
 
+TEST_F(ColorWheelTest, ADragPastAnEdgeOfTheTriangleRunsAlongThatEdge)
+{
+    auto& wheel = showWheel();
+    // Past AB or BC the drag keeps its x and lands on the edge; past B it lands on B; left of AC it keeps its height
+    // between A and C.
+    const struct {
+        Point to;
+        double saturation;
+        double brightness;
+    } drags[] = {
+        {{120, 160}, 0.509, 1},
+        {{120, 40}, 1, 0.505},
+        {{190, 100}, 1, 1},
+        {{40, 100}, 0, 0.501},
+        {{40, 180}, 0, 1},
+        {{40, 20}, 0, 0},
+    };
+    for (const auto& drag : drags) {
+        user.drag(Spot(wheel, {100.5, 100.5}), Spot(wheel, drag.to));
+        EXPECT_NEAR(wheel.saturation(), drag.saturation, 0.005) << drag.to.x << ", " << drag.to.y;
+        EXPECT_NEAR(wheel.brightness(), drag.brightness, 0.005) << drag.to.x << ", " << drag.to.y;
+    }
+}
+
 TEST_F(ColorWheelTest, HostWriteMovesTheMarkersWithoutAnEcho)
 {
     journal.follow("hsl", hsl);

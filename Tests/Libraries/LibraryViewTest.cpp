@@ -1,6 +1,7 @@
 // A library's view: its items, the selection that it shares with the host, its display modes and its colours.
 
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
@@ -241,6 +242,26 @@ TEST_F(LibraryViewTest, TheHoveredItemIsReportedOnlyWithAHoverHandler)
     ASSERT_FALSE(hovered.empty());
     EXPECT_EQ(hovered.front(), L"papers1");
     EXPECT_EQ(hovered.back(), L"papers4");
+}
+
+TEST_F(LibraryViewTest, ADropBeforeOrAfterAnIconIsMarkedAlongItsLeftOrRightEdge)
+{
+    Adapter& library = showLibrary();
+    TALibraryImageView& target = itemView(library, 2);
+    const Platform::Color focus = Platform::Color::keyboardFocusIndicatorColor();
+    const double width = target.bounds().width();
+    const double middle = target.bounds().height() / 2;
+    const auto marked = [&](double x) { return isNear(user.pixel({target, {x, middle}}), focus); };
+
+    // A bar four wide along the edge that the drop goes to.
+    target.setInsertionPoint(TALibraryView::kInsertBefore);
+    EXPECT_TRUE(marked(0.5) && marked(3.5));
+    EXPECT_FALSE(marked(4.5) || marked(width - 0.5));
+    target.setInsertionPoint(TALibraryView::kInsertAfter);
+    EXPECT_TRUE(marked(width - 0.5) && marked(width - 3.5));
+    EXPECT_FALSE(marked(width - 4.5) || marked(0.5));
+    target.setInsertionPoint(TALibraryView::kNoInsertion);
+    EXPECT_FALSE(marked(0.5) || marked(width - 0.5));
 }
 
 TEST_F(LibraryViewTest, TheDisplayModeSetsTheSizeOfTheItems)

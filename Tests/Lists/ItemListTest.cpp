@@ -76,6 +76,25 @@ TEST_F(ItemListTest, AClickSelectsAChannelAndARefusedEyeSpringsBack)
     EXPECT_EQ(items[0].timesSelected + items[2].timesSelected, 0);
 }
 
+TEST_F(ItemListTest, TheSelectedChannelsNameTakesTheSelectedTextColour)
+{
+    auto& list = host.addList<IChannel*>("list", {{&items[0]}, {&items[1]}});
+    auto& table = showList<Framework::Cocoa::ChannelView>(
+        "channelview", R"(regular-text-color="16711680" selected-item-text-color="65280")");
+    const auto nameColour = [&](int row) {
+        return dynamic_cast<TAChannelDetailCellView&>(*table.viewAtColumn(2, row)).textField().textColor();
+    };
+    EXPECT_EQ(nameColour(0), Platform::Color::redColor());
+
+    list.setSelectedIndex(1);
+    user.settle();
+    EXPECT_EQ(nameColour(1), Platform::Color::greenColor());
+    EXPECT_EQ(nameColour(0), Platform::Color::redColor());
+    user.click(*table.viewAtColumn(2, 0));
+    EXPECT_EQ(nameColour(0), Platform::Color::greenColor());
+    EXPECT_EQ(nameColour(1), Platform::Color::redColor());
+}
+
 TEST_F(ItemListTest, AChannelIsRenamedInTheListAlone)
 {
     auto& list = host.addList<IChannel*>("list", {{&items[0]}});
