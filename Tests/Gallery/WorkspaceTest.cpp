@@ -91,31 +91,19 @@ void forEachShownView(const Platform::View& view, const std::function<void(const
 
 } // namespace
 
-// The user narrows or lowers each palette of panels as far as it goes, and it still shows all of what it has.
-TEST_F(GalleryTest, NoPaletteOfPanelsCanBeMadeSmallerThanWhatItShows)
+// The user narrows or lowers each palette as far as it goes, bars and the host's own palette too, and it still shows
+// all of what it has.
+TEST_F(GalleryTest, NoPaletteCanBeMadeSmallerThanWhatItShows)
 {
     User user;
     user.settle();
-    // The host lays out its own palette.
-    const auto isTheHostsOwn = [](Framework::IFrameworkObject& palette) {
-        for (Framework::IFrameworkObject* group : palette.getChildren()) {
-            for (Framework::IFrameworkObject* panel : group->getChildren()) {
-                if (auto* page = dynamic_cast<Framework::Panel*>(panel); page && page->getCustomPaletteID() != -1)
-                    return true;
-            }
-        }
-        return false;
-    };
     std::vector<Framework::Cocoa::Palette*> palettes;
     for (Framework::IFrameworkObject* object : Framework::ItemFactory::instance()->topLevelObjects()) {
         auto* palette = dynamic_cast<Framework::Cocoa::Palette*>(object);
-        if (palette && palette->window() && palette->window()->isVisible() && !palette->isDocked()
-            && !isTheHostsOwn(*palette) && std::ranges::any_of(palette->getChildren(), [](auto* child) {
-                   return dynamic_cast<Framework::TabGroupControl*>(child) != nullptr;
-               }))
+        if (palette && palette->window() && palette->window()->isVisible() && !palette->isDocked())
             palettes.push_back(palette);
     }
-    EXPECT_GE(palettes.size(), 6u);
+    EXPECT_GE(palettes.size(), 8u);
 
     for (Framework::Cocoa::Palette* palette : palettes) {
         auto& window = dynamic_cast<TAPalette&>(*palette->window());

@@ -268,6 +268,10 @@ TEST_F(MaskedEditTest, MistypedTextIsRefusedAndANumberBeyondTheBoundsIsClamped)
     typeKeys("33,3");
     EXPECT_EQ(field.stringValue(), "333");
     EXPECT_EQ(beeps, 1);
+    // So does a paste that is refused whole.
+    field.currentEditor()->insertText("1a");
+    EXPECT_EQ(field.stringValue(), "333");
+    EXPECT_EQ(beeps, 2);
 }
 
 TEST_F(MaskedEditTest, AUnitMayStayButCannotBeTyped)
