@@ -67,6 +67,58 @@ TEST_F(PaletteWindowTest, MovesByItsTitleBarAndSnapsToPalettesAndTheScreen)
     EXPECT_EQ(placeOf("A"), Point(1200, 400));
 }
 
+// Each coordinate goes to the last palette in the window list that snaps it, and then to the screen.
+TEST_F(PaletteWindowTest, SnapsToTheLaterOfTwoPalettesAndTheScreenHasTheLastWord)
+{
+    start(
+        palette(800, 500, group(panel("A"))) + palette(300, 200, group(panel("B"))) + palette(0, 0, group(panel("C"))));
+    const int besideB = 300 + static_cast<int>(windowOf("B").frame().width());
+    paletteOf("C").move(besideB + 10, 200);
+    const auto moveA = [this](Point wanted) {
+        const Point way = wanted - placeOf("A");
+        user.drag(titleBarOf("A"), titleBarOf("A").movedBy(way.x, -way.y));
+    };
+
+    moveA({besideB + 5, 210});
+    EXPECT_EQ(placeOf("A"), Point(besideB + 10, 200));
+    paletteOf("C").hide();
+    moveA({besideB + 5, 300});
+    EXPECT_EQ(placeOf("A"), Point(besideB, 300));
+    paletteOf("B").move(300, 15);
+    moveA({besideB + 5, 5});
+    EXPECT_EQ(placeOf("A"), Point(besideB, 0));
+    paletteOf("B").hide();
+    moveA({besideB + 15, 300});
+    EXPECT_EQ(placeOf("A"), Point(besideB + 15, 300));
+}
+
+// The corner's zone is as wide as it is high; the others are 6 wide, and each takes in its inner edge.
+TEST_F(PaletteWindowTest, TheResizeZonesEndExactlyAtTheirInnerEdges)
+{
+    auto& palette = loadPalette(R"(x="100" y="100" width="196" height="184")");
+    palette.show();
+    ASSERT_EQ(windowOf(palette).frame().size, Platform::Size(200, 200));
+    const struct {
+        Platform::Point fromBottomLeft;
+        int cursor;
+    } places[] = {
+        {{194, 100}, ICursorServices::kHorizontalResizeCursor},
+        {{193.5, 100}, ICursorServices::kNoCursor},
+        {{6, 100}, ICursorServices::kHorizontalResizeCursor},
+        {{6.5, 100}, ICursorServices::kNoCursor},
+        {{100, 6}, ICursorServices::kVerticalResizeCursor},
+        {{100, 6.5}, ICursorServices::kNoCursor},
+        {{188.5, 12}, ICursorServices::kCornerResizeCursor},
+        {{188, 3}, ICursorServices::kVerticalResizeCursor},
+        {{190, 12.5}, ICursorServices::kNoCursor},
+        {{3, 3}, ICursorServices::kHorizontalResizeCursor},
+    };
+    for (const auto& [place, cursor] : places) {
+        user.hover(spotIn(windowOf(palette), place.x, 200 - place.y));
+        EXPECT_EQ(host.cursorId(), cursor) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(PaletteWindowTest, ResizesFromThreeEdgesAndTheCornerWithinItsLimits)
 {
     writePanel("A", {}, R"(width="value:200;minimum:150;maximum:300;" height="value:120;minimum:80;maximum:200;")");
@@ -125,6 +177,39 @@ TEST_F(PaletteWindowTest, DrawsTheHostsColoursAndClosesFromItsButton)
     palette.show();
     user.settle();
     EXPECT_EQ(user.pixel(spotIn(window, 100, 6)), colorWithPixel(bar.ToValue()));
+}
+
+TEST_F(PaletteWindowTest, TheCloseButtonActsAtThePressAndLightsOnlyOverItsCircle)
+{
+    auto& palette = loadPalette(kClosable + std::string(R"( x="100" y="100" width="200" height="100")"));
+    palette.show();
+    TAPalette& window = windowOf(palette);
+    TACloseButton& button = *window.closeButton();
+    EXPECT_EQ(button.frame(), Rect(2, 2, 8, 8));
+    const auto hoveredAt = [&](Platform::Point pointInFrame) {
+        user.hover(spotIn(window, pointInFrame.x, pointInFrame.y));
+        return button.fillColor() == button.highlightColor();
+    };
+
+    button.setFrame({2, 2, 20, 8});
+    EXPECT_FALSE(hoveredAt({5, 6}));
+    EXPECT_TRUE(hoveredAt({12, 6}));
+    EXPECT_FALSE(hoveredAt({19, 6}));
+    button.setFrame({40, 2, 8, 8});
+    EXPECT_FALSE(hoveredAt({6, 6}));
+    EXPECT_TRUE(hoveredAt({44, 6}));
+
+    // Without an action, the press is lost: it does not move the palette either.
+    const auto close = button.action();
+    button.setAction({});
+    user.drag(spotIn(window, 44, 6), spotIn(window, 44, 6).movedBy(30, 0));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(palette.getObjectRect().x, 100);
+    button.setAction(close);
+    user.wait(1);
+    user.press(spotIn(window, 44, 6));
+    EXPECT_FALSE(palette.isVisible() || window.isVisible());
+    user.release();
 }
 
 TEST_F(PaletteWindowTest, ClosedFromItsButtonItComesBackUnlitAndStaysClosedOverARestart)
@@ -191,6 +276,30 @@ TEST_F(PaletteWindowTest, AnAutoHidingPaletteGoesWithEscapeOrTheKeyboardUnlessPi
     pinned = false;
     palette.toggleAutoHide(&pinned);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(PaletteWindowTest, EscapeGoesOnWhenOtherKeysDoNotAndTheTitleStripReachesIntoTheClientArea)
+{
+    auto& palette = loadPalette(R"(x="100" y="100" width="200" height="100" key-forwarding-enabled="false")");
+    TAPalette& window = windowOf(palette);
+    std::vector<std::uint16_t> forwarded;
+    const auto handler = Platform::Application::shared().addKeyHandler([&](const Platform::Event& event) {
+        if (event.type == Platform::EventType::KeyDown)
+            forwarded.push_back(event.keyCode);
+    });
+    palette.show();
+    window.makeKeyWindow();
+    window.makeFirstResponder(&window.nonClientView());
+    user.type("a");
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_EQ(forwarded, std::vector<std::uint16_t>{Platform::KeyCode::Escape});
+    EXPECT_TRUE(window.isVisible());
+
+    // The title strip reaches 2 points into the client area, where nothing else lies.
+    user.drag(spotIn(window, 100, 15), spotIn(window, 100, 15).movedBy(30, 0));
+    EXPECT_EQ(palette.getObjectRect().x, 130);
+    user.drag(spotIn(window, 100, 17), spotIn(window, 100, 17).movedBy(30, 0));
+    EXPECT_EQ(palette.getObjectRect().x, 130);
 }
 
 TEST_F(PaletteWindowTest, EachHideOfAShownPaletteTellsItsRespondersOnce)

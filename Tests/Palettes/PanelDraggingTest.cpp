@@ -152,6 +152,10 @@ TEST_F(PanelDraggingTest, ADraggedTabShowsItAndTheBodyFadedAndADraggedGroupItsOt
 TEST_F(PanelDraggingTest, AGroupMovesAsAWhole)
 {
     startTwoPalettes();
+    carry(emptyStrip("A"), rightHalf("B"));
+    EXPECT_EQ(viewOf("A").insertionPoint(), std::nullopt) << "not onto itself";
+    user.pressKey(Platform::KeyCharacter::Escape);
+    user.release();
     EXPECT_EQ(drop(emptyStrip("A"), kThinAir), "palette([*D]) palette([*A B C])");
     EXPECT_EQ(drop(emptyStrip("A"), body("D", 10)), "palette([*D] [A B *C])");
     EXPECT_EQ(drop(emptyStrip("A"), leftHalf("D")), "palette([A B *C D])");
@@ -160,10 +164,14 @@ TEST_F(PanelDraggingTest, AGroupMovesAsAWhole)
 TEST_F(PanelDraggingTest, ADropOnABodyMakesAGroupAboveOrBelow)
 {
     startTwoPalettes();
-    carry(tab("A"), body("D", 100));
+    const Platform::Rect group = viewOf("D").frame();
+    carry(tab("A"), body("D", group.height() / 2 - 1));
     const TAPaletteContentView& client = *windowOf("D").nonClientView().clientView();
     EXPECT_TRUE(client.drawDropIndicator());
-    EXPECT_EQ(client.dropIndicatorLocation(), viewOf("D").frame().maxY());
+    EXPECT_EQ(client.dropIndicatorLocation(), group.minY() - 1);
+    // From the middle up, the panel goes above.
+    user.dragTo(body("D", group.height() / 2));
+    EXPECT_EQ(client.dropIndicatorLocation(), group.maxY());
     user.release();
     EXPECT_FALSE(client.drawDropIndicator());
     EXPECT_EQ(outline(), "palette([*B C]) palette([*A] [*D])");

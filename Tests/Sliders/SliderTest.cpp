@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/LevelIndicator.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_DropDownSlider.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_ModernSlider.h"
@@ -233,6 +234,68 @@ TEST_F(SliderTest, APrecisionDragIsCommittedAndKeysStepUnlessDisabled)
     ui["s"].disable();
     user.pressKey(Platform::KeyCharacter::RightArrow);
     EXPECT_EQ(value.getValue(), 46);
+}
+
+TEST_F(SliderTest, ALiveModernSliderStaysInItsRangeAndWritesEachStepButNothingMoreAtTheRelease)
+{
+    auto& ui = showSlider("modernslider", "live='true'");
+    user.press(at(ui, 50));
+    EXPECT_EQ(value.getValue(), 25);
+    user.dragTo(at(ui, 250));
+    EXPECT_EQ(value.getValue(), 100);
+    // The slow drag starts from the last place of the pointer within the track, not from beyond its end.
+    user.holdKeys(kCommandKeyMask);
+    user.dragTo(at(ui, 150));
+    EXPECT_EQ(value.getValue(), 95);
+    user.holdKeys(0);
+    user.dragTo(at(ui, -10));
+    EXPECT_EQ(value.getValue(), 0);
+
+    const int written = writes.count;
+    EXPECT_GT(written, 4);
+    user.release();
+    EXPECT_EQ(writes.count, written);
+    EXPECT_EQ(value.getValue(), 0);
+}
+
+TEST_F(SliderTest, AModernSlidersControlPointShowsUnderThePointerAndItsRangeLooksDraggedWhileItHasTheKeyboard)
+{
+    auto& ui = showSlider("modernslider");
+    value = 50.0f;
+    const Spot elsewhere(Platform::Point(1900, 1000));
+    const auto thumb = colorWithPixel(0x99FB07);
+    const auto idle = colorWithPixel(0x387CA2);
+    const auto dragged = colorWithPixel(0xFBE307);
+    user.hover(elsewhere);
+    // The range fills the track, 15 high in the middle, up to the value; the line runs along the bottom of the track.
+    EXPECT_EQ(user.pixel(at(ui, 50)), idle);
+    EXPECT_EQ(user.pixel({ui["s"], {150, 16.5}}), colorWithPixel(0xF0F0F0));
+    EXPECT_NE(user.pixel({ui["s"], {50, 1}}), idle);
+    EXPECT_NE(user.pixel(at(ui, 99)), thumb);
+
+    user.hover(at(ui, 10));
+    EXPECT_EQ(user.pixel(at(ui, 97.5)), thumb);
+    EXPECT_EQ(user.pixel(at(ui, 102.5)), thumb);
+    EXPECT_NE(user.pixel(at(ui, 104)), thumb);
+
+    user.click(at(ui, 100));
+    user.hover(elsewhere);
+    EXPECT_EQ(user.pixel(at(ui, 50)), dragged);
+    auto& other = show("<checkbox id='other' caption='Other'/>");
+    Platform::Window& otherWindow = *other.view("other").window();
+    otherWindow.setFrameOrigin(otherWindow.frame().origin + Platform::Point(600, 0));
+    user.click(other["other"]);
+    EXPECT_EQ(user.pixel(at(ui, 50)), idle);
+}
+
+TEST_F(SliderTest, AModernSliderDrawsANewBackgroundFromItsSourceAtOnce)
+{
+    using Colors = std::vector<Utility::Color>;
+    auto& background = host.addSource<Colors>("background", Colors{{255, 0, 0}, {255, 0, 0}});
+    auto& ui = showSlider("modernslider", "background-colors-array='data-source:background'");
+    EXPECT_EQ(user.pixel(at(ui, 150)), colorWithPixel(0xFF0000));
+    background.setValue(Colors{{0, 0, 255}, {0, 0, 255}}, nullptr);
+    EXPECT_EQ(user.pixel(at(ui, 150)), colorWithPixel(0x0000FF));
 }
 
 TEST_F(SliderTest, APressEndsWithoutAValueWhenTheSliderIsDisabledOrDeleted)
