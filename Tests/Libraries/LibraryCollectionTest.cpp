@@ -2,6 +2,7 @@
 
 #include "Examples/Host/LibraryContent.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryCollectionView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryCollectionView.h"
@@ -186,6 +187,26 @@ TEST_F(LibraryCollectionTest, ANewListOfLibrariesGivesNewRowsAndTheColoursSetsBa
     EXPECT_TRUE(child(collection, 0).isReadOnly());
     collection.disable();
     EXPECT_FALSE(child(collection, 0).isEnabled());
+}
+
+TEST_F(LibraryCollectionTest, TheCollectionsMenuOpensOverTheItemsOfEveryLibrary)
+{
+    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
+        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
+    };
+    write("CommandBars.xml", "commandBars",
+        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
+    write("ItemData.xml", "items", "");
+    write("Framework/ItemData.xml", "items", "");
+    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    Collection& collection = showCollection(R"(menu="M")");
+    for (const int position : {0, 1}) {
+        user.meanwhile([] {
+            EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
+            dismissMenu();
+        });
+        user.rightClick(itemView(collection, position, 0));
+    }
 }
 
 TEST_F(LibraryCollectionTest, TheScrollerTakesTheCollectionsScrollerColours)
