@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -134,9 +135,10 @@ TEST_F(GalleryTest, ListsThatAModalDialogDisablesFadeOverTheirBackground)
     }
 }
 
-// The editors and the strip of recent items draw themselves. Each takes its gesture while enabled; while a modal dialog
-// disables it, it fades over its panel and takes none. The dab and the pressure curve take no gesture in the gallery.
-TEST_F(GalleryTest, EditorsAndRecentItemsThatAModalDialogDisablesFadeAndTakeNoGesture)
+// The editors, the strip of recent items and the colour palette's swatches and mixer draw themselves. Each takes its
+// gesture while enabled; while a modal dialog disables it, it fades over its panel and takes none. The dab and the
+// pressure curve take no gesture in the gallery.
+TEST_F(GalleryTest, ViewsThatDrawThemselvesAndThatAModalDialogDisablesFadeAndTakeNoGesture)
 {
     User user;
     std::vector<std::string> notices;
@@ -157,39 +159,51 @@ TEST_F(GalleryTest, EditorsAndRecentItemsThatAModalDialogDisablesFadeAndTakeNoGe
         return std::stod(entry);
     };
 
+    /// Answers whether a click on a swatch chose its colour.
+    const auto choosesColour = [&](const Spot& swatch) {
+        auto& colour =
+            *DataBinding::typedSource<unsigned int>(gallery.host().getDataSource("current-color-rgb", false));
+        colour = 0x123456U;
+        user.click(swatch);
+        return colour.getValue() != 0x123456U;
+    };
+    /// Answers whether a drag across the middle of a control left a mark.
+    const auto marks = [&](Framework::IFrameworkObject& control, double y) {
+        const Platform::Color before = user.pixel(Spot(control, {60, y}));
+        user.drag(Spot(control, {40, y}), Spot(control, {80, y}));
+        return user.pixel(Spot(control, {60, y})) != before;
+    };
+
     using Gesture = std::function<bool(Framework::IFrameworkObject & control, int round)>;
     struct Case {
         const char* panel;
         const char* command;
-        /// Null for the panel's first control.
+        /// Else the control at these indexes among the children of the panel and theirs, counted from the end when
+        /// negative.
         const char* id;
+        std::vector<int> place;
         /// Answers whether it had an effect. Each round tries another place.
         Gesture takes;
     };
     const Case cases[] = {
-        {"Editors", "editors-panel", "editors-curve",
+        {"Editors", "editors-panel", "editors-curve", {},
             [&](auto& curve, int round) {
                 return changes("curve-red", [&] {
                     const double middle = 256 - curveOutputAt(128);
                     user.drag(Spot(curve, {128, middle}), Spot(curve, {128, middle - 20 - 10.0 * round}));
                 });
             }},
-        {"Editors", "editors-panel", "editors-gradient",
+        {"Editors", "editors-panel", "editors-gradient", {},
             [&](auto& strip, int round) {
                 return changes("gradient-map", [&] { user.click(Spot(strip, {68 + 20.0 * round, 30})); });
             }},
-        {"Editors", "editors-panel", "editors-lighting",
+        {"Editors", "editors-panel", "editors-lighting", {},
             [&](auto& lighting, int round) {
                 return changes("lights", [&] { user.click(Spot(lighting, {200 - 60.0 * round, 250})); });
             }},
-        {"Editors", "editors-panel", "editors-sketch",
-            [&](auto& sketch, int round) {
-                const double y = 40 + 30.0 * round;
-                const Platform::Color before = user.pixel(Spot(sketch, {60, y}));
-                user.drag(Spot(sketch, {40, y}), Spot(sketch, {80, y}));
-                return user.pixel(Spot(sketch, {60, y})) != before;
-            }},
-        {"Editors", "editors-panel", "editors-tracker",
+        {"Editors", "editors-panel", "editors-sketch", {},
+            [&](auto& sketch, int round) { return marks(sketch, 40 + 30.0 * round); }},
+        {"Editors", "editors-panel", "editors-tracker", {},
             [&](auto& tracker, int round) {
                 const Spot end(tracker, {60, 20 + 20.0 * round});
                 const Platform::Color before = user.pixel(end);
@@ -199,42 +213,56 @@ TEST_F(GalleryTest, EditorsAndRecentItemsThatAModalDialogDisablesFadeAndTakeNoGe
                 user.release();
                 return drawn;
             }},
-        {"Editors", "editors-panel", "editors-dab", nullptr},
-        {"Editors", "editors-panel", "editors-pressure", nullptr},
-        {"Collection", "collection-panel", nullptr,
+        {"Editors", "editors-panel", "editors-dab", {}, nullptr},
+        {"Editors", "editors-panel", "editors-pressure", {}, nullptr},
+        {"Collection", "collection-panel", nullptr, {0},
             [&](auto& recent, int round) {
                 notices.clear();
                 // Below the header, in the first row of 36-point icons.
                 user.click(Spot(recent, {18 + 36.0 * (2 + round), 36}));
                 return !notices.empty();
             }},
+        // A swatch of the colour set (whose swatches are the panel's), the strip of swatches and the mixer pad.
+        {"Colour", "colour-panel", nullptr, {5}, [&](auto& swatch, int) { return choosesColour(Spot(swatch)); }},
+        {"Colour", "colour-panel", nullptr, {-2},
+            [&](auto& strip, int) {
+                return choosesColour(Spot(strip, {30, 10}));
+            }},
+        {"Colour", "colour-panel", nullptr, {-1},
+            [&](auto& mixer, int round) { return marks(mixer, 60 + 40.0 * round); }},
     };
     for (const Case& shown : cases) {
-        SCOPED_TRACE(shown.id ? shown.id : "recent items");
+        SCOPED_TRACE(shown.id ? shown.id : shown.panel + ::testing::PrintToString(shown.place));
         Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
         if (!gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
             factory.handleCommand(shown.command);
         user.settle();
         Framework::IFrameworkObject& panel = objectById(factory, shown.panel);
         ASSERT_FALSE(panel.getChildren().empty());
-        Framework::IFrameworkObject& control = shown.id ? objectById(factory, shown.id) : *panel.getChildren().front();
+        Framework::IFrameworkObject* control = shown.id ? &objectById(factory, shown.id) : &panel;
+        for (const int index : shown.place) {
+            const auto count = static_cast<int>(control->getChildren().size());
+            const int at = index < 0 ? count + index : index;
+            ASSERT_TRUE(at >= 0 && at < count) << index;
+            control = *std::next(control->getChildren().begin(), at);
+        }
         const double background = brightness(user.pixel(Spot(panel, Platform::Point(2, 2))));
         if (shown.takes) {
-            EXPECT_TRUE(shown.takes(control, 0));
+            EXPECT_TRUE(shown.takes(*control, 0));
         }
-        const double enabled = contrastOf(user, control, background);
+        const double enabled = contrastOf(user, *control, background);
         ASSERT_GT(enabled, 0.1);
 
         gallery.host().setModal(true);
-        const double disabled = contrastOf(user, control, background);
+        const double disabled = contrastOf(user, *control, background);
         if (shown.takes) {
-            EXPECT_FALSE(shown.takes(control, 1));
+            EXPECT_FALSE(shown.takes(*control, 1));
         }
         gallery.host().setModal(false);
 
         EXPECT_LT(disabled, enabled * 0.7);
         EXPECT_GT(disabled, enabled * 0.3);
-        EXPECT_NEAR(contrastOf(user, control, background), enabled, 0.01);
+        EXPECT_NEAR(contrastOf(user, *control, background), enabled, 0.01);
     }
 }
 

@@ -14,7 +14,7 @@ constexpr double kFrameGray = 160.0 / 255;
 } // namespace
 
 TAColorMixerView::TAColorMixerView(const Platform::Rect& frame)
-    : View(frame)
+    : TakesEnabledState(frame)
 {
     updateTrackingAreas();
 }
@@ -87,7 +87,8 @@ void TAColorMixerView::mouseUp(const Event& event)
 void TAColorMixerView::report(
     void (TAColorMixerDelegate::*message)(TAColorMixerView&, Platform::Point), const Event& event)
 {
-    if (const auto receiver = delegate())
+    const auto receiver = delegate();
+    if (receiver && isEnabled())
         (*receiver.*message)(*this, locationOf(event));
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Graphics/Image.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -29,7 +30,7 @@ public:
     virtual Platform::Image mixerForColorMixer(TAColorMixerView& view) = 0;
 };
 
-class TAColorMixerView : public Platform::View,
+class TAColorMixerView : public TakesEnabledState<Platform::View>,
                          public Platform::HasDelegate<TAColorMixerDelegate>,
                          public Platform::HasDataSource<TAColorMixerDataSource> {
 public:
@@ -38,7 +39,7 @@ public:
     const Platform::Color& backgroundColor() const { return mBackgroundColor; }
     void setBackgroundColor(const Platform::Color& color);
 
-    bool acceptsFirstResponder() const override { return true; }
+    bool acceptsFirstResponder() const override { return isEnabled(); }
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
     void drawRect(const Platform::Rect& dirtyRect) override;
     void updateTrackingAreas() override;

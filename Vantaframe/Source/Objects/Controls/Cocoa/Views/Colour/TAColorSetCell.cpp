@@ -33,7 +33,7 @@ void TAColorSetCell::drawRect(const Platform::Rect&)
 
 void TAColorSetCell::mouseUp(const Platform::Event& event)
 {
-    if (!mouseInRect(locationOf(event), bounds()))
+    if (!isEnabled() || !mouseInRect(locationOf(event), bounds()))
         return;
     if (const auto receiver = delegate())
         receiver->colorSetCellClicked(*this);

@@ -5,6 +5,7 @@
 #include "Platform/Graphics/Color.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -17,9 +18,9 @@ public:
     virtual void colorSetCellClicked(TAColorSetCell& cell) = 0;
 };
 
-class TAColorSetCell : public Platform::View, public Platform::HasDelegate<TAColorSetCellDelegate> {
+class TAColorSetCell : public TakesEnabledState<Platform::View>, public Platform::HasDelegate<TAColorSetCellDelegate> {
 public:
-    using View::View;
+    using TakesEnabledState::TakesEnabledState;
 
     const Platform::Color& color() const { return mColor; }
     void setColor(const Platform::Color& color);

@@ -6,6 +6,7 @@
 #include "Platform/Graphics/Color.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/Tables/CollectionView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -55,7 +56,8 @@ private:
     void showRepresentedObject();
 };
 
-class TAColorSwatchView : public Platform::View {
+/// Disabled, it fades and picks nothing.
+class TAColorSwatchView : public TakesEnabledState<Platform::View> {
 public:
     TAColorSwatchView();
 
