@@ -89,6 +89,24 @@ TEST_F(ComboBoxTest, AListFilesKeysAreWhatATextSourceHolds)
         dismissMenu();
     });
     user.click(combo);
+
+    // A word of a literal list that names a file makes the whole text name that file.
+    EXPECT_EQ(show(R"(<combo id="d" items="Red;file:units"/>)").view<Platform::PopUpButton>("d").numberOfItems(), 3);
+}
+
+TEST_F(ComboBoxTest, ALegacySourceChoosesTheFirstRowOfAListAndIsFollowedButNeverWritten)
+{
+    auto& legacy = host.addSource<short>("legacy", 1);
+    auto& list = host.addList<int>("list", {{0, L"A"}, {1, L"B"}, {2, L"C"}});
+    auto& combo =
+        show(R"(<combo id="c" data-source="list" legacy-data-source="data-source:legacy"/>)").get<ComboBox>("c");
+    EXPECT_EQ(combo.getSelectedItem(), 1);
+
+    legacy.setValue(2, nullptr);
+    EXPECT_EQ(combo.getSelectedItem(), 2);
+    choose(combo, "A");
+    EXPECT_EQ(list.getSelectedIndex(), 0U);
+    EXPECT_EQ(legacy.getValue(), 2);
 }
 
 TEST_F(ComboBoxTest, NewItemsKeepTheBoundText)

@@ -279,6 +279,53 @@ TEST_F(PaletteModelTest, ACollapsibleContainerTakesItsHeightFromItsOwnGroupAndGi
     }
 }
 
+TEST_F(PaletteModelTest, HeightConstraintsBoundThePanelOfACollapsibleContainerUnlessAutoHeightIsNamed)
+{
+    auto& shown = host.addSource("shown", true);
+    const std::string container = box("value:30;minimum:30;maximum:30;")
+        + R"(<container visible="data-source:shown;" collapse="size" height="value:50;minimum:50;maximum:50;" )"
+          R"(visible-height-constraints="minimum:100;maximum:300;" hidden-height-constraints="minimum:50;maximum:60;")";
+    const auto limits = [] {
+        const Utility::UnitValue<int>& height = panelOf("A").Height();
+        return std::pair(height.minimum(), height.maximum());
+    };
+
+    // The hidden limits hold the panel at 60 where 70 would be left, and the palette loses that too.
+    writePanel("A", container + "/>");
+    start(palette(100, 100, group(panel("A"))));
+    const int height = paletteOf("A").Height();
+    shown = false;
+    EXPECT_EQ(limits(), std::pair(50, 60));
+    EXPECT_EQ(panelOf("A").Height(), 60);
+    EXPECT_EQ(paletteOf("A").Height(), height - 60);
+    shown = true;
+    EXPECT_EQ(limits(), std::pair(100, 300));
+    EXPECT_EQ(panelOf("A").Height(), 110);
+    EXPECT_EQ(paletteOf("A").Height(), height - 10);
+
+    // Naming the automatic height at all, even as false, sets the limits aside.
+    writePanel("A", container + R"( visibility-auto-height-constraints="false"/>)");
+    start(palette(100, 100, group(panel("A"))));
+    shown = false;
+    EXPECT_EQ(limits(), std::pair(kNotSet, kNotSet));
+    EXPECT_EQ(panelOf("A").Height(), 70);
+    EXPECT_EQ(paletteOf("A").Height(), height - 50);
+}
+
+TEST_F(PaletteModelTest, AnAutoHeightContainerThatStartsShownGivesItsPanelItsVisibleMinimumAndNoMaximum)
+{
+    // Else the panel keeps the minimum of 40 that it was given.
+    const std::pair<std::string, int> cases[] = {{R"(visibility-auto-height-constraints="true")", 90}, {"", 40},
+        {R"(visibility-auto-height-constraints="true" visible="false")", 40}};
+    for (const auto& [attributes, minimum] : cases) {
+        SCOPED_TRACE(attributes);
+        writePanel("A", R"(<container visible-height-constraints="minimum:90;maximum:95;" )" + attributes + "/>");
+        start(palette(100, 100, group(panel("A"))));
+        EXPECT_EQ(panelOf("A").Height().minimum(), minimum);
+        EXPECT_EQ(panelOf("A").Height().maximum(), kNotSet);
+    }
+}
+
 TEST_F(PaletteModelTest, ACollapsibleContainerWithoutAHeightLeavesThePaletteAsItIs)
 {
     auto& shown = host.addSource("shown", true);

@@ -156,6 +156,16 @@ TEST_F(SliderTest, DiscreteSlidersRoundTheSourceAndAlwaysComeToRest)
     EXPECT_LT(writes.count, 10);
 }
 
+TEST_F(SliderTest, ADiscreteSliderRoundsAnExactHalfUpwards)
+{
+    auto& whole = host.addSource("whole", 0.0f);
+    show(R"(<slider data-source="whole" discrete="true" min="-10" max="10"/>)");
+    for (const auto& [written, kept] : {std::pair(-1.5f, -1.0f), {2.5f, 3.0f}, {-2.25f, -2.0f}, {0.75f, 1.0f}}) {
+        whole = written;
+        EXPECT_EQ(whole.getValue(), kept) << written;
+    }
+}
+
 TEST_F(SliderTest, AnIntegerSourceIsFixedPointAndTicksNeedAStep)
 {
     auto& fixed = host.addSource("fixed", 98304);
@@ -165,6 +175,9 @@ TEST_F(SliderTest, AnIntegerSourceIsFixedPointAndTicksNeedAStep)
     ui.get<Framework::Slider>("a").updateValue(0.3);
     EXPECT_EQ(fixed.getValue(), 19661);
     EXPECT_EQ(ui.view<TASlider>("a").numberOfTickMarks(), 21);
+    // Ten steps, unless the range is shorter.
+    EXPECT_EQ(ui.view<TASlider>("a").altIncrementValue(), 50);
+    EXPECT_EQ(ui.view<TASlider>("b").altIncrementValue(), 0);
     EXPECT_EQ(ui.view<TASlider>("b").numberOfTickMarks(), 0);
     EXPECT_EQ(ui.view<TASlider>("c").numberOfTickMarks(), 0);
 }

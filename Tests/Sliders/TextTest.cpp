@@ -306,6 +306,27 @@ TEST_F(MaskedEditTest, ALiveFieldWritesEveryKeyAndGoesOnFollowingTheHost)
     EXPECT_EQ(field.stringValue(), "Chalk");
 }
 
+TEST_F(MaskedEditTest, ACommitWritesBeforeItTellsAndOneOfTheTextTheSourceHoldsDoesNeither)
+{
+    auto& name = host.addSource("name", L"Ink");
+    std::vector<std::wstring> heard;
+    host.addResponder("changed", [&](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+        heard.push_back(
+            dynamic_cast<const Framework::MaskedEditChangedArguments&>(*arguments).text + L" in " + name.getValue());
+    });
+    // The field's first text is a change too.
+    auto& field = edit(R"(data-source="name" onChanged="changed")");
+    EXPECT_EQ(heard, std::vector<std::wstring>{L"Ink in Ink"});
+
+    heard.clear();
+    user.type("Ink\n");
+    EXPECT_TRUE(heard.empty());
+
+    field.selectText();
+    user.type("Oil\n");
+    EXPECT_EQ(heard, std::vector<std::wstring>{L"Oil in Oil"});
+}
+
 TEST_F(MaskedEditTest, TheArrowsOfAFieldOfTextMoveTheInsertionPointAndStepNothing)
 {
     auto& name = host.addSource("name", L"Ink");
