@@ -102,6 +102,27 @@ TEST_F(DialogTest, TheWindowIsAsWideAsTheDialogOrItsButtons)
     }
 }
 
+TEST_F(DialogTest, ItsPlaceIsTheMiddleOfTheMainWindowAndTheHostMayResizeIt)
+{
+    host.setMainWindowRect({0, 0, 1000, 701});
+    open(R"(width="301")");
+    EXPECT_EQ(std::pair(dialog->getDefaultX(), dialog->getDefaultY()), std::pair(349, 320));
+    host.setMainWindowRect({0, 0, 100, 50});
+    EXPECT_EQ(std::pair(dialog->getDefaultX(), dialog->getDefaultY()), std::pair(-100, -5));
+
+    // The place it is given is the window's to choose; an unset side is kept.
+    const double contentHeight = dialog->window()->contentView()->frame().size.height;
+    const Utility::Rect before = dialog->getObjectRect();
+    constexpr int kUnset = static_cast<int>(0x80000000);
+    dialog->moveAndSize(55, 66, kUnset, 0);
+    EXPECT_EQ(dialog->getClientRect(), Utility::Rect(0, 0, 301, 0));
+    EXPECT_EQ(dialog->window()->contentView()->frame().size.height, contentHeight - 60);
+    dialog->moveAndSize(55, 66, 250, kUnset);
+    EXPECT_EQ(dialog->getClientRect(), Utility::Rect(0, 0, 250, 0));
+    EXPECT_EQ(dialog->getObjectRect(), Utility::Rect(before.x, before.y, 250, 0));
+    EXPECT_EQ(ok().frame().maxX(), 270);
+}
+
 TEST_F(DialogTest, ANonModalRunReportsButtonsAndKeysAndKeepsEditsOnlyAfterOK)
 {
     std::vector<int> keys;
@@ -129,6 +150,48 @@ TEST_F(DialogTest, ANonModalRunReportsButtonsAndKeysAndKeepsEditsOnlyAfterOK)
     dialog->endNonModal();
     EXPECT_TRUE(snap.getValue());
     EXPECT_FALSE(host.isModal());
+}
+
+TEST_F(DialogTest, ANonModalDialogFloatsAndStaysOpenWhenItsButtonsHaveNoResponder)
+{
+    open();
+    ASSERT_TRUE(dialog->doNonModal(nullptr, nullptr));
+    Platform::Window& window = *dialog->window();
+    EXPECT_EQ(window.level(), Platform::WindowLevel::Floating);
+    EXPECT_TRUE(window.hidesOnDeactivate());
+    host.setCursor(7);
+    user.hover(Spot(*dialog->findById("box"), {4, 4}));
+    EXPECT_EQ(host.cursorId(), ICursorServices::kNoCursor);
+
+    for (Platform::Button* button : {&ok(), &cancel()}) {
+        user.click(*button);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(host.isModal());
+    }
+    EXPECT_FALSE(dialog->isEffectPerformEnable());
+    EXPECT_FALSE(dialog->isExecutionEnabled());
+    dialog->endNonModal();
+    EXPECT_FALSE(host.isModal());
+}
+
+TEST_F(DialogTest, AfterCancelTheDialogCanStillBeResetButNotAfterOK)
+{
+    open();
+    snap = true;
+    user.meanwhile([&] {
+        toggleSnap();
+        user.click(cancel());
+    });
+    EXPECT_EQ(dialog->doModal(), 0);
+    snap = false;
+    dialog->resetDialog();
+    EXPECT_TRUE(snap.getValue());
+
+    user.meanwhile([&] { user.click(ok()); });
+    EXPECT_EQ(dialog->doModal(), 1);
+    snap = false;
+    dialog->resetDialog();
+    EXPECT_FALSE(snap.getValue());
 }
 
 TEST_F(DialogTest, AnAnswerEndsOnlyItsOwnDialogsRun)

@@ -81,6 +81,16 @@ TEST_F(MessageBoxTest, EveryCodeHasItsButtonsAndTheirAnswers)
     }
 }
 
+TEST_F(MessageBoxTest, AnAlertEndedWithoutAButtonAnswersAsItsSetSays)
+{
+    // Code 2 tells this answer from that of its other button.
+    const std::pair<unsigned short, int> cases[] = {{1, 3}, {2, 3}, {5, 2}, {10, 1}};
+    for (const auto& [code, answer] : cases) {
+        user.meanwhile([] { QApplication::activeModalWidget()->hide(); });
+        EXPECT_EQ(box.Show(L"Sure?"s, code), answer) << code;
+    }
+}
+
 TEST_F(MessageBoxTest, EscapePressesOnlyCancelAndOnlyAThirdButtonHasCommandD)
 {
     const struct {

@@ -91,6 +91,46 @@ TEST_F(MenuTest, DeletingACallersMenuFreesItsItemsAndSparesTheFactorysNamesake)
     EXPECT_THAT(host.commandRequests(), ElementsAre(Request{"Cut", ""}));
 }
 
+TEST_F(MenuTest, ADynamicItemAsksItsInfoWhileThatLivesAndTellsItWhenTheItemGoes)
+{
+    struct Info : Framework::IDynamicMenuItemInfo {
+        void performAction() override { ++actions; }
+        bool isCommandEnabled() const override { return enabled; }
+        bool isItemChecked() const override { return true; }
+        std::wstring getItemCaption() const override { return L"Brush"; }
+        void Sever(MenuItem* item) override { severed.push_back(item); }
+        bool enabled = true;
+        int actions = 0;
+        std::vector<MenuItem*> severed;
+    };
+    const auto info = std::make_shared<Info>();
+    auto item = MenuItem::createDynamic(info, L"Tool", nullptr);
+    auto orphan = MenuItem::createDynamic(std::make_shared<Info>(), L"Gone", nullptr);
+    std::unique_ptr<Menu> own(Menu::create("own", L""));
+    own->append(item);
+    own->append(orphan);
+
+    for (const char* title : {"Brush", "Gone"}) {
+        user.meanwhile([title] { chooseFromMenu({title}); });
+        own->show();
+    }
+    EXPECT_EQ(info->actions, 1);
+    EXPECT_TRUE(host.commandRequests().empty());
+    info->enabled = false;
+    std::vector<std::string> seen;
+    user.meanwhile([&] {
+        seen = openMenuItems();
+        dismissMenu();
+    });
+    own->show();
+    EXPECT_THAT(seen, ElementsAre("(*Brush)", "Gone"));
+
+    MenuItem* const raw = item.get();
+    own.reset();
+    item.reset();
+    EXPECT_THAT(info->severed, ElementsAre(raw));
+}
+
 TEST_F(MenuTest, TemporaryItemsComeAndGoWithTheirSeparators)
 {
     describe(bar(kMainBar, items({"File", kSeparator})) + bar("extra", items({"Movie", kSeparator, "Script"})));
