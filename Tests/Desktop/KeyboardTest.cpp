@@ -1,10 +1,14 @@
 // Keys and pointer gestures that a painter uses on palettes, through a real window system, keyboard and pointer.
 #include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/Slider.h"
 #include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Menus/Menu.h"
+#include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Panel.h"
 #include "Tests/Desktop/DesktopTest.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -79,6 +83,51 @@ TEST_F(KeyboardTest, TabCommitsTheFieldAndTypingGoesOnInTheNextFieldByPosition)
     EXPECT_TRUE(eventually([&] { return lowerPercent->currentEditor() != nullptr; }));
     xdotool("key shift+Tab");
     EXPECT_TRUE(eventually([&] { return percent->currentEditor() != nullptr; }));
+}
+
+// The bar of the main menu is no part of the window beneath it: tapping Option, or leaving one of its menus with
+// Escape, leaves the keys where they were, and its menus and keys work while a field is edited.
+TEST_F(KeyboardTest, TheMenuBarLeavesTheKeysToTheFieldBeingEdited)
+{
+    int newDocuments = 0;
+    const auto file = std::make_shared<Menu>("File");
+    file->addItemWithTitle("New", [&] { ++newDocuments; }, {u'n', kCommandKeyMask});
+    const auto menu = std::make_shared<Menu>();
+    menu->addItemWithTitle("File").setSubmenu(file);
+    Application::shared().setMainMenu(menu);
+    const Rect room = mainWindow->contentView()->bounds();
+    const double height = MenuBar::preferredHeight();
+    mainWindow->contentView()->addSubview(
+        std::make_shared<MenuBar>(Rect(0, room.height() - height, room.width(), height)));
+    const auto field = std::make_shared<TextField>(Rect(20, 20, 200, 22));
+    mainWindow->contentView()->addSubview(field);
+    const Point fileTitle = mainWindow->convertPointToScreen({16, room.height() - height / 2});
+
+    String typed;
+    const Handle keys = Application::shared().addLocalMonitor(eventMask(EventType::KeyDown), [&](const Event& key) {
+        typed += key.characters;
+        return true;
+    });
+
+    xdotool("key alt");
+    xdotool("type x");
+    EXPECT_TRUE(eventually([&] { return typed == "x"; })) << typed;
+
+    xdotool(moveTo(*field) + "click 1");
+    ASSERT_TRUE(eventually([&] { return field->currentEditor() != nullptr; }));
+    xdotool("type a");
+    xdotool("key alt");
+    xdotool("type b");
+    xdotool(moveTo(fileTitle) + "click 1");
+    ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() != nullptr; }));
+    xdotool("key Escape");
+    ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() == nullptr; }));
+    xdotool("type c");
+    xdotool("key ctrl+n");
+    EXPECT_TRUE(eventually([&] { return field->stringValue() == "abc" && newDocuments == 1; }))
+        << field->stringValue() << " " << newDocuments;
+    EXPECT_NE(field->currentEditor(), nullptr);
+    Application::shared().setMainMenu(nullptr);
 }
 
 } // namespace Tavon::Ardenix::Testing

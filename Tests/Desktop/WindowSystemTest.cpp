@@ -3,6 +3,7 @@
 #include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/Alert.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Dragging.h"
 #include "Platform/Views/Menus/Menu.h"
@@ -561,6 +562,28 @@ TEST_F(WindowSystemTest, DialogOfAFixedSizeStaysWhereItIsWhateverTheWindowManage
         EXPECT_TRUE(eventually([&] { return widgetOf(*dialog)->windowHandle()->isExposed(); })) << request;
         EXPECT_EQ(dialog->frame().size, Size(300, 120)) << request;
     }
+}
+
+// An alert offers no way to minimise it either. Minimised, it would block the whole application out of sight.
+TEST_F(WindowSystemTest, AlertThatTheWindowManagerMinimisesComesBackAndTakesItsKeys)
+{
+    const Alert alert("Save?", "Save", "Don't Save", "Cancel", "Before closing the painting");
+    bool cameBack = false;
+    const Handle minimising = when(
+        [] {
+            const QWidget* box = QApplication::activeModalWidget();
+            return box && box->windowHandle()->isExposed();
+        },
+        [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            // Else an alert that never comes back would never end.
+            QTimer::singleShot(10000, box, [box] { box->close(); });
+            xdotool("windowminimize " + std::to_string(box->winId()) + " sleep 0.5");
+            cameBack = eventually([&] { return box->windowHandle()->isExposed() && box->isActiveWindow(); });
+            xdotool("key Escape");
+        });
+    EXPECT_EQ(alert.runModal(), AlertResponse::Other);
+    EXPECT_TRUE(cameBack);
 }
 
 TEST_F(WindowSystemTest, TitledWindowFollowsTheWindowManager)

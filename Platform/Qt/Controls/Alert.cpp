@@ -52,12 +52,28 @@ QMessageBox::ButtonRole roleOf(AlertResponse response)
     }
 }
 
-/// Qt would have Escape press a lone button, or the one at the place of a refusal, whatever it says.
 class AlertBox final : public QMessageBox {
+    /// Qt would have Escape press a lone button, or the one at the place of a refusal, whatever it says.
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() != Qt::Key_Escape || escapeButton())
             QMessageBox::keyPressEvent(event);
+    }
+
+    // Not every window manager leaves out the minimise button that an alert does not ask for. Minimised, the alert
+    // would block the application out of sight: it comes back, and takes the keys again.
+    void changeEvent(QEvent* event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !isMinimized())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                activateWindow();
+            },
+            Qt::QueuedConnection);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -30,6 +31,7 @@ public:
         , mMenuObserver(mainMenuReplaced().connect([this] { followMainMenu(); }))
     {
         followMainMenu();
+        connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::giveBackTheKeyboard);
     }
 
     /// From now on, offers the menu the keys that climb all the way to the bar's parent.
@@ -51,6 +53,25 @@ protected:
     }
 
 private:
+    // Qt's bar takes the keyboard when Alt is tapped, or when one of its menus is left with Escape, and then takes
+    // every key for itself. The bar of a main menu belongs to no window, and leaves the keys where they were.
+    void giveBackTheKeyboard(QWidget* previous, QWidget* now)
+    {
+        if (now != this)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, previous = QPointer<QWidget>(previous)] {
+                if (!hasFocus())
+                    return;
+                if (previous)
+                    previous->setFocus(Qt::OtherFocusReason);
+                else
+                    clearFocus();
+            },
+            Qt::QueuedConnection);
+    }
+
     void followMainMenu()
     {
         const auto& menu = Application::shared().mainMenu();

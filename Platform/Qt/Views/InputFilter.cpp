@@ -9,6 +9,7 @@
 #include "Platform/Views/Window.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
@@ -81,8 +82,10 @@ Event continuationOf(const Application& application, Event event, Window* window
     return event;
 }
 
-/// Answers whether a widget may have the event: one of the host's, or one embedded in `surroundingWindow`.
-bool offerToWidget(const Event& event, Window* surroundingWindow)
+/// Answers whether a widget may have the event: one of the host's, or one embedded in `surroundingWindow`. A press on
+/// an embedded widget takes the keyboard from the window's views, unless it is the bar of the main menu, which belongs
+/// to no window.
+bool offerToWidget(const Event& event, Window* surroundingWindow, const QWidget* pressed = nullptr)
 {
     Application& application = Application::shared();
     if (!surroundingWindow)
@@ -91,7 +94,7 @@ bool offerToWidget(const Event& event, Window* surroundingWindow)
         return false;
 
     application.state().note(event);
-    if (event.isMouseDown()) {
+    if (event.isMouseDown() && !qobject_cast<const QMenuBar*>(pressed)) {
         surroundingWindow->makeKeyAndOrderFront();
         surroundingWindow->makeFirstResponder(nullptr);
     }
@@ -210,7 +213,8 @@ bool InputFilter::filterMouse(QWindow& receiver, const QMouseEvent& source)
         // Qt needs the plain moves in order to tell embedded widgets that the pointer has left them.
         return *type != EventType::MouseMoved;
     }
-    const bool isOffered = offerToWidget(event, surrounding.get());
+    const QWidget* pressed = surrounding ? widgetOf(*surrounding)->childAt(source.position().toPoint()) : nullptr;
+    const bool isOffered = offerToWidget(event, surrounding.get(), pressed);
     if (event.isMouseDown())
         mPress.isWidgets = isOffered;
     // A widget that got the press needs the release, also when the press has opened a modal window.
