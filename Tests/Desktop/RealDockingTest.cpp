@@ -69,8 +69,8 @@ protected:
         xdotool("mouseup 1");
     }
 
-    /// Presses the panel's own tab.
-    static void dragTab(const std::string& id, Point to)
+    /// Presses the panel's own tab, and answers where.
+    static Point dragTab(const std::string& id, Point to)
     {
         show(windowOf(id));
         auto& group = groupOf(id);
@@ -84,6 +84,7 @@ protected:
         xdotool(moveTo(from - Point(0, 30)));
         xdotool(moveTo(to));
         xdotool("mouseup 1");
+        return from;
     }
 
     /// The window, frame and all, lies on the screen.
@@ -141,6 +142,22 @@ TEST_F(RealDockingThreeTabsTest, ATabTornOffNearTheBottomMakesAPaletteThatLiesOn
     EXPECT_TRUE(eventually([] { return liesOnScreen("B"); })) << frameOnServer(windowOf("B")).y();
     EXPECT_EQ(groupOf("A").activeTab(), &panel("A"));
     EXPECT_EQ(Framework::LayoutManager::instance()->tree().selfCheck(), std::vector<std::string>());
+}
+
+// On the very top row of the screen, the new palette hangs from the top where the tab was let go.
+TEST_F(RealDockingThreeTabsTest, ATabTornOffOnTheTopRowHangsFromTheTopOfTheScreen)
+{
+    show(windowOf("C"));
+    const double left = frameOnServer(windowOf("C")).minX();
+    const Point to(700, kScreenSize.height - 1);
+    const Point from = dragTab("C", to);
+    ASSERT_TRUE(eventually([] { return &windowOf("A") != &windowOf("C"); }));
+    const auto hangsWhereLetGo = [&] {
+        const Platform::Rect frame = frameOnServer(windowOf("C"));
+        return frame.maxY() == kScreenSize.height && std::abs(frame.minX() - (left + to.x - from.x)) < 4;
+    };
+    EXPECT_TRUE(eventually(hangsWhereLetGo))
+        << frameOnServer(windowOf("C")).x() << ", " << frameOnServer(windowOf("C")).maxY();
 }
 
 // The strip along a side shows what a drop there does: a full dock refuses the tab, which then makes a palette of its

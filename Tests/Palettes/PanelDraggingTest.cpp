@@ -350,6 +350,23 @@ TEST_F(PanelDraggingTest, ATabTornOffNearTheEdgesMakesAPaletteThatLiesOnTheScree
     }
 }
 
+// Let go on the top row of the screen, above a desktop panel or not, the new palette hangs from the top of the visible
+// frame where it was let go, and not in the middle of the screen.
+TEST_F(PanelDraggingTest, ATabTornOffOnTheTopRowHangsFromTheTopOfTheScreenWhereItWasLetGo)
+{
+    const Point topRow(900, 1079);
+    for (const Platform::Screen& screen :
+        {Platform::Screen{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}, screenWithPanels()}) {
+        SCOPED_TRACE(screen.visibleFrame.maxY());
+        const auto screens = Platform::Screen::replaceScreens({screen});
+        start(palette(300, 200, group(panel("A") + panel("B"))));
+        const double left = Spot(viewOf("B"), {0, 0}).point.x + topRow.x - tab("B").point.x;
+        EXPECT_EQ(drop(tab("B"), topRow), "palette([*A]) palette([*B])");
+        EXPECT_EQ(windowOf("B").frame().maxY(), screen.visibleFrame.maxY());
+        EXPECT_NEAR(placeOf("B").x, left - 4, 1);
+    }
+}
+
 // A floating palette grows downwards by what it takes in; one that would then run off the screen leaves the panel
 // to a palette of its own.
 TEST_F(PanelDraggingTest, APaletteTakesInAPanelOnlyWhileItStaysOnTheScreen)

@@ -92,6 +92,12 @@ TEST_F(GroupBoxTest, ABoxDroppedInTheOpenIsPlacedFromTheTopOfTheVisibleFrame)
     // The palette's frame begins 4 to the left of its content, and 14 above it.
     EXPECT_EQ(paletteOf("B").getObjectRect().x, 300 - 4);
     EXPECT_EQ(paletteOf("B").getObjectRect().y, 1050 - 550 - 30 - 14);
+
+    // On the top row of the screen, above the visible frame, it hangs from the top of that frame.
+    viewOf<TAGroupBoxView>(box("A")).dockObjectsAtPoint({700, 1079});
+    EXPECT_EQ(outline(), "palette(B) palette(A)");
+    EXPECT_EQ(paletteOf("A").getObjectRect().x, 700 - 4);
+    EXPECT_EQ(paletteOf("A").getObjectRect().y, 0);
 }
 
 TEST_F(GroupBoxTest, TheApplicationsRadiusAndAMissingBorderOverruleTheElement)

@@ -16,8 +16,6 @@ namespace {
 
 /// How close to a side something must come to dock there, in the host's units.
 constexpr double kDockReach = 20.0;
-/// Where the content of a floating palette begins within its window.
-constexpr Utility::Point kContentOffset{4, 14};
 
 Utility::Point pointWithin(const DockLayout& dock, const Utility::Point& screenPoint)
 {
@@ -149,7 +147,7 @@ TabGroupLayout* LayoutManager::dock(TabGroupLayout* group, const Utility::Point&
 
 PaletteLayout* LayoutManager::createEmptyPalette(const Utility::Point& point, LayoutObject* content)
 {
-    const Utility::Point corner = point - kContentOffset;
+    const Utility::Point corner = point - kNewPaletteContentOffset;
     PaletteLayout* palette = mTree.mPalettes.emplace_back(mTree.make<PaletteLayout>());
     palette->setAttributes({{"visible", "true"}, {"x", lengthText(corner.x)}, {"y", lengthText(corner.y)}});
     if (content)

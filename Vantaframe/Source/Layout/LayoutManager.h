@@ -86,6 +86,8 @@ public:
     void dock(BarLayout* bar, const Utility::Point& point, DockLayout* dock);
     TabGroupLayout* dock(TabGroupLayout* group, const Utility::Point& point, DockLayout* dock);
 
+    /// Where the content of a new floating palette begins within its window.
+    static constexpr Utility::Point kNewPaletteContentOffset{4, 14};
     /// A floating palette that suits `content`, built but not on the screen.
     PaletteLayout* createEmptyPalette(const Utility::Point& point, LayoutObject* content);
     /// Moves a panel, or a bar, into a new floating palette.

@@ -2,6 +2,8 @@
 
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -47,8 +49,14 @@ void PanelDragSource::draggingSessionEnded(Point point, Platform::DragOperation 
 Utility::Point PanelDragSource::cornerAbove(Point point, int height)
 {
     // Palettes count from the top of the first screen's visible frame, whichever screen they are on.
-    const Platform::Screen screen = Platform::Screen::firstScreen().value_or(Platform::Screen());
-    return translatedPointRelativeToFrame(screen, point) - Utility::Point(0, Framework::orZero(height));
+    const Platform::Screen first = Platform::Screen::firstScreen().value_or(Platform::Screen());
+    Utility::Point corner = translatedPointRelativeToFrame(first, point) - Utility::Point(0, Framework::orZero(height));
+    // Let go near the top of a screen, the new palette would stand with its title bar above it, where it is lost to
+    // the user and taken for a frame off all screens: it comes down until its top meets the top of that screen.
+    const Platform::Screen home = screenAtPoint(point).value_or(first);
+    const int top = translatedPointRelativeToFrame(first, {point.x, home.visibleFrame.maxY()}).y;
+    corner.y = std::max(corner.y, top + Framework::LayoutManager::kNewPaletteContentOffset.y);
+    return corner;
 }
 
 void PanelDragSource::keepOnScreen(Framework::Palette& palette)

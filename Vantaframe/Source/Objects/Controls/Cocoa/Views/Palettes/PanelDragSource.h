@@ -69,7 +69,8 @@ protected:
     /// The image starts over the view.
     static void startSession(
         Platform::View& view, const Platform::Image& image, const Platform::Event& event, const char* type);
-    /// The top left corner, as the layout counts, of something that high which stands on a point of the screen.
+    /// The top left corner, as the layout counts, of something that high which stands on a point of the screen, or
+    /// hangs from the top of that screen where it would stand higher.
     static Utility::Point cornerAbove(Platform::Point point, int height);
 };
 
