@@ -1,6 +1,7 @@
 #include "Examples/Host/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Tavon::Ardenix::Example {
@@ -33,15 +34,27 @@ void Mixer::mouseUp(int x, int y, int)
     mMouse.add("up " + std::to_string(x) + ' ' + std::to_string(y));
 }
 
+void Mixer::setPixelsPerPoint(double pixels)
+{
+    mPixelsPerPoint = pixels;
+    if (mRendered.calls().empty()) {
+        mKeptWidth = mKeptHeight = 0;
+        mPixels.clear();
+        const int side = static_cast<int>(std::lround(kFirstSize * pixels));
+        resize(side, side);
+    }
+}
+
 void Mixer::dab(int x, int y)
 {
-    for (int row = y - mRadius; row <= y + mRadius; ++row) {
-        for (int column = x - mRadius; column <= x + mRadius; ++column) {
-            if ((row - y) * (row - y) + (column - x) * (column - x) <= mRadius * mRadius)
+    const int radius = static_cast<int>(std::lround(mRadius * mPixelsPerPoint));
+    for (int row = y - radius; row <= y + radius; ++row) {
+        for (int column = x - radius; column <= x + radius; ++column) {
+            if ((row - y) * (row - y) + (column - x) * (column - x) <= radius * radius)
                 setPixel(column, row, mPaint);
         }
     }
-    const Utility::Rect touched(x - mRadius, y - mRadius, 2 * mRadius + 1, 2 * mRadius + 1);
+    const Utility::Rect touched(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1);
     if (mDirty.width > 0) {
         const int left = std::min(mDirty.x, touched.x);
         const int top = std::min(mDirty.y, touched.y);

@@ -19,7 +19,11 @@ public:
 
     /// 0xAARRGGBB.
     void setPaint(std::uint32_t color) { mPaint = color; }
+    /// In points of the screen.
     void setBrushRadius(int radius) { mRadius = radius; }
+    /// The pad's pixels a point of the screen it is shown on, which the control gives it as many of. A pad that has
+    /// not been asked for a size yet starts again at that resolution.
+    void setPixelsPerPoint(double pixels);
     void setBackgroundColor(int color) { mBackground = color; }
     void setToolCursor(int cursor) { mCursor = cursor; }
     /// The source is borrowed, and may be null.
@@ -60,6 +64,7 @@ private:
 
     std::uint32_t mPaint = 0xFF2060C0;
     int mRadius = 6;
+    double mPixelsPerPoint = 1;
     int mBackground = static_cast<int>(0xFFF4F0E8);
     int mCursor = 0;
     DataBinding::TypedDataSource<bool>* mChanged = nullptr;

@@ -1,4 +1,6 @@
 #include "DataBinding/Client/EventArguments.h"
+#include "Platform/Graphics/Bitmap.h"
+#include "Platform/Views/Screen.h"
 #include "Tests/Colour/ColorTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Colour/TAColorSwatchView.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
@@ -128,6 +130,35 @@ TEST_F(SwatchesAndMixerTest, APadMadeNarrowerAndWideAgainStillShowsThePaintItHid
     EXPECT_EQ(pad.frame().width(), 100);
     EXPECT_TRUE(isNear(padPixel(90, 40), 0x20 / 255.0, 0x60 / 255.0, 0xC0 / 255.0));
     EXPECT_TRUE(isNear(padPixel(30, 40), 0xF4 / 255.0, 0xF0 / 255.0, 0xE8 / 255.0));
+}
+
+// On a screen of two pixels a point the pad has as many: the host paints in them and hears of the pointer in them, and
+// each of its pixels is one on the screen, as sharp as everything around it.
+TEST_F(SwatchesAndMixerTest, OnAScreenOfTwoPixelsAPointThePadHasTwoPixelsAPoint)
+{
+    std::vector<Platform::Screen> sharp = Platform::Screen::screens();
+    ASSERT_FALSE(sharp.empty());
+    for (Platform::Screen& screen : sharp)
+        screen.backingScaleFactor = 2;
+    const Platform::Handle screens = Platform::Screen::replaceScreens(sharp);
+
+    auto& changed = host.addSource("mixer-changed", false);
+    host.mixer.announceTo(&changed);
+    auto& pad = showSized(R"(colormixer id="mixer" data-source="mixer-changed")", 100, 80).view("mixer");
+    user.settle();
+    EXPECT_EQ(host.mixer.renderedRegions(), (std::vector<Utility::Rect>{{0, 0, 200, 160}}));
+
+    user.click(Spot(pad, {20.25, 60.25}));
+    EXPECT_EQ(host.mixer.mouse()[1], "down 40 39");
+
+    // The dab of radius 6 ends between the two pixels of one point.
+    const Platform::Bitmap shown(pad.snapshot(2), Platform::PixelFormat::PremultipliedARGB);
+    const auto shownPixel = [&](int x, int y) {
+        const std::uint8_t* bytes = shown.pixelAt(x, y);
+        return std::vector<int>{bytes[1], bytes[2], bytes[3]};
+    };
+    EXPECT_EQ(shownPixel(46, 39), (std::vector<int>{0x20, 0x60, 0xC0}));
+    EXPECT_EQ(shownPixel(47, 39), (std::vector<int>{0xF4, 0xF0, 0xE8}));
 }
 
 } // namespace Tavon::Ardenix::Testing

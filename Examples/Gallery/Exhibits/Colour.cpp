@@ -1,11 +1,14 @@
 #include "DataBinding/Client/EventArguments.h"
 #include "DataBinding/Client/ReflectBinding.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Platform/Views/Screen.h"
 
 #include <QColorDialog>
 
 #include <array>
+#include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 namespace Tavon::Ardenix::Example {
@@ -129,12 +132,17 @@ void prepare(Gallery& gallery)
 void start(Gallery& gallery)
 {
     Mixer& mixer = gallery.host().mixer;
-    const auto stroke = [&mixer](std::uint32_t paint, int fromX, int toX, int y) {
+    // The pad has as many pixels a point as the screen, and the strokes are given in points.
+    const std::optional<Platform::Screen> screen = Platform::Screen::mainScreen();
+    const double scale = screen ? screen->backingScaleFactor : 1;
+    mixer.setPixelsPerPoint(scale);
+    const auto stroke = [&mixer, scale](std::uint32_t paint, int fromX, int toX, int y) {
+        const auto pixels = [scale](double points) { return static_cast<int>(std::lround(points * scale)); };
         mixer.setPaint(paint);
-        mixer.mouseDown(fromX, y, 0);
+        mixer.mouseDown(pixels(fromX), pixels(y), 0);
         for (int x = fromX; x <= toX; x += 3)
-            mixer.mouseDrag(x, y + (x - fromX) / 6, 0);
-        mixer.mouseUp(toX, y, 0);
+            mixer.mouseDrag(pixels(x), pixels(y + (x - fromX) / 6), 0);
+        mixer.mouseUp(pixels(toX), pixels(y), 0);
     };
     mixer.setBrushRadius(9);
     stroke(0xFFD0563C, 24, 120, 40);

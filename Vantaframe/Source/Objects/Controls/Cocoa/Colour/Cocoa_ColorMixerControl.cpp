@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Colour/Cocoa_ColorMixerControl.h"
 
+#include "Platform/Views/Window.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Utility/Cursor.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -27,22 +28,28 @@ std::int16_t narrow(int value)
 
 } // namespace
 
+// The pad has as many pixels a point as the screen it is shown on, so that the host's paint is as sharp as everything
+// around it. The host paints in those pixels, and the pointer reaches it in them too.
 const Platform::Bitmap* ColorMixerControl::getMixerBitmap()
 {
     IColorMixerContext* pad = context();
     const int width = static_cast<int>(Width());
     const int height = static_cast<int>(Height());
     if (pad && pad->isCanvasReady() && isSet(width) && isSet(height)) {
-        if (width != mCanvasWidth || height != mCanvasHeight) {
-            mCanvasWidth = width;
-            mCanvasHeight = height;
+        const double scale = pixelsPerPoint();
+        const int canvasWidth = static_cast<int>(std::lround(width * scale));
+        const int canvasHeight = static_cast<int>(std::lround(height * scale));
+        if (canvasWidth != mCanvasWidth || canvasHeight != mCanvasHeight) {
+            mCanvasWidth = canvasWidth;
+            mCanvasHeight = canvasHeight;
             cleanup();
         }
         if (!mBitmap) {
-            mBitmap = std::make_unique<Platform::Bitmap>(width, height, Platform::PixelFormat::PremultipliedARGB);
+            mBitmap =
+                std::make_unique<Platform::Bitmap>(canvasWidth, canvasHeight, Platform::PixelFormat::PremultipliedARGB);
             if (!*mBitmap)
                 mBitmap.reset();
-            RenderCanvas({0, 0, width, height});
+            RenderCanvas({0, 0, canvasWidth, canvasHeight});
         }
     }
     return mBitmap.get();
@@ -51,8 +58,10 @@ const Platform::Bitmap* ColorMixerControl::getMixerBitmap()
 Platform::Image ColorMixerControl::getMixerImage()
 {
     const Platform::Bitmap* bitmap = getMixerBitmap();
-    if (bitmap && !mImage)
-        mImage = bitmap->image();
+    if (bitmap && !mImage) {
+        const double scale = pixelsPerPoint();
+        mImage = bitmap->image().withSize({bitmap->pixelsWide() / scale, bitmap->pixelsHigh() / scale});
+    }
     return bitmap ? mImage : Platform::Image();
 }
 
@@ -100,17 +109,17 @@ void ColorMixerControl::onMixerToolChanged(const DataBinding::IDataSource*)
 
 void ColorMixerControl::mouseButtonDown(Platform::Point point)
 {
-    MouseDown(static_cast<int>(point.x), padY(point), 0);
+    MouseDown(padX(point), padY(point), 0);
 }
 
 void ColorMixerControl::mouseButtonUp(Platform::Point point)
 {
-    MouseUp(static_cast<int>(point.x), padY(point), 0);
+    MouseUp(padX(point), padY(point), 0);
 }
 
 void ColorMixerControl::mouseButtonDrag(Platform::Point point)
 {
-    MouseDrag(static_cast<int>(point.x), padY(point), 0);
+    MouseDrag(padX(point), padY(point), 0);
 }
 
 void ColorMixerControl::mouseButtonMove(Platform::Point)
@@ -129,9 +138,20 @@ void ColorMixerControl::cleanup()
     mImage = {};
 }
 
+double ColorMixerControl::pixelsPerPoint() const
+{
+    const Platform::Window* window = mView ? mView->window() : nullptr;
+    return window ? window->backingScaleFactor() : 1;
+}
+
+int ColorMixerControl::padX(Platform::Point point) const
+{
+    return static_cast<int>(point.x * pixelsPerPoint());
+}
+
 int ColorMixerControl::padY(Platform::Point point) const
 {
-    return static_cast<int>(orZero(static_cast<int>(Height())) - point.y);
+    return static_cast<int>((orZero(static_cast<int>(Height())) - point.y) * pixelsPerPoint());
 }
 
 void ColorMixerControl::showToolCursor() const

@@ -1,5 +1,6 @@
 // The "colormixer" element: the mixer's model on its pad. The adapter keeps a premultiplied copy of the host's pad,
-// the size of the control, into which it converts only the regions that the host reports as changed.
+// the size of the control at the pixels a point of its screen, into which it converts only the regions that the host
+// reports as changed.
 #pragma once
 
 #include "Platform/Graphics/Bitmap.h"
@@ -22,7 +23,7 @@ public:
     virtual const Platform::Bitmap* getMixerBitmap();
     /// What getMixerBitmap() holds, as a picture.
     Platform::Image getMixerImage();
-    // In the view's coordinates.
+    // In the view's coordinates. The host hears of them in the pad's pixels.
     virtual void mouseButtonDown(Platform::Point point);
     virtual void mouseButtonUp(Platform::Point point);
     virtual void mouseButtonDrag(Platform::Point point);
@@ -33,6 +34,9 @@ public:
 
 private:
     void initializeControl() override { BackgroundColorChanged(); }
+    double pixelsPerPoint() const;
+    // The pad's pixel under a point of the view, counted from the top left.
+    int padX(Platform::Point point) const;
     int padY(Platform::Point point) const;
     void showToolCursor() const;
 
