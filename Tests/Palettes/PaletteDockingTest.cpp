@@ -154,6 +154,15 @@ TEST_F(PaletteDockingTest, DocksTakeTheScreenAgainWhenTheHostsMainFrameIsResized
     }
 }
 
+TEST_F(PaletteDockingTest, ABarPutLeftOfAnotherInADockStandsThere)
+{
+    start(dock("top", bar("A") + bar("B")) + dock("bottom", bar("C")));
+    paletteNodeOf("A").insertBarLeft(&barNode("C"), &barNode("B"));
+    EXPECT_EQ(outline(), "top(A C B)");
+    EXPECT_LT(object("A").getObjectRect().x, object("C").getObjectRect().x);
+    EXPECT_LT(object("C").getObjectRect().x, object("B").getObjectRect().x);
+}
+
 TEST_F(PaletteDockingTest, WithoutAScreenADockHasNoLength)
 {
     auto& palette = loadPalette({});

@@ -118,6 +118,18 @@ TEST_F(PaletteModelTest, AsksTheHostAboutKeysAndPainting)
     EXPECT_FALSE(palette.startedPainting());
 }
 
+TEST_F(PaletteModelTest, ItsColourTextGivesItsControlsTheirColours)
+{
+    const auto disabledColourIn = [](Palette& palette) {
+        auto& selector = dynamic_cast<Object&>(*palette.findById("s"));
+        return dynamic_cast<DataBinding::Attribute<unsigned int>&>(*selector.getAttributeByName("disabled-color"))
+            .getValue();
+    };
+    const std::string selector = R"(<selector id="s" width="20" height="20"/>)";
+    EXPECT_EQ(disabledColourIn(loadPalette("", selector)), 0xFF6E6E6Eu);
+    EXPECT_EQ(disabledColourIn(loadPalette(R"(color="disabled:0xff112233;")", selector)), 0xFF112233u);
+}
+
 TEST_F(PaletteModelTest, ItsTitleIsLookedUpInTheStringTableWhereItNamesAnEntry)
 {
     EXPECT_EQ(loadPalette("").getTitle(), L"?DefaultTitle?");

@@ -340,6 +340,8 @@ TEST_F(CustomPaletteButtonTest, ItsColoursComeFromTheTraitsAndTheHostsDefaults)
     border = 0xFF00FF00U;
     EXPECT_EQ(viewOf(plain).mouseOverBorderColor(), Platform::Color::fromWhite(0x80 / 255.0));
     EXPECT_EQ(plain.getSpanSize(), 32);
+    host.addSource("custom-palette-icon-size", 48);
+    EXPECT_EQ(plain.getSpanSize(), 48) << "the size the layout file keeps";
 }
 
 } // namespace
