@@ -47,6 +47,41 @@ TEST_F(ListAndTreeTest, ClicksAndArrowsSelectAndADoubleClickIsReported)
     EXPECT_EQ(selected.getValue(), 1);
 }
 
+TEST_F(ListAndTreeTest, ADragAcrossTheRowsOfAListOrATreeSelectsTheRowUnderThePointer)
+{
+    auto& selected = host.addSource("selected", 0);
+    Node root(0, {new Node(1), new Node(2), new Node(3)});
+    host.addSource<ITreeData*>("root", &root);
+    std::string items = "Acrylic;Chalk;Gouache;Ink";
+    for (char name = 'A'; name <= 'Z'; ++name)
+        items += std::string(";") + name;
+    auto& ui = show(R"(<container width="160" height="240" flow="equal-vertical"><list id="l" items=")" + items
+        + R"(" selected="data-source:selected;"/><tree id="t" data-source="root"/></container>)");
+    auto& table = ui.view<Platform::TableView>("l");
+
+    user.press(rowOf(table, 0));
+    for (const int row : {2, 1, 3}) {
+        user.dragTo(rowOf(table, row));
+        EXPECT_EQ(selected.getValue(), row);
+    }
+    // Past the bottom of the list the rows below come into view as the pointer goes.
+    const Platform::Rect shown = table.visibleRect();
+    const int lastShown = table.rowsInRect(shown).end - 1;
+    user.dragTo({table, {shown.midX(), shown.maxY() + 10}});
+    const int below = selected.getValue();
+    EXPECT_GT(below, lastShown);
+    EXPECT_TRUE(table.visibleRect().contains(table.rectOfRow(below)));
+    user.release();
+    EXPECT_EQ(table.selectedRow(), below);
+
+    auto& outline = ui.view<Platform::OutlineView>("t");
+    user.drag(rowOf(outline, 0), rowOf(outline, 2));
+    EXPECT_EQ(ui.get<Framework::TreeView>("t").getSelectedItem(), 3);
+    ui.destroy("t");
+    for (ITreeData* node : root.nodes)
+        delete node;
+}
+
 // In a palette, which takes the keyboard only for a view that needs it, while the main window has it.
 TEST_F(ListAndTreeTest, KeysMoveTheSelectionOfAListAndATreeInAPalette)
 {

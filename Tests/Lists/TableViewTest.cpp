@@ -175,6 +175,40 @@ TEST_F(TableViewTest, TheDataSourceMaySendTheDropElsewhere)
     EXPECT_EQ(names->accepted, Names::Drop(-1, TableViewDropOperation::On));
 }
 
+/// Refuses one row, and keeps the selection that each notice tells of.
+struct Watcher : TableViewDelegate {
+    bool shouldSelectRow(const TableView&, int row) override { return row != refused; }
+    void tableViewSelectionDidChange(TableView& table) override { seen.push_back(table.selectedRow()); }
+
+    int refused = 1;
+    std::vector<int> seen;
+};
+
+TEST_F(TableViewTest, InASingleSelectionTableADragThatMovesNoRowsMovesTheSelection)
+{
+    const auto watcher = std::make_shared<Watcher>();
+    table->setDelegate(std::shared_ptr<TableViewDelegate>(watcher));
+    table->setAllowsMultipleSelection(false);
+    names->startsDrags = false;
+
+    user.press(inRow(0));
+    // The pointer passes the rows between in its moves. Row 1 is refused; below the rows and above the table the
+    // pointer stands for the last and the first row.
+    for (const Spot& spot :
+        {inRow(0, 0.9), inRow(1), inRow(3), Spot{*table, {100, 190}}, inRow(2), Spot{*table, {100, -30}}})
+        user.dragTo(spot);
+    user.release();
+    EXPECT_EQ(watcher->seen, (std::vector{0, 2, 3, 2, 0}));
+    EXPECT_EQ(names->proposed, std::nullopt);
+
+    // Rows that can be dragged are dragged, and the selection stays.
+    names->startsDrags = true;
+    watcher->seen.clear();
+    user.drag(inRow(0), inRow(2, 0.9));
+    EXPECT_EQ(names->names, (std::vector<std::string>{"Green", "Blue", "Red", "Alpha"}));
+    EXPECT_EQ(watcher->seen, std::vector<int>{});
+}
+
 /// Wants the highlight in the second column only.
 struct SecondColumn : TableViewDelegate, TATableViewDelegate {
     bool tableViewShouldHightlightCellForTableColumn(const TableView&, int column) override { return column == 1; }

@@ -447,6 +447,7 @@ void TableView::mouseDown(const Event& event)
     mClickedRow = rowAtPoint(point);
     mClickedColumn = columnAtPoint(point);
     mDragStart.reset();
+    mSelectsAlongDrag = false;
     mRowToSelectOnRelease = -1;
     mFieldToEditOnRelease.reset();
     const bool isPlainClick =
@@ -468,21 +469,46 @@ void TableView::mouseDown(const Event& event)
 
 void TableView::mouseDragged(const Event& event)
 {
+    const Point point = locationOf(event);
+    if (mSelectsAlongDrag) {
+        selectRowAlongDrag(point);
+        return;
+    }
     if (!mDragStart)
         return;
-    const Point point = locationOf(event);
     if (std::hypot(point.x - mDragStart->x, point.y - mDragStart->y) < kDragThreshold)
         return;
     mDragStart.reset();
     mRowToSelectOnRelease = -1;
     mFieldToEditOnRelease.reset();
-    startRowDrag(event);
+    const auto self = retain(this);
+    // Rows that cannot be dragged leave the drag to the selection of a single-selection table, which follows the
+    // pointer until the release.
+    if (startRowDrag(event) || mAllowsMultipleSelection)
+        return;
+    mSelectsAlongDrag = true;
+    selectRowAlongDrag(point);
+}
+
+void TableView::selectRowAlongDrag(Point point)
+{
+    if (numberOfRows() == 0)
+        return;
+    // Above the first row or below the last, the pointer stands for the row at that end.
+    const int row = std::clamp(
+        static_cast<int>(std::ranges::upper_bound(mRowEdges, point.y) - mRowEdges.begin()) - 1, 0, numberOfRows() - 1);
+    if (mSelection == IndexSet{row})
+        return;
+    const auto self = retain(this);
+    scrollRectToVisible(rectOfRow(row));
+    selectForUser(row, 0);
 }
 
 void TableView::mouseUp(const Event&)
 {
     const auto self = retain(this);
     mDragStart.reset();
+    mSelectsAlongDrag = false;
     if (const int row = std::exchange(mRowToSelectOnRelease, -1); hasRow(row))
         selectForUser(row, 0);
     const auto field = std::exchange(mFieldToEditOnRelease, {}).lock();
@@ -543,15 +569,16 @@ void TableView::keyDown(const Event& event)
 
 // Row drags
 
-void TableView::startRowDrag(const Event& event)
+bool TableView::startRowDrag(const Event& event)
 {
     const auto self = retain(this);
     const IndexSet rows = isRowSelected(mClickedRow) ? mSelection : IndexSet{mClickedRow};
     Pasteboard pasteboard;
     if (!hasRow(mClickedRow) || !writeRows(rows, pasteboard))
-        return;
+        return false;
     const auto [image, corner] = dragImageForRowsWithIndexes(rows);
     beginDraggingSession(*this, image, corner, event, std::move(pasteboard));
+    return true;
 }
 
 bool TableView::writeRows(const IndexSet& rows, Pasteboard& pasteboard)

@@ -210,7 +210,9 @@ private:
     void recycleRowView(int row);
     std::shared_ptr<TableRowView> makeRowView(int row);
     void placeRowView(TableRowView& view, int row) const;
-    void startRowDrag(const Event& event);
+    /// Whether the rows went onto a pasteboard and a drag began.
+    bool startRowDrag(const Event& event);
+    void selectRowAlongDrag(Point point);
     DragOperation proposeDrop(const DraggingInfo& info);
     /// Empty while no drop is proposed.
     Rect dropIndicatorRect() const;
@@ -252,6 +254,8 @@ private:
     bool mAlternates = false;
     bool mAllowsMultipleSelection = false;
     bool mSelectsOnReturn = false;
+    /// A drag that moves the selection of a single-selection table with the pointer, until the release.
+    bool mSelectsAlongDrag = false;
     /// A selection made by the keys that Return has yet to report.
     bool mSelectionIsPending = false;
 };
