@@ -1,6 +1,7 @@
 #include "Platform/Views/Application.h"
 #include "Tests/Palettes/PalettesTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TACloseButton.h"
+#include "Vantakit/Public/ImageBuffer.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -237,6 +238,25 @@ TEST_F(PaletteWindowTest, AFixedHeightLeavesNoZoneAtTheBottom)
     user.hover(spotIn(windowOf(palette), 2, 50));
     EXPECT_EQ(host.cursorId(), ICursorServices::kHorizontalResizeCursor);
     user.hover(spotIn(windowOf(palette), 100, frame.height() - 2));
+    EXPECT_EQ(host.cursorId(), ICursorServices::kNoCursor);
+}
+
+// The frame asks the view under the pointer for its cursor as the pointer moves.
+TEST_F(PaletteWindowTest, OverAnActiveImageThePointerTakesTheCursorThatItsSourceNames)
+{
+    Utility::ImageBuffer picture;
+    picture.makeSolidPicture(20, 20, 0xFF0000FF);
+    host.addSource("image", &picture);
+    auto& cursor = host.addSource("cursor", 7);
+    writePanel("A", R"(<active-image id="picture" src="data-source:image;" cursor-source="data-source:cursor;"/>)");
+    start(palette(300, 200, group(panel("A"))));
+
+    user.hover(Spot(object("picture"), {30, 30}));
+    EXPECT_EQ(host.cursorId(), 7);
+    cursor = 9;
+    user.hover(Spot(object("picture"), {31, 30}));
+    EXPECT_EQ(host.cursorId(), 9);
+    user.hover(titleBarOf("A"));
     EXPECT_EQ(host.cursorId(), ICursorServices::kNoCursor);
 }
 

@@ -15,6 +15,13 @@ void TAActiveImage::drawRect(const Platform::Rect&)
     image().drawInRect(rect, {}, Platform::CompositingOperation::Copy);
 }
 
+int TAActiveImage::getCursor() const
+{
+    const auto receiver = delegate();
+    const auto cursor = receiver ? receiver->getCursor() : std::nullopt;
+    return cursor.value_or(ICursorServices::kNoCursor);
+}
+
 void TAActiveImage::setEnabled(bool enabled)
 {
     ImageView::setEnabled(enabled);

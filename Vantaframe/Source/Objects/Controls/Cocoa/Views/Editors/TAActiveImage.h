@@ -3,6 +3,7 @@
 
 #include "Platform/Views/Controls/ImageView.h"
 #include "Platform/Views/Delegation.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/ProvidesCursor.h"
 
 #include <optional>
 
@@ -20,9 +21,14 @@ public:
     virtual std::optional<int> getCursor() const = 0;
 };
 
-class TAActiveImage : public Platform::ImageView, public Platform::HasDelegate<TAActiveImageDelegate> {
+class TAActiveImage : public Platform::ImageView,
+                      public Platform::HasDelegate<TAActiveImageDelegate>,
+                      public ProvidesCursor {
 public:
     using ImageView::ImageView;
+
+    /// The cursor that the delegate names, shown while the pointer is over the picture.
+    int getCursor() const override;
 
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
     bool needsPanelToBecomeKey() const override { return true; }

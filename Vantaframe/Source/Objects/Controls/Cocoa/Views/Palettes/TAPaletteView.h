@@ -7,6 +7,7 @@
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/Dragging.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteDelegate.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/ProvidesCursor.h"
 #include "Vantakit/Public/Color.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -21,15 +22,6 @@ namespace Tavon::Ardenix {
 
 class TAPalette;
 class TAPaletteContentView;
-
-/// A view that names the host's cursor to show while the pointer is over it.
-class ProvidesCursor {
-public:
-    virtual ~ProvidesCursor() = default;
-
-    /// ICursorServices::kNoCursor for none.
-    virtual int getCursor() const = 0;
-};
 
 class TAPaletteView : public Platform::View,
                       public Platform::DraggingDestination,
