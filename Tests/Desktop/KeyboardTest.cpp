@@ -130,4 +130,42 @@ TEST_F(KeyboardTest, TheMenuBarLeavesTheKeysToTheFieldBeingEdited)
     Application::shared().setMainMenu(nullptr);
 }
 
+// A menu of the main window's bar works on the key window, also while that is a palette, which stays key: typing goes
+// on into its field afterwards.
+TEST_F(KeyboardTest, AMenuOfTheBarLeavesAPaletteTheKeyWindow)
+{
+    const Window* keyAtTheCommand = nullptr;
+    const auto file = std::make_shared<Menu>("File");
+    file->addItemWithTitle("New", [&] { keyAtTheCommand = Application::shared().keyWindow(); });
+    const auto menu = std::make_shared<Menu>();
+    menu->addItemWithTitle("File").setSubmenu(file);
+    Application::shared().setMainMenu(menu);
+    const Rect room = mainWindow->contentView()->bounds();
+    const double height = MenuBar::preferredHeight();
+    mainWindow->contentView()->addSubview(
+        std::make_shared<MenuBar>(Rect(0, room.height() - height, room.width(), height)));
+    const Point fileTitle = mainWindow->convertPointToScreen({16, room.height() - height / 2});
+    const auto name = addField({10, 88, 240, 22});
+
+    xdotool(moveTo(*name) + "click 1");
+    ASSERT_TRUE(eventually([&] { return palette->isKeyWindow() && name->currentEditor(); }));
+    xdotool("type a");
+    for (const char* leaving : {"key Down Return", "key Escape"}) {
+        SCOPED_TRACE(leaving);
+        xdotool(moveTo(fileTitle) + "click 1");
+        ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() != nullptr; }));
+        xdotool(leaving);
+        ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() == nullptr; }));
+        xdotool("sleep 0.3 type b");
+    }
+    EXPECT_EQ(keyAtTheCommand, palette.get());
+    EXPECT_TRUE(eventually([&] { return name->stringValue() == "abb"; })) << name->stringValue();
+    EXPECT_TRUE(palette->isKeyWindow());
+
+    // A click in the main window itself takes the keys there.
+    xdotool(moveTo(mainWindow->convertPointToScreen({600, 100})) + "click 1");
+    EXPECT_TRUE(eventually([&] { return mainWindow->isKeyWindow(); }));
+    Application::shared().setMainMenu(nullptr);
+}
+
 } // namespace Tavon::Ardenix::Testing

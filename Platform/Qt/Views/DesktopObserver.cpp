@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Guarded.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Qt/Views/InputFilter.h"
 #include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Internal/ApplicationState.h"
@@ -58,6 +59,8 @@ void moveKeyboard(const QWindow* focused)
     Window* window = windowOf(focused);
     Window* keyWindow = application.keyWindow();
     if (window == keyWindow || QApplication::activePopupWidget() || hostsModalWidget())
+        return;
+    if (keyWindow && InputFilter::keyWindowKeptFrom(focused) == keyWindow)
         return;
     // On a busy system the report that a menu took the focus may come after the menu has closed.
     if (focused && !focused->isVisible())

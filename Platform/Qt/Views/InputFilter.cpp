@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
@@ -29,6 +30,30 @@ bool isQtModal()
 bool takesOwnInput(const QWidget* widget)
 {
     return widget && !widget->isWindow() && !widget->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+struct KeptKeyWindow {
+    QPointer<const QWindow> barsWindow;
+    std::weak_ptr<Window> key;
+};
+
+KeptKeyWindow& keptKeyWindow()
+{
+    static KeptKeyWindow kept;
+    return kept;
+}
+
+/// A press on the bar of a main menu leaves the key window key; any other press ends that.
+void notePress(Window* surrounding, const QWindow& receiver, const QMouseEvent& press)
+{
+    const QWidget* pressed = surrounding ? widgetOf(*surrounding)->childAt(press.position().toPoint()) : nullptr;
+    if (!qobject_cast<const QMenuBar*>(pressed)) {
+        keptKeyWindow() = {};
+        return;
+    }
+    Window* key = Application::shared().keyWindow();
+    if (key && key != surrounding)
+        keptKeyWindow() = {&receiver, retain(key)};
 }
 
 /// The window whose views lie under the pointer; null over one of the host's windows or over an embedded widget.
@@ -121,6 +146,13 @@ bool filterCaption(Window& window, const QEvent& event)
 
 } // namespace
 
+Window* InputFilter::keyWindowKeptFrom(const QWindow* focused)
+{
+    const KeptKeyWindow& kept = keptKeyWindow();
+    const auto key = kept.key.lock();
+    return focused && focused == kept.barsWindow && key && key->isVisible() ? key.get() : nullptr;
+}
+
 InputFilter::InputFilter(QObject* parent)
     : QObject(parent)
 {
@@ -193,9 +225,10 @@ bool InputFilter::filterMouse(QWindow& receiver, const QMouseEvent& source)
         return Application::shared().isBlockedByModal(surrounding.get());
 
     Window* window = windowUnder(receiver, source);
-    if (source.type() == QEvent::MouseButtonPress)
+    if (source.type() == QEvent::MouseButtonPress) {
         countClick(source);
-    else if (*type != EventType::MouseMoved)
+        notePress(surrounding.get(), receiver, source);
+    } else if (*type != EventType::MouseMoved)
         window = mPress.isWidgets ? nullptr : surrounding.get();
 
     Event event = pointerEvent(*type, window, source);

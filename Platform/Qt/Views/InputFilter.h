@@ -15,11 +15,17 @@ class QWindow;
 
 namespace Tavon::Ardenix::Platform {
 
+class Window;
+
 class InputFilter final : public QObject {
 public:
     explicit InputFilter(QObject* parent);
 
     bool eventFilter(QObject* receiver, QEvent* event) override;
+
+    /// The key window that a press on the bar of a main menu in another window left key, while that other window has
+    /// the focus; null otherwise. The bar belongs to no window, so that its commands work on the key window.
+    static Window* keyWindowKeptFrom(const QWindow* focused);
 
 private:
     /// Each answers whether Qt is to drop the event.
