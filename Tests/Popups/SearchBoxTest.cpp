@@ -113,6 +113,33 @@ TEST_F(SearchBoxTest, DownTakesTheKeysToTheResultsAndReturnPicksOne)
     EXPECT_FALSE(popup.isVisible());
 }
 
+// As a list that pops up under a field does: the first Escape closes it, and only the next gives the edit up.
+TEST_F(SearchBoxTest, EscapeClosesTheResultsBeforeItGivesUpTheEdit)
+{
+    Searcher searcher([&] { results.setItems({{&pen, L"Pen"}}); });
+    searcher.listenTo(&query, false);
+    auto& ui = showSearchBox();
+    Framework::IFrameworkObject& popup = *ui.get<SearchBox>("find").flyout();
+    Platform::SearchField& field = fieldOf(ui);
+
+    user.click(field);
+    user.type("pe");
+    ASSERT_TRUE(popup.isVisible());
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_NE(field.currentEditor(), nullptr);
+    EXPECT_EQ(query.getValue(), L"pe");
+
+    user.type("n");
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(query.getValue(), L"pen");
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(field.stringValue(), "pen");
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_EQ(field.stringValue(), "");
+}
+
 TEST_F(SearchBoxTest, NearTheBottomOfTheScreenTheHostPutsTheResultsAboveTheField)
 {
     auto& ui = showSearchBox();

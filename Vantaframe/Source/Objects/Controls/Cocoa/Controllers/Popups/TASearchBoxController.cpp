@@ -43,6 +43,11 @@ bool TASearchBoxController::doCommand(TextField&, EditingCommand command)
     Framework::IFrameworkObject* results = model ? model->flyout() : nullptr;
     const auto* adapted = dynamic_cast<Framework::Cocoa::ICocoaObject*>(results);
     Window* shown = adapted ? adapted->window() : nullptr;
+    // As with a list that pops up under a field, Escape first closes the results; the next one gives the edit up.
+    if (command == EditingCommand::CancelOperation && results && results->isVisible()) {
+        model->onCloseFlyoutEvent(nullptr, nullptr);
+        return true;
+    }
     if (command != EditingCommand::MoveDown || !results->isVisible() || !shown || !shown->contentView())
         return false;
     const auto list = retain(firstListIn(*shown->contentView()));
