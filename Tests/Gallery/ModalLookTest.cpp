@@ -48,6 +48,24 @@ double contrastOf(User& user, Framework::IFrameworkObject& control, double backg
     return count ? sum / count : 0;
 }
 
+/// How far the strongest marks in a control (its texts, icons and selection: the top twentieth of its pixels) stand
+/// out from the background at the spot given, leaving out the scroller along its right side.
+double marksOf(User& user, Framework::IFrameworkObject& control, Platform::Point empty)
+{
+    const double background = brightness(user.pixel(Spot(control, empty)));
+    std::vector<double> apart;
+    for (int y = 1; y < control.getObjectRect().height - 1; y += 2) {
+        for (int x = 1; x < control.getObjectRect().width - 18; x += 2)
+            apart.push_back(std::abs(brightness(user.pixel(Spot(control, Platform::Point(x, y)))) - background));
+    }
+    std::sort(apart.begin(), apart.end(), std::greater<>());
+    const std::size_t top = std::max<std::size_t>(apart.size() / 20, 1);
+    double sum = 0;
+    for (std::size_t at = 0; at < top && at < apart.size(); ++at)
+        sum += apart[at];
+    return sum / static_cast<double>(top);
+}
+
 Framework::IFrameworkObject& objectById(Framework::IItemFactory& factory, const char* id)
 {
     auto* found = factory.findObjectById(id);
@@ -263,6 +281,107 @@ TEST_F(GalleryTest, ViewsThatDrawThemselvesAndThatAModalDialogDisablesFadeAndTak
         EXPECT_LT(disabled, enabled * 0.7);
         EXPECT_GT(disabled, enabled * 0.3);
         EXPECT_NEAR(contrastOf(user, *control, background), enabled, 0.01);
+    }
+}
+
+// The Lists panel's list, tree, channel list and image list, and the Stroke panel's fields. Each takes a click while
+// enabled; while a modal dialog disables it, its texts, icons and selection fade over its background and a click
+// changes nothing.
+TEST_F(GalleryTest, ListsAndFieldsThatAModalDialogDisablesFadeAndTakeNoClick)
+{
+    User user;
+    const auto source = [&](const char* name) { return gallery.host().getDataSource(name, false); };
+    /// Answers whether a click on the control changed what it shows.
+    const auto showsTheClick = [&](Framework::IFrameworkObject& control, Platform::Point at) {
+        const auto look = [&] {
+            std::vector<Platform::Color> pixels;
+            for (int y = 1; y < control.getObjectRect().height; y += 3)
+                pixels.push_back(user.pixel(Spot(control, Platform::Point(at.x, y))));
+            return pixels;
+        };
+        const auto before = look();
+        user.click(Spot(control, at));
+        return look() != before;
+    };
+    /// Answers whether a click and what is then typed in the field reach its source.
+    const auto takesName = [&](Framework::IFrameworkObject& field, int) {
+        auto& name = *DataBinding::typedSource<std::wstring>(source("stroke-name"));
+        const std::wstring before = name.getValue();
+        user.click(Spot(field, {20, 10}));
+        user.type("x");
+        user.pressKey(Platform::KeyCharacter::Return);
+        const bool took = name.getValue() != before;
+        name = before;
+        return took;
+    };
+    const auto takesNumber = [&](Framework::IFrameworkObject& field, int) {
+        auto& opacity = *DataBinding::typedSource<float>(source("stroke-opacity"));
+        const float before = opacity.getValue();
+        user.doubleClick(Spot(field, {20, 10}));
+        user.type("25");
+        user.pressKey(Platform::KeyCharacter::Return);
+        const bool took = std::abs(opacity.getValue() - before) > 1e-4F;
+        opacity = before;
+        return took;
+    };
+
+    using Gesture = std::function<bool(Framework::IFrameworkObject & control, int round)>;
+    struct Case {
+        const char* panel;
+        const char* command;
+        /// The control at these indexes among the children of the panel and theirs.
+        std::vector<int> place;
+        const char* what;
+        /// Where the control shows its background alone.
+        Platform::Point empty;
+        /// Answers whether it had an effect. Each round tries another place.
+        Gesture takes;
+    };
+    const Case cases[] = {
+        {"Lists", "lists-panel", {1, 0}, "the list", {100, 25},
+            [&](auto& list, int round) {
+                return showsTheClick(list, {30, 8 + 17.0 * (1 + round)});
+            }},
+        {"Lists", "lists-panel", {1, 1}, "the tree", {6, 74},
+            [&](auto& tree, int round) {
+                return showsTheClick(tree, {40, 8 + 17.0 * round});
+            }},
+        {"Lists", "lists-panel", {2}, "the channel list", {6, 100},
+            [&](auto& channels, int round) {
+                return showsTheClick(channels, {80, 12 + 26.0 * (1 + round)});
+            }},
+        {"Lists", "lists-panel", {3}, "the image list", {6, 68},
+            [&](auto& images, int) {
+                return showsTheClick(images, {80, 48});
+            }},
+        {"Sliders", "sliders-panel", {0, 0, 1}, "the name field", {150, 11}, takesName},
+        {"Sliders", "sliders-panel", {0, 1, 1}, "a number field", {5, 11}, takesNumber},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
+        if (!gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
+            factory.handleCommand(shown.command);
+        user.settle();
+        Framework::IFrameworkObject* control = &objectById(factory, shown.panel);
+        for (const int index : shown.place) {
+            ASSERT_LT(static_cast<size_t>(index), control->getChildren().size());
+            control = *std::next(control->getChildren().begin(), index);
+        }
+        EXPECT_TRUE(shown.takes(*control, 0));
+        const double enabled = marksOf(user, *control, shown.empty);
+        ASSERT_GT(enabled, 0.2);
+
+        gallery.host().setModal(true);
+        EXPECT_FALSE(control->isEnabled());
+        const double disabled = marksOf(user, *control, shown.empty);
+        EXPECT_FALSE(shown.takes(*control, 1));
+        gallery.host().setModal(false);
+
+        EXPECT_LT(disabled, enabled * 0.7) << enabled;
+        EXPECT_GT(disabled, enabled * 0.25) << enabled;
+        // A field that took a click may have lost the focus and its border colour since.
+        EXPECT_NEAR(marksOf(user, *control, shown.empty), enabled, 0.05);
     }
 }
 

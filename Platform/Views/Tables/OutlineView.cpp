@@ -259,6 +259,8 @@ void OutlineView::drawRect(const Rect& dirtyRect)
 
 void OutlineView::mouseDown(const Event& event)
 {
+    if (!isEnabled())
+        return;
     const Point point = locationOf(event);
     const int row = rowAtPoint(point);
     if (!frameOfOutlineCell(row).contains(point))

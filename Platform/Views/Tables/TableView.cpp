@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Tavon::Ardenix::Platform {
 
 namespace {
 
 constexpr double kStripeAlpha = 0.05;
+/// Of the selection of a disabled table.
+constexpr double kMutedSelectionAlpha = 0.5;
 /// How far the pointer goes with the button down before the rows under it are dragged.
 constexpr double kDragThreshold = 4;
 constexpr double kDragImageOpacity = 0.7;
@@ -278,15 +281,31 @@ void TableView::drawBackgroundInClipRect(const Rect& rect)
 
 void TableView::highlightSelectionInClipRect(const Rect& rect)
 {
+    const Color color =
+        mEnabled ? Color::selectedControlColor() : Color::selectedControlColor().withAlpha(kMutedSelectionAlpha);
     for (auto [row, end] = rowsInRect(rect); row < end; ++row) {
         if (isRowSelected(row))
-            rectFill(rectOfRow(row), Color::selectedControlColor());
+            rectFill(rectOfRow(row), color);
     }
 }
 
 Color TableView::textColorOfRow(int row) const
 {
+    if (!mEnabled)
+        return Color::disabledControlTextColor();
     return isRowSelected(row) ? Color::selectedControlTextColor() : Color::textColor();
+}
+
+void TableView::setEnabled(bool enabled)
+{
+    if (std::exchange(mEnabled, enabled) == enabled)
+        return;
+    setNeedsDisplay();
+}
+
+bool TableView::exposesBinding(ViewBinding binding) const
+{
+    return binding == ViewBinding::Enabled || View::exposesBinding(binding);
 }
 
 void TableView::drawTexts(const Rect& rect)
@@ -412,6 +431,8 @@ void TableView::selectForUser(int row, ModifierFlags keys)
 View* TableView::hitTest(Point point)
 {
     View* hit = View::hitTest(point);
+    if (hit && !mEnabled)
+        return this;
     // A press on a text selects or drags its row; only the text being edited takes the mouse itself.
     const auto* field = dynamic_cast<TextField*>(hit);
     if (field && !field->currentEditor())
@@ -441,6 +462,8 @@ void TableView::endEditingInCells()
 
 void TableView::mouseDown(const Event& event)
 {
+    if (!mEnabled)
+        return;
     const auto self = retain(this);
     endEditingInCells();
     const Point point = locationOf(event);
@@ -469,6 +492,8 @@ void TableView::mouseDown(const Event& event)
 
 void TableView::mouseDragged(const Event& event)
 {
+    if (!mEnabled)
+        return;
     const Point point = locationOf(event);
     if (mSelectsAlongDrag) {
         selectRowAlongDrag(point);
@@ -506,6 +531,8 @@ void TableView::selectRowAlongDrag(Point point)
 
 void TableView::mouseUp(const Event&)
 {
+    if (!mEnabled)
+        return;
     const auto self = retain(this);
     mDragStart.reset();
     mSelectsAlongDrag = false;

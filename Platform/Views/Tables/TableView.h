@@ -147,6 +147,12 @@ public:
     /// Takes the width of the clip view, and the height of the rows or of the clip view, whichever is more.
     void sizeToFit();
 
+    /// As a control's. A disabled table takes no mouse, in its cells neither, and draws its texts in the disabled text
+    /// colour and its selection muted.
+    bool isEnabled() const { return mEnabled; }
+    virtual void setEnabled(bool enabled);
+    bool exposesBinding(ViewBinding binding) const override;
+
     // Row drags
     void setDraggingSourceOperationMask(DragOperation mask) { mSourceOperationMask = mask; }
     /// Within validateDrop(), where the drop is to go instead. Row -1 onto is the table as a whole.
@@ -185,6 +191,8 @@ protected:
 
     /// The row view has its cells, and is about to be placed.
     virtual void didAddRowView(TableRowView&, int /*row*/) {}
+
+    void takeBoundEnabled(bool enabled) override { setEnabled(enabled); }
 
     virtual void drawBackgroundInClipRect(const Rect& rect);
     /// A view-based table leaves this to its row views.
@@ -250,6 +258,7 @@ private:
     int mClickedRow = -1;
     int mClickedColumn = -1;
     bool mIsViewBased = false;
+    bool mEnabled = true;
     bool mRowViewsAreStale = false;
     bool mAlternates = false;
     bool mAllowsMultipleSelection = false;

@@ -20,6 +20,8 @@ ChannelView::ChannelView(IFrameworkObject* parent)
 void ChannelView::postCreate()
 {
     CallAdapter::postCreate();
+    // The element may have disabled the list before there was a table.
+    mController->tableView().setEnabled(Framework::Object::isEnabled());
     mController->tableView().setMenu(mView->menu());
     mController->setVerticalSeparatorColor(colorWithPixel(mSeparator.getValue()));
     mController->updateColors();
@@ -27,6 +29,22 @@ void ChannelView::postCreate()
     TAChannelRowView::setSelectionEndColor(colorWithPixel(colors().selectionEnd));
     sVisibleImage = imageFromImageBuffer(&mChannelViewItemLayerVisibleImage);
     sInvisibleImage = imageFromImageBuffer(&mChannelViewItemLayerInvisibleImage);
+}
+
+void ChannelView::enable()
+{
+    const auto alive = livenessToken();
+    CallAdapter::enable();
+    if (alive && mController)
+        mController->tableView().setEnabled(true);
+}
+
+void ChannelView::disable()
+{
+    const auto alive = livenessToken();
+    CallAdapter::disable();
+    if (alive && mController)
+        mController->tableView().setEnabled(false);
 }
 
 void ChannelView::updateItemsList()

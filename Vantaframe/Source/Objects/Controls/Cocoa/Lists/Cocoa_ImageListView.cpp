@@ -18,9 +18,27 @@ ImageListView::ImageListView(IFrameworkObject* parent)
 void ImageListView::postCreate()
 {
     CallAdapter::postCreate();
+    // The element may have disabled the list before there was a table.
+    mController->tableView().setEnabled(Framework::Object::isEnabled());
     mController->updateColors();
     TAImageListRowView::setSelectionStartColor(colorWithPixel(colors().selectionStart));
     TAImageListRowView::setSelectionEndColor(colorWithPixel(colors().selectionEnd));
+}
+
+void ImageListView::enable()
+{
+    const auto alive = livenessToken();
+    CallAdapter::enable();
+    if (alive && mController)
+        mController->tableView().setEnabled(true);
+}
+
+void ImageListView::disable()
+{
+    const auto alive = livenessToken();
+    CallAdapter::disable();
+    if (alive && mController)
+        mController->tableView().setEnabled(false);
 }
 
 void ImageListView::updateItemsList()

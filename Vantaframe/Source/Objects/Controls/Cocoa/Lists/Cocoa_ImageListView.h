@@ -12,6 +12,9 @@ public:
     explicit ImageListView(IFrameworkObject* parent);
 
     void postCreate() override;
+    /// The table takes the state: disabled, its rows fade and it takes no click.
+    void enable() override;
+    void disable() override;
     void updateItemsList() override;
     void updateSelection() override { mController->updateSelection(); }
     void updateIcon() override { mController->refreshIcons(); }

@@ -61,19 +61,13 @@ Rect TAOutlineView::frameOfCell(int column, int row) const
 
 void TAOutlineView::setEnabled(bool enabled)
 {
-    mEnabled = enabled;
+    OutlineView::setEnabled(enabled);
     setSubviewsAlphaValue(enabled ? 1 : DisabledLook::kDisabledAlpha);
-}
-
-View* TAOutlineView::hitTest(Point point)
-{
-    View* hit = OutlineView::hitTest(point);
-    return hit && !mEnabled ? this : hit;
 }
 
 void TAOutlineView::mouseDown(const Event& event)
 {
-    if (!mEnabled)
+    if (!isEnabled())
         return;
     const auto self = retain(this);
     endEditingInCells();

@@ -77,12 +77,10 @@ public:
     Platform::Rect frameOfCell(int column, int row) const override;
     /// A disabled outline takes no press: no row, eye, lock, name or thumbnail in it answers one. Its rows fade, over
     /// its own background.
-    void setEnabled(bool enabled);
-    bool isEnabled() const { return mEnabled; }
+    void setEnabled(bool enabled) override;
 
     bool acceptsFirstResponder() const override { return false; }
     void viewDidMoveToWindow() override;
-    Platform::View* hitTest(Platform::Point point) override;
     void mouseDown(const Platform::Event& event) override;
     /// A row is only ever moved.
     Platform::DragOperation draggingSourceOperationMask() const override { return Platform::DragOperation::Move; }
@@ -103,7 +101,6 @@ private:
     /// Shown for a right click that the delegate has dealt with.
     std::shared_ptr<Platform::Menu> mEmptyMenu;
     double mBaseDisclosureWidth = 16;
-    bool mEnabled = true;
 };
 
 /// A row of the layer list. The colours of the selection and of the nesting bars are shared by all rows.

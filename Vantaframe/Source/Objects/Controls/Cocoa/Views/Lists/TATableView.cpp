@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -21,6 +22,12 @@ void TATableView::setTableColumnAsBordered(int column, bool bordered)
         mBorderedColumns.insert(column);
     else
         mBorderedColumns.erase(column);
+}
+
+void TATableView::setEnabled(bool enabled)
+{
+    TableView::setEnabled(enabled);
+    setSubviewsAlphaValue(enabled ? 1 : DisabledLook::kDisabledAlpha);
 }
 
 void TATableView::viewDidMoveToWindow()

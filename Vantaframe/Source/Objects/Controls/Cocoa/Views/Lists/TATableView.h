@@ -32,6 +32,8 @@ public:
     void setTableColumnAsBordered(int column, bool bordered);
     const std::set<int>& borderedColumns() const { return mBorderedColumns; }
 
+    /// Disabled, its rows fade over its own background.
+    void setEnabled(bool enabled) override;
     bool acceptsFirstResponder() const override { return false; }
     void viewDidMoveToWindow() override;
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Gradient.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -45,6 +46,8 @@ void TATextField::drawRect(const Rect& dirtyRect)
         ? Gradient(mLook.backgroundColorStart, mLook.backgroundColorEnd)
         : Gradient(mLook.disabledBackgroundColorStart, mLook.disabledBackgroundColorEnd);
     gradient.drawInRect(background, 90);
+    // Without a colour of its own for the disabled state the text keeps its colour, and fades instead.
+    const DisabledLook look(isEnabled() || mLook.disabledTextColor);
     TextField::drawRect(dirtyRect);
 }
 
