@@ -339,6 +339,39 @@ TEST_F(CallAdapterTest, TheViewFollowsTheModelsStateAfterEveryStateCall)
     EXPECT_TRUE(snap.getValue());
 }
 
+// Without a source the model stays invisible and disabled, and post-creation makes the view so; a later call still
+// shows or enables the view, though never against a modal dialog.
+TEST_F(CallAdapterTest, AStateWhoseSourceIsMissingShowsWhatTheCallAsks)
+{
+    auto& ui = show(R"(<checkbox id="box" caption="Snap" visible="data-source:gone" enabled="data-source:!gone"/>)");
+    const auto& box = ui.view<Platform::Button>("box");
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_FALSE(box.isEnabled());
+
+    ui["box"].show();
+    ui["box"].enable();
+    EXPECT_FALSE(box.isHidden());
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_FALSE(ui["box"].isVisible());
+    EXPECT_FALSE(ui["box"].isEnabled());
+
+    ui["box"].hide();
+    EXPECT_TRUE(box.isHidden());
+    ui.root().notify(Framework::Messages::kShowModalDialog);
+    ui["box"].enable();
+    EXPECT_FALSE(box.isEnabled());
+}
+
+TEST_F(CallAdapterTest, TheViewShowsTheToolTipThatTheModelMadeOfTheText)
+{
+    uiFiles.makeFolder("ToolTips");
+    const std::wstring folder = host.resolveImagePath(std::string("ToolTips"));
+    auto& ui = show(R"(<checkbox id="box" caption="Snap"/>)");
+
+    ui["box"].setTooltip(L"%ToolTips%/snap.png");
+    EXPECT_EQ(ui.view("box").toolTip(), Platform::String(folder + L"/snap.png"));
+}
+
 TEST_F(CallAdapterTest, APlainViewsToolTipFollowsItsTextAndItsSize)
 {
     auto& plain = add<CallAdapter<Object, TAView, TAObjectController>>(window);

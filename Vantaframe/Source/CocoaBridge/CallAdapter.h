@@ -123,30 +123,31 @@ public:
     }
 
     // The model goes first. It writes a source, whose listeners may come back here, or delete the control. What it ends
-    // with is what the view shows: a modal dialog, for one, keeps it disabled whatever it was asked.
+    // with is what the view shows: a modal dialog, for one, keeps it disabled whatever it was asked. A state whose
+    // source the host lacks takes no write, and there the view shows what was asked.
 
     void show() override
     {
         if (survives([this] { Model::show(); }))
-            mBindable.hidden.set(!this->Object::isVisible());
+            mBindable.hidden.set(!visibleAfter(true));
     }
 
     void hide() override
     {
         if (survives([this] { endEditingInWindow(); }) && survives([this] { Model::hide(); }))
-            mBindable.hidden.set(!this->Object::isVisible());
+            mBindable.hidden.set(!visibleAfter(false));
     }
 
     void enable() override
     {
         if (survives([this] { Model::enable(); }))
-            mBindable.enabled.set(this->Object::isEnabled());
+            mBindable.enabled.set(enabledAfter(true));
     }
 
     void disable() override
     {
         if (survives([this] { Model::disable(); }))
-            mBindable.enabled.set(this->Object::isEnabled());
+            mBindable.enabled.set(enabledAfter(false));
     }
 
     void setCaption(const std::wstring& caption) override
@@ -216,6 +217,18 @@ protected:
 
 private:
     View* typedView() const { return dynamic_cast<View*>(mView.get()); }
+
+    bool visibleAfter(bool asked) const
+    {
+        return this->Object::mVisible.getDataSource() ? this->Object::isVisible() : asked;
+    }
+
+    bool enabledAfter(bool asked) const
+    {
+        if (this->Object::mEnabled.getDataSource())
+            return this->Object::isEnabled();
+        return asked && !this->Object::mModalDisabled && !this->Object::mCustomDisabled;
+    }
 
     void setupTargetAction(View& view)
     {
