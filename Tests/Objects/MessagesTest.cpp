@@ -87,6 +87,66 @@ TEST_F(MessagesTest, ACustomStateDisablesOnlyTheSourcesOnItsList)
     EXPECT_TRUE(listed.isEnabled());
 }
 
+TEST_F(MessagesTest, AMessageOfTheOtherCustomStateHandsTheSourceBackToTheHost)
+{
+    auto& canEdit = host.addSource("can-edit", true);
+    Object& object = addRoot({{"data-source", "show-texture"}, {"enabled", "data-source:can-edit"}});
+    object.notify(kSynthesisInputTexturePreparation_Activate);
+    EXPECT_FALSE(object.isEnabled());
+
+    // "show-texture" is not on the texture transformation's list, so the host is obeyed until the next message of
+    // its own state.
+    object.notify(kTextureTransformation_Activate);
+    EXPECT_FALSE(object.isEnabled());
+    canEdit = true;
+    EXPECT_TRUE(object.isEnabled());
+    canEdit = false;
+    EXPECT_FALSE(object.isEnabled());
+
+    object.notify(kSynthesisInputTexturePreparation_Deactivate);
+    EXPECT_TRUE(object.isEnabled());
+    EXPECT_TRUE(canEdit.getValue());
+}
+
+TEST_F(MessagesTest, AModalDialogAndACustomStateEachRestoreWhatTheyFoundWhicheverEndsFirst)
+{
+    auto& canEdit = host.addSource("can-edit", true);
+    Object& object = addRoot({{"data-source", "show-texture"}, {"enabled", "data-source:can-edit"}});
+    const DisablingLayer& modal = kLayers[0];
+    const DisablingLayer& custom = kLayers[1];
+    for (const auto& [outer, inner] : {std::pair{modal, custom}, {custom, modal}}) {
+        SCOPED_TRACE(outer.begin);
+        object.notify(outer.begin);
+        object.notify(inner.begin);
+        object.notify(outer.end);
+        EXPECT_FALSE(object.isEnabled());
+        object.notify(inner.end);
+        EXPECT_TRUE(object.isEnabled());
+        EXPECT_TRUE(canEdit.getValue());
+    }
+}
+
+TEST_F(MessagesTest, AnObjectHearsAMessageBeforeItsChildrenDo)
+{
+    static std::string heard;
+    struct Listener : Object {
+        using Object::notify;
+        using Object::Object;
+        void notify(const std::string& message, AttributeMap& arguments) override
+        {
+            heard += getID();
+            Object::notify(message, arguments);
+        }
+    };
+    auto& root = addRoot<Listener>({{"id", "r"}});
+    add<Listener>(&add<Listener>(&root, {{"id", "c"}}), {{"id", "g"}});
+    add<Listener>(&root, {{"id", "s"}});
+
+    heard.clear();
+    root.notify(kApplication_Refresh);
+    EXPECT_EQ(heard, "rcgs");
+}
+
 TEST_F(MessagesTest, AnEnabledSourceOfAnotherTypeIsIgnored)
 {
     struct DisableCounter : Object {

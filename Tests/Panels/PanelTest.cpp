@@ -178,6 +178,26 @@ TEST_F(PanelTest, ModifiersAndTheSpaceBarFireTheEvent)
     EXPECT_EQ(loads, 1);
 }
 
+TEST_F(PanelTest, APanelDocksOnlyAtTheSidesAndResizesItsGroupByWholePoints)
+{
+    using Framework::DockStyle;
+    start(palette(100, 100, group(panel("A"))));
+    Framework::Panel& panel = panelOf("A");
+    for (const auto& [side, valid] : {std::pair{DockStyle::None, false}, {DockStyle::Top, false},
+             {DockStyle::Bottom, false}, {DockStyle::Top | DockStyle::Bottom, false}, {DockStyle::Left, true},
+             {DockStyle::Right, true}, {DockStyle::Top | DockStyle::Left, true}, {DockStyle::Fill, true}})
+        EXPECT_EQ(panel.isValidDockPosition(side), valid) << int(side);
+
+    Framework::TabGroupControl& tabs = tabsOf("A");
+    const Utility::Rect before = tabs.getObjectRect();
+    tabs.moveAndSize({before.x, before.y, 200, before.height});
+    panel.resizeWidth(-2.7);
+    EXPECT_EQ(tabs.getObjectRect(), Utility::Rect(before.x, before.y, 197, before.height));
+
+    panel.resize({kNotSet, 300});
+    EXPECT_EQ(tabs.getObjectRect(), Utility::Rect(before.x, before.y, 197, 300));
+}
+
 TEST_F(PanelTest, APanelAnswersForItsPaletteOnlyWhileItIsLinked)
 {
     start(dock("left", group(panel("A")), R"(panels-have-close-button="true")"));

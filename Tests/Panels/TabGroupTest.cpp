@@ -51,6 +51,18 @@ TEST_F(TabGroupTest, ClickShowsOnePanelRightBelowTheStripAndTheChoiceIsKept)
     EXPECT_EQ(shownPanels(), "C");
 }
 
+TEST_F(TabGroupTest, TheLastPanelMarkedActiveOrElseTheFirstShownIsSelectedAtTheStart)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {panel("A") + panel("B", R"(active="true")") + panel("C", R"(active="true")"), "palette([A B *C])"},
+        {panel("A", R"(visible="false")") + panel("B") + panel("C"), "palette([*B C])"},
+    };
+    for (const auto& [panels, selected] : cases) {
+        start(palette(100, 100, group(panels)));
+        EXPECT_EQ(outline(), selected);
+    }
+}
+
 TEST_F(TabGroupTest, CloseButtonHandsOverToTheNextTabOrElseThePreviousOne)
 {
     startWithTabs();
