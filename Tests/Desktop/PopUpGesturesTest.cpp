@@ -1,7 +1,10 @@
-// What pops up from a palette, worked with a real pointer and keyboard: a flyout by press, slide and release, and
-// Escape for whatever is open.
+// What pops up from a palette, worked with a real pointer and keyboard: a flyout and a pop-up button by press, slide
+// and release, and Escape for whatever is open.
 #include "Examples/Host/Host.h"
+#include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/PopUpButton.h"
+#include "Platform/Views/Panel.h"
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/Pictures.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -11,6 +14,9 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_DropDownSlider.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_Flyout.h"
+
+#include <QApplication>
+#include <QMenu>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -108,6 +114,50 @@ TEST_F(PopUpGesturesTest, AFlyoutIsWorkedAsAMenuByPressSlideAndRelease)
     xdotool("sleep 0.1 mouseup 1");
     xdotool(moveTo(viewOf(*window.findById("pen"))) + "click 1");
     EXPECT_TRUE(eventually([&] { return tool.getValue() == 1 && !window.isVisible(); })) << tool.getValue();
+}
+
+// A combo box is such a button too, in a palette beside the main window, which keeps the keyboard.
+TEST_F(PopUpGesturesTest, APopUpButtonIsWorkedAsAMenuByPressSlideAndRelease)
+{
+    const auto palette = std::make_shared<Platform::Panel>(Platform::Rect(300, 400, 180, 60));
+    palette->setBecomesKeyOnlyIfNeeded(true);
+    show(*palette);
+    const auto button = std::make_shared<Platform::PopUpButton>(Platform::Rect(20, 20, 140, 22));
+    const auto items = std::make_shared<Platform::Menu>();
+    for (const char* title : {"Acrylic", "Chalk", "Gouache", "Ink"})
+        items->addItemWithTitle(title);
+    button->setItemMenu(items);
+    int actions = 0;
+    button->setAction([&actions] { ++actions; });
+    palette->contentView()->addSubview(button);
+    const auto itemOnScreen = [](int index) {
+        const auto* open = static_cast<QMenu*>(QApplication::activePopupWidget());
+        return Platform::fromQtScreen(
+            QPointF(open->mapToGlobal(open->actionGeometry(open->actions()[index]).center())));
+    };
+
+    {
+        const Platform::Handle slide = when(QApplication::activePopupWidget, [&] {
+            const Platform::Point gouache = itemOnScreen(2);
+            xdotool("sleep 0.2 " + moveTo(gouache - Platform::Point(0, 10)) + "sleep 0.1 " + moveTo(gouache)
+                + "sleep 0.1 mouseup 1");
+        });
+        xdotool(moveTo(*button) + "mousedown 1");
+        EXPECT_TRUE(eventually([&] { return button->indexOfSelectedItem() == 2; })) << button->indexOfSelectedItem();
+        EXPECT_EQ(actions, 1);
+        EXPECT_FALSE(QApplication::activePopupWidget());
+    }
+
+    // Let go where it was pressed, the menu stays for a click.
+    const Platform::Handle click = when(QApplication::activePopupWidget, [&] {
+        xdotool("sleep 0.2 mouseup 1 sleep 0.3");
+        if (QApplication::activePopupWidget())
+            xdotool(moveTo(itemOnScreen(3)) + "sleep 0.1 click 1");
+    });
+    xdotool(moveTo(*button) + "mousedown 1");
+    EXPECT_TRUE(eventually([&] { return button->indexOfSelectedItem() == 3; })) << button->indexOfSelectedItem();
+    EXPECT_EQ(actions, 2);
+    EXPECT_TRUE(mainWindow->isKeyWindow());
 }
 
 TEST_F(PopUpGesturesTest, EscapeClosesWhatIsOpen)
