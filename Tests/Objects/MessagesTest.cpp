@@ -87,6 +87,26 @@ TEST_F(MessagesTest, ACustomStateDisablesOnlyTheSourcesOnItsList)
     EXPECT_TRUE(listed.isEnabled());
 }
 
+TEST_F(MessagesTest, TheCommandsAnswerDuringADisablingLayerTakesEffectAtItsEnd)
+{
+    Object& object = addRoot({{"data-source", "show-texture"}, {"enabled", "undo"}});
+    for (const DisablingLayer& layer : kLayers) {
+        for (const bool answer : {false, true}) {
+            SCOPED_TRACE(layer.begin + (answer ? " with the command on" : " with the command off"));
+            host.command("undo").enabled = true;
+            object.notify(kPalette_Visibility_Change);
+            object.notify(layer.begin);
+
+            host.command("undo").enabled = answer;
+            object.notify(kPalette_Visibility_Change);
+            EXPECT_FALSE(object.isEnabled());
+
+            object.notify(layer.end);
+            EXPECT_EQ(object.isEnabled(), answer);
+        }
+    }
+}
+
 TEST_F(MessagesTest, AMessageOfTheOtherCustomStateHandsTheSourceBackToTheHost)
 {
     auto& canEdit = host.addSource("can-edit", true);

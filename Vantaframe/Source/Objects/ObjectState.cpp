@@ -144,8 +144,17 @@ void Object::disableForCustomState()
 
 void Object::enableByCommand()
 {
-    if (!mEnableCommand.empty())
-        enableIf(_AppServices()->isCommandEnabled(mEnableCommand, {}));
+    if (mEnableCommand.empty())
+        return;
+
+    // While a modal dialog or a custom state holds the object disabled, a "no" writes nothing new and so never reaches
+    // onEnabledChanged(): it is remembered here for the end of that state.
+    const bool enabled = _AppServices()->isCommandEnabled(mEnableCommand, {});
+    if (mModalDisabled && mRespectModalState.getValue())
+        mEnabledBeforeModal = enabled;
+    if (mCustomDisabled && CustomDisablingPresets::isDatasourceInPresets(getDataSourceName(), mCustomDisablingState))
+        mEnabledBeforeCustom = enabled;
+    enableIf(enabled);
 }
 
 void Object::enableIf(bool enabled)
