@@ -111,6 +111,14 @@ TEST_F(PaletteModelTest, AsksTheHostAboutKeysAndPainting)
     palette.setKeyboardForwardingEnabled(true);
     EXPECT_EQ(sent('a'), 0);
     EXPECT_EQ(sent('b'), 'b');
+    std::uint16_t modifiers = 0;
+    host.onKey = [&](int, std::uint16_t held) {
+        modifiers = held;
+        return true;
+    };
+    int key = 'z';
+    palette.SendKeyToApp(key, 0x10100);
+    EXPECT_EQ(modifiers, 0x0100) << "the host hears the modifiers in 16 bits";
 
     EXPECT_FALSE(palette.startedPainting());
     host.addSource("painting-focus-count", 3);
