@@ -5,6 +5,7 @@
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,22 @@ double marksOf(User& user, Framework::IFrameworkObject& control, Platform::Point
     std::vector<double> apart;
     for (int y = 1; y < control.getObjectRect().height - 1; y += 2) {
         for (int x = 1; x < control.getObjectRect().width - 18; x += 2)
+            apart.push_back(std::abs(brightness(user.pixel(Spot(control, Platform::Point(x, y)))) - background));
+    }
+    std::sort(apart.begin(), apart.end(), std::greater<>());
+    const std::size_t top = std::max<std::size_t>(apart.size() / 20, 1);
+    double sum = 0;
+    for (std::size_t at = 0; at < top && at < apart.size(); ++at)
+        sum += apart[at];
+    return sum / static_cast<double>(top);
+}
+
+/// How far the strongest marks of a control (the top twentieth of its pixels) stand out from the panel beneath it.
+double strongestMarksOf(User& user, Framework::IFrameworkObject& control, double background)
+{
+    std::vector<double> apart;
+    for (int y = 1; y < control.getObjectRect().height; y += 2) {
+        for (int x = 1; x < control.getObjectRect().width; x += 2)
             apart.push_back(std::abs(brightness(user.pixel(Spot(control, Platform::Point(x, y)))) - background));
     }
     std::sort(apart.begin(), apart.end(), std::greater<>());
@@ -382,6 +399,106 @@ TEST_F(GalleryTest, ListsAndFieldsThatAModalDialogDisablesFadeAndTakeNoClick)
         EXPECT_GT(disabled, enabled * 0.25) << enabled;
         // A field that took a click may have lost the focus and its border colour since.
         EXPECT_NEAR(marksOf(user, *control, shown.empty), enabled, 0.05);
+    }
+}
+
+// The Stroke panel's filled slider and level indicator, the Brushes panel's search field and its popup's button, and
+// the two selectors of the Choices panel. Each that takes a click does so while enabled; while a modal dialog disables
+// it, its marks fade over the panel and a click changes nothing.
+TEST_F(GalleryTest, SlidersSearchPopupAndSelectorsThatAModalDialogDisablesFadeAndTakeNoClick)
+{
+    User user;
+    const auto source = [&](const char* name) { return gallery.host().getDataSource(name, false); };
+    const auto setsOpacity = [&](Framework::IFrameworkObject& slider, int round) {
+        auto& opacity = *DataBinding::typedSource<float>(source("stroke-opacity"));
+        const float before = opacity.getValue();
+        const Utility::Rect frame = slider.getObjectRect();
+        user.click(Spot(slider, {frame.width * (0.3 + 0.4 * round), frame.height / 2.0}));
+        const bool took = std::abs(opacity.getValue() - before) > 1e-4F;
+        opacity = before;
+        return took;
+    };
+    const auto searches = [&](Framework::IFrameworkObject& search, int) {
+        auto& query = *DataBinding::typedSource<std::wstring>(source("popups-query"));
+        query = L"";
+        user.click(Spot(search, {20, 11}));
+        user.type("e");
+        const bool took = query.getValue() == L"e";
+        user.pressKey(Platform::KeyCharacter::Escape);
+        user.pressKey(Platform::KeyCharacter::Escape);
+        query = L"";
+        return took;
+    };
+    const auto toggles = [&](Framework::IFrameworkObject& button, int) {
+        auto& shown = *DataBinding::typedSource<bool>(source("popups-options-shown"));
+        const bool before = shown.getValue();
+        user.click(button);
+        const bool took = shown.getValue() != before;
+        if (took)
+            user.click(button);
+        return took;
+    };
+    const auto opens = [&](Framework::IFrameworkObject& control, int) {
+        auto& selector = dynamic_cast<Framework::Selector&>(control);
+        user.click(selector);
+        const bool took = selector.isOpen();
+        if (took)
+            user.pressKey(Platform::KeyCharacter::Escape);
+        EXPECT_FALSE(selector.isOpen());
+        return took;
+    };
+
+    using Gesture = std::function<bool(Framework::IFrameworkObject & control, int round)>;
+    struct Case {
+        const char* panel;
+        const char* command;
+        /// The control at these indexes among the children of the panel and theirs.
+        std::vector<int> place;
+        const char* what;
+        /// Its panel is a tab behind another of its group, which the panel's command brings to the front (and would
+        /// hide again once it is in front).
+        bool behind;
+        /// Answers whether it had an effect. Each round tries another place.
+        Gesture takes;
+    };
+    const Case cases[] = {
+        {"Sliders", "sliders-panel", {0, 1, 0}, "the filled slider", false, setsOpacity},
+        {"Sliders", "sliders-panel", {0, 4}, "the level indicator", false, nullptr},
+        {"Popups", "popups-panel", {0, 4}, "the search field", false, searches},
+        {"Popups", "popups-panel", {0, 3}, "the popup's button", false, toggles},
+        {"Selectors", "selectors-panel", {0, 0}, "the brush selector", true, opens},
+        {"Selectors", "selectors-panel", {0, 1}, "the colour selector", false, opens},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
+        if (shown.behind || !gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
+            factory.handleCommand(shown.command);
+        user.settle();
+        Framework::IFrameworkObject& panel = objectById(factory, shown.panel);
+        Framework::IFrameworkObject* control = &panel;
+        for (const int index : shown.place) {
+            ASSERT_LT(static_cast<size_t>(index), control->getChildren().size());
+            control = *std::next(control->getChildren().begin(), index);
+        }
+        const double background = brightness(user.pixel(Spot(panel, Platform::Point(2, 2))));
+        if (shown.takes) {
+            EXPECT_TRUE(shown.takes(*control, 0));
+        }
+        const double enabled = strongestMarksOf(user, *control, background);
+        ASSERT_GT(enabled, 0.1);
+
+        gallery.host().setModal(true);
+        EXPECT_FALSE(control->isEnabled());
+        const double disabled = strongestMarksOf(user, *control, background);
+        if (shown.takes) {
+            EXPECT_FALSE(shown.takes(*control, 1));
+        }
+        gallery.host().setModal(false);
+
+        EXPECT_LT(disabled, enabled * 0.7) << enabled;
+        EXPECT_GT(disabled, enabled * 0.25) << enabled;
+        EXPECT_NEAR(strongestMarksOf(user, *control, background), enabled, 0.05);
     }
 }
 

@@ -294,6 +294,25 @@ TEST_F(SelectorTest, AShiftDragOutOfItsWindowGivesTheHostTheDropPoint)
     EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(round, 900, 780)"));
 }
 
+TEST_F(SelectorTest, ADisabledSelectorFadesAndTakesNeitherAClickNorAShiftDrag)
+{
+    auto& ui = show(selector("s"));
+    takeNotices();
+    ASSERT_TRUE(isNear(user.pixel(ui["s"]), kRed));
+
+    ui["s"].disable();
+    EXPECT_FALSE(isNear(user.pixel(ui["s"]), kRed)) << "it fades";
+    user.click(ui["s"]);
+    EXPECT_FALSE(ui.get<Selector>("s").isOpen());
+    user.drag(ui["s"], Spot(Platform::Point(900, 300)), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), IsEmpty());
+
+    ui["s"].enable();
+    EXPECT_TRUE(isNear(user.pixel(ui["s"]), kRed));
+    user.drag(ui["s"], Spot(Platform::Point(900, 300)), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(round, 900, 780)"));
+}
+
 TEST_F(SelectorTest, AShiftDragShowsItsPictureFadedWithTheMoveBadgeAroundThePointer)
 {
     auto& ui = show(selector("s"));

@@ -5,10 +5,14 @@
 #include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
 #include "Vantaframe/Source/CocoaBridge/TAObjectController.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_SimpleButton.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-class SimpleButton final : public CallAdapter<Framework::SimpleButton, Platform::Button, TAObjectController> {
+/// Disabled, the button fades as a whole: a bezel without a title or a picture, as the popup's toggle button is, would
+/// otherwise look the same either way over a dark panel.
+class SimpleButton final
+    : public CallAdapter<Framework::SimpleButton, FadesWhileDisabled<Platform::Button>, TAObjectController> {
 public:
     using CallAdapter::CallAdapter;
 

@@ -103,4 +103,18 @@ private:
     bool mEnabled = true;
 };
 
+/// A standard control whose own disabled drawing hardly shows over the dark panels: disabled, it fades as a whole, as
+/// the views that draw themselves do.
+template <class Base>
+class FadesWhileDisabled : public Base {
+public:
+    using Base::Base;
+
+    void setEnabled(bool enabled) override
+    {
+        Base::setEnabled(enabled);
+        DisabledLook::fade(*this, enabled);
+    }
+};
+
 } // namespace Tavon::Ardenix

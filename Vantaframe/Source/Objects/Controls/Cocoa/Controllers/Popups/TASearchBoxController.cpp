@@ -4,6 +4,7 @@
 #include "Platform/Views/Tables/TableView.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
 
@@ -28,7 +29,7 @@ TableView* firstListIn(View& view)
 
 void TASearchBoxController::loadView()
 {
-    mField = std::make_shared<SearchField>(kInitialFrame);
+    mField = std::make_shared<FadesWhileDisabled<SearchField>>(kInitialFrame);
     mField->setAction({retain(this), &TASearchBoxController::updateFilter});
     mField->setDelegate(std::dynamic_pointer_cast<TextFieldDelegate>(shared_from_this()));
     mField->setPlaceholderString(emptySearchBoxString());

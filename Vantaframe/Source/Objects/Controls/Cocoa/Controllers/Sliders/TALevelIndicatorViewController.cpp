@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Sliders/TALevelIndicatorViewController.h"
 
 #include "Platform/Views/Controls/ValueRange.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ TALevelIndicatorViewController::TALevelIndicatorViewController(Framework::Object
 
 void TALevelIndicatorViewController::loadView()
 {
-    setView(std::make_shared<View>(kInitialFrame));
+    setView(std::make_shared<TakesEnabledState<View>>(kInitialFrame));
     view()->addSubview(mIndicator);
 }
 

@@ -105,7 +105,7 @@ void TASelectorView::drawRect(const Rect&)
 void TASelectorView::mouseDown(const Event& event)
 {
     Platform::Cursor::currentCursor().push();
-    if (event.hasModifier(Platform::kShiftKeyMask)) {
+    if (isEnabled() && event.hasModifier(Platform::kShiftKeyMask)) {
         mOriginalLocation = event.locationInWindow;
         mDragStarted = true;
     }
@@ -113,7 +113,7 @@ void TASelectorView::mouseDown(const Event& event)
 
 void TASelectorView::mouseDragged(const Event& event)
 {
-    if (!mDragStarted)
+    if (!mDragStarted || !isEnabled())
         return;
     const Point moved = event.locationInWindow - mOriginalLocation;
     if (std::abs(static_cast<int>(moved.x)) <= kDragThreshold && std::abs(static_cast<int>(moved.y)) <= kDragThreshold)
@@ -154,10 +154,12 @@ void TASelectorView::draggingSessionEnded(Point point, Platform::DragOperation)
 void TASelectorView::mouseUp(const Event&)
 {
     const auto self = shared_from_this();
-    if (Platform::Window* shown = window())
-        shown->makeFirstResponder(this);
-    if (action())
-        action().send(*this);
+    if (isEnabled()) {
+        if (Platform::Window* shown = window())
+            shown->makeFirstResponder(this);
+        if (action())
+            action().send(*this);
+    }
     mDragStarted = false;
     Platform::Cursor::pop();
 }

@@ -1,12 +1,13 @@
 // The view of a selector: the current item's picture in a rounded frame, with a disclosure triangle in the lower right
 // corner, both coloured by state. A click sends the action; a drag with Shift held carries the item out, and a drop
-// outside the window is reported to the delegate.
+// outside the window is reported to the delegate. Disabled, it fades and takes neither the click nor the drag.
 #pragma once
 
 #include "Platform/Graphics/Color.h"
 #include "Platform/Graphics/Image.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/Dragging.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/TAView.h"
 
 namespace Tavon::Ardenix {
@@ -23,7 +24,7 @@ public:
     virtual void lostFocus() = 0;
 };
 
-class TASelectorView : public TAView,
+class TASelectorView : public TakesEnabledState<TAView>,
                        public Platform::DraggingSource,
                        public Platform::HasAction<TASelectorView>,
                        public Platform::HasDelegate<TASelectorDelegate> {
@@ -35,7 +36,7 @@ public:
         Platform::Color outline;
     };
 
-    using TAView::TAView;
+    using TakesEnabledState::TakesEnabledState;
 
     const Platform::Image& image() const { return mImage; }
     void setImage(const Platform::Image& image);
@@ -65,7 +66,7 @@ public:
     void setOutlineHoverColor(const Platform::Color& color) { mHover.outline = color; }
 
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
-    bool acceptsFirstResponder() const override { return true; }
+    bool acceptsFirstResponder() const override { return isEnabled(); }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     void updateTrackingAreas() override;

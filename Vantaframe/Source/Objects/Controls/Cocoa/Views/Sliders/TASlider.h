@@ -3,6 +3,7 @@
 
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Views/Controls/Slider.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/ToolTips/ExtendedToolTip.h"
 
 #include <functional>
@@ -28,9 +29,9 @@ private:
     std::function<void(double)> mPreviewHandler;
 };
 
-class TASlider : public WithExtendedToolTip<Platform::Slider> {
+class TASlider : public FadesWhileDisabled<WithExtendedToolTip<Platform::Slider>> {
 public:
-    using WithExtendedToolTip::WithExtendedToolTip;
+    using FadesWhileDisabled::FadesWhileDisabled;
 
     void mouseDown(const Platform::Event& event) override;
     void mouseDragged(const Platform::Event& event) override;
