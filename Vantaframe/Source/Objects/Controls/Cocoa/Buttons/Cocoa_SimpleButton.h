@@ -9,10 +9,20 @@
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-/// Disabled, the button fades as a whole: a bezel without a title or a picture, as the popup's toggle button is, would
-/// otherwise look the same either way over a dark panel.
-class SimpleButton final
-    : public CallAdapter<Framework::SimpleButton, FadesWhileDisabled<Platform::Button>, TAObjectController> {
+/// A button shows that it is disabled in its title and its picture. One with neither, as the popup's toggle button
+/// is, would look the same either way over a dark panel: disabled, it fades as a whole.
+class TASimpleButton : public Platform::Button {
+public:
+    using Button::Button;
+
+    void drawRect(const Platform::Rect& dirtyRect) override
+    {
+        const DisabledLook look(isEnabled() || !title().isEmpty() || !image().isNull());
+        Button::drawRect(dirtyRect);
+    }
+};
+
+class SimpleButton final : public CallAdapter<Framework::SimpleButton, TASimpleButton, TAObjectController> {
 public:
     using CallAdapter::CallAdapter;
 
