@@ -288,7 +288,8 @@ View* View::hitTest(Point point)
 
 bool View::canBecomeKeyView() const
 {
-    return acceptsFirstResponder() && needsPanelToBecomeKey() && !isHiddenOrHasHiddenAncestor();
+    return acceptsFirstResponder() && needsPanelToBecomeKey() && !isHiddenOrHasHiddenAncestor()
+        && validateProposedFirstResponder(*this, Event());
 }
 
 bool View::validateProposedFirstResponder(const Responder& responder, const Event& event) const

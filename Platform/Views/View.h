@@ -152,7 +152,8 @@ public:
     /// Whether a click on the view makes key a panel that becomes key only if needed.
     virtual bool needsPanelToBecomeKey() const { return false; }
     /// Whether Tab stops here: by default, at a view that takes typing (a text field, a list), as with the
-    /// keyboard setting that a new user has; buttons, sliders and pop-ups are reached by the mouse.
+    /// keyboard setting that a new user has; buttons, sliders and pop-ups are reached by the mouse. Where a view
+    /// around it would refuse it a click's keyboard, Tab passes it by too.
     virtual bool canBecomeKeyView() const;
     /// Whether a click may make `responder`, which is this view or lies in it, the first responder.
     virtual bool validateProposedFirstResponder(const Responder& responder, const Event& event) const;

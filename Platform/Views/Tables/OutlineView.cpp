@@ -273,6 +273,10 @@ void OutlineView::mouseDown(const Event& event)
 
 void OutlineView::keyDown(const Event& event)
 {
+    if (!isEnabled()) {
+        TableView::keyDown(event);
+        return;
+    }
     if (event.keyCharacter() == KeyCharacter::RightArrow)
         expandItem(itemAtRow(selectedRow()));
     else if (event.keyCharacter() == KeyCharacter::LeftArrow)

@@ -301,6 +301,15 @@ void TableView::setEnabled(bool enabled)
     if (std::exchange(mEnabled, enabled) == enabled)
         return;
     setNeedsDisplay();
+    Window* shown = enabled ? nullptr : window();
+    const auto* first = shown ? dynamic_cast<const View*>(shown->firstResponder()) : nullptr;
+    if (first && first->isDescendantOf(this))
+        shown->makeFirstResponder(nullptr);
+}
+
+bool TableView::validateProposedFirstResponder(const Responder& responder, const Event& event) const
+{
+    return mEnabled && View::validateProposedFirstResponder(responder, event);
 }
 
 bool TableView::exposesBinding(ViewBinding binding) const
@@ -547,6 +556,10 @@ void TableView::mouseUp(const Event&)
 
 void TableView::keyDown(const Event& event)
 {
+    if (!mEnabled) {
+        View::keyDown(event);
+        return;
+    }
     const int count = numberOfRows();
     const int first = mSelection.empty() ? count : *mSelection.begin();
     const int last = mSelection.empty() ? -1 : *mSelection.rbegin();

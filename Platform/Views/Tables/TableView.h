@@ -148,7 +148,8 @@ public:
     void sizeToFit();
 
     /// As a control's. A disabled table takes no mouse, in its cells neither, and draws its texts in the disabled text
-    /// colour and its selection muted.
+    /// colour and its selection muted. It gives up the keyboard, it or the cell that has it, and takes it by no click
+    /// and no Tab.
     bool isEnabled() const { return mEnabled; }
     virtual void setEnabled(bool enabled);
     bool exposesBinding(ViewBinding binding) const override;
@@ -168,7 +169,8 @@ public:
     double desiredHeightForWidth(double) const override;
     void drawRect(const Rect& dirtyRect) override;
     View* hitTest(Point point) override;
-    bool acceptsFirstResponder() const override { return true; }
+    bool acceptsFirstResponder() const override { return mEnabled; }
+    bool validateProposedFirstResponder(const Responder& responder, const Event& event) const override;
     /// A click gives it the keyboard, for the arrow keys, even in a panel that becomes key only if needed.
     bool needsPanelToBecomeKey() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }

@@ -3,6 +3,7 @@
 #include "Platform/Views/Panel.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -48,6 +49,14 @@ void Selector::performAction()
 {
     if (isEnabled())
         showFlyout();
+}
+
+void Selector::disable()
+{
+    const auto alive = livenessToken();
+    CallAdapter::disable();
+    if (alive && mView)
+        DisabledLook::giveUpKeyboard(*mView);
 }
 
 void Selector::setImageFromBuffer(const DataBinding::MemoryBuffer& buffer)

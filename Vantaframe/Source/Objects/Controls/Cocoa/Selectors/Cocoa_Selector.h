@@ -13,6 +13,8 @@ public:
 
     /// A click, which only opens the palette of an enabled selector.
     void performAction() override;
+    /// The view gives up the keyboard.
+    void disable() override;
     void setImageFromBuffer(const DataBinding::MemoryBuffer& buffer) override;
     void showFlyout() override;
     void hideFlyout() override;

@@ -79,6 +79,12 @@ public:
     }
 
     bool acceptsFirstResponder() const override { return mEnabled && Base::acceptsFirstResponder(); }
+    /// Nor do its subviews take the keyboard, by a click or by Tab.
+    bool validateProposedFirstResponder(
+        const Platform::Responder& responder, const Platform::Event& event) const override
+    {
+        return mEnabled && Base::validateProposedFirstResponder(responder, event);
+    }
 
     void mouseDown(const Platform::Event& event) override
     {

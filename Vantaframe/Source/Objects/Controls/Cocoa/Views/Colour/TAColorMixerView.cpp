@@ -50,7 +50,8 @@ void TAColorMixerView::mouseEntered(const Event& event)
     if (Platform::Window* window = this->window()) {
         mWasAcceptingMouseEvents = window->acceptsMouseMovedEvents();
         window->setAcceptsMouseMovedEvents(true);
-        window->makeFirstResponder(this);
+        if (isEnabled())
+            window->makeFirstResponder(this);
     }
     report(&TAColorMixerDelegate::colorMixerMouseEntered, event);
     Platform::Cursor::currentCursor().push();

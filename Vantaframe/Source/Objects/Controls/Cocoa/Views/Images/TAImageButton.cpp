@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Context.h"
 #include "Platform/Graphics/Image.h"
 #include "Platform/Views/Menus/Menu.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
@@ -51,6 +52,13 @@ Platform::Size TAImageButton::size() const
     if (!mFrameworkObject)
         return {};
     return Platform::Size(Framework::orZero(mFrameworkObject->Width()), Framework::orZero(mFrameworkObject->Height()));
+}
+
+void TAImageButton::setEnabled(bool enabled)
+{
+    mEnabled = enabled;
+    if (!enabled)
+        DisabledLook::giveUpKeyboard(*this);
 }
 
 bool TAImageButton::exposesBinding(Platform::ViewBinding binding) const

@@ -55,7 +55,8 @@ public:
     void setDelegate(const std::shared_ptr<TAImageButtonDelegate>& delegate) { mDelegate = delegate; }
 
     bool isEnabled() const { return mEnabled; }
-    void setEnabled(bool enabled) { mEnabled = enabled; }
+    /// Disabled, it gives up the keyboard.
+    void setEnabled(bool enabled);
     /// The colours of the disclosure triangle.
     void setActiveFillColor(const Platform::Color& color) { mActiveFillColor = color; }
     void setActiveOutlineColor(const Platform::Color& color) { mActiveOutlineColor = color; }

@@ -161,6 +161,13 @@ void TALibraryView::setEnabled(bool enabled)
 {
     mEnabled = enabled;
     setSubviewsAlphaValue(enabled ? 1 : DisabledLook::kDisabledAlpha);
+    if (!enabled)
+        DisabledLook::giveUpKeyboard(*this);
+}
+
+bool TALibraryView::validateProposedFirstResponder(const Responder& responder, const Event& event) const
+{
+    return mEnabled && View::validateProposedFirstResponder(responder, event);
 }
 
 void TALibraryView::drawRect(const Rect& dirtyRect)

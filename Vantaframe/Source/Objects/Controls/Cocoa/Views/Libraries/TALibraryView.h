@@ -117,8 +117,11 @@ public:
     void setDisplayAsList(bool list) { mDisplayAsList = list; }
     /// A disabled view takes no mouse events from its items.
     bool isEnabled() const { return mEnabled; }
-    /// Disabled, the header and the items fade over the view's background.
+    /// Disabled, the header and the items fade over the view's background, and the items give up the keyboard and
+    /// take it neither by a click nor by Tab.
     void setEnabled(bool enabled);
+    bool validateProposedFirstResponder(
+        const Platform::Responder& responder, const Platform::Event& event) const override;
 
     // The kinds of drag that the view takes; empty for none.
     const std::string& primaryPasteboardType() const { return mPrimaryPasteboardType; }

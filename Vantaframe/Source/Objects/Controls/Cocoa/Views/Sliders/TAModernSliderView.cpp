@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/ValueRange.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Sliders/TAPopupPanel.h"
 
 #include <utility>
@@ -111,8 +112,10 @@ void TAModernSliderView::setEnabled(bool enabled)
     setNeedsDisplay();
     if (const auto listener = delegate())
         listener->setModernSliderEnabled(enabled);
-    if (!enabled)
+    if (!enabled) {
         cancelPress();
+        DisabledLook::giveUpKeyboard(*this);
+    }
 }
 
 void TAModernSliderView::setTitle(const String& title)

@@ -71,7 +71,7 @@ public:
     void setTitle(const Platform::String& title);
 
     bool exposesBinding(Platform::ViewBinding) const override { return true; }
-    bool acceptsFirstResponder() const override { return true; }
+    bool acceptsFirstResponder() const override { return mEnabled; }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     void drawRect(const Platform::Rect& dirtyRect) override;
