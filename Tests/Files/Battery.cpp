@@ -1,0 +1,288 @@
+#include "Tests/Files/Battery.h"
+
+#include "DataBinding/Client/PresetsSerializer.h"
+#include "Platform/Foundation/File.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Public/ISCKManager.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// What the gallery, a few files and a row may take, in kilobytes. The sanitizers take about three times as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kLargestPeak = 3L << 20;
+#else
+constexpr long kLargestPeak = 1L << 20;
+#endif
+/// No file that a run leaves may be larger than this, or than four times the largest file before it.
+constexpr std::size_t kSmallestGrowthBound = 1 << 20;
+
+constexpr std::string_view kPresets = R"(<presets ID="Pen">
+    <preset-format><datasource name="pen-scale"/></preset-format>
+    <preset-list><preset name="Light"><datasource name="pen-scale">0.25</datasource></preset></preset-list>
+</presets>)";
+
+Entry entryAt(const fs::path& path)
+{
+    const fs::file_status status = fs::symlink_status(path);
+    switch (status.type()) {
+    case fs::file_type::symlink:
+        return {Entry::Type::Link, fs::read_symlink(path).string()};
+    case fs::file_type::directory:
+        return {Entry::Type::Folder, {}};
+    case fs::file_type::regular:
+        return {Entry::Type::File, Platform::readFile(path.string(), std::size_t{1} << 30).bytes};
+    default:
+        return {Entry::Type::Other, {}};
+    }
+}
+
+/// A folder as a user has it after one run of the gallery, made once for all rows.
+const TemporaryFolder& usedFolder()
+{
+    static const TemporaryFolder folder;
+    static bool made = false;
+    if (std::exchange(made, true))
+        return folder;
+
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    folder.write("Presets/Pen.xml", kPresets);
+    folder.makeFolder("Keys");
+    {
+        Example::Gallery gallery(folder.path());
+        gallery.host().addSource("battery-setting", std::string("first"), true);
+        Framework::LayoutManager::instance()->saveLayout(L"Mine.xml", L"Mine");
+        gallery.framework().SCKManager()->SaveSet(TVXStringUTF8(folder.path("Keys/Mine.keys")));
+    }
+    for (const char* name : {"Layouts/Layout.xml", "Layouts/Mine.xml", "Settings.xml", "Keys/Mine.keys"})
+        EXPECT_TRUE(folder.exists(name)) << name;
+    return folder;
+}
+
+std::string describe(const Entry& entry)
+{
+    constexpr std::size_t kShown = 60;
+    switch (entry.type) {
+    case Entry::Type::File:
+        return "a file of " + std::to_string(entry.bytes.size()) + " bytes: " + entry.bytes.substr(0, kShown);
+    case Entry::Type::Link:
+        return "a link to " + entry.bytes;
+    case Entry::Type::Folder:
+        return "a folder";
+    case Entry::Type::Other:
+        break;
+    }
+    return "something that is no file";
+}
+
+/// An earlier entry kept aside: under its own name and a suffix, as "Layout.xml.unreadable".
+bool isKeptAside(const std::string& name, const Entry& earlier, const Snapshot& before, const Snapshot& after)
+{
+    return std::ranges::any_of(after, [&](const auto& entry) {
+        return entry.first.starts_with(name + '.') && !before.contains(entry.first) && entry.second == earlier;
+    });
+}
+
+/// A file that may change is replaced by a regular file, never by a link.
+void expectNothingLost(
+    const Snapshot& before, const Snapshot& after, const std::function<bool(const std::string&)>& mayChange)
+{
+    for (const auto& [name, earlier] : before) {
+        const auto now = after.find(name);
+        if (now != after.end() && now->second == earlier)
+            continue;
+        if (mayChange(name) && now != after.end() && now->second.type == Entry::Type::File)
+            continue;
+        EXPECT_TRUE(isKeptAside(name, earlier, before, after))
+            << name << ", " << describe(earlier) << ", is now "
+            << (now == after.end() ? std::string("gone") : describe(now->second));
+    }
+}
+
+/// Whatever is new in the user's folder is a file that is saved there, a folder for one, or a file kept aside.
+void expectNothingLeftOver(const Snapshot& before, const Snapshot& after)
+{
+    for (const auto& [name, entry] : after) {
+        if (before.contains(name))
+            continue;
+        const bool isAside = std::ranges::any_of(before, [&](const auto& earlier) {
+            return name.starts_with(earlier.first + '.') && isKeptAside(earlier.first, earlier.second, before, after);
+        });
+        EXPECT_TRUE(isAside || name.find(".saving") == std::string::npos) << name << " is left: " << describe(entry);
+    }
+}
+
+void expectBounded(const Snapshot& before, const Snapshot& after)
+{
+    std::size_t largest = 0;
+    for (const auto& [name, entry] : before)
+        largest = std::max(largest, entry.bytes.size());
+    const std::size_t bound = std::max(kSmallestGrowthBound, 4 * largest);
+    for (const auto& [name, entry] : after)
+        EXPECT_LE(entry.bytes.size(), bound) << name;
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LE(usage.ru_maxrss, kLargestPeak) << "kilobytes at the peak";
+}
+
+void expectTold(const std::vector<std::string>& lines, const Row& row, const Run& run)
+{
+    if (row.reason.empty()) {
+        EXPECT_THAT(lines, testing::IsEmpty());
+        return;
+    }
+    const std::string named = run.user(row.names.value_or(kind(row.kind).file));
+    ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+    EXPECT_THAT(lines.front(), testing::HasSubstr(named));
+    EXPECT_THAT(lines.front(), testing::HasSubstr(row.reason));
+}
+
+} // namespace
+
+Snapshot snapshot(const std::string& folder, const std::string& skip)
+{
+    Snapshot entries;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const std::string name = it->path().string().substr(folder.size());
+        if (!skip.empty() && (name == skip || name.starts_with(skip + '/'))) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        entries[name] = entryAt(it->path());
+    }
+    return entries;
+}
+
+Run::Run() = default;
+
+Run::~Run()
+{
+    mGallery.reset();
+    held.clear();
+    // A folder made read-only must be emptied all the same.
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(mRoot.path(), ignored)) {
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+}
+
+void Run::setUp()
+{
+    const std::string& used = usedFolder().path();
+    fs::create_directories(user());
+    fs::copy(used, user(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::create_directories(outside());
+}
+
+std::string Run::writeOutside(const std::string& name, std::string_view bytes) const
+{
+    return mRoot.write("Outside/" + name, bytes);
+}
+
+void Run::start()
+{
+    mGallery = std::make_unique<Example::Gallery>(user());
+}
+
+void Run::quit()
+{
+    mGallery.reset();
+    Framework::PresetsSerializer::FinalizeInstances();
+}
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.kind << ", " << row.attack;
+}
+
+std::string rowName(const testing::TestParamInfo<Row>& info)
+{
+    std::string name;
+    bool startsWord = true;
+    for (const char character : info.param.kind + ' ' + info.param.attack) {
+        if (!std::isalnum(static_cast<unsigned char>(character))) {
+            startsWord = true;
+            continue;
+        }
+        name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(character))) : character;
+        startsWord = false;
+    }
+    return name;
+}
+
+TEST_P(HostileFilesTest, KeepsItsPromises)
+{
+    const Row& row = GetParam();
+    const Kind& fileKind = kind(row.kind);
+    const Attack& hostile = attack(row.attack);
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+
+    Battery::Run run;
+    if (!hostile.userFolder.empty())
+        run.nameUserFolder(hostile.userFolder);
+    run.setUp();
+    if (hostile.plant)
+        hostile.plant(run, fileKind);
+    const Snapshot before = snapshot(run.user());
+    const Snapshot outsideBefore = run.outsideSnapshot();
+
+    run.start();
+    if (fileKind.read)
+        fileKind.read(run);
+    if (fileKind.change)
+        fileKind.change(run);
+    if (fileKind.save) {
+        const std::shared_ptr<void> condition = hostile.whileSaving ? hostile.whileSaving(run, fileKind) : nullptr;
+        fileKind.save(run);
+    }
+    // Right after the save only its own file may have changed; at the quit, every file that was sound before.
+    const Snapshot sound = snapshot(usedFolder().path());
+    const auto wasSound = [&](const std::string& name) {
+        return sound.contains(name) && before.at(name) == sound.at(name);
+    };
+    const Snapshot saved = snapshot(run.user());
+    // Else a save that writes nothing would keep every promise.
+    if (fileKind.save && !hostile.plant && !hostile.whileSaving && hostile.userFolder.empty()) {
+        EXPECT_NE(saved.at(fileKind.file), before.at(fileKind.file)) << "The change is not saved";
+    }
+    {
+        SCOPED_TRACE("after the save");
+        expectNothingLost(before, saved, [&](const std::string& name) {
+            return hostile.saveGoesThrough && name == fileKind.file && wasSound(name);
+        });
+    }
+    run.quit();
+    run.held.clear();
+
+    const Snapshot after = snapshot(run.user());
+    expectTold(takeLog(), row, run);
+    {
+        SCOPED_TRACE("after the quit");
+        expectNothingLost(
+            before, after, [&](const std::string& name) { return !hostile.nothingSaved && wasSound(name); });
+    }
+    if (hostile.nothingSaved) {
+        EXPECT_EQ(after, before);
+    }
+    expectNothingLeftOver(before, after);
+    expectBounded(before, after);
+    EXPECT_EQ(run.outsideSnapshot(), outsideBefore);
+}
+
+} // namespace Tavon::Ardenix::Testing::Battery

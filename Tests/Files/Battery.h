@@ -1,0 +1,135 @@
+// One battery of hostile files for every file that the library and the gallery's host read or write: a table of file
+// kinds, a table of attacks, and rows that pair them, each run checking the same four promises.
+//
+// - Bounded: the run ends, no file grows past a small multiple of what the folders held, and the memory stays within a
+//   bound.
+// - Told: exactly one line, which names the file and the reason the row expects; a row that expects no reason, none.
+// - Nothing lost: every file, link and folder that was there before the run is there afterwards, byte for byte, or
+//   kept aside under its name with a suffix that says why; only the file that the row saves may change, and only when
+//   the attack lets the save go through. No temporary file of a save is left.
+// - Nothing outside: nothing beside the user's folder is written, or added, or removed.
+//
+// A new kind is one entry of kinds(), a new attack one of attacks(), and a new case one row. Rows may stand in any file
+// of this folder: each INSTANTIATE_TEST_SUITE_P of HostileFilesTest adds its table.
+#pragma once
+
+#include "Examples/Gallery/Gallery.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+/// What a folder holds, by names relative to it. Links are not followed.
+struct Entry {
+    enum class Type { File, Link, Folder, Other };
+    Type type = Type::Other;
+    /// A file's bytes, or a link's target.
+    std::string bytes;
+
+    bool operator==(const Entry&) const = default;
+};
+using Snapshot = std::map<std::string, Entry>;
+
+/// Everything below `folder`, which ends in '/'; `skip` is a name below it that is left out with all it holds.
+Snapshot snapshot(const std::string& folder, const std::string& skip = {});
+
+/// A user's folder in the state the gallery leaves it after a first run (a layout, a named layout, settings, presets
+/// and a key set), next to folders that belong to nobody, and the gallery run on it.
+class Run {
+public:
+    Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run();
+
+    /// Names the user's folder, before setUp(); "User" unless an attack gives another name.
+    void nameUserFolder(const std::string& name) { mUserName = name; }
+    /// Fills the user's folder.
+    void setUp();
+
+    /// The full path of a name in the user's folder, and of one beside it.
+    std::string user(const std::string& name = {}) const { return mRoot.path(mUserName + '/' + name); }
+    std::string outside(const std::string& name = {}) const { return mRoot.path("Outside/" + name); }
+    /// Writes a file beside the user's folder (making its folders), and returns its path.
+    std::string writeOutside(const std::string& name, std::string_view bytes) const;
+    /// Everything but the user's folder.
+    Snapshot outsideSnapshot() const { return snapshot(mRoot.path(), mUserName); }
+
+    void start();
+    void quit();
+    Example::Gallery& gallery() { return *mGallery; }
+
+    /// What an attack holds until the run ends, such as another program.
+    std::vector<std::shared_ptr<void>> held;
+
+private:
+    TemporaryFolder mRoot;
+    std::string mUserName = "User";
+    std::unique_ptr<Example::Gallery> mGallery;
+};
+
+/// A kind of file: where it stands in the user's folder, how the gallery reads it, and, for a file that is written,
+/// what changes it and what saves it.
+struct Kind {
+    std::string name;
+    /// Relative to the user's folder.
+    std::string file;
+    /// After the start, whatever reads the file that the start has not read already; may be empty.
+    std::function<void(Run&)> read;
+    /// Makes a change that the save will write; may be empty.
+    std::function<void(Run&)> change;
+    /// Writes the file; empty for a file that is only read.
+    std::function<void(Run&)> save;
+};
+
+struct Attack {
+    std::string name;
+    /// The name of the user's folder, when the attack is that name.
+    std::string userFolder;
+    /// Before the start: puts the hostile file, link or folder in place.
+    std::function<void(Run&, const Kind&)> plant;
+    /// Held while the kind saves: a full disk, a folder that cannot be written.
+    std::function<std::shared_ptr<void>(Run&, const Kind&)> whileSaving;
+    /// Whether the kind's own file may hold the change afterwards.
+    bool saveGoesThrough = true;
+    /// Whether nothing at all in the user's folder may change.
+    bool nothingSaved = false;
+};
+
+const Kind& kind(const std::string& name);
+const Attack& attack(const std::string& name);
+
+struct Row {
+    Row(std::string kindName, std::string attackName, std::string lineReason,
+        std::optional<std::string> namedFile = std::nullopt)
+        : kind(std::move(kindName))
+        , attack(std::move(attackName))
+        , reason(std::move(lineReason))
+        , names(std::move(namedFile))
+    {
+    }
+
+    std::string kind;
+    std::string attack;
+    /// What the one line must say besides the file's name: its reason. Empty when no line is expected.
+    std::string reason;
+    /// What the line must name, relative to the user's folder; the kind's file when empty.
+    std::optional<std::string> names;
+};
+
+/// Rows print as "layout, full disk".
+void PrintTo(const Row& row, std::ostream* out);
+/// "LayoutFullDisk", for the test's name.
+std::string rowName(const testing::TestParamInfo<Row>& info);
+
+class HostileFilesTest : public testing::TestWithParam<Row> {};
+
+} // namespace Tavon::Ardenix::Testing::Battery
