@@ -110,6 +110,63 @@ TEST_F(XmlTest, APipeAHugeFileAndOverlongNamesOrValuesAreRefusedWithALine)
     EXPECT_FALSE(document.loadFromMemory("<a>" + megabyte + "x</a>"));
 }
 
+std::string nested(std::size_t depth, const std::string& inside = {})
+{
+    std::string text;
+    for (std::size_t level = 0; level < depth; ++level)
+        text += "<a>";
+    text += inside;
+    for (std::size_t level = 0; level < depth; ++level)
+        text += "</a>";
+    return text;
+}
+
+TEST_F(XmlTest, AFileThatNestsTooDeeplyOrHoldsTooMuchIsRefusedWithALine)
+{
+    std::string wide = "<a>";
+    for (int element = 1; element < 250'000; ++element)
+        wide += "<b/>";
+    std::string attributes = "<a>";
+    for (int element = 0; element < 100'001; ++element)
+        attributes += R"(<b a="" b="" c="" d="" e="" f="" g="" h="" i="" j=""/>)";
+    const std::pair<std::string, std::string> refused[] = {
+        {userFiles.write("deep.xml", nested(4097)), "(line 1: its elements nest more than 4096 deep)"},
+        {userFiles.write("wide.xml", wide + "<b/></a>"), "(line 1: it holds more than 250000 elements)"},
+        {userFiles.write("attributes.xml", attributes + "</a>"), "(line 1: it holds more than 1000000 attributes)"},
+    };
+    for (const auto& [path, reason] : refused) {
+        EXPECT_FALSE(document.load(path)) << path;
+        EXPECT_THAT(Testing::takeLog(), ElementsAre(AllOf(HasSubstr(path), HasSubstr(reason))));
+    }
+    EXPECT_FALSE(document.loadFromMemory(nested(4097)));
+
+    // Up to the bounds all is read.
+    ASSERT_TRUE(document.load(userFiles.write("deep.xml", nested(4096, "end"))));
+    const Node* inner = document.root();
+    while (!inner->mChildren.empty())
+        inner = inner->mChildren.begin()->get();
+    EXPECT_EQ(inner->mNodeValue, "end");
+    EXPECT_TRUE(document.load(userFiles.write("wide.xml", wide + "</a>")));
+}
+
+TEST_F(XmlTest, ADeepTreeIsWrittenInTimeAndRoomLinearInItsSize)
+{
+    ASSERT_TRUE(document.loadFromMemory(nested(4096, "end")));
+    const std::string path = userFiles.path("deep.xml");
+    ASSERT_TRUE(document.save(path));
+
+    // Each element takes a line of its own at either end, indented by no more than 32 tabs.
+    const std::string text = userFiles.read("deep.xml");
+    EXPECT_LT(text.size(), 4096u * 2 * (32 + 6));
+    EXPECT_THAT(text, HasSubstr("\n" + std::string(32, '\t') + "<a>\n" + std::string(32, '\t') + "<a>"));
+
+    Document copy;
+    ASSERT_TRUE(copy.load(path));
+    std::string again;
+    copy.saveToMemory(again);
+    EXPECT_EQ(again, text);
+}
+
 TEST_F(XmlTest, ATextInMemoryMustBeCompleteOrEmpty)
 {
     EXPECT_FALSE(document.loadFromMemory("<a><b><c>"));

@@ -68,6 +68,41 @@ TEST_F(ExampleHostTest, UnreadableSettingsAreKeptAsideAndStartAfresh)
     EXPECT_THAT(userFiles.read("Settings.xml"), ::testing::HasSubstr(">14<"));
 }
 
+TEST_F(ExampleHostTest, DeepSettingsAreKeptWholeOrAsideAndNeverGrowAtTheQuit)
+{
+    const auto deepSettings = [](int depth) {
+        std::string text = "<settings><datasource name='size'>12</datasource>";
+        for (int level = 0; level < depth; ++level)
+            text += "<a>";
+        for (int level = 0; level < depth; ++level)
+            text += "</a>";
+        return text + "</settings>";
+    };
+
+    // What the host does not know of is kept, and written no larger than the square of its depth would make it.
+    userFiles.write("Settings.xml", deepSettings(4000));
+    {
+        Example::Host next(uiFiles.path(), userFiles.path());
+        EXPECT_EQ(next.addSource("size", 14, true).getValue(), 12);
+    }
+    gpAppServices = &host;
+    const std::string written = userFiles.read("Settings.xml");
+    EXPECT_LT(written.size(), 4000u * 2 * (32 + 6));
+    // The declaration, two tags each for the root and the setting, and the innermost element empty.
+    EXPECT_EQ(std::ranges::count(written, '<'), 1 + 2 * 2 + 2 * 4000 - 1);
+
+    const std::string tooDeep = deepSettings(50'000);
+    userFiles.write("Settings.xml", tooDeep);
+    {
+        Example::Host next(uiFiles.path(), userFiles.path());
+        EXPECT_TRUE(logged("nest more than 4096 deep), and start afresh. The file is kept as"));
+        next.addSource("size", 14, true);
+    }
+    gpAppServices = &host;
+    EXPECT_EQ(userFiles.read("Settings.xml.unreadable"), tooDeep);
+    EXPECT_THAT(userFiles.read("Settings.xml"), ::testing::HasSubstr(">14<"));
+}
+
 TEST_F(ExampleHostTest, EventsConnectToRespondersByName)
 {
     EventClick click;

@@ -12,6 +12,7 @@ namespace Tavon::Ardenix::Testing {
 namespace {
 
 using Framework::PresetsSerializer;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -164,6 +165,33 @@ TEST_F(PresetsTest, MissingOrMalformedFileHasNoPresetsAndIsNeverWritten)
     EXPECT_TRUE(logged("Brush.xml"));
     EXPECT_EQ(userFiles.read(kBrushFile), truncated);
     EXPECT_FALSE(std::filesystem::exists("Missing.xml"));
+}
+
+TEST_F(PresetsTest, ADeepFileIsSavedNoLargerThanItsDepthOrLeftWhole)
+{
+    const auto deepPresets = [](int depth) {
+        std::string text(kBrushPresets.substr(0, kBrushPresets.rfind("</presets>")));
+        for (int level = 0; level < depth; ++level)
+            text += "<a>";
+        for (int level = 0; level < depth; ++level)
+            text += "</a>";
+        return text + "</presets>";
+    };
+
+    userFiles.write(kBrushFile, deepPresets(4000));
+    brush().AddNamedPreset(L"Mine");
+    const std::string saved = userFiles.read(kBrushFile);
+    EXPECT_LT(saved.size(), 4000u * 2 * (32 + 6) + kBrushPresets.size() * 2);
+    EXPECT_THAT(savedNames(), ElementsAre(L"Hard", L"Wash", L"Broken", L"Mine"));
+    PresetsSerializer::FinalizeInstances();
+
+    const std::string tooDeep = deepPresets(10'000);
+    userFiles.write(kBrushFile, tooDeep);
+    brush().AddNamedPreset(L"Mine");
+    EXPECT_THAT(presetNames(brush()), IsEmpty());
+    PresetsSerializer::FinalizeInstances();
+    EXPECT_THAT(takeLog(), ElementsAre(AllOf(HasSubstr(kBrushFile), HasSubstr("nest more than 4096 deep"))));
+    EXPECT_EQ(userFiles.read(kBrushFile), tooDeep);
 }
 
 TEST_F(PresetsTest, ChangeThatCannotBeSavedIsLoggedAndGoesOutWithTheNextSave)

@@ -21,7 +21,8 @@ using TextCallback = void (*)(void* userData, const char* characters, int length
 
 /// Reads a file. False, silently, if the host says that it does not exist. False, with one line in the log, if it is
 /// no regular file, larger than 32 MB, unreadable or not well-formed, or if a name in it is longer than 1 KB or a value
-/// or a text longer than 1 MB; the callbacks have then run up to the fault. A caller that gives `fault` is told what
+/// or a text longer than 1 MB, if its elements nest more than 4096 deep, or if it holds more than 250,000 elements or
+/// 1,000,000 attributes; the callbacks have then run up to the fault. A caller that gives `fault` is told what
 /// the fault is there instead of the log, so that it can say in one line what it does about it.
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
     void* userData, std::string* fault = nullptr);

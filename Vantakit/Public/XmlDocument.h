@@ -96,7 +96,8 @@ public:
     Node() = default;
     explicit Node(const std::string& name);
 
-    /// Writes the element on a new line, indented by `depth` tabs. Control characters that XML forbids are left out.
+    /// Writes the element on a new line, indented by `depth` tabs but never more than 32. Control characters that XML
+    /// forbids are left out.
     void write(std::ostream& out, unsigned long depth) const;
 
     /// The element's text as a value. A text that is no `T` raises the conversion's error.

@@ -18,6 +18,12 @@ constexpr std::size_t kLargestFile = 32 << 20;
 constexpr std::size_t kLongestName = 1 << 10;
 /// For an attribute's value, and for a run of text between two tags.
 constexpr std::size_t kLongestValue = 1 << 20;
+/// Far deeper than any file of the framework nests, and above the objects' own bound, so that a UI file that nests too
+/// deeply is told by the builder, which names the object. What reads a tree keeps within it.
+constexpr std::size_t kDeepestNesting = 4096;
+/// So that what a reader builds of a file stays within a few hundred MB.
+constexpr std::size_t kMostElements = 250'000;
+constexpr std::size_t kMostAttributes = 1'000'000;
 
 struct Entity {
     std::string_view name;
@@ -81,10 +87,15 @@ private:
         XML_SetUserData(mParser, callbacks.userData);
     }
 
-    /// Stops at a name or a value too long for anything that the framework reads.
+    /// Stops at a name or a value too long for anything that the framework reads, and at a file that nests too deeply
+    /// or holds too much.
     bool isWithinLimits(const char* name, const char** attributes)
     {
         mTextRun = 0;
+        if (++mDepth > kDeepestNesting)
+            return stop("its elements nest more than " + std::to_string(kDeepestNesting) + " deep");
+        if (++mElements > kMostElements)
+            return stop("it holds more than " + std::to_string(kMostElements) + " elements");
         if (std::strlen(name) > kLongestName)
             return stop("an element's name is longer than " + std::to_string(kLongestName) + " bytes");
         for (const char** attribute = attributes; *attribute; attribute += 2) {
@@ -92,6 +103,8 @@ private:
                 return stop("an attribute's name is longer than " + std::to_string(kLongestName) + " bytes");
             if (std::strlen(attribute[1]) > kLongestValue)
                 return stop("the value of \"" + std::string(attribute[0]) + "\" is longer than 1 MB");
+            if (++mAttributes > kMostAttributes)
+                return stop("it holds more than " + std::to_string(kMostAttributes) + " attributes");
         }
         return true;
     }
@@ -99,6 +112,8 @@ private:
     bool isWithinLimits(const char*)
     {
         mTextRun = 0;
+        // A caller's parser may take a text in pieces, each a read of its own.
+        mDepth -= mDepth > 0 ? 1 : 0;
         return true;
     }
 
@@ -137,6 +152,9 @@ private:
     std::exception_ptr mException;
     std::string mFault;
     std::size_t mTextRun = 0;
+    std::size_t mDepth = 0;
+    std::size_t mElements = 0;
+    std::size_t mAttributes = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Utility::XML {
 
@@ -216,22 +217,46 @@ Node::Node(const std::string& name)
 
 void Node::write(std::ostream& out, unsigned long depth) const
 {
-    const std::string newLine = '\n' + std::string(depth, '\t');
-    const std::string name = writable(mNodeName);
-    const std::string text = writable(toSafeXML(mNodeValue));
+    // Without recursion, since a tree read from a file may nest deeper than the stack; and indented no further than a
+    // file of ours nests, so that a deep tree does not make a file as large as the square of its depth.
+    static constexpr unsigned long kDeepestIndent = 32;
+    const auto newLine = [&out](unsigned long level) {
+        out << '\n' << std::string(std::min(level, kDeepestIndent), '\t');
+    };
 
-    out << newLine << '<' << name;
-    mAttributes.write(out);
-    if (mChildren.empty() && text.empty()) {
-        out << " />";
-        return;
+    struct Open {
+        const Node* node;
+        unsigned long depth;
+        std::size_t nextChild = 0;
+    };
+    std::vector<Open> open;
+    const auto start = [&](const Node& node, unsigned long level) {
+        const std::string text = writable(toSafeXML(node.mNodeValue));
+        newLine(level);
+        out << '<' << writable(node.mNodeName);
+        node.mAttributes.write(out);
+        if (node.mChildren.empty() && text.empty())
+            out << " />";
+        else if (node.mChildren.empty())
+            out << '>' << text << "</" << writable(node.mNodeName) << '>';
+        else {
+            out << '>' << text;
+            open.push_back({&node, level});
+        }
+    };
+
+    start(*this, depth);
+    while (!open.empty()) {
+        Open& element = open.back();
+        if (element.nextChild < element.node->mChildren.size()) {
+            const Node& child = **std::next(element.node->mChildren.begin(), element.nextChild++);
+            start(child, element.depth + 1);
+            continue;
+        }
+        newLine(element.depth);
+        out << "</" << writable(element.node->mNodeName) << '>';
+        open.pop_back();
     }
-    out << '>' << text;
-    if (!mChildren.empty()) {
-        mChildren.write(out, depth + 1);
-        out << newLine;
-    }
-    out << "</" << name << '>';
 }
 
 void Node::processXMLString(std::string& text, bool toSafe)
