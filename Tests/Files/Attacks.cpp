@@ -1,6 +1,8 @@
 // What a hostile or unlucky user's folder does to a file.
 #include "Tests/Files/Battery.h"
 
+#include "Platform/Foundation/File.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -38,6 +40,35 @@ private:
     void (*mUsualHandler)(int) = nullptr;
 };
 
+/// Puts the text in the kind's place.
+void plant(Run& run, const Kind& kind, const std::string& text)
+{
+    const fs::path path = run.user(kind.file);
+    fs::create_directories(path.parent_path());
+    if (!Platform::replaceFile(path.string(), text))
+        throw std::runtime_error("Cannot plant " + path.string());
+}
+
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string all;
+    all.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+/// An attack that only puts a file in the kind's place.
+Attack planting(std::string name, std::function<std::string()> text)
+{
+    return {.name = std::move(name),
+        .userFolder = {},
+        .plant = [text = std::move(text)](Run& run, const Kind& kind) { plant(run, kind, text()); },
+        .whileSaving = {},
+        .saveGoesThrough = true,
+        .nothingSaved = false};
+}
+
 const std::vector<Attack>& attacks()
 {
     static const std::vector<Attack> all{
@@ -55,6 +86,15 @@ const std::vector<Attack>& attacks()
             },
             .saveGoesThrough = false,
             .nothingSaved = false},
+        // What no reader of XML may take, whatever the kind.
+        planting("deep", [] { return "<x>" + repeated("<a>", 5000) + repeated("</a>", 5000) + "</x>"; }),
+        planting("wide", [] { return "<x>" + repeated("<a/>", 250'000) + "</x>"; }),
+        planting("huge count",
+            [] {
+                return "<x>" + repeated(R"(<a a="" b="" c="" d="" e="" f="" g="" h="" i="" j=""/>)", 100'001) + "</x>";
+            }),
+        planting("long token", [] { return R"(<x v=")" + std::string((1 << 20) + 1, 'v') + R"("/>)"; }),
+        planting("huge size", [] { return "<x>" + std::string(32 << 20, ' ') + "</x>"; }),
     };
     return all;
 }

@@ -3,8 +3,10 @@
 #include "Tests/Files/Battery.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Public/KeyCodes.h"
+#include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,23 @@ const std::vector<Kind>& kinds()
             .read = [](Run& run) { keys(run).OpenSet(run.user("Keys/Mine.keys"), "Mine"); },
             .change = [](Run& run) { keys(run).UpdateSCK(Framework::KeyCodes::kCommand | 'j', "Battery"); },
             .save = [](Run& run) { keys(run).SaveSet(run.user("Keys/Mine.keys")); }},
+        // Files that are only read.
+        {.name = "theme",
+            .file = "UI/Themes/Mine.xml",
+            // The start has read the themes already, with the first object that it built.
+            .read = [](Run&) { Framework::ControlThemeSet::instance()->find("mine"); },
+            .change = {},
+            .save = {}},
+        {.name = "UI file",
+            .file = "Mine.xml",
+            .read = [](Run& run) { run.gallery().showUI(run.user("Mine.xml")); },
+            .change = {},
+            .save = {}},
+        {.name = "string table",
+            .file = "Strings.xml",
+            .read = [](Run& run) { Utility::String::Table().load(run.user("Strings.xml"), false, false); },
+            .change = {},
+            .save = {}},
     };
     return all;
 }

@@ -109,8 +109,11 @@ const ControlTheme* ControlThemeSet::find(const std::string& name) const
 
 void ControlThemeSet::load()
 {
-    for (const auto& folder : {_AppServices()->uiFolder(), _AppServices()->userUiFolder()}) {
-        for (const auto& file : xmlFilesIn(folder + L"/Themes"))
+    for (std::wstring folder : {_AppServices()->uiFolder(), _AppServices()->userUiFolder()}) {
+        // So that a line names the file as it is.
+        if (!folder.ends_with(L'/'))
+            folder += L'/';
+        for (const auto& file : xmlFilesIn(folder + L"Themes"))
             addTheme(file);
     }
 }

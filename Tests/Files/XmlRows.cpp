@@ -1,0 +1,45 @@
+// Every kind of XML file, against what no reader of XML may take.
+#include "Tests/Files/Battery.h"
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+const Row kXml[] = {
+    {"layout", "deep", "its elements nest more than 4096 deep"},
+    {"settings", "deep", "its elements nest more than 4096 deep"},
+    {"presets", "deep", "its elements nest more than 4096 deep"},
+    {"theme", "deep", "its elements nest more than 4096 deep"},
+    {"UI file", "deep", "its elements nest more than 4096 deep"},
+    {"string table", "deep", "its elements nest more than 4096 deep"},
+    {"layout", "wide", "it holds more than 250000 elements"},
+    {"settings", "wide", "it holds more than 250000 elements"},
+    {"presets", "wide", "it holds more than 250000 elements"},
+    {"theme", "wide", "it holds more than 250000 elements"},
+    {"UI file", "wide", "it holds more than 250000 elements"},
+    {"string table", "wide", "it holds more than 250000 elements"},
+    {"layout", "huge count", "it holds more than 1000000 attributes"},
+    {"settings", "huge count", "it holds more than 1000000 attributes"},
+    {"presets", "huge count", "it holds more than 1000000 attributes"},
+    {"theme", "huge count", "it holds more than 1000000 attributes"},
+    {"UI file", "huge count", "it holds more than 1000000 attributes"},
+    {"string table", "huge count", "it holds more than 1000000 attributes"},
+    {"layout", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"settings", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"presets", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"theme", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"UI file", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"string table", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"layout", "huge size", "it is larger than 32 MB"},
+    {"settings", "huge size", "it is larger than 32 MB"},
+    {"presets", "huge size", "it is larger than 32 MB"},
+    {"theme", "huge size", "it is larger than 32 MB"},
+    {"UI file", "huge size", "it is larger than 32 MB"},
+    {"string table", "huge size", "it is larger than 32 MB"},
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Xml, HostileFilesTest, testing::ValuesIn(kXml), rowName);
+
+} // namespace Tavon::Ardenix::Testing::Battery
