@@ -95,6 +95,16 @@ const std::vector<Attack>& attacks()
             }),
         planting("long token", [] { return R"(<x v=")" + std::string((1 << 20) + 1, 'v') + R"("/>)"; }),
         planting("huge size", [] { return "<x>" + std::string(32 << 20, ' ') + "</x>"; }),
+        // Of layouts.
+        planting("many groups",
+            [] {
+                std::string groups;
+                for (int group = 0; group < 2501; ++group)
+                    groups += "<tab-group><panel tag=\"layers-" + std::to_string(group)
+                        + R"(" path="Panels/Layers.xml" visible="false"/></tab-group>)";
+                return R"(<ardenix-ui><layout version="13.0.0.0"/><dock dock-position="right">)" + groups
+                    + "</dock></ardenix-ui>";
+            }),
     };
     return all;
 }

@@ -36,6 +36,7 @@ const Row kXml[] = {
     {"theme", "huge size", "it is larger than 32 MB"},
     {"UI file", "huge size", "it is larger than 32 MB"},
     {"string table", "huge size", "it is larger than 32 MB"},
+    {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
 };
 
 } // namespace

@@ -171,6 +171,23 @@ TEST_F(LayoutFileTest, AUsersLayoutThatCannotBeReadIsKeptAndTheStockOneShown)
     EXPECT_EQ(layouts().getNumberOfLayouts(), 0U);
 }
 
+TEST_F(LayoutFileTest, ALayoutOfTooManyElementsIsReadUpToItsBoundAndKeptAside)
+{
+    std::string groups;
+    for (int group = 0; group < 4998; ++group)
+        groups += "<tab-group/>";
+    const std::string text = layoutFile(palette(50, 50, group(panel("Color")) + groups + group(panel("Mixer"))));
+    userFiles.write("Layouts/Layout.xml", text);
+    start(palette(50, 50, group(panel("Layers"))));
+
+    EXPECT_THAT(takeLog(),
+        ::testing::ElementsAre(HasSubstr("it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded "
+                                         "files, and what follows them is not read). It is kept as")));
+    EXPECT_EQ(outline(), "palette([*Color])");
+    EXPECT_EQ(paletteNodeOf("Color").getTabGroups().size(), 4998u);
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.unreadable"), text);
+}
+
 TEST_F(LayoutFileTest, ALayoutIsWrittenOnlyWhenItChanged)
 {
     start(palette(50, 50, group(panel("Color"))));

@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Layout/LayoutReader.h"
 
 #include "DataBinding/Client/BindingText.h"
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
@@ -24,6 +25,9 @@ using namespace LayoutSupport;
 namespace {
 
 constexpr std::string_view kRootElement = "ardenix-ui";
+/// Palettes, docks, groups, panels, bars and loaded files of one file. Far more than a screen can show, and what the
+/// rest would build would take more memory than a workspace should.
+constexpr int kMostElements = 5000;
 constexpr std::array kBoundsNames{"x", "y", "width", "height"};
 
 /// Lengths come in many units, and their conversions make 0 of any other text instead of refusing it.
@@ -81,8 +85,16 @@ std::optional<Utility::VersionData> LayoutReader::read(const TVXStringUTF8& path
     const bool whole =
         Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader, fault);
     reader.finalizeTabGroup();
-    if (fault && whole && !reader.mFoundRoot)
+    std::string tooMany;
+    if (reader.mElements > kMostElements)
+        tooMany = "it holds more than " + std::to_string(kMostElements)
+            + " palettes, docks, tab groups, panels, bars and loaded files, and what follows them is not read";
+    if (!fault && !tooMany.empty())
+        Platform::log("The layout \"" + std::string(path.GetUTF8()) + "\" cannot be read whole (" + tooMany + ").");
+    else if (fault && whole && !reader.mFoundRoot)
         *fault = "it holds no <" + std::string(kRootElement) + "> element";
+    else if (fault && whole)
+        *fault = tooMany;
     return reader.mLayoutVersion;
 }
 
@@ -125,7 +137,9 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
         if (name == "load")
             mTree.mFilteredExternals.insert(attributes);
     } else if (mInUIRoot) {
-        if (const auto element = kElements.find(name); element != kElements.end())
+        const auto element = kElements.find(name);
+        const bool isNode = element != kElements.end() && name != "layout" && name != "container";
+        if (element != kElements.end() && !(isNode && ++mElements > kMostElements))
             (this->*element->second)(attributes);
     } else if (name == kRootElement) {
         mInUIRoot = mFoundRoot = true;

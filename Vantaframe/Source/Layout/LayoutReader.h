@@ -62,6 +62,7 @@ private:
     std::optional<Utility::VersionData> mLayoutVersion;
     bool mInUIRoot = false;
     bool mFoundRoot = false;
+    int mElements = 0;
     PaletteLayout* mpCurrentPalette = nullptr;
     DockLayout* mpCurrentDock = nullptr;
     TabGroupLayout* mpCurrentTabGroup = nullptr;

@@ -10,6 +10,8 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
+#include <set>
+
 namespace Tavon::Ardenix::Framework {
 
 using LayoutSupport::contains;
@@ -23,10 +25,13 @@ public:
         enter(palette, "a palette");
         const Palette* model = palette.getPalette();
         expect(!model || model->getLayoutObject() == &palette, "is not its window's node");
-        expect(palette.getVisibleTabGroups().size() == palette.numVisibleTabGroups(), "shows a group of another");
+        const auto shown = palette.getVisibleTabGroups();
+        expect(shown.size() == palette.numVisibleTabGroups(), "shows a group of another");
 
+        // Looked up in a set, since a layout may hold thousands of groups.
+        const std::set<const TabGroupLayout*> visible(shown.begin(), shown.end());
         for (const TabGroupLayout* group : palette.getTabGroups())
-            check(*group, palette);
+            check(*group, palette, visible);
         for (const BarLayout* bar : palette.getBars())
             check(*bar, palette);
     }
@@ -40,12 +45,13 @@ public:
     std::vector<std::string> takeFaults() { return std::move(mFaults); }
 
 private:
-    void check(const TabGroupLayout& group, const PaletteLayout& palette)
+    void check(
+        const TabGroupLayout& group, const PaletteLayout& palette, const std::set<const TabGroupLayout*>& visible)
     {
         const auto& panels = group.getPanels();
         enter(group, panels.empty() ? "an empty tab group" : "the tab group of " + panels.front()->getTag());
         expectChildOf(palette, group, group.getPaletteLayout());
-        expect(group.isVisible() == contains(palette.getVisibleTabGroups(), &group), "and its palette disagree");
+        expect(group.isVisible() == visible.contains(&group), "and its palette disagree");
         expect(group.getVisibleTabs().size() == group.numVisibleTabs(), "shows a panel of another");
         expect(!group.getActiveTab() || contains(panels, group.getActiveTab()), "selects a panel of another");
 

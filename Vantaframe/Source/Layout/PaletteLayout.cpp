@@ -13,6 +13,7 @@
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include <optional>
 #include <regex>
 #include <span>
 #include <utility>
@@ -94,8 +95,17 @@ void PaletteLayout::constructPalette(bool hidden, bool allTabGroups)
 
 void PaletteLayout::constructContents(bool allTabGroups)
 {
+    // The palette is laid out once, when all its groups are there.
+    Palette* deferred = mpPalette;
+    std::optional<Platform::Liveness::Token> alive;
+    if (deferred) {
+        alive = deferred->livenessToken();
+        deferred->deferLayout();
+    }
     for (TabGroupLayout* group : allTabGroups ? mTabGroups : getVisibleTabGroups())
         group->constructTabGroup(this);
+    if (deferred && *alive)
+        deferred->resumeLayout();
 
     // Hiding a bar closes a window that shows no other, so the others must be there first.
     const auto bars = mBars;

@@ -106,6 +106,11 @@ public:
     Utility::Size layoutConstraints(bool withMinimumHeight);
     /// `node` may be null.
     virtual void layoutChanged(LayoutChangeType type, LayoutObject* node);
+    /// While the groups of a layout are built one by one, laying the palette out after each would take time as the
+    /// square of their number. Between these two the changes are only noted, and the palette is laid out once when the
+    /// last deferral ends.
+    void deferLayout() { ++mLayoutDeferrals; }
+    void resumeLayout();
     void onParentSizeChanged() override;
     void onPositionChanged(const DataBinding::IDataSource*) override { onParentSizeChanged(); }
     /// The gap around each child.
@@ -228,6 +233,8 @@ private:
     bool mUsesBounds = false;
     /// While layoutChanged() runs, the flows that it sets off leave the children's heights alone.
     bool mLayoutChanging = false;
+    int mLayoutDeferrals = 0;
+    bool mLayoutDeferred = false;
     /// Since the last hide() began and until the next show(). Hiding writes "visible", whose handler hides again, and
     /// the window that goes resigns its key status, which hides an auto-hiding palette again: those hide nothing more.
     bool mHidden = false;

@@ -225,6 +225,11 @@ void Palette::takeLimits(const Size& minimum, const Size& maximum)
 
 void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
 {
+    // A removal also takes the height of what goes, which is known only now.
+    if (mLayoutDeferrals > 0 && type != LayoutChangeType::Removed) {
+        mLayoutDeferred = true;
+        return;
+    }
     const bool wasChanging = std::exchange(mLayoutChanging, true);
     const IFrameworkObject* object = node ? node->getFrameworkObject() : nullptr;
     if (type == LayoutChangeType::Removed && object)
@@ -236,6 +241,12 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
     else if (layout)
         flow(); // Bars, which have no place and no size on the screen until they are flowed.
     mLayoutChanging = wasChanging;
+}
+
+void Palette::resumeLayout()
+{
+    if (mLayoutDeferrals > 0 && --mLayoutDeferrals == 0 && std::exchange(mLayoutDeferred, false))
+        layoutChanged(LayoutChangeType::Refresh, nullptr);
 }
 
 void Palette::restackChildren()

@@ -1,0 +1,99 @@
+// The gallery starting from a user's layout of many tab groups, each with a panel of buttons, in one dock: the time
+// grows with the number of groups and not with its square. And the gallery starting with thousands of named layouts
+// in the user's folder, which are listed without being read whole.
+
+#include "Benchmarks/Stage.h"
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Foundation/File.h"
+#include "Platform/Views/Screen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+namespace Tavon::Ardenix::Benchmarks {
+
+namespace {
+
+std::string layoutOfGroups(int groups)
+{
+    std::string text = R"(<?xml version="1.0" encoding="utf-8"?><ardenix-ui><layout version="13.0.0.0">)"
+                       R"(<dock dock-position="right">)";
+    for (int group = 0; group < groups; ++group)
+        text += "<tab-group><panel tag=\"buttons-" + std::to_string(group)
+            + R"(" path="Panels/Buttons.xml" visible="true" active="true"/></tab-group>)" + "\n";
+    return text + "</dock></layout></ardenix-ui>";
+}
+
+/// A named layout as the gallery saves one, with a palette of a few groups.
+std::string namedLayout(int index)
+{
+    std::string text = R"(<?xml version="1.0" encoding="utf-8"?><ardenix-ui><layout version="13.0.0.0" name="Mine )"
+        + std::to_string(index) + R"("><palette bounds="x: 300; y: 140; width: 250; height: 400;">)";
+    for (int group = 0; group < 40; ++group)
+        text += R"(<tab-group><panel tag="sliders-panel" path="Panels/Sliders.xml" visible="false"/></tab-group>)";
+    return text + "</palette></layout></ardenix-ui>";
+}
+
+/// Each iteration starts the gallery on the folder and draws its first frame; ending it is not timed.
+void timeStarts(benchmark::State& state, const QTemporaryDir& userFolder)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    std::optional<Example::Gallery> gallery;
+    for (auto _ : state) {
+        gallery.emplace(userFolder.path().toStdString() + '/');
+        Stage::drawFrame();
+
+        state.PauseTiming();
+        gallery.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void startWithGroups(benchmark::State& state)
+{
+    const QTemporaryDir userFolder;
+    const int groups = static_cast<int>(state.range());
+    QDir(userFolder.path()).mkpath("Layouts");
+    if (!Platform::replaceFile(userFolder.path().toStdString() + "/Layouts/Layout.xml", layoutOfGroups(groups))) {
+        state.SkipWithError("The layout cannot be written.");
+        return;
+    }
+    timeStarts(state, userFolder);
+    state.SetComplexityN(groups);
+}
+
+void startWithNamedLayouts(benchmark::State& state)
+{
+    const QTemporaryDir userFolder;
+    QDir(userFolder.path()).mkpath("Layouts");
+    for (int index = 0; index < state.range(); ++index) {
+        const std::string path = userFolder.path().toStdString() + "/Layouts/Mine " + std::to_string(index) + ".xml";
+        if (!Platform::replaceFile(path, namedLayout(index))) {
+            state.SkipWithError("A named layout cannot be written.");
+            return;
+        }
+    }
+    timeStarts(state, userFolder);
+}
+
+BENCHMARK(startWithGroups)
+    ->Name("start/groups")
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(2)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(startWithNamedLayouts)->Name("start/named-layouts")->Arg(0)->Arg(20000)->Iterations(2);
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Benchmarks
