@@ -61,7 +61,10 @@ std::string FileContents::reason() const
     return "it cannot be read";
 }
 
-FileContents readFile(const std::string& path, std::size_t limit)
+namespace {
+
+/// With `cut`, a larger file gives its first `limit` bytes instead of being refused.
+FileContents readRegularFile(const std::string& path, std::size_t limit, bool cut)
 {
     // Looked at before it is opened: opening a pipe would wait for a writer, and a device may do something.
     struct stat status {};
@@ -70,7 +73,7 @@ FileContents readFile(const std::string& path, std::size_t limit)
             errno == ENOENT || errno == ENOTDIR || path.empty() ? FileFault::Missing : FileFault::Unreadable, limit);
     if (!S_ISREG(status.st_mode))
         return failed(FileFault::NotRegular, limit);
-    if (static_cast<std::size_t>(status.st_size) > limit)
+    if (static_cast<std::size_t>(status.st_size) > limit && !cut)
         return failed(FileFault::TooLarge, limit);
 
     // Asked again of what was opened, which may since have been put in the path's place.
@@ -86,6 +89,8 @@ FileContents readFile(const std::string& path, std::size_t limit)
     std::size_t length = 0;
     while (true) {
         if (length == contents.bytes.size()) {
+            if (length > limit && cut)
+                break;
             if (length > limit)
                 return failed(FileFault::TooLarge, limit);
             contents.bytes.resize(std::min(2 * length, limit + 1));
@@ -99,10 +104,22 @@ FileContents readFile(const std::string& path, std::size_t limit)
             break;
         length += static_cast<std::size_t>(read);
     }
-    if (length > limit)
+    if (length > limit && !cut)
         return failed(FileFault::TooLarge, limit);
-    contents.bytes.resize(length);
+    contents.bytes.resize(std::min(length, limit));
     return contents;
+}
+
+} // namespace
+
+FileContents readFile(const std::string& path, std::size_t limit)
+{
+    return readRegularFile(path, limit, false);
+}
+
+FileContents readFileStart(const std::string& path, std::size_t bytes)
+{
+    return readRegularFile(path, bytes, true);
 }
 
 } // namespace Tavon::Ardenix::Platform

@@ -28,6 +28,8 @@ struct FileContents {
 /// being read, so that a read never blocks and never runs on without end; so is a file larger than the limit, which
 /// the caller chooses as a sane size for the kind of file it reads.
 FileContents readFile(const std::string& path, std::size_t limit);
+/// The same, but a larger file gives its first `bytes` bytes.
+FileContents readFileStart(const std::string& path, std::size_t bytes);
 
 /// Creates the file or replaces it in one step, so that a failure leaves the old file whole and nothing else behind.
 /// A symbolic link is followed and the old file's permissions are kept. A write-protected file is not replaced. What

@@ -65,6 +65,21 @@ TEST_F(SwitchingTest, FilesAreUsedUnderTheNamesThatTheyHave)
     EXPECT_FALSE(userFiles.exists("Layouts/Extra.XML"));
 }
 
+TEST_F(SwitchingTest, NamedLayoutsAreListedByTheStartOfTheirFilesAlone)
+{
+    const auto named = [](const std::string& name, const std::string& rest) {
+        return "<ardenix-ui><layout version=\"13.0.0.0\" name=\"" + name + "\"/>" + rest + "</ardenix-ui>";
+    };
+    // Larger than any layout may be, so that a reading of the whole would refuse it with a line.
+    userFiles.write("Layouts/Huge.xml", named("Huge one", std::string(33 << 20, ' ')));
+    userFiles.write("Layouts/Late.xml", "<ardenix-ui>" + std::string(70 << 10, ' ') + named("Too late", ""));
+    userFiles.write("Layouts/Cut.xml", named("Cut one", "<dock><tab-group"));
+    userFiles.makeFolder("Layouts/Folder.xml");
+    layouts().save();
+    EXPECT_EQ(
+        layouts().getLayoutList(), (LayoutList{{L"Cut", L"Cut one"}, {L"Huge", L"Huge one"}, {L"Late", L"Late"}}));
+}
+
 TEST_F(SwitchingTest, ANameMustBeNewAndStayInTheFolder)
 {
     layouts().saveLayout(L"Studio.xml", {});

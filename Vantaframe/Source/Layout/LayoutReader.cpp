@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Layout/LayoutReader.h"
 
 #include "DataBinding/Client/BindingText.h"
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
@@ -100,13 +101,26 @@ std::optional<Utility::VersionData> LayoutReader::read(const TVXStringUTF8& path
 
 std::wstring LayoutReader::layoutNameLookup(const TVXStringUTF8& path)
 {
+    // Only the start of the file is read, where the writer puts the name: a folder may hold thousands of layouts.
+    constexpr std::size_t kNamedWithin = 64 << 10;
+    const Platform::FileContents start = Platform::readFileStart(path.GetUTF8(), kNamedWithin);
+    if (!start)
+        return {};
+
+    struct Lookup {
+        std::wstring name;
+        bool found = false;
+    } lookup;
     const auto takeName = [](void* result, const char* element, const char** attributes) {
-        if (std::string_view(element) == "layout")
-            *static_cast<std::wstring*>(result) = utf8_to_w(valueOf(toAttributeMap(attributes), "name"));
+        auto& lookup = *static_cast<Lookup*>(result);
+        if (!lookup.found && std::string_view(element) == "layout") {
+            lookup.name = utf8_to_w(valueOf(toAttributeMap(attributes), "name"));
+            lookup.found = true;
+        }
     };
-    std::wstring name;
-    Utility::XML::parseXML(nullptr, path, takeName, nullptr, nullptr, &name);
-    return name;
+    // What is cut off makes the text end too early, which is no fault here.
+    Utility::XML::parseXML(nullptr, start.bytes, takeName, nullptr, nullptr, &lookup);
+    return lookup.name;
 }
 
 void LayoutReader::startElementHandler(void* userData, const char* name, const char** attributes)

@@ -31,7 +31,7 @@ public:
     static std::optional<Utility::VersionData> read(
         const TVXStringUTF8& path, LayoutTree& tree, std::string* fault = nullptr);
 
-    /// The display name in the file; empty when it has none.
+    /// The display name in the file, which is looked for in its first 64 KB only; empty when it has none.
     static std::wstring layoutNameLookup(const TVXStringUTF8& path);
 
 private:
