@@ -91,9 +91,12 @@ TEST_F(GallerySelectorsTest, TheColourSelectorOffersItsChoicesAndClosesLikeAMenu
     user.click(Spot(Platform::Point(1000, 150)));
     EXPECT_FALSE(color.isOpen());
 
-    // Another click on the selector closes what it opened, and does not open it again.
+    // Another click on the selector leaves what it opened open.
     user.click(color);
     user.click(color);
+    EXPECT_TRUE(color.isOpen());
+    EXPECT_TRUE(color.flyoutPalette()->isVisible());
+    user.pressKey(Platform::KeyCharacter::Escape);
     EXPECT_FALSE(color.isOpen());
 }
 

@@ -100,8 +100,10 @@ TEST_F(SelectorTest, AClickOpensThePaletteUnderItAndPickingShowsTheItemAndCloses
 
     user.click(picker);
     user.click(picker);
-    EXPECT_FALSE(palette.isVisible()) << "a second click closes it";
-    user.click(picker);
+    EXPECT_TRUE(picker.isOpen()) << "a second click leaves it open";
+    EXPECT_TRUE(palette.isVisible());
+    picker.performAction();
+    EXPECT_TRUE(palette.isVisible()) << "and so does the action";
     user.pressKey(Platform::KeyCharacter::Escape);
     EXPECT_FALSE(picker.isOpen());
     EXPECT_FALSE(palette.isVisible()) << "and so does Escape";
@@ -149,7 +151,7 @@ TEST_F(SelectorTest, ThePaletteOpensAtTheSizeItLastHad)
     user.click(ui["s"]);
     const Utility::Rect rect = palette.getObjectRect();
     palette.moveAndSize(rect.x, rect.y, 150, 100);
-    user.click(ui["s"]);
+    user.pressKey(Platform::KeyCharacter::Escape);
 
     auto* size = DataBinding::typedSource<Utility::Size>(host.getDataSource(std::string("Brushes-size"), true));
     ASSERT_TRUE(size);
@@ -283,7 +285,7 @@ TEST_F(SelectorTest, AShiftDragOutOfItsWindowGivesTheHostTheDropPoint)
     user.drag(ui["s"], Spot(ui["s"]).movedBy(40, 0));
     EXPECT_TRUE(ui.get<Selector>("s").isOpen()) << "without Shift a drag is a click";
     EXPECT_THAT(takeNotices(), IsEmpty());
-    user.click(ui["s"]);
+    user.pressKey(Platform::KeyCharacter::Escape);
     ASSERT_FALSE(ui.get<Selector>("s").isOpen());
 
     const Platform::Rect window = ui.view("s").window()->frame();
@@ -344,7 +346,7 @@ TEST_F(SelectorTest, AShiftDragStartsOnlyOnceThePointerHasGoneSevenPoints)
     takeNotices();
     user.drag(picker, Spot(picker).movedBy(6, -6), Platform::kShiftKeyMask);
     EXPECT_TRUE(picker.isOpen()) << "six points are still a click";
-    user.click(picker);
+    user.pressKey(Platform::KeyCharacter::Escape);
     ASSERT_FALSE(picker.isOpen());
 
     for (const Platform::Point by : {Platform::Point(7, 0), Platform::Point(0, -7)}) {
@@ -373,7 +375,7 @@ TEST_F(SelectorTest, FocusReachesTheHostsResponders)
     host.addResponder("left", [&] { ++left; });
     auto& ui = show(selector("s", R"(onGotFocus="focused" onLostFocus="left")") + selector("t"));
     user.click(ui["s"]);
-    user.click(ui["s"]);
+    user.pressKey(Platform::KeyCharacter::Escape);
     user.click(ui["t"]);
     EXPECT_EQ(focused, 1);
     EXPECT_EQ(left, 1);
@@ -404,7 +406,7 @@ TEST_F(SelectorTest, ItsTriangleShowsTheStateAndFocusCountsAsThePointerOverIt)
     ASSERT_TRUE(ui.get<Selector>("s").isOpen());
     EXPECT_EQ(triangle(), colorWithPixel(0x066FE5));
 
-    user.click(ui["s"]);
+    user.pressKey(Platform::KeyCharacter::Escape);
     user.hover(ui["far"]);
     ASSERT_EQ(view.window()->firstResponder(), &view);
     EXPECT_EQ(triangle(), colorWithPixel(0x0078FF));

@@ -47,7 +47,9 @@ void Selector::initializeControl()
 
 void Selector::performAction()
 {
-    if (isEnabled())
+    // The model's showFlyout() closes an open flyout; a click leaves that to the flyout's own close event, its data
+    // sources and Escape.
+    if (isEnabled() && !isOpen())
         showFlyout();
 }
 
