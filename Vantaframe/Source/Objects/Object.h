@@ -191,6 +191,8 @@ public:
     virtual bool AutoFlow();
     /// Has every child flow its own children. True when all of them succeed.
     virtual bool flowChildren() const;
+    /// Gives the children that no flow places the places and sizes that they have, so that their views stand there.
+    void placeChildrenWhereTheyStand() const;
 
     virtual std::size_t countFlowableChildren() const;
     /// 0 unless the flow is an equal one.

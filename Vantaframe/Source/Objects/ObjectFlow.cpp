@@ -127,6 +127,9 @@ bool Object::flow()
     case FlowDirection::None:
         break;
     }
+    // Without a flow (or with a word that names none) each child stands where it says, and lays out its own.
+    placeChildrenWhereTheyStand();
+    flowChildren();
     return true;
 }
 
@@ -280,8 +283,13 @@ void Object::gridFlow() const
     for (IFrameworkObject* child : mChildren) {
         const auto* place = dynamic_cast<const ISupportsGridFlow*>(child);
         Object* object = child->asObject();
-        if (!place || !object)
+        if (!object)
             continue;
+        if (!place) {
+            // A child without a cell stands where it says.
+            object->updateBounds();
+            continue;
+        }
 
         const Rect rect{(getControlSpacingX() + cell.width) * place->getGridCol() + getInitialOffsetX(),
             (getControlSpacingY() + cell.height) * place->getGridRow() + getInitialOffsetY(),
@@ -289,6 +297,15 @@ void Object::gridFlow() const
         fixAt(object->mWidth, rect.width);
         fixAt(object->mHeight, rect.height);
         object->moveAndSize(rect);
+    }
+}
+
+void Object::placeChildrenWhereTheyStand() const
+{
+    const std::list<IFrameworkObject*> children = mChildren;
+    for (IFrameworkObject* child : children) {
+        if (Object* object = child->asObject(); object && std::ranges::find(mChildren, child) != mChildren.end())
+            object->updateBounds();
     }
 }
 

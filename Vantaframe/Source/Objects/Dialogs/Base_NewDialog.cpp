@@ -62,8 +62,11 @@ bool NewDialog::flow()
 {
     if (!LayoutManager::instance()->isFlowEnabled())
         return false;
-    if (getFlowDirection() == FlowDirection::Auto)
+    if (getFlowDirection() == FlowDirection::Auto) {
+        // Its children stand where they say; the dialog takes the size that they need.
+        placeChildrenWhereTheyStand();
         return !Object::AutoFlow() || Object::flowChildren();
+    }
     return Object::flow();
 }
 
