@@ -37,6 +37,9 @@ TEST(ExitTest, HostThatOnlyTakesStepsOfTheRunLoopExitsCleanlyAfterShowingAPage)
             EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << "\n" << run.errors;
             EXPECT_EQ(run.output, output);
             EXPECT_EQ(run.errors.find("Sanitizer"), std::string::npos) << run.errors;
+            // Nor does the terminal get the engine's report of its graphics, or its complaints about them.
+            EXPECT_EQ(run.errors.find("Init Parameters"), std::string::npos) << run.errors;
+            EXPECT_EQ(run.errors.find(":ERROR:"), std::string::npos) << run.errors;
         }
     }
 }

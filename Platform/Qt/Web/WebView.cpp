@@ -8,8 +8,10 @@
 #include "Platform/Qt/Web/WebPage.h"
 #include "Platform/Views/Window.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QUrl>
 #include <QWidget>
 
@@ -19,10 +21,36 @@ namespace Tavon::Ardenix::Platform {
 
 namespace {
 
+QLoggingCategory::CategoryFilter sEarlierFilter = nullptr;
+
+/// The engine tells the terminal how it set up its graphics, at info level, at every start.
+void dropEngineSetUpReport(QLoggingCategory* category)
+{
+    if (sEarlierFilter)
+        sEarlierFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0)
+        category->setEnabled(QtInfoMsg, false);
+}
+
+/// Before the engine starts: its own log says at every start what its GPU process could not do, which nobody can act
+/// on. Fatal errors still reach the terminal, and what a user asks for by the engine's flags or Qt's logging rules
+/// holds.
+void quietTheEngine()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--log-level")) {
+        flags += flags.isEmpty() ? "--log-level=3" : " --log-level=3";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        sEarlierFilter = QLoggingCategory::installFilter(dropEngineSetUpReport);
+}
+
 /// Null when the plug-in is not there, which is said once.
 Web::CreatePage enginePlugin()
 {
     static const Web::CreatePage create = [] {
+        quietTheEngine();
         Dl_info info{};
         dladdr(reinterpret_cast<void*>(&enginePlugin), &info);
         const QString folder = info.dli_fname ? QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() : "";
