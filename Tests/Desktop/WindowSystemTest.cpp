@@ -212,6 +212,16 @@ protected:
     }
 };
 
+/// The window of its own that the layer shows as the caption of a widget of Qt's, such as an alert; null for none.
+QWidget* captionOf(const QWidget& widget)
+{
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(WindowSystemTest, FramelessWindowIsDraggedToAnExactPlaceWithoutTakingTheKeyboard)
@@ -400,6 +410,40 @@ TEST_F(BareWindowSystemTest, ATitledWindowThatNobodyFramesShowsItsTitleAndIsMove
     EXPECT_TRUE(eventually([&] { return !captionShows(); }));
 }
 
+// So does an alert, which is a window of Qt's.
+TEST_F(BareWindowSystemTest, AnAlertThatNobodyFramesShowsItsTitleAndIsMovedByIt)
+{
+    const Alert alert("Save?", "Save", "Don't Save", "Cancel", "Before closing the painting");
+    const Handle moving = when(
+        [] {
+            const QWidget* box = QApplication::activeModalWidget();
+            return box && box->windowHandle()->isExposed();
+        },
+        [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QTimer::singleShot(10000, box, [box] { box->close(); });
+            ASSERT_TRUE(eventually([&] { return captionOf(*box) != nullptr; }));
+            QWidget& caption = *captionOf(*box);
+            const QRect before = box->geometry();
+            EXPECT_EQ(caption.geometry().bottom() + 1, before.top());
+            EXPECT_EQ(caption.width(), before.width());
+            EXPECT_GT(caption.height(), 10);
+
+            const QImage titled = caption.grab().toImage();
+            const QPoint grabbed = caption.geometry().center();
+            const Point from = fromQtScreen(QPointF(grabbed));
+            xdotool(moveTo(from) + "mousedown 1 " + moveTo(from + Point(40, -30)) + moveTo(from + Point(80, -60))
+                + "sleep 0.1 mouseup 1");
+            EXPECT_TRUE(eventually([&] { return box->geometry().topLeft() == before.topLeft() + QPoint(80, 60); }));
+            EXPECT_TRUE(eventually([&] { return captionOf(*box)->geometry().bottom() + 1 == box->geometry().top(); }));
+            box->setWindowTitle("Other");
+            EXPECT_TRUE(eventually([&] { return captionOf(*box)->grab().toImage() != titled; }))
+                << "it shows the title";
+            xdotool("key Escape");
+        });
+    EXPECT_EQ(alert.runModal(), AlertResponse::Other);
+}
+
 TEST_F(WindowSystemTest, ColourIsDraggedFromOneWindowToAnother)
 {
     const auto source = std::make_shared<Swatch>();
@@ -576,6 +620,7 @@ TEST_F(WindowSystemTest, AlertThatTheWindowManagerMinimisesComesBackAndTakesItsK
         },
         [&] {
             QWidget* box = QApplication::activeModalWidget();
+            EXPECT_FALSE(captionOf(*box)) << "the window manager frames it";
             // Else an alert that never comes back would never end.
             QTimer::singleShot(10000, box, [box] { box->close(); });
             xdotool("windowminimize " + std::to_string(box->winId()) + " sleep 0.5");

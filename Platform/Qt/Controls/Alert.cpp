@@ -3,6 +3,7 @@
 #include "Platform/Qt/Menus/MenuWidget.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/QtString.h"
+#include "Platform/Qt/Views/WindowCaption.h"
 #include "Platform/Views/Application.h"
 
 #include <QDialogButtonBox>
@@ -131,6 +132,8 @@ AlertResponse Alert::runModal() const
             widget->setShortcut(toQKeySequence(button.keyEquivalent));
     }
 
+    // Where nobody frames it, it is still titled and can be moved.
+    WindowCaption::attachTo(box);
     box.exec();
     const auto pressed = responses.find(box.clickedButton());
     return pressed == responses.end() ? AlertResponse::None : pressed->second;

@@ -32,9 +32,100 @@ WindowCaption::WindowCaption(Window& window)
     sCaptions.push_back(this);
 }
 
+// A child of the widget, so that Qt's modal run of it leaves its caption the pointer.
+WindowCaption::WindowCaption(QWidget& topLevel)
+    : QWidget(&topLevel, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
+    , mWidget(&topLevel)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    topLevel.installEventFilter(this);
+}
+
 bool WindowCaption::isNeededFor(const Window& window)
 {
     return window.hasStyle(Window::Titled) && !isWindowManagerRunning();
+}
+
+void WindowCaption::attachTo(QWidget& topLevel)
+{
+    if (!isWindowManagerRunning())
+        new WindowCaption(topLevel);
+}
+
+bool WindowCaption::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != mWidget)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        follow();
+        show();
+        raise();
+        break;
+    case QEvent::Hide:
+        hide();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        follow();
+        break;
+    case QEvent::WindowTitleChange:
+    case QEvent::ActivationChange:
+        update();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QString WindowCaption::title() const
+{
+    if (mWindow)
+        return toQt(mWindow->title());
+    return mWidget ? mWidget->windowTitle() : QString();
+}
+
+QRect WindowCaption::subjectFrame() const
+{
+    if (mWindow)
+        return toQtScreen(mWindow->frame());
+    return mWidget ? mWidget->geometry() : QRect();
+}
+
+bool WindowCaption::isSubjectKey() const
+{
+    if (mWindow)
+        return mWindow->isKeyWindow();
+    return mWidget && mWidget->isActiveWindow();
+}
+
+bool WindowCaption::isSubjectClosable() const
+{
+    if (mWindow)
+        return mWindow->hasStyle(Window::Closable);
+    return mWidget && mWidget->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+}
+
+void WindowCaption::moveSubject(QPointF topLeft)
+{
+    if (mWidget) {
+        mWidget->move(topLeft.toPoint());
+        return;
+    }
+    const auto window = retain(mWindow);
+    callGuarded("Moving a window", [&] { window->setFrameTopLeftPoint(fromQtScreen(topLeft)); });
+}
+
+void WindowCaption::closeSubject()
+{
+    if (mWidget) {
+        mWidget->close();
+        return;
+    }
+    const auto window = retain(mWindow);
+    callGuarded("Closing a window", [&] { window->performClose(); });
 }
 
 Window* WindowCaption::windowOf(const QWindow* handle)
@@ -53,11 +144,11 @@ void WindowCaption::dispose()
 
 void WindowCaption::follow()
 {
-    if (!mWindow)
+    if (!hasSubject())
         return;
     const QStyleOptionTitleBar look = option();
     const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &look, this);
-    const QRect frame = toQtScreen(mWindow->frame());
+    const QRect frame = subjectFrame();
     setGeometry(frame.left(), frame.top() - height, frame.width(), height);
     update();
 }
@@ -66,15 +157,15 @@ QStyleOptionTitleBar WindowCaption::option() const
 {
     QStyleOptionTitleBar look;
     look.initFrom(this);
-    look.text = mWindow ? toQt(mWindow->title()) : QString();
+    look.text = title();
     look.titleBarFlags = Qt::Window | Qt::WindowTitleHint;
     look.subControls = QStyle::SC_TitleBarLabel;
-    if (mWindow && mWindow->hasStyle(Window::Closable)) {
+    if (isSubjectClosable()) {
         look.titleBarFlags |= Qt::WindowSystemMenuHint;
         look.subControls |= QStyle::SC_TitleBarCloseButton;
     }
     // The caption itself never has the focus: the window that it stands for has. Styles read it from either state.
-    const bool isActive = mWindow && mWindow->isKeyWindow();
+    const bool isActive = isSubjectKey();
     look.state.setFlag(QStyle::State_Active, isActive);
     look.titleBarState = isActive ? Qt::WindowActive | QStyle::State_Active : Qt::WindowNoState;
     look.palette.setCurrentColorGroup(isActive ? QPalette::Active : QPalette::Inactive);
@@ -100,26 +191,25 @@ void WindowCaption::paintEvent(QPaintEvent*)
 
 void WindowCaption::mousePressEvent(QMouseEvent* event)
 {
-    if (!mWindow || event->button() != Qt::LeftButton)
+    if (!hasSubject() || event->button() != Qt::LeftButton)
         return;
     if (partAt(event->position().toPoint()) == QStyle::SC_TitleBarCloseButton) {
         mIsClosePressed = true;
         update();
     } else {
-        mGrab = event->globalPosition() - QPointF(toQtScreen(mWindow->frame()).topLeft());
+        mGrab = event->globalPosition() - QPointF(subjectFrame().topLeft());
     }
 }
 
 void WindowCaption::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!mWindow || !mGrab)
+    if (!hasSubject() || !mGrab)
         return;
     QPointF topLeft = event->globalPosition() - *mGrab;
     // A caption above the top of the screen could not be taken hold of again.
     if (const QScreen* screen = QGuiApplication::screenAt(event->globalPosition().toPoint()))
         topLeft.setY(std::max<double>(topLeft.y(), screen->availableGeometry().top() + height()));
-    const auto window = retain(mWindow);
-    callGuarded("Moving a window", [&] { window->setFrameTopLeftPoint(fromQtScreen(topLeft)); });
+    moveSubject(topLeft);
 }
 
 void WindowCaption::mouseReleaseEvent(QMouseEvent* event)
@@ -128,10 +218,8 @@ void WindowCaption::mouseReleaseEvent(QMouseEvent* event)
     if (!std::exchange(mIsClosePressed, false))
         return;
     update();
-    if (mWindow && partAt(event->position().toPoint()) == QStyle::SC_TitleBarCloseButton) {
-        const auto window = retain(mWindow);
-        callGuarded("Closing a window", [&] { window->performClose(); });
-    }
+    if (hasSubject() && partAt(event->position().toPoint()) == QStyle::SC_TitleBarCloseButton)
+        closeSubject();
 }
 
 } // namespace Tavon::Ardenix::Platform
