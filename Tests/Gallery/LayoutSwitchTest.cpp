@@ -4,6 +4,7 @@
 #include "Examples/Host/LayerTree.h"
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -20,6 +21,7 @@
 #include "Vantakit/Public/StringUtility.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -221,14 +223,59 @@ TEST_F(GalleryLayoutSwitchTest, TheWindowMenuBringsBackEveryPaletteAndTheSavedLa
     host.executeCommand("Layers|Title", {});
     EXPECT_TRUE(layouts.getVisibleStatus("layers-panel"));
     EXPECT_EQ(seen().layers.size(), 6U);
+}
 
+// The painter's own layout is saved under the name that the painter gives it, which Window > Layouts shows; nothing is
+// saved over it or deleted unless the painter says so.
+TEST_F(GalleryLayoutSwitchTest, TheOwnLayoutTakesTheNameItIsGivenAndIsLostOnlyWhenThePainterSaysSo)
+{
+    auto& host = gallery.host();
+    auto& layouts = *LayoutManager::instance();
+    const auto saved = [&] {
+        const auto list = layouts.getLayoutList();
+        const auto mine = list.find(L"Mine");
+        return mine == list.end() ? std::string("none") : w_to_utf8(mine->second);
+    };
+    const auto save = [&](const std::string& typed, const std::optional<std::string>& answer) {
+        user.meanwhile([&] {
+            EXPECT_EQ(Platform::Application::shared().modalWindow()->title(), "Save Layout");
+            if (answer) {
+                user.meanwhile([&] {
+                    EXPECT_THAT(alertText(), ::testing::HasSubstr("Replace the layout “" + saved() + "”"));
+                    answerAlert(*answer);
+                });
+            }
+            user.type(typed);
+        });
+        host.executeCommand("save-my-layout", {});
+    };
     EXPECT_FALSE(host.isCommandEnabled("Workspace|Mine", {}));
+    user.meanwhile([&] { user.pressKey(Platform::KeyCharacter::Escape); });
     host.executeCommand("save-my-layout", {});
+    EXPECT_EQ(saved(), "none") << "cancelled";
+
+    save("Evening\n", std::nullopt);
+    EXPECT_EQ(saved(), "Evening");
     EXPECT_TRUE(host.isCommandEnabled("Workspace|Mine", {}));
+    EXPECT_EQ(host.command("Workspace|Mine").caption, L"Evening");
+    save("Morning\n", "Cancel");
+    EXPECT_EQ(saved(), "Evening") << "not replaced";
+    save("Morning\n", "OK");
+    EXPECT_EQ(saved(), "Morning");
+
     host.executeCommand("Workspace|Mine", {});
     EXPECT_EQ(host.commandRequests().back().command, "Workspace|Mine");
-    host.executeCommand("delete-my-layout", {});
+    for (const auto& [answer, left] : {std::pair("Cancel", "Morning"), {"OK", "none"}}) {
+        user.meanwhile([&] {
+            EXPECT_THAT(alertText(), ::testing::HasSubstr("Delete the layout “Morning”?"));
+            answerAlert(answer);
+        });
+        host.executeCommand("delete-my-layout", {});
+        EXPECT_EQ(saved(), left);
+    }
     EXPECT_FALSE(host.isCommandEnabled("Workspace|Mine", {}));
+    // Nothing is left to ask about.
+    host.executeCommand("delete-my-layout", {});
 }
 
 } // namespace Tavon::Ardenix::Testing

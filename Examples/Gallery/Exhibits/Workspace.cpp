@@ -2,8 +2,10 @@
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Screen.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Public/IMessageBox.h"
 #include "Vantakit/Public/StringTable.h"
 
+#include <optional>
 #include <utility>
 
 namespace Tavon::Ardenix::Example {
@@ -15,7 +17,10 @@ using Framework::ILayoutManager;
 /// Room above the main window for a title bar that the window manager has not measured yet.
 constexpr double kTitleBarAllowance = 30;
 
+/// The base name of the file of the painter's own layout, whatever the painter names it.
 const std::wstring kMyLayout = L"Mine";
+/// OK 1, Cancel 2.
+constexpr unsigned short kOKCancel = 2;
 
 /// The items of the Window menu that show or hide what has that tag, and have a mark while it shows.
 constexpr std::pair<const char*, const char*> kWindowItems[] = {
@@ -87,8 +92,21 @@ std::size_t indexIn(const ILayoutManager::LayoutList& list, const std::wstring& 
     return std::distance(list.begin(), list.find(baseName));
 }
 
-void addLayoutCommands(Host& host, ILayoutManager& layouts)
+/// The text of the string table with "%s" replaced by the name.
+std::wstring sayingWithName(Host& host, const wchar_t* key, const std::wstring& name)
 {
+    std::wstring text = host.stringTable()->getString(L"Workspace", key);
+    if (const auto at = text.find(L"%s"); at != std::wstring::npos)
+        text.replace(at, 2, name);
+    return text;
+}
+
+/// The painter keeps one layout of their own, under the name that they give it, which Window > Layouts shows. Neither
+/// saving over it nor deleting it happens without asking.
+void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
+{
+    ILayoutManager& layouts = *framework.LayoutManager();
+    Framework::IMessageBox& ask = *framework.MessageBox();
     const auto loadStock = [&layouts](const wchar_t* name) {
         return [&layouts, name] { layouts.loadDefaultLayout(indexIn(layouts.getStockLayoutList(), name)); };
     };
@@ -100,14 +118,33 @@ void addLayoutCommands(Host& host, ILayoutManager& layouts)
         if (const auto list = layouts.getLayoutList(); list.contains(kMyLayout))
             layouts.loadLayout(indexIn(list, kMyLayout));
     });
-    const auto offerMine = [&layouts, &loadMine] { loadMine.enabled = layouts.getLayoutList().contains(kMyLayout); };
+    const auto savedName = [&layouts]() -> std::optional<std::wstring> {
+        const auto list = layouts.getLayoutList();
+        const auto mine = list.find(kMyLayout);
+        return mine == list.end() ? std::nullopt : std::optional(mine->second);
+    };
+    const auto offerMine = [&loadMine, savedName] {
+        const auto name = savedName();
+        loadMine.enabled = name.has_value();
+        loadMine.caption = name.value_or(L"");
+    };
     offerMine();
-    host.addCommand("save-my-layout", [&host, &layouts, offerMine] {
-        layouts.saveLayout(kMyLayout + L".xml", host.stringTable()->getString(L"Workspace", L"Mine"));
+    host.addCommand("save-my-layout", [&host, &layouts, &ask, savedName, offerMine] {
+        const auto saved = savedName();
+        const std::wstring offered = saved ? *saved : host.stringTable()->getString(L"Workspace", L"Mine");
+        const std::wstring name = ask.ShowInputBox("Workspace|NameLayout", "Workspace|SaveLayout", offered);
+        if (name.empty())
+            return;
+        if (saved && ask.Show(sayingWithName(host, L"ReplaceLayout", *saved), kOKCancel) != 1)
+            return;
+        layouts.saveLayout(kMyLayout + L".xml", name);
         offerMine();
     });
     host.addCommand("load-my-layout", loadMine.action);
-    host.addCommand("delete-my-layout", [&layouts, offerMine] {
+    host.addCommand("delete-my-layout", [&host, &layouts, &ask, savedName, offerMine] {
+        const auto saved = savedName();
+        if (!saved || ask.Show(sayingWithName(host, L"DeleteLayout", *saved), kOKCancel) != 1)
+            return;
         layouts.deleteLayout(kMyLayout);
         offerMine();
     });
@@ -145,7 +182,7 @@ void prepare(Gallery& gallery)
     for (const char* name : {"pinned-temporal-palette", "use-tilt", "mirror-horizontally"})
         host.addSource(name, false);
 
-    addLayoutCommands(host, *gallery.framework().LayoutManager());
+    addLayoutCommands(host, gallery.framework());
     addWindowCommands(gallery);
     // A command that is named after a tag of the layout toggles what has that tag.
     for (const char* tag : {"tools-bar", "options-bar", "canvas-panel", "buttons-panel", "quick-palette"})
