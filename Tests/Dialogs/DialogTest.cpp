@@ -311,20 +311,5 @@ TEST_F(DialogTest, TheProgressWindowTakesTheKeysButLetsTheMouseThroughAndOnlyBeg
     progress.EndProgress();
 }
 
-TEST_F(DialogTest, ZZExperiment)
-{
-    for (const char* flow : {"", R"(flow="auto")", R"(flow="vertical")", R"(flow="left-to-right")", R"(flow="top-to-bottom")"}) {
-        writeUI("Framework/Dialogs/Place.xml",
-            std::string(R"(<dialog caption="Place" width="300" height="100" )") + flow
-                + R"(><checkbox id="box" caption="Snap" x="10" y="20" width="80" height="20" data-source="snap"/></dialog>)");
-        dialog.reset(dynamic_cast<NewDialog*>(factory().loadDialog(L"Place", false)));
-        ASSERT_TRUE(dialog);
-        auto* box = dynamic_cast<Framework::Cocoa::ICocoaObject*>(dialog->findById("box"));
-        auto r = dialog->findById("box")->getObjectRect();
-        auto f = box->view()->frame();
-        printf("%s: model %d %d %d %d view %g %g %g %g super %p\n", flow, r.x, r.y, r.width, r.height, f.origin.x, f.origin.y, f.size.width, f.size.height, (void*)box->view()->superview());
-    }
-}
-
 } // namespace
 } // namespace Tavon::Ardenix::Testing
