@@ -2,6 +2,8 @@
 
 #include "Examples/Host/LibraryContent.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Views/Cursor.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_RecentItemView.h"
@@ -113,6 +115,93 @@ TEST_F(RecentItemsTest, AShiftDragShowsTheItemFadedWithAMoveBadgeAtThePointer)
     user.dragTo(Spot(dragged).movedBy(10, 0));
     user.holdKeys(0);
     EXPECT_EQ(takeNotices(), std::vector<std::string>{"itemDroppedOutside(oil, 1500, 580)"});
+}
+
+TEST_F(RecentItemsTest, ACellShowsItsPictureWithItsNameUnderItAndAnUnnamedItemIsUnknown)
+{
+    recentItems.insertItem(std::make_unique<Example::BrushItem>(L"oil", L"Oil", Example::libraryThumbnail(0),
+                               Example::libraryThumbnail(5), Utility::ImageBuffer()),
+        L"recent1");
+    recentItems.insertItem(std::make_unique<Example::BrushItem>(L"nameless", L"", Example::libraryThumbnail(0),
+                               Example::libraryThumbnail(5), Utility::ImageBuffer()),
+        L"recent1");
+    auto& recent = showRecentItems();
+    auto& named = dynamic_cast<TARecentItemImageView&>(cell(recent, 0));
+    auto& unnamed = dynamic_cast<TARecentItemImageView&>(cell(recent, 1));
+    user.settle();
+
+    // The picture in 24 points above a strip of 10 for the name; the rest of the cell is left as it was.
+    EXPECT_EQ(pixelsUnlike(user, named, {4, 10, 24, 24}, named.secondaryImage()), 0);
+    const Platform::Color background = user.pixel(Spot(named, {34.5, 20.5}));
+    const auto inkIn = [&](const Platform::View& view, const Platform::Rect& area) {
+        int ink = 0;
+        for (double x = area.minX() + 0.5; x < area.maxX(); x += 1)
+            for (double y = area.minY() + 0.5; y < area.maxY(); y += 1)
+                ink += isNear(user.pixel(Spot(view, {x, y})), background, 0.1) ? 0 : 1;
+        return ink;
+    };
+    EXPECT_GT(inkIn(named, {1, 0, 31, 10}), 5);
+    EXPECT_EQ(inkIn(named, {28, 10, 8, 26}), 0);
+
+    // An item without a name is called unknown, in the cell and in its tool-tip.
+    EXPECT_EQ(unnamed.itemName(), "Unknown");
+    EXPECT_EQ(user.toolTipAt(unnamed), "Unknown");
+    EXPECT_GT(inkIn(unnamed, {1, 0, 31, 10}), inkIn(named, {1, 0, 31, 10}));
+
+    // The cell draws no selection mark of its own: choosing it changes none of its pixels.
+    const auto pixels = [&] {
+        std::vector<Platform::Color> colors;
+        for (double x = 0.5; x < 36; x += 1)
+            for (double y = 0.5; y < 36; y += 1)
+                colors.push_back(user.pixel(Spot(named, {x, y})));
+        return colors;
+    };
+    const auto before = pixels();
+    user.click(named);
+    EXPECT_EQ(panelOf(recent).collectionView().selectionIndexes(), std::set{0});
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(RecentItemsTest, AShiftClickArmsNoLaterDragAndEveryGestureGivesTheCursorBack)
+{
+    auto& recent = showRecentItems();
+    const Platform::Cursor cursor = Platform::Cursor::currentCursor();
+    takeNotices();
+
+    // A Shift-click is a click; the plain drag after it carries nothing.
+    user.click(cell(recent, 2), Platform::kShiftKeyMask);
+    EXPECT_EQ(Platform::Cursor::currentCursor(), cursor);
+    user.drag(cell(recent, 4), Spot(Platform::Point(1700, 100)));
+    EXPECT_EQ(takeNotices(), (std::vector<std::string>{"recentItemSelected(recent3)", "recentItemSelected(recent5)"}));
+    EXPECT_EQ(Platform::Cursor::currentCursor(), cursor);
+
+    // While the item is dragged the hand holds it; after the drop the cursor is what it was.
+    user.meanwhile([&] {
+        EXPECT_EQ(Platform::Cursor::currentCursor(), Platform::Cursor::closedHandCursor());
+        user.dragTo(Spot(Platform::Point(1700, 100)));
+        user.release();
+    });
+    user.holdKeys(Platform::kShiftKeyMask);
+    user.press(cell(recent, 1));
+    user.dragTo(Spot(cell(recent, 1)).movedBy(10, 0));
+    user.holdKeys(0);
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"itemDroppedOutside(recent2, 1700, 980)"});
+    EXPECT_EQ(Platform::Cursor::currentCursor(), cursor);
+}
+
+TEST_F(RecentItemsTest, AClickIntoAnInactiveWindowChoosesAtOnce)
+{
+    auto& recent = showRecentItems();
+    const auto other = std::make_shared<Platform::Window>(
+        Platform::Rect(1200, 600, 200, 100), Platform::Window::Titled | Platform::Window::Closable);
+    other->makeKeyAndOrderFront();
+    ASSERT_FALSE(cell(recent, 3).window()->isKeyWindow());
+    takeNotices();
+
+    user.click(cell(recent, 3));
+    EXPECT_EQ(takeNotices(), std::vector<std::string>{"recentItemSelected(recent4)"});
+    EXPECT_EQ(panelOf(recent).collectionView().selectionIndexes(), std::set{3});
+    other->close();
 }
 
 TEST_F(RecentItemsTest, AListReplacedDuringADragIsNotAskedForTheDroppedItem)
