@@ -144,6 +144,76 @@ TEST_F(ColorIndicatorTest, ClicksTargetSwitchAndPickOneColourAtATime)
     EXPECT_EQ(secondary.getValue(), 0x000000FFU);
 }
 
+TEST_F(ColorIndicatorTest, ThePrimaryLiesOverTheSecondaryAndADoubleClickFirstTargetsItsSwatch)
+{
+    std::vector<std::uint32_t> offered;
+    host.onPickColor = [&](std::uint32_t& color) {
+        offered.push_back(color);
+        return false;
+    };
+    journal.follow("targeted", targeted);
+    const auto& view = showIndicator();
+    // Where the two circles overlap the primary is chosen, whichever is targeted.
+    const Point overlap{24.5, 32.5};
+    targeted = false;
+    journal.take();
+    user.click(Spot(view, overlap));
+    EXPECT_EQ(journal.take(), Lines{"targeted true"});
+    user.click(Spot(view, overlap));
+    EXPECT_TRUE(journal.take().empty());
+
+    // The first press of a double click targets the swatch, the second opens the picker on its colour.
+    user.doubleClick(Spot(view, kSecondary));
+    EXPECT_EQ(journal.take(), Lines{"targeted false"});
+    EXPECT_EQ(offered, (std::vector<std::uint32_t>{0x000000FF}));
+
+    // Without a switch button its corner is empty: a click there does nothing, and the swatches have no tips.
+    auto& switched = host.addResponder("OnAppSwitchPrimaryAndSecondaryColors");
+    user.click(Spot(view, kSwitch));
+    EXPECT_EQ(switched.eventCount(), 0);
+    EXPECT_TRUE(journal.take().empty());
+    EXPECT_EQ(user.toolTipAt(Spot(view, kPrimary)), "");
+}
+
+TEST_F(ColorIndicatorTest, TheTargetedSwatchLiesInsideItsRingsAndTheOtherInsideAThinBorder)
+{
+    uiFiles.write("Framework/Images/Toolbox Palette/Color Switch.png", solidPNG(16, 16));
+    auto& ui = show("<color-indicator id='ci' data-source='rgb' secondary-color='paper' "
+                    "primary-color-targeted='primary-targeted' ui-style='use-circular-swatches color-switch-button' "
+                    "active-stroke-width='4' inactive-stroke-width='2' width="
+        + fixed(60) + " height=" + fixed(60) + "/>");
+    const auto& view = ui.view<TAColorIndicator>("ci");
+    auto& indicator = ui.get<Framework::ColorIndicator>("ci");
+    const Color background = pixel(view, {58.5, 58.5});
+    const Color thin = indicator.inactiveBorderColor().ToNSColor();
+    const Color red = Color::fromRGB(1, 0, 0);
+    const Color blue = Color::fromRGB(0, 0, 1);
+    // Points inside the bottom of the primary circle, just left of its centre, and inside the top of the secondary.
+    const auto primaryAt = [&](double depth) { return pixel(view, {35.5, depth}); };
+    const auto secondaryAt = [&](double depth) { return pixel(view, {16.5, 60 - depth}); };
+    // The rings of the targeted swatch take its outer 3 points (without theme colours they are clear); the other has
+    // a border as wide as the inactive stroke.
+    EXPECT_TRUE(Testing::isNear(primaryAt(1.5), background));
+    EXPECT_TRUE(Testing::isNear(primaryAt(2.5), background));
+    EXPECT_TRUE(Testing::isNear(primaryAt(4.5), red));
+    EXPECT_TRUE(Testing::isNear(secondaryAt(1.5), thin));
+    EXPECT_TRUE(Testing::isNear(secondaryAt(3.5), blue));
+
+    targeted = false;
+    user.settle();
+    EXPECT_TRUE(Testing::isNear(secondaryAt(1.5), background));
+    EXPECT_TRUE(Testing::isNear(secondaryAt(2.5), background));
+    EXPECT_TRUE(Testing::isNear(secondaryAt(4.5), blue));
+    EXPECT_TRUE(Testing::isNear(primaryAt(1.5), thin));
+    EXPECT_TRUE(Testing::isNear(primaryAt(3.5), red));
+
+    // The tips of the two swatches come from the string table.
+    EXPECT_EQ(
+        Platform::String(user.toolTipAt(Spot(view, kPrimary))), Platform::String(indicator.getPrimaryColorTooltip()));
+    EXPECT_EQ(Platform::String(user.toolTipAt(Spot(view, kSecondary))),
+        Platform::String(indicator.getSecondaryColorTooltip()));
+}
+
 TEST_F(ColorIndicatorTest, ASquareIndicatorShowsThePrimaryAndAPressGoesToTheTargetedColour)
 {
     std::vector<std::uint32_t> offered;
