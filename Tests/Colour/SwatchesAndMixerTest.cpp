@@ -1,7 +1,9 @@
 #include "DataBinding/Client/EventArguments.h"
 #include "Platform/Graphics/Bitmap.h"
+#include "Platform/Views/Cursor.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Colour/ColorTest.h"
+#include "Vantaframe/Public/ICursor.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Colour/TAColorSwatchView.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
@@ -80,6 +82,85 @@ TEST_F(SwatchesAndMixerTest, ANewWidthRefitsTheSwatchesAndANewHeightAloneDoesNot
     user.settle();
     EXPECT_EQ(swatches.minItemSize(), Platform::Size(20, 20));
     EXPECT_EQ(swatches.numberOfItems(), 5);
+}
+
+TEST_F(SwatchesAndMixerTest, ASwatchIsARoundedSquareOnePointInAndAStripWithoutRoomOrItemsShowsNone)
+{
+    auto& list = addSwatches(40);
+    auto& ui = show(R"(<color-swatch-strip id="strip" data-source="swatches" width="120" height="20"/>)");
+    auto& strip = ui.view("strip");
+    const Platform::CollectionView& swatches = *dynamic_cast<TAColorSwatchView&>(strip).collectionView();
+    // The first slot is 20 wide: the swatch is 18 square, 1 point in from each edge, with a black border and round
+    // corners.
+    const Color first = swatchColor(0);
+    const auto shows = [&](Platform::Point point, const Color& color) {
+        return isNear(user.pixel(Spot(strip, point)), color.red(), color.green(), color.blue());
+    };
+    const Color background = user.pixel(Spot(strip, {10, 0.5}));
+    EXPECT_FALSE(shows({10, 0.5}, first));
+    EXPECT_FALSE(shows({10, 19.5}, first));
+    EXPECT_TRUE(shows({10, 10}, first));
+    EXPECT_TRUE(isNear(user.pixel(Spot(strip, {1.5, 10})), first.red() / 2, first.green() / 2, first.blue() / 2, 0.04));
+    const Color corner = user.pixel(Spot(strip, {1.5, 1.5}));
+    EXPECT_FALSE(isNear(corner, first.red() / 2, first.green() / 2, first.blue() / 2, 0.04));
+    EXPECT_FALSE(isNear(corner, background.red(), background.green(), background.blue(), 0.04));
+
+    // A strip narrower than it is high has room for no slot and shows the anchor alone; an empty list shows none.
+    ui["strip"].moveAndSize(0, 0, 15, 20);
+    user.settle();
+    EXPECT_EQ(swatches.numberOfItems(), 1);
+    ui["strip"].moveAndSize(0, 0, 120, 20);
+    user.settle();
+    EXPECT_EQ(swatches.numberOfItems(), 6);
+    list.setItems({});
+    user.settle();
+    EXPECT_EQ(swatches.numberOfItems(), 0);
+}
+
+TEST_F(SwatchesAndMixerTest, ThePadShowsTheToolsCursorWhileThePointerIsOverIt)
+{
+    auto& tool = host.addSource<int>("current-mixer-tool", 0);
+    auto& changed = host.addSource("mixer-changed", false);
+    host.mixer.announceTo(&changed);
+    host.mixer.setToolCursor(Framework::ICursor::kCrosshair);
+    const auto& pad = showSized(R"(colormixer id="mixer" data-source="mixer-changed")", 100, 80).view("mixer");
+    Platform::Cursor::arrowCursor().set();
+
+    user.hover(Spot(pad, {30, 30}));
+    user.hover(Spot(pad, {40, 30}));
+    EXPECT_EQ(Platform::Cursor::currentCursor().shape(), Platform::Cursor::Shape::Crosshair);
+    // Another tool shows its own cursor at once; leaving the pad gives back the cursor it found.
+    host.mixer.setToolCursor(Framework::ICursor::kArrow);
+    tool = 1;
+    EXPECT_NE(Platform::Cursor::currentCursor().shape(), Platform::Cursor::Shape::Crosshair);
+    host.mixer.setToolCursor(Framework::ICursor::kCrosshair);
+    user.hover(Spot(pad, {50, 30}));
+    EXPECT_EQ(Platform::Cursor::currentCursor().shape(), Platform::Cursor::Shape::Crosshair);
+    user.hover(Spot(Platform::Point(1500, 900)));
+    EXPECT_EQ(Platform::Cursor::currentCursor(), Platform::Cursor::arrowCursor());
+}
+
+TEST_F(SwatchesAndMixerTest, ThePadBlendsTheHostsPaintByItsOpacity)
+{
+    auto& changed = host.addSource("mixer-changed", false);
+    host.mixer.announceTo(&changed);
+    auto& ui = show(R"(<colormixer id="mixer" data-source="mixer-changed" width="value:100;minimum:20;" height=)"
+        + fixed(80) + "/>");
+    const auto& pad = ui.view("mixer");
+    const auto padPixel = [&](int x, int y) { return user.pixel(Spot(pad, {x + 0.5, 80 - y - 0.5})); };
+    host.mixer.setPixel(30, 30, 0x80FF0000);
+    host.mixer.setPixel(40, 30, 0x00FF0000);
+    host.mixer.setPixel(50, 30, 0xFF0000FF);
+    // A new width renders the whole pad again.
+    ui["mixer"].moveAndSize(0, 0, 90, 80);
+    user.settle();
+    const double half = 0x80 / 255.0;
+    EXPECT_TRUE(isNear(padPixel(30, 30), half + (1 - half) * 0xF4 / 255.0, (1 - half) * 0xF0 / 255.0,
+        (1 - half) * 0xE8 / 255.0, 2.0 / 255));
+    EXPECT_TRUE(isNear(padPixel(40, 30), 0xF4 / 255.0, 0xF0 / 255.0, 0xE8 / 255.0));
+    EXPECT_TRUE(isNear(padPixel(50, 30), 0, 0, 1));
+    // The border: two points of mid grey all round.
+    EXPECT_TRUE(isNear(padPixel(45, 0), 160 / 255.0, 160 / 255.0, 160 / 255.0));
 }
 
 TEST_F(SwatchesAndMixerTest, MixerStrokeRendersOnlyTheHostsDirtyRectangle)

@@ -4,6 +4,8 @@
 #include "Platform/Views/Cursor.h"
 #include "Platform/Views/Window.h"
 
+#include <utility>
+
 namespace Tavon::Ardenix {
 
 using Platform::Event;
@@ -54,7 +56,8 @@ void TAColorMixerView::mouseEntered(const Event& event)
             window->makeFirstResponder(this);
     }
     report(&TAColorMixerDelegate::colorMixerMouseEntered, event);
-    Platform::Cursor::currentCursor().push();
+    if (!mCursorBefore)
+        mCursorBefore = Platform::Cursor::currentCursor();
 }
 
 void TAColorMixerView::mouseMoved(const Event& event)
@@ -64,7 +67,8 @@ void TAColorMixerView::mouseMoved(const Event& event)
 
 void TAColorMixerView::mouseExited(const Event&)
 {
-    Platform::Cursor::pop();
+    if (mCursorBefore)
+        std::exchange(mCursorBefore, std::nullopt)->set();
     if (Platform::Window* window = this->window())
         window->setAcceptsMouseMovedEvents(mWasAcceptingMouseEvents);
 }

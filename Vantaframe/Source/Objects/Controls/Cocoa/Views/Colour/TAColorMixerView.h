@@ -4,9 +4,12 @@
 
 #include "Platform/Graphics/Color.h"
 #include "Platform/Graphics/Image.h"
+#include "Platform/Views/Cursor.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
+
+#include <optional>
 
 namespace Tavon::Ardenix {
 
@@ -57,6 +60,9 @@ private:
 
     Platform::Color mBackgroundColor = Platform::Color::whiteColor();
     bool mWasAcceptingMouseEvents = false;
+    /// The cursor that the pointer brought in, shown again when it leaves. It is kept here rather than pushed, since
+    /// the tool's cursor, set by number while the pointer is over the pad, would go under a pushed one.
+    std::optional<Platform::Cursor> mCursorBefore;
 };
 
 } // namespace Tavon::Ardenix
