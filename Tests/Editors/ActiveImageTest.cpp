@@ -1,5 +1,7 @@
+#include "Platform/Views/Cursor.h"
 #include "Tests/Editors/EditorsTest.h"
 #include "Tests/Support/Pictures.h"
+#include "Vantaframe/Public/ICursor.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -46,6 +48,47 @@ TEST_F(EditorsTest, ActiveImageSetsTheHostsCursorAsTheMouseIsReleased)
     user.click(at(25, 25));
     EXPECT_EQ(host.cursorId(), 9);
     EXPECT_EQ(heard.size(), 2U);
+}
+
+TEST_F(EditorsTest, ActiveImageScalesThePictureAsItsSettingAsks)
+{
+    // A picture of 20 by 10 in a view of 100 square.
+    struct Case {
+        const char* scale;
+        bool filledAtTheSide; // a point 40 right of the centre
+        bool filledAbove;     // a point 40 above the centre
+    };
+    const Case cases[] = {{"none", false, false}, {"proportionally", true, false}, {"independently", true, true}};
+    picture.makeSolidPicture(20, 10, 0xFF0000FF);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const std::string source = std::string("image-") + c.scale;
+        host.addSource(source, &picture);
+        showEditor("active-image src='data-source:" + source + ";' scale='" + c.scale + "'", 100, 100);
+        EXPECT_TRUE(looksLike(rgbAt(50, 50), 0xFF0000));
+        EXPECT_EQ(looksLike(rgbAt(90, 50), 0xFF0000), c.filledAtTheSide);
+        EXPECT_EQ(looksLike(rgbAt(50, 90), 0xFF0000), c.filledAbove);
+    }
+}
+
+TEST_F(EditorsTest, ActiveImageShowsTheCursorItsSourceNames)
+{
+    picture.makeSolidPicture(20, 20, 0xFF0000FF);
+    auto& image = host.addSource("image", &picture);
+    auto& cursor = host.addSource("cursor", Framework::ICursor::kArrow);
+    showEditor(R"(active-image src="data-source:image;" cursor-source="data-source:cursor;")", 40, 40);
+    cursor = Framework::ICursor::kCrosshair;
+    EXPECT_EQ(Platform::Cursor::currentCursor().shape(), Platform::Cursor::Shape::Crosshair);
+    cursor = Framework::ICursor::kArrow;
+    EXPECT_EQ(Platform::Cursor::currentCursor().shape(), Platform::Cursor::Shape::Arrow);
+
+    // A new picture from the host is shown at once.
+    Utility::ImageBuffer green;
+    green.makeSolidPicture(20, 20, 0xFF00FF00);
+    ASSERT_TRUE(looksLike(rgbAt(20, 20), 0xFF0000));
+    image.setValue(&green, nullptr);
+    user.settle();
+    EXPECT_TRUE(looksLike(rgbAt(20, 20), 0x00FF00));
 }
 
 TEST_F(EditorsTest, ActiveImageKeepsShowingAPictureThatTheHostHasFreed)
