@@ -94,6 +94,32 @@ TEST_F(CurvesTest, APressSnapsToTheFirstSampleNearItAndFromThereToAnAnchor)
     EXPECT_EQ(pick({3, 2}), "pick 3 256");
 }
 
+TEST_F(CurvesTest, TheDiagonalLiesOverTheCurvesAndAnEmptyCurveIsOnePointAtTheOrigin)
+{
+    auto& select = host.addSource("select", "blue");
+    host.addSource("blue", level(120).c_str());
+    host.addSource("red", "");
+    auto& ui = showEditor(R"(rgbcurve color_select="data-source:select;" blue_line="data-source:blue;")"
+                          R"( red_line="data-source:red;")",
+        256, 256);
+    EXPECT_EQ(rgbAt(30, 120), 0x0000FFU);
+    EXPECT_EQ(rgbAt(120, 120), 0x000000U);
+    EXPECT_EQ(rgbAt(200, 200), 0x000000U);
+    // The blue curve's anchor at 128; the empty red curve has no anchor while it is not edited, and one at the origin
+    // when it is.
+    EXPECT_EQ(rgbAt(131, 117), 0x0000FFU);
+    EXPECT_EQ(rgbAt(3, 0.5), kGrid);
+
+    select = std::string("red");
+    EXPECT_EQ(rgbAt(131, 117), kGrid);
+    EXPECT_EQ(rgbAt(3, 0.5), kRed);
+    EXPECT_EQ(rgbAt(5, 0.5), kGrid);
+
+    // Whatever a layout asks, the editor keeps the size it was given.
+    ui["e"].moveAndSize(10, 10, 100, 40);
+    EXPECT_EQ(editorView().frame().size, Platform::Size(256, 256));
+}
+
 TEST_F(CurvesTest, GridLinesAreTwoWide)
 {
     showEditor("rgbcurve", 256, 256);
