@@ -1,4 +1,5 @@
 #include "Examples/Host/GradientStops.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Editors/EditorsTest.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -133,6 +134,22 @@ TEST_F(GradientTest, AnEndStopOrAStopThatIsGoneIsNotMoved)
         user.release();
         EXPECT_EQ(sent(), (Texts{"mouse-event|select-slider|" + std::to_string(index) + ";"}));
     }
+}
+
+TEST_F(GradientTest, TheArrowsMoveNoEndStopAndAClickInTheStripLeavesTheKeyboardWhereItWas)
+{
+    showGradient("255;255;255;|0;100;255;|255;65280;16711680;|0|-1");
+    user.click(at(stopX(0), kStopY));
+    EXPECT_EQ(sent(), Texts{"mouse-event|select-slider|0;"});
+    EXPECT_EQ(editorView().window()->firstResponder(), &editorView());
+    for (const char16_t key : {Key::LeftArrow, Key::RightArrow, Key::End})
+        user.pressKey(key);
+    EXPECT_EQ(sent(), Texts{"keyboard-event|end-button;"});
+
+    editorView().window()->makeFirstResponder(nullptr);
+    user.click(at(60, kStripY));
+    EXPECT_EQ(sent(), Texts{"mouse-event|add-slider|52;0;"});
+    EXPECT_NE(editorView().window()->firstResponder(), &editorView());
 }
 
 TEST_F(GradientTest, TheMapIsReadLeniently)
