@@ -152,6 +152,30 @@ TEST_F(GradientTest, TheArrowsMoveNoEndStopAndAClickInTheStripLeavesTheKeyboardW
     EXPECT_NE(editorView().window()->firstResponder(), &editorView());
 }
 
+TEST_F(GradientTest, TheSelectedStopAndTopMarkerAreFramedInBlueAndEachStopHasItsTick)
+{
+    // Stop 1 at 100 and top marker 0, between the stops at 0 and 100, are selected. The top row starts at 61.
+    showGradient("255;255;255;|0;100;255;|255;65280;16711680;|1|0");
+    constexpr unsigned int kSelection = 116 << 16 | 141 << 8 | 200;
+    const double marker = 50 + 8 - 16.5;
+    const auto topAt = [&](double x, double y) { return rgbAt(marker + x - 0.25, 61 + y - 0.25); };
+    EXPECT_EQ(rgbAt(100.25, 8), kSelection);
+    EXPECT_EQ(rgbAt(1.25, 8), rgbAt(1.25, 20));
+    EXPECT_EQ(topAt(8.5, 17), kSelection);
+    EXPECT_EQ(topAt(0.5, 10.5), kSelection);
+    EXPECT_EQ(topAt(16.5, 10.5), 0x000000U);
+    // The tick of each stop, above it.
+    for (const int position : {0, 100, 255})
+        EXPECT_EQ(rgbAt(position + 8.25, 61 + 6), 0x000000U) << position;
+
+    auto& map = *DataBinding::typedSource<std::string>(host.getDataSource("map", false));
+    map = std::string("255;255;255;|0;100;255;|255;65280;16711680;|-1|5");
+    user.settle();
+    EXPECT_NE(rgbAt(100.25, 8), kSelection);
+    EXPECT_NE(topAt(8.5, 17), kSelection);
+    EXPECT_NE(topAt(0.5, 10.5), kSelection);
+}
+
 TEST_F(GradientTest, TheMapIsReadLeniently)
 {
     // Stops without a colour are black; the strip's top byte is a transparency.
