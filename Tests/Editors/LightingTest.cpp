@@ -1,6 +1,7 @@
 #include "Tests/Editors/EditorsTest.h"
 #include "Vantaframe/Source/Objects/Controls/Editors/Base_ApplyLighting.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace Tavon::Ardenix::Testing {
@@ -57,6 +58,30 @@ TEST_F(LightingTest, TheHostsLightsAreAddedMovedTurnedAndDeleted)
     EXPECT_EQ(list.getValue(), two);
     user.drag(at(150, 150), at(390, 10));
     EXPECT_EQ(list.getValue(), "1;1;1;1;0;0;0.5;0.75;255;1;|0.75;0.5;1;0;-1;0;0.5;0.75;65280;2;|");
+}
+
+TEST_F(LightingTest, TheSelectedLightIsOutlinedInBlueAndItsFrameAloneTakesNoPress)
+{
+    // The light points up. Its body has its left edge at 194 of the preview; its marker's frame reaches 36 above its
+    // middle.
+    auto& list = showLights("0.5;0.5;1;0;-1;0;0.5;0.75;255;1;|");
+    constexpr unsigned int kSelected = 58 << 16 | 100 << 8 | 153;
+    EXPECT_TRUE(looksLike(rgbAt(194.25, 150), kSelected));
+    const std::string before = list.getValue();
+    user.click(at(188, 184));
+    EXPECT_EQ(list.getValue(), before);
+    EXPECT_TRUE(looksLike(rgbAt(194.25, 150), kSelected));
+
+    // A new light takes the selection, and the first is outlined in black.
+    user.click(at(120, 120));
+    EXPECT_NE(list.getValue(), before);
+    const Platform::Color unselected = user.pixel(at(194.25, 150));
+    EXPECT_LT(std::max({unselected.red(), unselected.green(), unselected.blue()}), 0.05);
+
+    // The preview is outlined in black, picture or not.
+    const Platform::Color edge = user.pixel(at(0, 150));
+    const Platform::Color inside = user.pixel(at(5, 150));
+    EXPECT_LT(edge.red() + edge.green() + edge.blue(), inside.red() + inside.green() + inside.blue() - 0.5);
 }
 
 TEST_F(LightingTest, TheSelectedLightsValuesGoBothWays)
