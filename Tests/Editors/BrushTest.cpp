@@ -73,6 +73,39 @@ TEST_F(EditorsTest, TrackerDrawsTheDotsThatTheHostMakesOfRawEvents)
     EXPECT_EQ(pressures, std::vector<double>(pressures.size(), 0.5));
 }
 
+TEST_F(EditorsTest, TrackerShowsItsCaptionUntilAStrokeLeavesDotsAndIsFramedInBlack)
+{
+    auto& dots = host.addSource("dots", DataBinding::BrushTrackingPoint());
+    bool answer = false;
+    const auto hook = Platform::Application::shared().addRawPointerHandler([&](const Platform::Event& event) {
+        if (answer && event.isDrag())
+            dots = DataBinding::BrushTrackingPoint{
+                event.locationOnScreen.x, kScreenHeight - event.locationOnScreen.y, 3, 0xFF0000};
+    });
+    showEditor(R"(brushtracker data-source="dots")", 200, 100);
+    // The ink of the caption lies in the middle row of the pad, away from where the strokes go.
+    const auto inkInTheMiddle = [&] {
+        int ink = 0;
+        for (double x = 20; x < 180; x += 1)
+            for (double y = 40; y < 60; y += 1)
+                ink += user.pixel(at(x, y)) == Color::whiteColor() ? 0 : 1;
+        return ink;
+    };
+    EXPECT_GT(inkInTheMiddle(), 10);
+    EXPECT_LT(user.pixel(at(0, 50)).red(), 0.6);
+    EXPECT_EQ(user.pixel(at(2, 50)), Color::whiteColor());
+
+    // A stroke for which the host sends no dots leaves the caption; one with dots replaces it until the next press.
+    user.drag(at(20, 90), at(60, 90));
+    EXPECT_GT(inkInTheMiddle(), 10);
+    answer = true;
+    user.drag(at(20, 90), at(60, 90));
+    EXPECT_EQ(inkInTheMiddle(), 0);
+    EXPECT_EQ(user.pixel(at(60, 90)), Color::redColor());
+    EXPECT_EQ(user.pixel(at(61, 90)), Color::redColor());
+    EXPECT_EQ(user.pixel(at(64.5, 90)), Color::whiteColor());
+}
+
 TEST_F(EditorsTest, TheDabComesWithOnLoadAndAClickReportsThePreviewsCorner)
 {
     auto& dab = host.addSource<Utility::ImageBuffer*>("dab", nullptr);
