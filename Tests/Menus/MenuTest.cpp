@@ -43,6 +43,19 @@ TEST_F(MenuTest, ItemsShowWhatTheHostSaysEachTimeTheMenuOpens)
     EXPECT_THAT(look("edit"), ElementsAre("Undo", "-", "Grid"));
 }
 
+TEST_F(MenuTest, RefreshingAMenuRefreshesTheMenusBelowItAndAnItemNotInItIsAtZero)
+{
+    describe(bar("outer", items({"More"})) + bar("inner", items({"Grid"})), flyout("More", "inner"));
+    host.command("Grid").caption = L"Show Grid";
+    menu("outer")->refreshItemProperties();
+    EXPECT_THAT(titles(menu("inner")), ElementsAre("Show Grid"));
+
+    const auto stranger = MenuItem::create("Cut", L"Cut", nullptr);
+    EXPECT_EQ(menu("outer")->index_of(stranger.get()), 0U);
+    menu("outer")->remove(stranger.get());
+    EXPECT_THAT(titles(menu("outer")), ElementsAre("More"));
+}
+
 TEST_F(MenuTest, ACommandMayDeleteTheMenuThatRunsIt)
 {
     describe(bar("popup", items({"Vanish"})));
