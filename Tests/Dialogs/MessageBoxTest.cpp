@@ -131,6 +131,31 @@ TEST_F(MessageBoxTest, TheFirstCaptionReplacesYesWhereverItStands)
     }
 }
 
+TEST_F(MessageBoxTest, KeysAreLookedUpAndTextsShownAsTheyStand)
+{
+    host.addStrings("Layers", {{"Merge", "Merge 100% of %d layers?"}});
+    const struct {
+        std::string key;
+        const char* shown;
+    } cases[] = {
+        {"Flatten", "Flatten the image?"},
+        {"Layers|Merge", "Merge 100% of %d layers?"},
+        {"Missing", "?Missing?"},
+    };
+    for (const auto& [key, shown] : cases) {
+        SCOPED_TRACE(key);
+        user.meanwhile([&] {
+            EXPECT_THAT(alertText(), HasSubstr(shown));
+            answerAlert("OK");
+        });
+        EXPECT_EQ(box.Show(key, 1), 1);
+    }
+
+    // Without its dialog file the input box asks nothing and answers nothing.
+    EXPECT_EQ(box.ShowInputBox(L"Name"s, L"Rename"s, L"Old"s), L"");
+    EXPECT_FALSE(host.isModal());
+}
+
 TEST_F(MessageBoxTest, ADiagnosticHostIsToldTheTextAndStaysModalIfItWas)
 {
     host.setDiagnosticMode(true);
