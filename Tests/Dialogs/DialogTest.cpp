@@ -102,6 +102,74 @@ TEST_F(DialogTest, TheWindowIsAsWideAsTheDialogOrItsButtons)
     }
 }
 
+TEST_F(DialogTest, AnEmptyCaptionRemovesItsButtonAndTheOtherButtonReachesTheHostsHandler)
+{
+    int heard = 0;
+    host.addResponder("more", [&] { ++heard; });
+    const struct {
+        const char* attributes;
+        bool ok;
+        bool cancel;
+        bool other;
+    } cases[] = {
+        {R"(width="300")", true, true, false},
+        {R"(width="300" ok-caption="" cancel-caption="")", false, false, false},
+        {R"(width="300" cancel-caption="" other-caption="More" other-click="more")", true, false, true},
+    };
+    for (const auto& [attributes, hasOk, hasCancel, hasOther] : cases) {
+        SCOPED_TRACE(attributes);
+        open(attributes);
+        EXPECT_EQ(!ok().isHidden(), hasOk);
+        EXPECT_EQ(!cancel().isHidden(), hasCancel);
+        EXPECT_EQ(!other().isHidden(), hasOther);
+    }
+    // A handler of the host's takes the third button's event, and no command is run for it.
+    EXPECT_EQ(other().title(), "More");
+    user.meanwhile([&] {
+        user.click(other());
+        EXPECT_TRUE(dialog->window()->isVisible());
+        user.click(ok());
+    });
+    EXPECT_EQ(dialog->doModal(), 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(host.executedCommands().empty());
+}
+
+TEST_F(DialogTest, OKTakesTheTextBeingTypedAndCancelDoesNot)
+{
+    auto& name = host.addSource<std::wstring>("name", L"Sky");
+    struct Written : DataBinding::IDataListener {
+        void onSourceChanged(const DataBinding::IDataSource* source) override
+        {
+            texts.push_back(DataBinding::typedSource<std::wstring>(source)->getValue());
+        }
+        std::vector<std::wstring> texts;
+    } written;
+    written.listenTo(&name, false);
+    writeUI("Framework/Dialogs/Name.xml",
+        R"(<dialog caption="Name" width="200" height="22" flow="fill"><masked-edit data-source="name"/></dialog>)");
+    const struct {
+        const char* end;
+        int result;
+        std::vector<std::wstring> written;
+    } cases[] = {{"OK", 1, {L"Sea"}}, {"Cancel", 0, {}}};
+    for (const auto& [end, result, heard] : cases) {
+        SCOPED_TRACE(end);
+        name = std::wstring(L"Sky");
+        written.texts.clear();
+        dialog.reset(dynamic_cast<NewDialog*>(factory().loadDialog(L"Name", false)));
+        ASSERT_TRUE(dialog);
+        // The field has the keyboard, its text chosen, as the dialog opens.
+        user.meanwhile([&] {
+            user.type("Sea");
+            user.click(result == 1 ? ok() : cancel());
+        });
+        EXPECT_EQ(dialog->doModal(), result);
+        EXPECT_EQ(std::ranges::count(written.texts, L"Sea"), std::ssize(heard));
+        EXPECT_EQ(name.getValue(), result == 1 ? L"Sea" : L"Sky");
+    }
+}
+
 TEST_F(DialogTest, ItsPlaceIsTheMiddleOfTheMainWindowAndTheHostMayResizeIt)
 {
     host.setMainWindowRect({0, 0, 1000, 701});
