@@ -84,6 +84,16 @@ TEST_F(LightingTest, TheSelectedLightIsOutlinedInBlueAndItsFrameAloneTakesNoPres
     EXPECT_LT(edge.red() + edge.green() + edge.blue(), inside.red() + inside.green() + inside.blue() - 0.5);
 }
 
+TEST_F(LightingTest, WithoutAPictureEveryLightStandsInTheMiddle)
+{
+    host.addSource("list", "0.25;0.75;1;0;-1;0;0.5;0.75;255;1;|0.75;0.25;1;0;-1;0;0.5;0.75;65280;2;|");
+    showEditor(R"(applylighting fireflies-list="list")", 400, 300);
+    // The second light lies over the first.
+    EXPECT_EQ(rgbAt(200, 150), 0x00FF00U);
+    EXPECT_NE(rgbAt(150, 125), 0x0000FFU);
+    EXPECT_NE(rgbAt(250, 175), 0x00FF00U);
+}
+
 TEST_F(LightingTest, TheSelectedLightsValuesGoBothWays)
 {
     auto& brightness = host.addSource("brightness", 0.0f);
