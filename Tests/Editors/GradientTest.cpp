@@ -174,6 +174,14 @@ TEST_F(GradientTest, TheSelectedStopAndTopMarkerAreFramedInBlueAndEachStopHasIts
     EXPECT_NE(rgbAt(100.25, 8), kSelection);
     EXPECT_NE(topAt(8.5, 17), kSelection);
     EXPECT_NE(topAt(0.5, 10.5), kSelection);
+
+    // A stop that the host drops takes its tick with it; the one left moves with its own.
+    map = std::string("255;255;255;|0;200;|255;65280;|-1|-1");
+    user.settle();
+    EXPECT_NE(rgbAt(stopX(100), kStopY), 0x00FF00U);
+    EXPECT_EQ(rgbAt(200 + 8.25, 61 + 6), 0x000000U);
+    EXPECT_NE(rgbAt(255 + 8.25, 61 + 6), 0x000000U);
+    EXPECT_EQ(rgbAt(stopX(200), kStopY), 0x00FF00U);
 }
 
 TEST_F(GradientTest, TheMapIsReadLeniently)
