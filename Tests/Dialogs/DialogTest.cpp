@@ -167,6 +167,9 @@ TEST_F(DialogTest, OKTakesTheTextBeingTypedAndCancelDoesNot)
         EXPECT_EQ(dialog->doModal(), result);
         EXPECT_EQ(std::ranges::count(written.texts, L"Sea"), std::ssize(heard));
         EXPECT_EQ(name.getValue(), result == 1 ? L"Sea" : L"Sky");
+        // Either answer ends the effect; only Cancel ends the execution.
+        EXPECT_FALSE(dialog->isEffectPerformEnable());
+        EXPECT_EQ(dialog->isExecutionEnabled(), result == 1);
     }
 }
 
