@@ -340,6 +340,32 @@ TEST_F(LibraryViewTest, TheHeaderShowsTheNameAboveTheItemsWhereverTheViewStands)
     EXPECT_EQ(view.collectionView()->frame(), Platform::Rect(0, 0, 200, 150));
 }
 
+TEST_F(LibraryViewTest, TheItemGridTakesTheViewBelowTheHeaderHoweverManyItemsItHolds)
+{
+    using DataBinding::LibraryDisplayMode::DisplayParams;
+    using DataBinding::LibraryDisplayMode::Mode;
+    host.addLibrary(L"Brushes", L"brush", "many", 20);
+    auto& mode = host.addSource<DisplayParams>("mode", {.mode = Mode::LargeIcons});
+    Adapter& library = show(R"(<libraryview id="lib" width="200" height="300" data-source="many"
+        display-mode="data-source:mode"/>)")
+                           .get<Adapter>("lib");
+    TALibraryView& view = viewOf(library);
+
+    // Twenty items need 680 points large and 40 small: the grid is the view below the header either way.
+    for (const Mode each : {Mode::LargeIcons, Mode::SmallIcons, Mode::MediumIcons, Mode::List, Mode::Stroke}) {
+        for (const std::wstring& caption : {std::wstring(), std::wstring(L"Brushes")}) {
+            mode = DisplayParams{.mode = each};
+            library.setLibraryName(caption);
+            view.layoutSubtreeIfNeeded();
+            const double header = caption.empty() ? 0 : TALibraryHeaderView::kHeight;
+            const Platform::Rect grid = view.collectionView()->frame();
+            EXPECT_EQ(grid.height(), 300 - header) << each << (caption.empty() ? " without" : " with") << " a name";
+            EXPECT_EQ(grid.origin, Platform::Point(0, header)) << each;
+            EXPECT_EQ(grid.width(), 200) << each;
+        }
+    }
+}
+
 TEST_F(LibraryViewTest, AScrollableLibraryIsAsHighAsItsItemsNeed)
 {
     Adapter& library = showLibrary(R"(scrollable="true" library-name="Papers")");

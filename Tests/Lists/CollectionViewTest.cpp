@@ -11,7 +11,7 @@ using CollectionViewTest = FrameworkTest;
 TEST_F(CollectionViewTest, OnlyItemsInSightGetViewsAndAnItemSelectsItself)
 {
     const auto port = std::make_shared<View>(Rect{0, 0, 100, 40});
-    const auto grid = std::make_shared<CollectionView>(Rect{0, 0, 100, 0});
+    const auto grid = std::make_shared<CollectionView>(Rect{0, 0, 100, 40});
     port->addSubview(grid);
     grid->setItemFactory([] { return std::make_shared<CollectionViewItem>(); });
     grid->setMinItemSize({30, 20});
@@ -19,6 +19,8 @@ TEST_F(CollectionViewTest, OnlyItemsInSightGetViewsAndAnItemSelectsItself)
     grid->setContent(std::vector<std::any>(300));
     port->layoutSubtreeIfNeeded();
 
+    // Outside a scroll view the grid keeps the frame it is given, however many items it holds.
+    EXPECT_EQ(grid->frame(), Rect(0, 0, 100, 40));
     EXPECT_EQ(grid->frameForItemAtIndex(4), Rect(32, 20, 32, 20));
     EXPECT_EQ(grid->subviews().size(), 6U);
     EXPECT_EQ(grid->itemAtIndex(300), nullptr);

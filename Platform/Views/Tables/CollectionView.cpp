@@ -213,7 +213,9 @@ void CollectionView::viewDidMoveToSuperview()
 
 void CollectionView::layout()
 {
-    setFrameSize({frame().width(), desiredHeightForWidth(frame().width())});
+    // As a scroll view's document the grid is as tall as its items; elsewhere it keeps the frame it is given.
+    if (dynamic_cast<ClipView*>(superview()))
+        setFrameSize({frame().width(), desiredHeightForWidth(frame().width())});
 
     Subviews shown;
     // Items without height take no room, and none is in sight.
