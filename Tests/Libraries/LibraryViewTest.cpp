@@ -193,6 +193,12 @@ TEST_F(LibraryViewTest, TheLibrarysMenuOpensOverEachItem)
         user.rightClick(itemView(library, row));
         EXPECT_EQ(papers.items()->getSelectedIndex(), static_cast<std::size_t>(row));
     }
+
+    // Disabled, neither an item nor the view around the items opens it: a menu would block with nothing planned.
+    library.disable();
+    user.rightClick(itemView(library, 1));
+    user.rightClick(Spot(viewOf(library), {190, 140}));
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 4U);
 }
 
 TEST_F(LibraryViewTest, ARightClickSelectsQuietlyAndADoubleOrCommandClickGoesToTheItem)

@@ -3,6 +3,8 @@
 #include "Vantaframe/Source/Objects/Menus/Cocoa/Cocoa_MenuItem.h"
 #include "Vantaframe/Source/Objects/Object.h"
 
+#include <optional>
+
 namespace Tavon::Ardenix::Testing {
 
 using Framework::MenuItem;
@@ -28,6 +30,58 @@ TEST_F(MenuTest, AChoiceOrItsKeyRunsAnEnabledCommandWithBothGuids)
     user.pressKey('s', kCommandKeyMask);
     EXPECT_THAT(look("files"), ElementsAre("(Save\tCtrl+S)"));
     EXPECT_EQ(host.commandRequests().size(), 2U);
+}
+
+TEST_F(MenuTest, ADisabledViewOfAnyKindShowsNoContextMenu)
+{
+    describe(bar("inner", items({"Tidy"})));
+    Example::Library& papers = host.addLibrary(L"Papers", L"paper", "papers", 4);
+    host.addList<DataBinding::ILibrary*>("shelf").setItems({{&papers}});
+    auto& layers = host.addLayerTree("layers");
+    layers.addLayer(L"Background");
+
+    // Where a kind has something of its own to right-click; the middle when none is given. A collection stays enabled
+    // while its libraries are disabled, so the click goes to an item of its library.
+    const struct {
+        const char* markup;
+        std::optional<Platform::Point> at;
+    } kinds[] = {
+        {R"(<checkbox id="c" caption="Box" menu="inner"/>)", std::nullopt},
+        {R"(<button id="c" caption="Go" menu="inner"/>)", std::nullopt},
+        {R"(<simple-button id="c" caption="Go" menu="inner"/>)", std::nullopt},
+        {R"(<slider id="c" width="120" menu="inner"/>)", std::nullopt},
+        {R"(<modernslider id="c" width="120" menu="inner"/>)", std::nullopt},
+        {R"(<masked-edit id="c" width="80" menu="inner"/>)", std::nullopt},
+        {R"(<list id="c" width="160" height="80" items="A;B;C" menu="inner"/>)", std::nullopt},
+        {R"(<libraryview id="c" width="160" height="80" data-source="papers" menu="inner"/>)", Platform::Point{20, 20}},
+        {R"(<librarycollectionview id="c" width="160" height="120" data-source="shelf" menu="inner"/>)",
+            Platform::Point{20, 30}},
+        {R"(<recent-items id="c" width="160" height="80" list="data-source:papers" menu="inner"/>)",
+            Platform::Point{18, 18}},
+        {R"(<layerview id="c" width="160" height="80" data-source="layers" menu="inner"/>)", std::nullopt},
+        {R"(<channelview id="c" width="160" height="80" menu="inner"/>)", std::nullopt},
+        {R"(<imagelistview id="c" width="160" height="80" menu="inner"/>)", std::nullopt},
+        {R"(<colorwheel id="c" width="80" height="80" menu="inner"/>)", std::nullopt},
+        {R"(<rgbcurve id="c" width="80" height="80" menu="inner"/>)", std::nullopt},
+        {R"(<groupbox id="c" caption="Group" width="120" height="60" menu="inner"/>)", std::nullopt},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.markup);
+        auto& ui = show(kind.markup);
+        const Spot spot = kind.at ? Spot(ui["c"], *kind.at) : Spot(ui["c"]);
+        bool shown = false;
+        user.meanwhile([&shown] {
+            shown = true;
+            EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
+            dismissMenu();
+        });
+        user.rightClick(spot);
+        ASSERT_TRUE(shown);
+
+        // Disabled, no menu opens: one would block with nothing planned, and fail the test.
+        ui["c"].disable();
+        user.rightClick(spot);
+    }
 }
 
 TEST_F(MenuTest, ItemsShowWhatTheHostSaysEachTimeTheMenuOpens)

@@ -1,5 +1,6 @@
 #include "Platform/Views/Controls/Control.h"
 
+#include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Window.h"
 
 #include <cmath>
@@ -93,6 +94,13 @@ bool Control::isFirstResponder() const
 bool Control::isOperable() const
 {
     return isEnabled() && !isHiddenOrHasHiddenAncestor();
+}
+
+std::shared_ptr<Menu> Control::menuForEvent(const Event& event)
+{
+    // A menu without items shows nothing, and ends the click here.
+    static const auto sNone = std::make_shared<Menu>();
+    return isEnabled() ? View::menuForEvent(event) : sNone;
 }
 
 } // namespace Tavon::Ardenix::Platform

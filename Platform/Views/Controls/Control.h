@@ -40,6 +40,8 @@ public:
     /// Both keep the cell's focus look in step.
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    /// A disabled control shows no menu, and keeps the click from showing the menu of a view around it.
+    std::shared_ptr<Menu> menuForEvent(const Event& event) override;
 
 protected:
     /// The new cell takes over the enabled state and nothing else. Null is ignored.

@@ -3,6 +3,7 @@
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Window.h"
 
 #include <algorithm>
@@ -310,6 +311,13 @@ void TableView::setEnabled(bool enabled)
 bool TableView::validateProposedFirstResponder(const Responder& responder, const Event& event) const
 {
     return mEnabled && View::validateProposedFirstResponder(responder, event);
+}
+
+std::shared_ptr<Menu> TableView::menuForEvent(const Event& event)
+{
+    // A menu without items shows nothing, and ends the click here.
+    static const auto sNone = std::make_shared<Menu>();
+    return mEnabled ? View::menuForEvent(event) : sNone;
 }
 
 bool TableView::exposesBinding(ViewBinding binding) const

@@ -153,6 +153,8 @@ public:
     bool isEnabled() const { return mEnabled; }
     virtual void setEnabled(bool enabled);
     bool exposesBinding(ViewBinding binding) const override;
+    /// A disabled table shows no menu, and keeps the click from showing the menu of a view around it.
+    std::shared_ptr<Menu> menuForEvent(const Event& event) override;
 
     // Row drags
     void setDraggingSourceOperationMask(DragOperation mask) { mSourceOperationMask = mask; }

@@ -140,14 +140,18 @@ public:
 
     void enable() override
     {
-        if (survives([this] { Model::enable(); }))
+        if (survives([this] { Model::enable(); })) {
             mBindable.enabled.set(enabledAfter(true));
+            withholdMenuWhileDisabled();
+        }
     }
 
     void disable() override
     {
-        if (survives([this] { Model::disable(); }))
+        if (survives([this] { Model::disable(); })) {
             mBindable.enabled.set(enabledAfter(false));
+            withholdMenuWhileDisabled();
+        }
     }
 
     void setCaption(const std::wstring& caption) override

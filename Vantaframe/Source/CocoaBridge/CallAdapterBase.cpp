@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/CocoaBridge/CallAdapterBase.h"
 
 #include "Platform/Views/Controls/Control.h"
+#include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Categories/Control+VantaframeAdditions.h"
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
@@ -142,8 +143,26 @@ void CallAdapterBase::publishTooltip()
 
 void CallAdapterBase::setupContextMenu()
 {
-    if (auto menu = platformMenuOf(mModel.contextMenu()); menu && mAdaptedView)
-        mAdaptedView->setMenu(std::move(menu));
+    if (auto menu = platformMenuOf(mModel.contextMenu()); menu && mAdaptedView) {
+        if (mWithheldMenu)
+            mWithheldMenu = std::move(menu);
+        else
+            mAdaptedView->setMenu(std::move(menu));
+    }
+}
+
+void CallAdapterBase::withholdMenuWhileDisabled()
+{
+    if (!mAdaptedView)
+        return;
+    // A menu without items shows nothing, and ends the click at the view.
+    static const auto sNoMenu = std::make_shared<Platform::Menu>();
+    if (!mBindable.enabled.get() && !mWithheldMenu) {
+        mWithheldMenu = mAdaptedView->menu();
+        mAdaptedView->setMenu(sNoMenu);
+    } else if (mBindable.enabled.get() && mWithheldMenu) {
+        mAdaptedView->setMenu(*std::exchange(mWithheldMenu, std::nullopt));
+    }
 }
 
 void CallAdapterBase::endEditingInWindow()

@@ -6,10 +6,15 @@
 #include "Vantaframe/Source/CocoaBridge/TABindableObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace Tavon::Ardenix {
 class TAScrollView;
 } // namespace Tavon::Ardenix
+
+namespace Tavon::Ardenix::Platform {
+class Menu;
+}
 
 namespace Tavon::Ardenix::Framework {
 class Object;
@@ -55,6 +60,8 @@ private:
     void publishCaption();
     void publishTooltip();
     void setupContextMenu();
+    /// A disabled control shows no menu of its own, nor lets the click go on to show that of a view around it.
+    void withholdMenuWhileDisabled();
     void endEditingInWindow();
 
     void placeView();
@@ -64,6 +71,8 @@ private:
     Object& mModel;
     /// The template's `mView`, whatever its class.
     std::shared_ptr<Platform::View> mAdaptedView;
+    /// While the control is disabled: the menu that its view gets back once it is enabled.
+    std::optional<std::shared_ptr<Platform::Menu>> mWithheldMenu;
 };
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Graphics/Context.h"
+#include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/View.h"
 #include "Platform/Views/Window.h"
 
@@ -35,6 +36,14 @@ public:
 
     /// Dims the view as a whole, its subviews with it.
     static void fade(Platform::View& view, bool enabled) { view.setAlphaValue(enabled ? 1 : kDisabledAlpha); }
+
+    /// What a disabled view answers for its context menu: a menu without items, which shows nothing and keeps the
+    /// click from going on to a view around it and showing that one's menu.
+    static std::shared_ptr<Platform::Menu> noMenu()
+    {
+        static const auto sNone = std::make_shared<Platform::Menu>();
+        return sNone;
+    }
 
     /// A disabled view gives up the keyboard, it or whichever of its subviews has it, so that no key reaches it.
     static void giveUpKeyboard(Platform::View& view)
@@ -100,6 +109,10 @@ public:
     {
         if (mEnabled)
             Base::mouseUp(event);
+    }
+    std::shared_ptr<Platform::Menu> menuForEvent(const Platform::Event& event) override
+    {
+        return mEnabled ? Base::menuForEvent(event) : DisabledLook::noMenu();
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Context.h"
 #include "Platform/Graphics/Gradient.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryView.h"
 
 namespace Tavon::Ardenix {
@@ -79,6 +80,10 @@ void TALibraryImageView::mouseUp(const Event& event)
 std::shared_ptr<Menu> TALibraryImageView::menuForEvent(const Event& event)
 {
     const auto item = representedItem();
+    const auto library = item ? item->libraryView() : nullptr;
+    // The click on an item of a disabled library ends here, and shows no menu of a view around it either.
+    if (library && !library->isEnabled())
+        return DisabledLook::noMenu();
     if (!forward(event, &TALibraryView::rightMouseDownOnRepresentedObject))
         return nullptr;
     return item->cntxtMenu();

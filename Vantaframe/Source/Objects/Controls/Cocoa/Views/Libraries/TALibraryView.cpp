@@ -165,6 +165,11 @@ void TALibraryView::setEnabled(bool enabled)
         DisabledLook::giveUpKeyboard(*this);
 }
 
+std::shared_ptr<Menu> TALibraryView::menuForEvent(const Event& event)
+{
+    return mEnabled ? View::menuForEvent(event) : DisabledLook::noMenu();
+}
+
 bool TALibraryView::validateProposedFirstResponder(const Responder& responder, const Event& event) const
 {
     return mEnabled && View::validateProposedFirstResponder(responder, event);

@@ -120,6 +120,7 @@ public:
     /// Disabled, the header and the items fade over the view's background, and the items give up the keyboard and
     /// take it neither by a click nor by Tab.
     void setEnabled(bool enabled);
+    std::shared_ptr<Platform::Menu> menuForEvent(const Platform::Event& event) override;
     bool validateProposedFirstResponder(
         const Platform::Responder& responder, const Platform::Event& event) const override;
 

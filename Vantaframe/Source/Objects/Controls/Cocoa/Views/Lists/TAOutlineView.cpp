@@ -100,7 +100,7 @@ std::shared_ptr<Menu> TAOutlineView::menuForEvent(const Event& event)
 {
     const auto judge = layerDelegate();
     // An empty menu, so that the click does not go on to a view around the outline and show its menu there.
-    if (judge && !judge->shouldProcessContextMenuForEvent(event))
+    if (!isEnabled() || (judge && !judge->shouldProcessContextMenuForEvent(event)))
         return mEmptyMenu;
 
     const Point point = locationOf(event);

@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Context.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 
 namespace Tavon::Ardenix {
@@ -10,6 +11,11 @@ void TAPanel::setBackgroundColor(const Platform::Color& color)
 {
     mBackgroundColor = color;
     setNeedsDisplay();
+}
+
+std::shared_ptr<Platform::Menu> TAPanel::menuForEvent(const Platform::Event& event)
+{
+    return mPanel && !mPanel->isEnabled() ? DisabledLook::noMenu() : View::menuForEvent(event);
 }
 
 void TAPanel::drawRect(const Platform::Rect& dirtyRect)

@@ -27,6 +27,8 @@ public:
     void flagsChanged(const Platform::Event&) override { reportModifierChange(); }
     void keyDown(const Platform::Event& event) override { reportSpaceBar(event); }
     void keyUp(const Platform::Event& event) override { reportSpaceBar(event); }
+    /// None while the panel is disabled.
+    std::shared_ptr<Platform::Menu> menuForEvent(const Platform::Event& event) override;
 
 private:
     void resizeSubviewsWithOldSize(Platform::Size oldSize) override;

@@ -249,6 +249,11 @@ void TAModernSliderView::mouseExited(const Event&)
     setNeedsDisplay();
 }
 
+std::shared_ptr<Platform::Menu> TAModernSliderView::menuForEvent(const Platform::Event& event)
+{
+    return mEnabled ? View::menuForEvent(event) : DisabledLook::noMenu();
+}
+
 void TAModernSliderView::keyDown(const Event& event)
 {
     const int direction = directionOfKey(event.keyCharacter());

@@ -81,6 +81,7 @@ public:
     void mouseEntered(const Platform::Event& event) override;
     void mouseExited(const Platform::Event& event) override;
     void keyDown(const Platform::Event& event) override;
+    std::shared_ptr<Platform::Menu> menuForEvent(const Platform::Event& event) override;
 
 private:
     void takeBoundTitle(const Platform::String& title) override { setTitle(title); }
