@@ -68,7 +68,8 @@ bool Libraries::copyLibraryItem(std::wstring itemId, std::wstring targetId)
 void Libraries::carryOut(const std::wstring& itemId, const std::wstring& targetId, bool copy)
 {
     Library* from = libraryOfItem(itemId);
-    Library* to = libraryOfItem(targetId);
+    // Without a target the item goes last in its own library.
+    Library* to = targetId.empty() ? from : libraryOfItem(targetId);
     if (!from || !to || (itemId == targetId && !copy))
         return;
     if (copy) {

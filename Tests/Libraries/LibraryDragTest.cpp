@@ -5,12 +5,15 @@
 #include "Platform/Views/Tables/CollectionView.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryCollectionView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryBadges.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -40,8 +43,9 @@ protected:
         return *item;
     }
 
-    /// A drop names the item 16 points left of the pointer: this one names the row's item.
-    static Spot onto(Adapter& library, int row) { return {itemView(library, row), {34, 18}}; }
+    /// A drop names the item 16 points left of the pointer, and goes before it from the left half of that item: this
+    /// one goes before the row's item.
+    static Spot onto(Adapter& library, int row) { return {itemView(library, row), {30, 18}}; }
 
     std::vector<std::string> order() const
     {
@@ -315,6 +319,87 @@ TEST_F(LibraryDragTest, TheDragWindowShowsTheItemFadedInAFrameWithTheBadgeOfWhat
     user.press(item);
     user.dragTo(Spot(item).movedBy(10, 0));
     EXPECT_THAT(takeNotices(), IsEmpty());
+}
+
+// Wherever the pointer lets go over the items, in every display and in a library of a collection, the item goes where
+// the mark showed it: before the marked item, or after it.
+TEST_F(LibraryDragTest, ADroppedItemGoesWhereTheMarkShowedIt)
+{
+    using DataBinding::LibraryDisplayMode::DisplayParams;
+    using DataBinding::LibraryDisplayMode::Mode;
+    auto& mode = host.addSource<DisplayParams>("mode", {.mode = Mode::MediumIcons});
+    host.addList<DataBinding::ILibrary*>("shelf").setItems({{&papers}});
+    for (int more = 5; more <= 6; ++more)
+        papers.addItem(L"papers" + std::to_wstring(more), L"Paper");
+    const std::string views[] = {
+        R"(<libraryview id="lib" width="220" height="400" data-source="papers" library-type="paper"
+            display-mode="data-source:mode"/>)",
+        R"(<librarycollectionview id="shelf" width="220" height="600" data-source="shelf"
+            display-mode="data-source:mode"/>)",
+    };
+    struct Mark {
+        std::string id;
+        int side = TALibraryView::kNoInsertion;
+    };
+    // Drops marked before an item, and after one.
+    std::array<int, 2> marked{};
+
+    for (const std::string& markup : views) {
+        for (const Mode each : {Mode::SmallIcons, Mode::MediumIcons, Mode::LargeIcons, Mode::List, Mode::Stroke}) {
+            mode = DisplayParams{.mode = each};
+            auto& ui = show(markup);
+            auto* single = dynamic_cast<Adapter*>(ui.find("lib"));
+            Adapter& shown = single ? *single
+                                    : dynamic_cast<Adapter&>(
+                                        *ui.get<Framework::Cocoa::LibraryCollectionView>("shelf").libraryViews().at(0));
+            TALibraryView& view = shown.controller()->libraryView();
+            const bool stacked = each == Mode::List || each == Mode::Stroke;
+            const int count = static_cast<int>(papers.contents().size());
+            for (const int dragged : {0, count - 1}) {
+                for (const int over : {0, 2, count - 1}) {
+                    for (const double share : {0.15, 0.85}) {
+                        SCOPED_TRACE(std::to_string(each) + (single ? " alone" : " in a collection") + ", item "
+                            + std::to_string(dragged) + " over " + std::to_string(over) + " at "
+                            + std::to_string(share));
+                        const std::vector<std::string> before = order();
+                        const std::string id = before[static_cast<std::size_t>(dragged)];
+                        // What the view marks while the host is told of the drop.
+                        Mark mark;
+                        host.onNotice = [&](const std::string&) {
+                            for (int index = 0; index < count; ++index) {
+                                auto* item = dynamic_cast<TALibraryImageView*>(view.viewAtIndex(index));
+                                if (item && item->insertionPoint() != TALibraryView::kNoInsertion)
+                                    mark = {before[static_cast<std::size_t>(index)], item->insertionPoint()};
+                            }
+                        };
+                        TALibraryImageView& target = itemView(shown, over);
+                        const Platform::Size size = target.bounds().size;
+                        const Platform::Point at = stacked ? Platform::Point(size.width / 2, size.height * share)
+                                                           : Platform::Point(size.width * share, size.height / 2);
+                        user.drag(itemView(shown, dragged), Spot(target, at));
+                        host.onNotice = nullptr;
+                        takeNotices();
+                        if (mark.side == TALibraryView::kNoInsertion)
+                            continue;
+                        ++marked[mark.side == TALibraryView::kInsertAfter];
+
+                        std::vector<std::string> expected = before;
+                        if (mark.id != id) {
+                            std::erase(expected, id);
+                            auto place = std::ranges::find(expected, mark.id);
+                            if (mark.side == TALibraryView::kInsertAfter)
+                                ++place;
+                            expected.insert(place, id);
+                        }
+                        EXPECT_EQ(order(), expected)
+                            << (mark.side == TALibraryView::kInsertAfter ? "after " : "before ") << mark.id;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(marked[0], 15);
+    EXPECT_GT(marked[1], 15);
 }
 
 } // namespace

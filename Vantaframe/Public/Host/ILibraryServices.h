@@ -18,8 +18,9 @@ public:
     /// The user chose one of the recent items.
     virtual void recentItemSelected(const std::wstring& itemId) = 0;
 
-    // An item was dropped on another. True when the host accepted and did it. The ids are copies, because doing it may
-    // destroy the items that they came from.
+    // An item was dropped before another, the target, or after the last item of its library, where the target is
+    // empty. True when the host accepted and did it. The ids are copies, because doing it may destroy the items that
+    // they came from.
     virtual bool moveLibraryItem(std::wstring itemId, std::wstring targetId) = 0;
     virtual bool copyLibraryItem(std::wstring itemId, std::wstring targetId) = 0;
 

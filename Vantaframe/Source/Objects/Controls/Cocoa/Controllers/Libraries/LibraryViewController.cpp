@@ -227,7 +227,8 @@ bool LibraryViewController::secondaryDropIsValidFor(const String& variantId, con
     return library && library->brushVariantCanBeMovedToCategory(wstring(variantId), wstring(categoryId));
 }
 
-bool LibraryViewController::libraryViewAcceptDrop(TALibraryView&, const DraggingInfo& info, bool copy, int index, int)
+bool LibraryViewController::libraryViewAcceptDrop(
+    TALibraryView&, const DraggingInfo& info, bool copy, int index, int insertionPoint)
 {
     auto* library = adapter();
     if (!library)
@@ -237,7 +238,10 @@ bool LibraryViewController::libraryViewAcceptDrop(TALibraryView&, const Dragging
         const auto itemId = info.pasteboard.stringForType(mPrimaryDraggingType);
         if (!itemId)
             return false;
-        const std::wstring target = library->getLibraryItemUniqueId(index, true);
+        // The host puts the item before the target: where the mark shows it after an item, the target is the next
+        // one, and past the last item there is none.
+        const int before = insertionPoint == TALibraryView::kInsertAfter ? index + 1 : index;
+        const std::wstring target = library->getLibraryItemUniqueId(before, true);
         return copy && allowCopy() ? library->copyLibraryItem(wstring(*itemId), target)
                                    : library->moveLibraryItem(wstring(*itemId), target);
     }
