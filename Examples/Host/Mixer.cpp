@@ -21,12 +21,23 @@ void Mixer::mouseDown(int x, int y, int)
 {
     mMouse.add("down " + std::to_string(x) + ' ' + std::to_string(y));
     dab(x, y);
+    mLast = {x, y};
+    announce();
 }
 
 void Mixer::mouseDrag(int x, int y, int)
 {
     mMouse.add("drag " + std::to_string(x) + ' ' + std::to_string(y));
-    dab(x, y);
+    // However far the pointer went since its last report, the stroke runs all the way: dabs half a radius apart.
+    const int radius = static_cast<int>(std::lround(mRadius * mPixelsPerPoint));
+    const int dx = x - mLast.x;
+    const int dy = y - mLast.y;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / std::max(radius / 2.0, 1.0))));
+    for (int step = 1; step <= steps; ++step)
+        dab(mLast.x + static_cast<int>(std::lround(double(dx) * step / steps)),
+            mLast.y + static_cast<int>(std::lround(double(dy) * step / steps)));
+    mLast = {x, y};
+    announce();
 }
 
 void Mixer::mouseUp(int x, int y, int)
@@ -63,6 +74,10 @@ void Mixer::dab(int x, int y)
     } else {
         mDirty = touched;
     }
+}
+
+void Mixer::announce()
+{
     if (mChanged) {
         mChanged->setValue(false, nullptr);
         mChanged->setValue(true, nullptr);

@@ -10,9 +10,9 @@
 
 namespace Tavon::Ardenix::Example {
 
-/// A mixer pad that paints round dabs of one colour where the mouse goes, on a transparent pad that takes the size the
-/// control asks for and keeps what is painted, also where a smaller size hides it for a while. After each dab it sets
-/// the source it announces to, which the control is bound to.
+/// A mixer pad that paints strokes of round dabs of one colour where the mouse goes, on a transparent pad that takes
+/// the size the control asks for and keeps what is painted, also where a smaller size hides it for a while. After each
+/// press and move it sets the source it announces to, which the control is bound to.
 class Mixer : public IColorMixerContext {
 public:
     Mixer();
@@ -57,7 +57,9 @@ private:
     /// Before the control has asked for a size.
     static constexpr int kFirstSize = 256;
 
+    /// Paints without telling anybody.
     void dab(int x, int y);
+    void announce();
     void resize(int width, int height);
     /// Of a pixel within the paint kept.
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * mKeptWidth + x; }
@@ -77,6 +79,8 @@ private:
     int mKeptHeight = 0;
     std::vector<std::uint32_t> mPixels;
     Utility::Rect mDirty{0, 0, 0, 0};
+    /// Where the mouse was last pressed or dragged to.
+    Utility::Point mLast{0, 0};
     Utility::Rect mRegion{0, 0, 0, 0};
     RecentCalls<Utility::Rect> mRendered;
     RecentCalls<std::string> mMouse;

@@ -1,10 +1,14 @@
 #include "DataBinding/Client/DataSource.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/Pictures.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 namespace Tavon::Ardenix::Testing {
@@ -95,6 +99,57 @@ TEST_F(GalleryEditorsTest, EachEditorCanBeTriedInTheGallery)
     user.dragTo(Spot(editor("tracker"), {60, 20}));
     EXPECT_EQ(rgb(user.pixel(Spot(editor("tracker"), {60, 20}))), 0x2060C0U);
     user.release();
+}
+
+// A quick stroke, of three steps of the pointer over eighty points or more, leaves a line without gaps on each editor
+// that takes strokes: the mixer pad, the brush tracker and the sketch.
+TEST_F(GalleryEditorsTest, AQuickStrokeIsContinuousOnEveryPadThatTakesStrokes)
+{
+    Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
+    if (!gallery.framework().LayoutManager()->getVisibleStatus("colour-panel"))
+        factory.handleCommand("colour-panel");
+    user.settle();
+    Framework::IFrameworkObject* mixer = nullptr;
+    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
+        if (object.getDataSourceName() == "colour-mixer-changed")
+            mixer = &object;
+        for (auto* child : object.getChildren())
+            find(*child);
+    };
+    ASSERT_NE(factory.findObjectById("Colour"), nullptr);
+    find(*factory.findObjectById("Colour"));
+    ASSERT_NE(mixer, nullptr);
+
+    const struct {
+        const char* name;
+        Framework::IFrameworkObject& pad;
+        double y;
+        double from;
+        double to;
+    } pads[] = {
+        {"mixer", *mixer, 150, 20, 120},
+        {"tracker", editor("tracker"), 30, 10, 110},
+        {"sketch", editor("sketch"), 60, 20, 100},
+    };
+    for (const auto& each : pads) {
+        SCOPED_TRACE(each.name);
+        std::vector<Platform::Color> before;
+        for (double x = each.from; x <= each.to; x += 2)
+            before.push_back(user.pixel(Spot(each.pad, {x, each.y})));
+        user.press(Spot(each.pad, {each.from, each.y}));
+        // With the button held, each move of the pointer is one step of the drag.
+        for (int step = 1; step <= 3; ++step)
+            user.hover(Spot(each.pad, {each.from + (each.to - each.from) * step / 3, each.y}));
+        // The tracker shows its dots until the release.
+        std::vector<double> gaps;
+        std::size_t at = 0;
+        for (double x = each.from; x <= each.to; x += 2, ++at) {
+            if (isNear(user.pixel(Spot(each.pad, {x, each.y})), before[at]))
+                gaps.push_back(x);
+        }
+        user.release();
+        EXPECT_THAT(gaps, ::testing::IsEmpty());
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -190,6 +190,39 @@ private:
     Platform::Point mLast;
 };
 
+/// Measures nothing: it sends the brush tracker a dot wherever the pointer goes, as big as the pen presses, and while
+/// a button is held dots all the way from the last one, so that a quick stroke shows no gaps.
+class Tracker {
+public:
+    explicit Tracker(Host& host)
+        : mDots(host.addSource("tracker-dots", DataBinding::BrushTrackingPoint()))
+        , mHandler(Platform::Application::shared().addRawPointerHandler(
+              [this](const Platform::Event& event) { follow(event); }))
+    {
+    }
+
+private:
+    void follow(const Platform::Event& event)
+    {
+        const auto [x, y] =
+            translatedPointRelativeToPrimaryScreenWithX(event.locationOnScreen.x, event.locationOnScreen.y);
+        const double radius = 1 + 3 * event.pressure;
+        const bool continues = event.type == Platform::EventType::LeftMouseDragged && mLast;
+        const Platform::Point from = continues ? *mLast : Platform::Point(x, y);
+        const Platform::Point way = Platform::Point(x, y) - from;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x, way.y) / radius)));
+        for (int step = continues ? 1 : steps; step <= steps; ++step) {
+            mDots = DataBinding::BrushTrackingPoint{
+                from.x + way.x * step / steps, from.y + way.y * step / steps, radius, 0x2060C0};
+        }
+        mLast = Platform::Point(x, y);
+    }
+
+    DataBinding::DataSource<DataBinding::BrushTrackingPoint>& mDots;
+    std::optional<Platform::Point> mLast;
+    Platform::Handle mHandler;
+};
+
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
@@ -219,13 +252,7 @@ void prepare(Gallery& gallery)
 
     gallery.keep<Sketch>(host);
 
-    auto& dots = host.addSource("tracker-dots", DataBinding::BrushTrackingPoint());
-    gallery.keep<Platform::Handle>(
-        Platform::Application::shared().addRawPointerHandler([&dots](const Platform::Event& event) {
-            const auto [x, y] =
-                translatedPointRelativeToPrimaryScreenWithX(event.locationOnScreen.x, event.locationOnScreen.y);
-            dots = DataBinding::BrushTrackingPoint{x, y, 1 + 3 * event.pressure, 0x2060C0};
-        }));
+    gallery.keep<Tracker>(host);
 }
 
 const Exhibit sExhibit{"Editors", prepare};
