@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListCellViews.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace Tavon::Ardenix::Testing {
@@ -134,6 +135,39 @@ TEST_F(ItemListTest, AnImageIsRenamedAndStaysSelectedThroughARefill)
         EXPECT_EQ(table.selectedRow(), -1);
     }
     EXPECT_EQ(items[0].timesSelected + items[2].timesSelected, 0);
+}
+
+// What the host selects is shown, and not told back to the host as the user's choice; a click still is told.
+TEST_F(ItemListTest, TheHostsOwnSelectionIsShownAndNotEchoedBackToIt)
+{
+    auto& channels = host.addList<IChannel*>("channels", {{&items[0]}, {&items[1]}, {&items[2]}});
+    auto& images = host.addList<IImageListItem*>("images", {{&items[0]}, {&items[1]}, {&items[2]}});
+    auto& ui = show(R"(<container><channelview id="c" width="200" height="150" data-source="channels"/>
+        <imagelistview id="i" width="200" height="150" data-source="images"/></container>)");
+    const struct {
+        const char* list;
+        TATableView& table;
+        std::function<void(std::size_t)> select;
+        int nameColumn;
+    } lists[] = {
+        {"channels", ui.get<Framework::Cocoa::ChannelView>("c").controller()->tableView(),
+            [&](std::size_t index) { channels.setSelectedIndex(index); }, 2},
+        {"images", ui.get<Framework::Cocoa::ImageListView>("i").controller()->tableView(),
+            [&](std::size_t index) { images.setSelectedIndex(index); }, 1},
+    };
+    for (const auto& each : lists) {
+        SCOPED_TRACE(each.list);
+        for (Item& item : items)
+            item.timesSelected = 0;
+        for (const std::size_t index : {std::size_t{1}, std::size_t{2}, std::size_t{0}}) {
+            each.select(index);
+            EXPECT_EQ(each.table.selectedRow(), static_cast<int>(index));
+        }
+        EXPECT_EQ(items[0].timesSelected + items[1].timesSelected + items[2].timesSelected, 0);
+
+        user.click(*each.table.viewAtColumn(each.nameColumn, 2));
+        EXPECT_EQ(items[2].timesSelected, 1);
+    }
 }
 
 TEST_F(ItemListTest, ScrollBarsTakeTheTraitsColoursUnlessTheElementGivesItsOwn)

@@ -4,6 +4,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAScrollView.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
+#include <utility>
+
 namespace Tavon::Ardenix {
 
 using namespace Platform;
@@ -47,9 +49,13 @@ void TAItemListController::setItems(Items items)
 void TAItemListController::updateSelection()
 {
     // Hosts say "none" with -1 in 32 bits or in 64; either is out of range.
-    if (const auto* list = adapter() ? adapter()->getItems() : nullptr)
+    if (const auto* list = adapter() ? adapter()->getItems() : nullptr) {
+        // The host's own choice is shown, and not told back to it as the user's.
+        const bool showing = std::exchange(mShowingHostSelection, true);
         mTable->selectRowIndexes(
             {static_cast<int>(std::min(list->getSelectedIndex(), mArrayController.content().size()))});
+        mShowingHostSelection = showing;
+    }
 }
 
 void TAItemListController::refreshIcons()
@@ -83,7 +89,7 @@ int TAItemListController::numberOfRowsInTableView(const TableView&)
 void TAItemListController::tableViewSelectionDidChange(TableView& table)
 {
     mArrayController.setSelectionIndex(table.selectedRow());
-    if (const auto item = mArrayController.selectedObject())
+    if (const auto item = mArrayController.selectedObject(); item && !mShowingHostSelection)
         item->setSelected(true);
 }
 

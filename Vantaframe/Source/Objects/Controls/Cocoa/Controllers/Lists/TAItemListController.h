@@ -56,6 +56,8 @@ protected:
 
 private:
     std::shared_ptr<TAScrollView> mScrollView;
+    /// While the table takes the host's selection, which is no choice of the user's.
+    bool mShowingHostSelection = false;
     Platform::Color mNormalTextColor;
     Platform::Color mSelectedItemTextColor;
 };
