@@ -1,16 +1,21 @@
 #pragma once
 
+#include "Platform/Foundation/Handle.h"
+
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Whole files. Paths are UTF-8, whatever the locale of the process.
 
 namespace Tavon::Ardenix::Platform {
 
 /// Why a file was not read.
-enum class FileFault { None, Missing, NotRegular, TooLarge, Unreadable };
+enum class FileFault { None, Missing, NotRegular, TooLarge, LinkLoop, LinkToNothing, Unreadable };
 
 /// A file read whole, or the reason it was not.
 struct FileContents {
@@ -18,6 +23,8 @@ struct FileContents {
     FileFault fault = FileFault::None;
     /// The limit that the reading was given.
     std::size_t limit = 0;
+    /// The system's error number, for a file that cannot be read.
+    int error = 0;
 
     explicit operator bool() const { return fault == FileFault::None; }
     /// The fault in a few words, to end a log line that names the file: "it is not a regular file".
@@ -31,13 +38,71 @@ FileContents readFile(const std::string& path, std::size_t limit);
 /// The same, but a larger file gives its first `bytes` bytes.
 FileContents readFileStart(const std::string& path, std::size_t bytes);
 
+/// Why a file was not written.
+enum class SaveFault {
+    None,
+    NoPath,
+    NotRegular,
+    WriteProtected,
+    LinkLoop,
+    LinkToNothing,
+    LinkOutside,
+    /// Saves are kept out of its folder (keepSavesOut).
+    KeptOut,
+    System,
+};
+
+/// A file saved, or the reason it was not.
+struct SaveResult {
+    SaveFault fault = SaveFault::None;
+    /// The system's error number, for SaveFault::System.
+    int error = 0;
+    /// Whether the last save of the same file failed for the same reason.
+    bool isRepeated = false;
+
+    explicit operator bool() const { return fault == SaveFault::None; }
+    /// Whether a line should say that the save failed: not when it was said for the last save of the file, nor when
+    /// saves are kept out of its folder, which whoever kept them out has said.
+    bool isWorthTelling() const { return fault != SaveFault::None && fault != SaveFault::KeptOut && !isRepeated; }
+    /// The fault in a few words, to end a log line that names the file: "the disk is full".
+    std::string reason() const;
+};
+
 /// Creates the file or replaces it in one step, so that a failure leaves the old file whole and nothing else behind.
-/// A symbolic link is followed and the old file's permissions are kept. A write-protected file is not replaced. What
-/// an earlier save of the file left behind, when it was killed before its last step, is removed.
+/// The new file is written under a new name of its own beside the target, created afresh, never through a link or
+/// into a file that is there, and then renamed over the target; what a killed save of the file left under such a name
+/// is removed by the next. A link at the target is followed only to a file in its own folder or below it. The old
+/// file's permissions are kept, and a write-protected file is not replaced.
+SaveResult saveFile(const std::string& path, std::string_view contents);
+/// saveFile(), for a caller that has no line to write.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
 
 /// Renames a file that cannot be read to "<name>.unreadable" ("<name>.unreadable-2" and on, when that is taken), so
 /// that what is saved under its name later does not replace it. The new path, or nothing if it cannot be renamed.
 std::optional<std::string> setAside(const std::string& path);
+
+/// Keeps every save out of `folder` and what is below it while the handle lives. Such a save fails with
+/// SaveFault::KeptOut, which tells nothing: whoever keeps the saves out says why, once.
+Handle keepSavesOut(const std::string& folder);
+
+/// Claims a folder for this program while the object lives, so that two programs never save over each other's files
+/// there. When another program holds it, this one's saves are kept out of it while the claim lives. Claims of one
+/// folder within one program share its lock.
+class FolderClaim {
+public:
+    explicit FolderClaim(const std::string& folder);
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+    ~FolderClaim();
+
+    /// Whether another program holds the folder.
+    bool isInUse() const { return static_cast<bool>(mKeptOut); }
+
+private:
+    /// Its device and node.
+    std::pair<unsigned long, unsigned long> mFolder;
+    bool mIsHeld = false;
+    Handle mKeptOut;
+};
 
 } // namespace Tavon::Ardenix::Platform

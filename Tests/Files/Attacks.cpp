@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
@@ -69,6 +76,123 @@ Attack planting(std::string name, std::function<std::string()> text)
         .nothingSaved = false};
 }
 
+/// Another program that uses the user's folder, as a second gallery would, until it is destroyed.
+class AnotherProgram {
+public:
+    explicit AnotherProgram(const std::string& folder)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        mProcess = ::fork();
+        if (mProcess == 0) {
+            // Only what is safe between a fork and an exit.
+            const int claimed = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const char held = claimed >= 0 && ::flock(claimed, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) == 1)
+                ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char held = 0;
+        const bool told = ::read(ready[0], &held, 1) == 1;
+        ::close(ready[0]);
+        EXPECT_TRUE(told && held == 'y') << "The other program cannot hold " << folder;
+    }
+    ~AnotherProgram()
+    {
+        ::kill(mProcess, SIGKILL);
+        ::waitpid(mProcess, nullptr, 0);
+    }
+    AnotherProgram(const AnotherProgram&) = delete;
+    AnotherProgram& operator=(const AnotherProgram&) = delete;
+
+private:
+    pid_t mProcess = -1;
+};
+
+/// The kind's folder cannot be written while the save runs. The superuser may write anywhere, so a test run by it
+/// saves as a user who is not.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(Run& run, const Kind& kind)
+        : mFolder(fs::path(run.user(kind.file)).parent_path())
+    {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0) {
+            for (const auto& entry : fs::recursive_directory_iterator(run.root()))
+                (void)::lchown(entry.path().c_str(), kNobody, kNobody);
+            (void)::lchown(run.root().c_str(), kNobody, kNobody);
+            ::setfsuid(kNobody);
+            mWasSuperuser = true;
+        }
+        fs::permissions(mFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+            fs::perm_options::remove);
+    }
+    ~ReadOnlyFolder()
+    {
+        fs::permissions(mFolder, fs::perms::owner_write, fs::perm_options::add);
+        if (mWasSuperuser)
+            ::setfsuid(0);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    fs::path mFolder;
+    bool mWasSuperuser = false;
+};
+
+/// A name beside the kind's file, relative to the user's folder.
+std::string beside(const Kind& kind, const std::string& name)
+{
+    const fs::path file(kind.file);
+    return (file.parent_path() / name).string();
+}
+
+std::string stagedName(const Kind& kind)
+{
+    return '.' + fs::path(kind.file).filename().string() + ".saving";
+}
+
+/// Links where a save once staged its new file under a fixed name, and where it stages it now under a new name each
+/// time, lead to a file of somebody else's.
+void plantTemporaryLinks(Run& run, const Kind& kind)
+{
+    const std::string victim = run.writeOutside("Victim.txt", "Somebody else's file.\n");
+    for (const std::string& name : {stagedName(kind), stagedName(kind) + "-aBc123"})
+        fs::create_symlink(victim, run.user(beside(kind, name)));
+}
+
+/// A save that was killed before it renamed its file left it.
+void plantLeftover(Run& run, const Kind& kind)
+{
+    const std::string leftover = beside(kind, stagedName(kind) + "-K1lled");
+    fs::copy_file(run.user(kind.file), run.user(leftover));
+    run.gone.push_back(leftover);
+}
+
+/// A file of the user's own that happens to have the name under which saves once staged their files.
+void plantUsersOwnFile(Run& run, const Kind& kind)
+{
+    std::ofstream(run.user(beside(kind, stagedName(kind))), std::ios::binary) << "The user's own notes.\n";
+}
+
+/// The kind's file is a link to a copy of it beside the user's folder.
+void plantLinkToOutside(Run& run, const Kind& kind)
+{
+    const std::string copy = run.writeOutside(fs::path(kind.file).filename().string(), "");
+    fs::copy_file(run.user(kind.file), copy, fs::copy_options::overwrite_existing);
+    fs::remove(run.user(kind.file));
+    fs::create_symlink(copy, run.user(kind.file));
+}
+
+void plantLinkLoop(Run& run, const Kind& kind)
+{
+    fs::remove(run.user(kind.file));
+    fs::create_symlink(fs::path(kind.file).filename(), run.user(kind.file));
+}
+
 const std::vector<Attack>& attacks()
 {
     static const std::vector<Attack> all{
@@ -105,6 +229,56 @@ const std::vector<Attack>& attacks()
                 return R"(<ardenix-ui><layout version="13.0.0.0"/><dock dock-position="right">)" + groups
                     + "</dock></ardenix-ui>";
             }),
+        {.name = "read-only folder",
+            .userFolder = {},
+            .plant = {},
+            .whileSaving = [](Run& run, const Kind& kind) -> std::shared_ptr<void> {
+                return std::make_shared<ReadOnlyFolder>(run, kind);
+            },
+            .saveGoesThrough = false,
+            .nothingSaved = false},
+        {.name = "temporary file planted as a link",
+            .userFolder = {},
+            .plant = plantTemporaryLinks,
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        {.name = "leftover of a killed save",
+            .userFolder = {},
+            .plant = plantLeftover,
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        {.name = "user's file under the temporary name",
+            .userFolder = {},
+            .plant = plantUsersOwnFile,
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        {.name = "link to outside",
+            .userFolder = {},
+            .plant = plantLinkToOutside,
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = false},
+        {.name = "link loop",
+            .userFolder = {},
+            .plant = plantLinkLoop,
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        {.name = "second instance",
+            .userFolder = {},
+            .plant = [](Run& run, const Kind&) { run.held.push_back(std::make_shared<AnotherProgram>(run.user())); },
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = true},
+        {.name = "user folder not named in UTF-8",
+            .userFolder = "caf\xFF\xFE",
+            .plant = {},
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = true},
     };
     return all;
 }

@@ -96,10 +96,12 @@ bool isKeptAside(const std::string& name, const Entry& earlier, const Snapshot& 
 }
 
 /// A file that may change is replaced by a regular file, never by a link.
-void expectNothingLost(
-    const Snapshot& before, const Snapshot& after, const std::function<bool(const std::string&)>& mayChange)
+void expectNothingLost(const Snapshot& before, const Snapshot& after, const std::vector<std::string>& gone,
+    const std::function<bool(const std::string&)>& mayChange)
 {
     for (const auto& [name, earlier] : before) {
+        if (std::ranges::find(gone, name) != gone.end())
+            continue;
         const auto now = after.find(name);
         if (now != after.end() && now->second == earlier)
             continue;
@@ -263,9 +265,11 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     }
     {
         SCOPED_TRACE("after the save");
-        expectNothingLost(before, saved, [&](const std::string& name) {
+        expectNothingLost(before, saved, run.gone, [&](const std::string& name) {
             return hostile.saveGoesThrough && name == fileKind.file && wasSound(name);
         });
+        for (const std::string& name : run.gone)
+            EXPECT_FALSE(saved.contains(name)) << name << " is left";
     }
     run.quit();
     run.held.clear();
@@ -275,7 +279,7 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     {
         SCOPED_TRACE("after the quit");
         expectNothingLost(
-            before, after, [&](const std::string& name) { return !hostile.nothingSaved && wasSound(name); });
+            before, after, run.gone, [&](const std::string& name) { return !hostile.nothingSaved && wasSound(name); });
     }
     if (hostile.nothingSaved) {
         EXPECT_EQ(after, before);

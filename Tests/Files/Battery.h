@@ -60,6 +60,8 @@ public:
     std::string outside(const std::string& name = {}) const { return mRoot.path("Outside/" + name); }
     /// Writes a file beside the user's folder (making its folders), and returns its path.
     std::string writeOutside(const std::string& name, std::string_view bytes) const;
+    /// The folder that holds the user's folder and those beside it.
+    std::string root() const { return mRoot.path(); }
     /// Everything but the user's folder.
     Snapshot outsideSnapshot() const { return snapshot(mRoot.path(), mUserName); }
 
@@ -69,6 +71,8 @@ public:
 
     /// What an attack holds until the run ends, such as another program.
     std::vector<std::shared_ptr<void>> held;
+    /// Names in the user's folder that must be gone after the save, such as what a killed save left.
+    std::vector<std::string> gone;
 
 private:
     TemporaryFolder mRoot;

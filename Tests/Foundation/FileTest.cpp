@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Tavon::Ardenix::Platform {
 namespace {
@@ -91,20 +93,92 @@ TEST_F(FileTest, OnlyRegularFilesAreReadAndNoFurtherThanTheirLimit)
 
 TEST_F(FileTest, WhatAKilledSaveLeftIsRemovedByTheNextAndNothingElse)
 {
-    // A save that is killed after it has written the new file, or while it writes it, leaves these.
-    folder.write(".fïle.saving", "newer");
-    folder.write(".fïle.saving.aBc123", "new");
-    const std::vector<std::string> kept{"fïle.backup", "fïle.Backup", ".fïle.saving.toolong", ".other.saving"};
+    // A save that is killed before it has renamed its new file leaves this.
+    folder.write(".fïle.saving-aBc123", "newer");
+    // Not ours: names that a save does not give, a link, and a file with another name too.
+    const std::vector<std::string> kept{"fïle.backup", ".fïle.saving", ".fïle.saving.aBc123", ".fïle.saving-toolong",
+        ".other.saving-aBc123", ".fïle.saving-link12", ".fïle.saving-second"};
     for (const auto& name : kept)
         folder.write(name, "mine");
+    fs::remove(folder.path(".fïle.saving-link12"));
+    fs::create_symlink("fïle.backup", folder.path(".fïle.saving-link12"));
+    fs::remove(folder.path(".fïle.saving-second"));
+    fs::create_hard_link(folder.path("fïle.backup"), folder.path(".fïle.saving-second"));
 
     EXPECT_TRUE(replaceFile(file, "newest"));
     EXPECT_EQ(folder.read("fïle"), "newest");
-    EXPECT_FALSE(folder.exists(".fïle.saving"));
-    EXPECT_FALSE(folder.exists(".fïle.saving.aBc123"));
+    EXPECT_FALSE(folder.exists(".fïle.saving-aBc123"));
     for (const auto& name : kept)
         EXPECT_EQ(folder.read(name), "mine") << name;
     EXPECT_EQ(entryCount(), 1 + static_cast<std::ptrdiff_t>(kept.size()));
+}
+
+TEST_F(FileTest, ASaveThroughALinkStaysInTheLinksFolderAndSaysWhyItDoesNot)
+{
+    Testing::TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.write("outside", "theirs");
+    fs::create_symlink(outside, folder.path("out"));
+    fs::create_symlink("loop", folder.path("loop"));
+    fs::create_symlink("nothing", folder.path("dangling"));
+    const std::pair<std::string, std::string> refused[] = {
+        {"out", "it is a link to a file outside its folder"},
+        {"loop", "it is a link that leads round in a loop"},
+        {"dangling", "it is a link to a file that does not exist"},
+        {"missing/file", "its folder does not exist"},
+    };
+    for (const auto& [name, reason] : refused) {
+        const SaveResult saved = saveFile(folder.path(name), "new");
+        EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(saved.reason(), reason) << name;
+    }
+    EXPECT_EQ(elsewhere.read("outside"), "theirs");
+    EXPECT_EQ(readFile(folder.path("loop"), 10).reason(), "it is a link that leads round in a loop");
+    EXPECT_EQ(readFile(folder.path("dangling"), 10).reason(), "it is a link to a file that does not exist");
+    EXPECT_EQ(saveFile("", "new").reason(), "no file was named");
+
+    // The link itself is set aside, not what it leads to.
+    EXPECT_EQ(setAside(folder.path("loop")), folder.path("loop.unreadable"));
+    EXPECT_TRUE(fs::is_symlink(folder.path("loop.unreadable")));
+    EXPECT_EQ(entryCount(), 4);
+}
+
+TEST_F(FileTest, NothingIsSavedInAFolderThatAnotherProgramHolds)
+{
+    const std::string mine = folder.write("Sub/mine", "old");
+    // Another program claims the folder, and keeps it until it is killed; this one's claims share their lock.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const FolderClaim claim(folder.path());
+        const char held = claim.isInUse() ? 'n' : 'y';
+        if (write(ready[1], &held, 1) == 1)
+            pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(held, 'y');
+    {
+        const FolderClaim first(folder.path());
+        const FolderClaim second(folder.path());
+        EXPECT_TRUE(first.isInUse());
+        EXPECT_TRUE(second.isInUse());
+        const SaveResult saved = saveFile(mine, "new");
+        EXPECT_EQ(saved.fault, SaveFault::KeptOut);
+        EXPECT_FALSE(saved.isWorthTelling());
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_TRUE(replaceFile(mine, "new"));
+    EXPECT_EQ(folder.read("Sub/mine"), "new");
+
+    const FolderClaim first(folder.path());
+    const FolderClaim second(folder.path());
+    EXPECT_FALSE(first.isInUse());
+    EXPECT_FALSE(second.isInUse());
 }
 
 TEST_F(FileTest, AFileSetAsideIsNeverReplaced)

@@ -180,7 +180,9 @@ TEST_F(KeySetTest, FailuresChangeNothing)
 
     takeNotices();
     keys().SaveSet(userFiles.path("No folder/Mine.keys"));
-    EXPECT_TRUE(logged("Mine.keys"));
+    EXPECT_TRUE(logged("Mine.keys cannot be saved: its folder does not exist."));
+    keys().SaveSet("");
+    EXPECT_TRUE(logged("The key set cannot be saved: no file was named."));
     EXPECT_THAT(takeNotices(), IsEmpty());
 
     keys().FinalizeSCKManager();

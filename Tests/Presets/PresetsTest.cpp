@@ -200,8 +200,9 @@ TEST_F(PresetsTest, ChangeThatCannotBeSavedIsLoggedAndGoesOutWithTheNextSave)
     std::filesystem::remove_all(userFiles.path("Presets"));
     EXPECT_FALSE(presets.AddPresetDataSourceName("grain"));
     EXPECT_TRUE(logged("Brush.xml"));
+    // Told once: the next save that fails for the same reason says nothing new.
     EXPECT_TRUE(presets.DeleteNamedPreset(L"Broken"));
-    EXPECT_TRUE(logged("Brush.xml"));
+    EXPECT_THAT(takeLog(), IsEmpty());
 
     userFiles.makeFolder("Presets");
     PresetsSerializer::FinalizeInstances();

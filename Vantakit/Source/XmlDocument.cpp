@@ -45,10 +45,10 @@ bool Document::save(const TVXStringUTF8& path) const
         return false;
     std::string text;
     saveToMemory(text);
-    const bool saved = Platform::replaceFile(path.GetFSPath(), text);
-    if (!saved)
-        Platform::log("The XML file \"" + path.GetFSPath() + "\" cannot be written.");
-    return saved;
+    const Platform::SaveResult saved = Platform::saveFile(path.GetFSPath(), text);
+    if (saved.isWorthTelling())
+        Platform::log("The XML file \"" + path.GetFSPath() + "\" cannot be written: " + saved.reason() + ".");
+    return static_cast<bool>(saved);
 }
 
 void Document::saveToMemory(std::string& out) const

@@ -67,9 +67,8 @@ void PresetsSerializer::_InitFileName(std::wstring& fileName)
 {
     if (fileName.empty())
         return;
-    const std::wstring path = _AppServices()->presetsFolder() + L'/' + fileName;
-    if (_AppServices()->fileExists(path))
-        fileName = path;
+    // Never a name relative to wherever the program was started: what is missing there is missing.
+    fileName = _AppServices()->presetsFolder() + L'/' + fileName;
 }
 
 PresetsSerializer::PresetsSerializer(const std::wstring& fileName)

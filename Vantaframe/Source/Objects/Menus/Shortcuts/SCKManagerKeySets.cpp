@@ -84,12 +84,15 @@ std::optional<KeySetFormats::Bindings> readKeySetFile(const std::string& path)
 
 void CSCKManager::SaveSet(const TVXStringUTF8& path)
 {
-    if (!mCurrentTable || path.IsEmpty())
+    if (!mCurrentTable)
         return;
-    if (Platform::replaceFile(path.GetUTF8(), KeySetFormats::toText(*mCurrentTable)))
+    const Platform::SaveResult saved = Platform::saveFile(path.GetUTF8(), KeySetFormats::toText(*mCurrentTable));
+    if (saved)
         _AppServices()->setFileType(path, kKeySetFileType);
-    else
-        Platform::log("The key set cannot be saved to " + std::string(path.GetUTF8()));
+    else if (saved.isWorthTelling() && path.IsEmpty())
+        Platform::log("The key set cannot be saved: " + saved.reason() + ".");
+    else if (saved.isWorthTelling())
+        Platform::log("The key set " + std::string(path.GetUTF8()) + " cannot be saved: " + saved.reason() + ".");
 }
 
 unsigned CSCKManager::OpenSet(const TVXStringUTF8& path, const TVXStringUTF8& name)
