@@ -84,8 +84,10 @@ int writeScreenshot(const std::string& path)
 {
     Platform::Application::shared().runLoopOneStep();
     const auto png = Platform::screenshotOfWindows().encode(Platform::ImageFileType::PNG);
-    if (png.empty() || !Platform::replaceFile(path, std::string(png.begin(), png.end())))
-        return fail("Cannot write " + path);
+    if (png.empty())
+        return fail("Cannot draw the windows");
+    if (const auto saved = Platform::saveFile(path, std::string(png.begin(), png.end())); !saved)
+        return fail("Cannot write " + path + ": " + saved.reason());
     std::cout << "Wrote " << path << '\n';
     return EXIT_SUCCESS;
 }
@@ -94,6 +96,12 @@ int writeScreenshot(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    // Qt would replace what is no UTF-8, so that a folder named so would be another folder.
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (QString::fromUtf8(argument).toStdString() != argument)
+            return fail("The argument \"" + argument + "\" is not UTF-8, which names of files and folders must be.");
+    }
     configureQt();
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

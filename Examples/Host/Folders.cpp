@@ -1,8 +1,10 @@
 #include "Examples/Host/Folders.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Tavon::Ardenix::Example {
@@ -22,6 +24,50 @@ bool pathExists(const fs::path& path)
     return fs::exists(path, error);
 }
 
+/// The length of the UTF-8 sequence that starts `text`, or 0 when it is none.
+std::size_t sequenceLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80)
+        return 1;
+    const std::size_t length = first >= 0xC2 && first <= 0xDF ? 2
+        : first >= 0xE0 && first <= 0xEF                      ? 3
+        : first >= 0xF0 && first <= 0xF4                      ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    for (std::size_t index = 1; index < length; ++index) {
+        if ((byte(index) & 0xC0) != 0x80)
+            return 0;
+    }
+    // Overlong forms, surrogates and what lies past U+10FFFF.
+    const unsigned char second = byte(1);
+    if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second >= 0xA0) || (first == 0xF0 && second < 0x90)
+        || (first == 0xF4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
+/// The text with every byte that is no UTF-8 replaced, as the library's wide strings have it.
+std::string asUTF8(std::string_view text)
+{
+    std::string result;
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        result += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(0, length);
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return result;
+}
+
+/// A link that leads nowhere is there too, so that reading it tells why it cannot be read.
+bool entryExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 bool makeFolder(const fs::path& path)
 {
     std::error_code error;
@@ -34,22 +80,46 @@ bool makeFolder(const fs::path& path)
 Folders::Folders(const std::string& uiFolder, const std::string& userFolder)
     : mUIFolder(withSeparator(uiFolder))
     , mUserFolder(withSeparator(userFolder))
+    // The library names its files by wide strings, in which what is no UTF-8 would name another folder.
+    , mLibrarysUserFolder(asUTF8(mUserFolder))
 {
+    if (mLibrarysUserFolder != mUserFolder) {
+        Platform::log("The user's folder \"" + mUserFolder
+            + "\" is not used: its name is not UTF-8, so nothing is read from it or saved in it.");
+        mSavesKeptOut.push_back(Platform::keepSavesOut(mUserFolder));
+        mSavesKeptOut.push_back(Platform::keepSavesOut(mLibrarysUserFolder));
+        return;
+    }
     makeFolder(mUserFolder);
+    mClaim = std::make_unique<Platform::FolderClaim>(mUserFolder);
+    if (mClaim->isInUse()) {
+        Platform::log("The user's folder \"" + mUserFolder
+            + "\" is in use by another program, so nothing is saved in it while this one runs.");
+    }
+}
+
+Folders::~Folders() = default;
+
+bool Folders::isSavingRefused(const std::string& path) const
+{
+    const bool isRefused = !isUserFolderRead() || (mClaim && mClaim->isInUse());
+    return isRefused && (path.starts_with(mUserFolder) || path.starts_with(mLibrarysUserFolder));
 }
 
 bool Folders::fileExists(const TVXStringUTF8& path)
 {
-    return pathExists(path.StrGet());
+    return entryExists(path.StrGet());
 }
 
 bool Folders::createFolder(const TVXStringUTF8& path)
 {
-    return makeFolder(path.StrGet());
+    return !isSavingRefused(path.StrGet()) && makeFolder(path.StrGet());
 }
 
 bool Folders::deleteFile(const TVXStringUTF8& path)
 {
+    if (isSavingRefused(path.StrGet()))
+        return false;
     std::error_code error;
     return fs::remove(path.StrGet(), error);
 }
@@ -95,7 +165,7 @@ std::wstring Folders::userUiFolder()
 
 std::wstring Folders::userFolder()
 {
-    return utf8_to_w(mUserFolder);
+    return utf8_to_w(mLibrarysUserFolder);
 }
 
 std::wstring Folders::presetsFolder()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Examples/Host/Notices.h"
+#include "Platform/Foundation/File.h"
 #include "Vantaframe/Public/Host/IFileServices.h"
 #include "Vantaframe/Public/Host/IFileTypeServices.h"
 #include "Vantaframe/Public/Host/IUserFolders.h"
+
+#include <memory>
+#include <vector>
 
 namespace Tavon::Ardenix::Example {
 
@@ -16,8 +20,13 @@ class Folders : public virtual IFileServices,
                 public virtual IFileTypeServices,
                 public virtual Notices {
 public:
-    /// The paths are UTF-8. The user's folder is made if it is missing.
+    /// The paths are UTF-8. The user's folder is made if it is missing. A user's folder that another program uses, or
+    /// whose name is not UTF-8, is refused with a line: nothing is saved in it, and one that is not UTF-8 is not read.
     Folders(const std::string& uiFolder, const std::string& userFolder);
+    ~Folders() override;
+
+    /// Whether the user's folder is read at all.
+    bool isUserFolderRead() const { return mLibrarysUserFolder == mUserFolder; }
 
     /// The full path of a name in the UI folder, in UTF-8.
     std::string uiPath(const std::string& name = {}) const { return mUIFolder + name; }
@@ -40,8 +49,14 @@ public:
     void setFileType(const TVXStringUTF8& path, FourCharCode type) override;
 
 private:
+    bool isSavingRefused(const std::string& path) const;
+
     std::string mUIFolder;
     std::string mUserFolder;
+    /// The user's folder as the library names it, which differs when its name is not UTF-8.
+    std::string mLibrarysUserFolder;
+    std::unique_ptr<Platform::FolderClaim> mClaim;
+    std::vector<Platform::Handle> mSavesKeptOut;
 };
 
 } // namespace Tavon::Ardenix::Example

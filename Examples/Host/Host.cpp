@@ -16,7 +16,8 @@ Host::Host(const std::string& uiFolder, const std::string& userFolder)
     : Folders(uiFolder, userFolder)
 {
     gpAppServices = this;
-    loadSettings(userPath(kSettingsFile));
+    if (isUserFolderRead())
+        loadSettings(userPath(kSettingsFile));
 }
 
 Library& Host::addLibrary(const std::wstring& name, const std::wstring& type, const std::string& listName, int count)
@@ -29,13 +30,18 @@ Library& Host::addLibrary(const std::wstring& name, const std::wstring& type, co
     return library;
 }
 
+bool Host::saveUsersSettings()
+{
+    return isUserFolderRead() && saveSettings(userPath(kSettingsFile));
+}
+
 Host::~Host()
 {
     Framework::PresetObjectList::finalizeInstances();
     Framework::PresetsSerializer::FinalizeInstances();
     removeAllResponders();
     removeAllSources();
-    saveSettings(userPath(kSettingsFile));
+    saveUsersSettings();
     Utility::String::Table::finalize();
     gpAppServices = nullptr;
 }

@@ -49,6 +49,9 @@ public:
     /// Saves the settings and the presets, and releases the library's process-wide tables.
     ~Host() override;
 
+    /// Saves "Settings.xml" in the user's folder, unless that folder is not used. False when it cannot be written.
+    bool saveUsersSettings();
+
     /// A library of the kind `type`, shown in a new list of that name, with `count` items of generated pictures whose
     /// ids are `listName` and their number.
     Library& addLibrary(const std::wstring& name, const std::wstring& type, const std::string& listName, int count = 0);

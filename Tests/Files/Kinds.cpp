@@ -55,7 +55,7 @@ const std::vector<Kind>& kinds()
                     setting.setValue("changed", nullptr);
                     setting.finalize();
                 },
-            .save = [](Run& run) { (void)run.gallery().host().saveSettings(run.user("Settings.xml")); }},
+            .save = [](Run& run) { (void)run.gallery().host().saveUsersSettings(); }},
         {.name = "presets",
             .file = "Presets/Pen.xml",
             .read = [](Run&) { pen(); },

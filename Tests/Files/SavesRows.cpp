@@ -36,11 +36,20 @@ const Row kSaves[] = {
     {"settings", "user's file under the temporary name", ""},
     {"presets", "user's file under the temporary name", ""},
     {"key set", "user's file under the temporary name", ""},
+    {"layout", "second instance", "is in use by another program", ""},
+    {"named layout", "second instance", "is in use by another program", ""},
+    {"settings", "second instance", "is in use by another program", ""},
+    {"presets", "second instance", "is in use by another program", ""},
+    {"key set", "second instance", "is in use by another program", ""},
+    {"layout", "user folder not named in UTF-8", "its name is not UTF-8", ""},
+    {"settings", "user folder not named in UTF-8", "its name is not UTF-8", ""},
     {"layout", "link to outside", "it is a link to a file outside its folder"},
     {"named layout", "link to outside", "it is a link to a file outside its folder"},
     {"settings", "link to outside", "it is a link to a file outside its folder"},
     {"presets", "link to outside", "it is a link to a file outside its folder"},
     {"key set", "link to outside", "it is a link to a file outside its folder"},
+    {"layout", "link loop", "it is a link that leads round in a loop"},
+    {"settings", "link loop", "it is a link that leads round in a loop"},
 };
 
 } // namespace
