@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -140,6 +141,31 @@ TEST_F(FileTest, ASaveThroughALinkStaysInTheLinksFolderAndSaysWhyItDoesNot)
     EXPECT_EQ(setAside(folder.path("loop")), folder.path("loop.unreadable"));
     EXPECT_TRUE(fs::is_symlink(folder.path("loop.unreadable")));
     EXPECT_EQ(entryCount(), 4);
+}
+
+TEST_F(FileTest, AFileThatThePermissionsKeepFromThisProgramIsToldSo)
+{
+    const std::string folderOfNobody = folder.makeFolder("Shut");
+    const std::string shut = folder.write("Shut/file", "secret");
+    fs::permissions(shut, fs::perms::none);
+    fs::permissions(folderOfNobody, fs::perms::owner_read | fs::perms::owner_exec);
+    // The superuser passes every permission, so it reads and writes as a user who is not.
+    constexpr uid_t kNobody = 65534;
+    const bool isSuperuser = geteuid() == 0;
+    if (isSuperuser) {
+        for (const auto& path : {folder.path(), folderOfNobody, shut})
+            ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+        setfsuid(kNobody);
+    }
+    const FileContents read = readFile(shut, 100);
+    const SaveResult saved = saveFile(folder.path("Shut/new"), "new");
+    if (isSuperuser)
+        setfsuid(0);
+    fs::permissions(folderOfNobody, fs::perms::owner_all);
+
+    EXPECT_EQ(read.reason(), "its permissions do not let this program read it");
+    EXPECT_EQ(saved.reason(), "the permissions of its folder do not let this program write there");
+    EXPECT_FALSE(folder.exists("Shut/new"));
 }
 
 TEST_F(FileTest, NothingIsSavedInAFolderThatAnotherProgramHolds)
