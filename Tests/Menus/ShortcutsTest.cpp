@@ -212,16 +212,52 @@ TEST_F(KeySetTest, AReadingThatFailsLeavesTheUsersSetUnread)
 
 TEST_F(KeySetTest, ASetThatLosesLinesIsOpenedWithWhatIsWholeAndSaysSo)
 {
-    const std::pair<std::string, std::size_t> sets[] = {
-        {"Cut,120\nPaste,118\nCrop,107\n", 2},
-        {"Cut,120\rnone\r\r  \rCrop,107\r", 1},
+    std::string repeated;
+    for (int line = 0; line < 99999; ++line)
+        repeated += "Crop,120\r";
+    const std::pair<std::string, std::string> sets[] = {
+        {"Cut,120\nPaste,118\nCrop,107\n",
+            "without 2 lines that are no binding (a key set ends each line with a carriage return)."},
+        {"Cut,120\rnone\r\r  \rCrop,107\r", "without 1 line that is no binding."},
+        {"Cut,120\rPaste,-1\rCrop,4294967296\rCrop,1e5\rPaste,16777334\rCrop,1677",
+            "without 3 lines that are no binding and a last line that has no end, as if the file were cut short."},
+        {"Cut,120\r" + repeated, "without 99999 lines that bind keys bound before."},
     };
-    for (const auto& [text, lost] : sets) {
-        SCOPED_TRACE(text);
+    for (const auto& [text, told] : sets) {
+        SCOPED_TRACE(told);
         EXPECT_NE(keys().OpenSet(userFiles.write("Mine.keys", text), "Mine"), ISCKManager::kNoKeySet);
-        EXPECT_TRUE(logged("Mine.keys holds " + std::to_string(lost) + (lost == 1 ? " line" : " lines")));
+        EXPECT_THAT(takeLog(), ElementsAre("The key set " + userFiles.path("Mine.keys") + " is opened " + told));
         EXPECT_EQ(keys().GetSCKey("Cut"), 120U);
+        EXPECT_EQ(keys().GetSCKGuid(120), "Cut");
     }
+    // As editors write them, with a byte-order mark and line feeds after the carriage returns.
+    EXPECT_NE(keys().OpenSet(userFiles.write("Mine.keys",
+                                 "\xEF\xBB\xBF"
+                                 "Cut,120\r\nPaste,118\r\n"),
+                  "Mine"),
+        ISCKManager::kNoKeySet);
+    EXPECT_EQ(*keys().GetSCKMap(), (ShortcutTable{{118, "Paste"}, {120, "Cut"}}));
+}
+
+TEST_F(KeySetTest, ASetOfWhichNoLineCanBeTakenIsNotOpenedAndSaysWhy)
+{
+    using namespace std::literals;
+    const ShortcutTable before = *keys().GetSCKMap();
+    const std::pair<std::string, std::string> sets[] = {
+        {"Cut,-1\rPaste,1e5\r", "holds no binding (2 lines that are no binding)"},
+        {"Cut,1677", "holds no binding (a last line that has no end, as if the file were cut short)"},
+        {std::string("\xFF\xFE"
+                     "C\0u\0t\0,\0"
+                     "6\0"
+                     "5\0\r\0"sv),
+            "is UTF-16 text, where a key set is UTF-8"},
+    };
+    for (const auto& [text, told] : sets) {
+        EXPECT_EQ(keys().OpenSet(userFiles.write("Bad.keys", text), "Bad"), ISCKManager::kNoKeySet);
+        EXPECT_THAT(
+            takeLog(), ElementsAre("The key set " + userFiles.path("Bad.keys") + " " + told + ", and is not opened."));
+    }
+    EXPECT_EQ(*keys().GetSCKMap(), before);
 }
 
 TEST_F(KeySetTest, ASetThatTheHostHasNoRoomForIsNotOpened)
@@ -244,23 +280,47 @@ TEST_F(KeySetTest, ASetThatTheHostHasNoRoomForIsNotOpened)
 TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
 {
     using namespace Framework::KeySetFormats;
+    using namespace std::literals;
     struct Text {
         std::string text;
         Bindings bindings;
         std::size_t lostLines;
+        std::size_t repeatedKeys = 0;
+        std::size_t cutLines = 0;
     };
+    const std::string guid(36, 'g');
     const Text texts[] = {
-        {"a,65\rb, 66 and more\rc,67", {{65, "a"}, {66, "b"}, {67, "c"}}, 0},
+        {"a,65\rb, 66 \rc,67\r", {{65, "a"}, {66, "b"}, {67, "c"}}, 0},
         {"a,65\nb,66\n", {{65, "a"}}, 1},
-        {",1\rnone\ra,\r\r" + std::string(37, 'g') + ",2\r" + std::string(36, 'g') + ",3", {{3, std::string(36, 'g')}},
-            4},
+        {",1\rnone\ra,\r\r" + std::string(37, 'g') + ",2\r" + guid + ",3\r", {{3, guid}}, 4},
         {"a,65" + std::string(600, ' ') + "\rb,66\r", {{65, "a"}}, 1},
+        // Numbers are digits alone, within 32 bits.
+        {"a,-1\rb,4294967296\rc,1e5\rd,+5\re,0x41\rf,66 and more\rg,4294967295\r", {{4294967295, "g"}}, 6},
+        // As editors write them.
+        {"\xEF\xBB\xBF"
+         "a,65\r\nb,66\r\n",
+            {{65, "a"}, {66, "b"}}, 0},
+        // A file cut short, or with a zero byte, names no key that it does not hold.
+        {"a,65\rb,16777334\rc,1677", {{65, "a"}, {16777334, "b"}}, 0, 0, 1},
+        {std::string("a,1677\0"
+                     "334\rb\0,66\rc,67\r"sv),
+            {{67, "c"}}, 2},
+        {"a,65\rb,65\rc,66\ra,66\r", {{65, "a"}, {65, "b"}, {66, "c"}, {66, "a"}}, 0, 2},
     };
-    for (const auto& [text, bindings, lostLines] : texts) {
-        std::size_t lost = 99;
-        EXPECT_EQ(fromText(text, &lost), bindings) << text;
-        EXPECT_EQ(lost, lostLines) << text;
+    for (const auto& [text, bindings, lostLines, repeatedKeys, cutLines] : texts) {
+        const TextReading reading = fromText(text);
+        EXPECT_EQ(reading.bindings, bindings) << text;
+        EXPECT_EQ(reading.lostLines, lostLines) << text;
+        EXPECT_EQ(reading.repeatedKeys, repeatedKeys) << text;
+        EXPECT_EQ(reading.cutLines, cutLines) << text;
+        EXPECT_FALSE(reading.wideText);
     }
+    const TextReading wide = fromText("\xFF\xFE"
+                                      "a\0,\0"
+                                      "6\0"
+                                      "5\0\r\0"sv);
+    EXPECT_TRUE(wide.wideText);
+    EXPECT_THAT(wide.bindings, IsEmpty());
 
     const std::string records = toRecords({{0x81000041, std::string(70, 'g')}, {0x82000000, "b"}});
     EXPECT_EQ(fromRecords(records.substr(0, 100)), (Bindings{{0x81000041, std::string(63, 'g')}}));

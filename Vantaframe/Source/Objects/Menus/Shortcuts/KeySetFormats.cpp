@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 #include <optional>
+#include <set>
 
 namespace Tavon::Ardenix::Framework::KeySetFormats {
 
 namespace {
 
 constexpr char kLineEnd = '\r';
+constexpr char kLineFeed = '\n';
 constexpr std::size_t kMaxLineLength = 511;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kWideByteOrderMarks[] = {"\xFF\xFE", "\xFE\xFF"};
 
 constexpr std::size_t kGuidFieldSize = 64;
 constexpr std::size_t kCodeFieldSize = 4;
@@ -27,6 +31,14 @@ bool isBlank(std::string_view text)
         text, [](char character) { return std::isspace(static_cast<unsigned char>(character)); });
 }
 
+std::string_view withoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == text.npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 /// The lines with more than blanks in them, whichever of the two ends a line.
 std::size_t countLines(std::string_view text)
 {
@@ -39,25 +51,26 @@ std::size_t countLines(std::string_view text)
     return count;
 }
 
-struct Line {
-    std::optional<ShortcutTable::value_type> binding;
-    /// What follows the number, which is ignored.
-    std::string_view rest;
-};
+/// Decimal digits alone, between blanks: no sign, no exponent, nothing that would wrap around.
+std::optional<std::uint32_t> readCode(std::string_view text)
+{
+    text = withoutBlanks(text);
+    std::uint32_t code = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return code;
+}
 
-Line parseLine(const std::string& line)
+std::optional<ShortcutTable::value_type> readBinding(std::string_view line)
 {
     const std::size_t comma = line.find(',');
-    if (comma == 0 || comma > kGuidLength)
-        return {};
-
-    const char* number = line.c_str() + comma + 1;
-    char* end = nullptr;
-    const auto code = static_cast<std::uint32_t>(std::strtoul(number, &end, 10));
-    if (end == number)
-        return {};
-    return {
-        {{code, line.substr(0, comma)}}, std::string_view(line).substr(static_cast<std::size_t>(end - line.c_str()))};
+    if (comma == 0 || comma == line.npos || comma > kGuidLength || line.find('\0') != line.npos)
+        return std::nullopt;
+    const auto code = readCode(line.substr(comma + 1));
+    if (!code)
+        return std::nullopt;
+    return {{*code, std::string(line.substr(0, comma))}};
 }
 
 } // namespace
@@ -70,28 +83,49 @@ std::string toText(const ShortcutTable& table)
     return text;
 }
 
-Bindings fromText(std::string_view text, std::size_t* lostLines)
+TextReading fromText(std::string_view text)
 {
-    Bindings bindings;
-    std::size_t lost = 0;
+    TextReading reading;
+    if (std::ranges::any_of(kWideByteOrderMarks, [&](std::string_view mark) { return text.starts_with(mark); })) {
+        reading.wideText = true;
+        return reading;
+    }
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+
+    std::set<std::uint32_t> bound;
     while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find(kLineEnd));
-        const std::string kept = upToZero(line.substr(0, kMaxLineLength));
-        if (const Line parsed = parseLine(kept); parsed.binding) {
-            bindings.push_back(*parsed.binding);
-            lost += countLines(parsed.rest.substr(std::min(parsed.rest.find('\n'), parsed.rest.size())));
-        } else {
-            lost += isBlank(kept) ? 0 : 1;
+        const std::size_t end = text.find(kLineEnd);
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == text.npos ? text.size() : end + 1);
+        // The line feed of the line before, which editors put after each carriage return.
+        if (line.starts_with(kLineFeed))
+            line.remove_prefix(1);
+
+        const bool overlong = line.size() > kMaxLineLength;
+        const std::string_view kept = line.substr(0, kMaxLineLength);
+        // Line feeds alone run the lines after a binding into its line, which they end.
+        const std::size_t feed = kept.find(kLineFeed);
+        const std::string_view binding = kept.substr(0, feed);
+        if (feed != kept.npos) {
+            const std::size_t runIn = countLines(kept.substr(feed + 1));
+            reading.lostLines += runIn;
+            reading.lineFeedEnds = reading.lineFeedEnds || runIn > 0;
         }
-        if (line.size() > kMaxLineLength) {
-            lost += countLines(text.substr(kMaxLineLength));
+
+        const bool whole = end != std::string_view::npos || feed != kept.npos || overlong;
+        if (const auto parsed = whole ? readBinding(binding) : std::nullopt) {
+            reading.repeatedKeys += bound.insert(parsed->first).second ? 0 : 1;
+            reading.bindings.push_back(*parsed);
+        } else if (!isBlank(binding)) {
+            ++(whole ? reading.lostLines : reading.cutLines);
+        }
+        if (overlong) {
+            reading.lostLines += countLines(line.substr(kMaxLineLength)) + countLines(text);
             break;
         }
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
-    if (lostLines)
-        *lostLines = lost;
-    return bindings;
+    return reading;
 }
 
 std::string toRecords(const ShortcutTable& table)

@@ -15,10 +15,28 @@ inline constexpr std::size_t kGuidLength = 36;
 
 /// A file: for each binding the GUID, a comma, the code in decimal and a lone carriage return.
 std::string toText(const ShortcutTable& table);
-/// Skips the lines that are no binding. An overlong line is cut, and is the last one read. `lostLines`, unless it is
-/// null, counts the lines that held more than blanks and gave no binding: those skipped, those after an overlong line,
-/// and those that line feeds run into the line of a binding.
-Bindings fromText(std::string_view text, std::size_t* lostLines = nullptr);
+
+/// What a key-set file held, and what of it was left out.
+struct TextReading {
+    /// A key code as often as it came; the first binding of a code wins when they are added.
+    Bindings bindings;
+    /// Lines that held more than blanks and gave no binding: damaged ones, those after an overlong line, and those that
+    /// line feeds run into the line of a binding.
+    std::size_t lostLines = 0;
+    /// The last line, when it has no end and so may have been cut short: "Crop,1677" of "Crop,16777216".
+    std::size_t cutLines = 0;
+    /// Bindings whose key code an earlier line binds, which are among the bindings.
+    std::size_t repeatedKeys = 0;
+    /// Whether line feeds alone ended lines that were lost.
+    bool lineFeedEnds = false;
+    /// Whether the file is UTF-16 text, of which nothing can be read.
+    bool wideText = false;
+};
+
+/// Reads the file strictly: a key code is decimal digits alone, at most 4294967295; a line holds no zero byte; the last
+/// line counts only when its end is there, so a file cut short binds nothing wrong. A byte-order mark and line feeds
+/// after the carriage returns, as editors write them, are taken. An overlong line is cut, and is the last one read.
+TextReading fromText(std::string_view text);
 
 /// A resource: for each binding 64 bytes that hold the GUID and its zero byte, then the code in 4, little-endian.
 std::string toRecords(const ShortcutTable& table);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -57,6 +58,32 @@ std::optional<std::string> readResource(FourCharCode type, ResourceId id)
     return block ? std::string(handle, handle + size) : std::string();
 }
 
+std::string count(std::size_t number, const std::string& one, const std::string& many)
+{
+    return std::to_string(number) + ' ' + (number == 1 ? one : many);
+}
+
+/// What a reading left out, as "2 lines that are no binding and 1 line that binds a key bound before"; empty when it
+/// left out nothing.
+std::string leftOut(const KeySetFormats::TextReading& reading)
+{
+    std::vector<std::string> parts;
+    if (reading.lostLines > 0)
+        parts.push_back(count(reading.lostLines, "line that is no binding", "lines that are no binding"));
+    if (reading.repeatedKeys > 0) {
+        parts.push_back(
+            count(reading.repeatedKeys, "line that binds a key bound before", "lines that bind keys bound before"));
+    }
+    if (reading.cutLines > 0)
+        parts.emplace_back("a last line that has no end, as if the file were cut short");
+    std::string text;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        text += (index == 0 ? "" : index + 1 == parts.size() ? " and " : ", ") + parts[index];
+    if (reading.lineFeedEnds)
+        text += " (a key set ends each line with a carriage return)";
+    return text;
+}
+
 std::optional<KeySetFormats::Bindings> readKeySetFile(const std::string& path)
 {
     const Platform::FileContents file = Platform::readFile(path, kLargestKeySetFile);
@@ -65,19 +92,19 @@ std::optional<KeySetFormats::Bindings> readKeySetFile(const std::string& path)
         return std::nullopt;
     }
     // Opening a set replaces every shortcut, so one that would bind nothing is refused.
-    std::size_t lostLines = 0;
-    auto bindings = KeySetFormats::fromText(file.bytes, &lostLines);
-    if (bindings.empty()) {
-        Platform::log(
-            "The key set " + path + (file.bytes.empty() ? " is empty" : " holds no binding") + ", and is not opened.");
+    KeySetFormats::TextReading reading = KeySetFormats::fromText(file.bytes);
+    const std::string lost = leftOut(reading);
+    if (reading.bindings.empty()) {
+        const std::string why = file.bytes.empty() ? " is empty"
+            : reading.wideText                     ? " is UTF-16 text, where a key set is UTF-8"
+            : lost.empty()                         ? " holds no binding"
+                                                   : " holds no binding (" + lost + ")";
+        Platform::log("The key set " + path + why + ", and is not opened.");
         return std::nullopt;
     }
-    if (lostLines > 0) {
-        Platform::log("The key set " + path + " holds " + std::to_string(lostLines)
-            + (lostLines == 1 ? " line that is" : " lines that are")
-            + " no binding, which are left out (a key set ends each line with a carriage return alone).");
-    }
-    return bindings;
+    if (!lost.empty())
+        Platform::log("The key set " + path + " is opened without " + lost + ".");
+    return std::move(reading.bindings);
 }
 
 } // namespace
