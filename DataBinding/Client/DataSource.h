@@ -83,6 +83,12 @@ public:
             this->setValue(TavPref::FromString<T>(text), nullptr);
     }
 
+    void fromStoredString([[maybe_unused]] const std::wstring& text) override
+    {
+        if constexpr (TavPref::HasTextForm<T>)
+            this->setValue(TavPref::FromStoredString<T>(text), nullptr);
+    }
+
     bool isSerializable() const override { return TavPref::HasTextForm<T>; }
 
     using TypedDataSource<T>::operator=;

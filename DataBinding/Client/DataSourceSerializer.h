@@ -17,20 +17,24 @@ namespace Tavon::Ardenix::DataBinding {
 /// document. The host owns the serializer and the document, and decides when the file is loaded and saved.
 class DataSourceSerializer {
 public:
-    /// Without an element nothing is found and nothing is written.
-    explicit DataSourceSerializer(Utility::XML::Node* settings = nullptr)
+    /// Without an element nothing is found and nothing is written. The file, if the host names it, is for the lines
+    /// that tell of entries that cannot be read.
+    explicit DataSourceSerializer(Utility::XML::Node* settings = nullptr, std::string fileName = {})
         : mSettings(settings)
+        , mFileName(std::move(fileName))
     {
     }
 
-    /// Answers false when there is no such entry, and throws TavPref::Detail::BadConversion when its text is not a T.
-    /// Either way `value` stays as it was.
+    const std::string& fileName() const { return mFileName; }
+
+    /// Answers false when there is no such entry, and throws TavPref::Detail::BadStoredValue when its text is not a T
+    /// as a file keeps it (TavPref::FromStoredString). Either way `value` stays as it was.
     template <class T>
     bool Read(const wchar_t* name, T& value) const
     {
         const auto text = readText(name);
         if (text)
-            value = TavPref::FromString<T>(*text);
+            value = TavPref::FromStoredString<T>(*text);
         return text.has_value();
     }
 
@@ -42,7 +46,7 @@ public:
             return false;
         std::vector<T> items;
         for (const std::wstring& text : *texts)
-            items.push_back(TavPref::FromString<T>(text));
+            items.push_back(TavPref::FromStoredString<T>(text));
         values = std::move(items);
         return true;
     }
@@ -72,6 +76,7 @@ private:
     void writeList(const wchar_t* name, const std::vector<std::wstring>& texts);
 
     Utility::XML::Node* mSettings;
+    std::string mFileName;
 };
 
 } // namespace Tavon::Ardenix::DataBinding

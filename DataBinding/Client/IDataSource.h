@@ -43,6 +43,11 @@ public:
     /// Throws TavPref::Detail::BadConversion, and keeps the value, when the text is not of the source's type.
     virtual void fromString(const std::wstring& text) = 0;
 
+    /// The same for a text that a file kept, such as a preset's: a number in it must be written whole, be finite and
+    /// lie within what the source's type holds. Throws TavPref::Detail::BadStoredValue, which says why, or the
+    /// BadConversion of fromString(), which this calls unless it is overridden.
+    virtual void fromStoredString(const std::wstring& text) { fromString(text); }
+
     virtual bool isSerializable() const = 0;
 };
 

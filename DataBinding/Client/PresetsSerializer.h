@@ -55,7 +55,9 @@ public:
     bool AddPresetDataSourceName(const std::string& name);
 
     /// Writes the first preset of that name into its sources; false when there is none. A stored text that its source
-    /// cannot convert is skipped, with one line in the log that names the file, the preset and the text.
+    /// cannot take as a file keeps it (a number not written whole, not finite or beyond the source's type), and a value
+    /// for which the host has no source, are skipped, with one line in the log that names the file, the preset, the
+    /// texts and why.
     bool SelectNamedPreset(const std::wstring& name);
     /// Writes into `source` what the preset last selected or added holds for the source called `name`, or skips it as
     /// SelectNamedPreset() does.
@@ -74,6 +76,13 @@ private:
     Node* findPreset(const std::wstring& name, Protection protection) const;
     void listPresets(std::vector<DataBinding::WString>* names, Protection protection) const;
     bool save() const;
+    /// Why the current preset's value for the source called `name` was not written into `source`; empty when it was,
+    /// or when the preset holds none.
+    std::string applyEntry(DataBinding::IDataSource* source, const std::string& name);
+    void tellSkipped(const std::wstring& preset, const std::vector<std::string>& skipped) const;
+    /// Tells, in one line, of what the file holds that no selection reaches: presets without a name or with the name
+    /// of one before them, and values that no format names or that repeat one before them.
+    void checkContents() const;
 
     std::unique_ptr<Utility::XML::Document> mDocument;
     std::wstring mFileName;

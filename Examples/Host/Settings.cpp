@@ -34,6 +34,7 @@ bool Settings::loadSettings(const std::string& path)
         && mDocument->root();
     if (!loaded)
         mDocument->create(kRootElement);
+    mPath = path;
     attachSerializer();
 
     // Saving the new settings must not cost the user the old ones.
@@ -52,7 +53,7 @@ bool Settings::saveSettings(const std::string& path)
 
 void Settings::attachSerializer()
 {
-    mSerializer = std::make_unique<DataBinding::DataSourceSerializer>(mDocument->root());
+    mSerializer = std::make_unique<DataBinding::DataSourceSerializer>(mDocument->root(), mPath);
 }
 
 } // namespace Tavon::Ardenix::Example

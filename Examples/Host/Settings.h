@@ -2,6 +2,9 @@
 
 #include "Vantaframe/Public/Host/IDataSourceRegistry.h"
 
+#include <memory>
+#include <string>
+
 namespace Tavon::Ardenix::Utility::XML {
 class Document;
 }
@@ -29,6 +32,8 @@ private:
 
     std::unique_ptr<Utility::XML::Document> mDocument;
     std::unique_ptr<DataBinding::DataSourceSerializer> mSerializer;
+    /// The file last loaded, which the lines about its entries name.
+    std::string mPath;
     bool mPersistenceEnabled = true;
 };
 

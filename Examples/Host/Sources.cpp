@@ -123,10 +123,18 @@ void Sources::attachFormatSource(const std::string& name, std::unique_ptr<Framew
 
 void Sources::restoreSavedValue(DataBinding::IDataSourceSerializable& source)
 {
+    const DataBinding::DataSourceSerializer* settings = settingsDocument();
+    const std::string file = settings && !settings->fileName().empty() ? settings->fileName() : "the settings";
     try {
         source.initialize();
+    } catch (const TavPref::Detail::BadStoredValue& refused) {
+        constexpr std::size_t kLongest = 60;
+        const std::wstring& text = refused.text();
+        const std::string shown = w_to_utf8(text.substr(0, kLongest)) + (text.size() > kLongest ? "..." : "");
+        Platform::log(file + ": the saved value \"" + shown + "\" of '" + source.getName() + "' " + refused.reason()
+            + ", and is ignored.");
     } catch (const TavPref::Detail::BadConversion&) {
-        Platform::log("The saved value of '" + source.getName() + "' is not of its type, and is ignored.");
+        Platform::log(file + ": the saved value of '" + source.getName() + "' is not of its type, and is ignored.");
     }
 }
 

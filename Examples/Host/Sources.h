@@ -75,8 +75,7 @@ protected:
 
 private:
     template <class T>
-    static std::unique_ptr<DataBinding::DataSource<T>> makeSource(
-        const std::string& name, const T& initial, bool persistent)
+    std::unique_ptr<DataBinding::DataSource<T>> makeSource(const std::string& name, const T& initial, bool persistent)
     {
         auto source = std::make_unique<DataBinding::DataSource<T>>(name, initial, persistent);
         restoreSavedValue(*source);
@@ -86,7 +85,8 @@ private:
     template <class T>
     std::shared_ptr<DataBinding::IDataSource> sharedSource(const std::string& name, const T& initial, bool persistent);
 
-    static void restoreSavedValue(DataBinding::IDataSourceSerializable& source);
+    /// Tells of a saved value that cannot be read, which the source then ignores.
+    void restoreSavedValue(DataBinding::IDataSourceSerializable& source);
 
     NameTable<DataBinding::INamedDataSource> mSourcesByName;
     std::vector<std::unique_ptr<DataBinding::IDataSource>> mOwnedSources;

@@ -138,4 +138,61 @@ TEST_F(ConversionTest, FlagSets)
 }
 
 } // namespace
+TEST_F(ConversionTest, StoredTextsComeBackAsTheyWereWrittenAndNothingElseIsTaken)
+{
+    // Whatever is written of a finite value reads back as that value.
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    for (const float value : {0.1f, -0.0f, 1234567.0f, kLargest, -kLargest, std::numeric_limits<float>::denorm_min()})
+        EXPECT_EQ(FromStoredString<float>(ToLosslessString(value)), value) << value;
+    for (const double value : {0.1, 1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::min()})
+        EXPECT_EQ(FromStoredString<double>(ToLosslessString(value)), value) << value;
+    for (const Utility::Size size :
+        {Utility::Size{30, 30}, {30, 40}, {kNotSet, 40}, {30, kNotSet}, {kNotSet, kNotSet}, {-2147483647, 2147483647}})
+        EXPECT_EQ(FromStoredString<Utility::Size>(ToString(size)), size) << ToString(size);
+    const Utility::Rect rect{-5, 20, 300, kNotSet};
+    EXPECT_EQ(FromStoredString<Utility::Rect>(ToString(rect)), rect);
+    const std::vector<Utility::Color> colors{{1, 2, 3}, {128, 250, 0, 9}};
+    EXPECT_EQ(FromStoredString<std::vector<Utility::Color>>(ToString(colors)), colors);
+    EXPECT_EQ(FromStoredString<Utility::Color>(L"0xff336699").ToValue(), 0xFF336699);
+    EXPECT_EQ(FromStoredString<unsigned int>(L"4294967295"), 4294967295u);
+    EXPECT_EQ(FromStoredString<Utility::Size>(L"x: 2cm; y: 1e-9px;").height, 0);
+    EXPECT_EQ(FromStoredString<std::wstring>(L" any text "), L" any text ");
+
+    const auto refused = [](auto read, const wchar_t* text) -> std::string {
+        try {
+            read(text);
+        } catch (const Detail::BadStoredValue& refusal) {
+            EXPECT_EQ(refusal.text(), text);
+            return refusal.reason();
+        }
+        return "taken";
+    };
+    const std::pair<const wchar_t*, const char*> reals[] = {{L"nan", "is not a finite number"},
+        {L"-inf", "is not a finite number"}, {L"infinity", "is not a finite number"},
+        {L"1e999", "lies beyond what its type holds"}, {L"-1e39", "lies beyond what its type holds"},
+        {L"", "is not a number"}, {L"1e", "is not a number"}, {L"1d5", "is not a number"},
+        {L"1.2.3", "is not a number"}, {L" 1", "is not a number"}, {L"1,5", "is not a number"},
+        {L"\u0661", "is not a number"}, {L"0x10", "is not a number"}};
+    for (const auto& [text, reason] : reals)
+        EXPECT_EQ(refused(FromStoredString<float>, text), reason) << text;
+    EXPECT_EQ(refused(FromStoredString<double>, L"1e999"), "lies beyond what its type holds");
+    EXPECT_EQ(refused(FromStoredString<int>, L"1e5"), "is not a whole number");
+    EXPECT_EQ(refused(FromStoredString<int>, L"2147483648"), "lies beyond what its type holds");
+    EXPECT_EQ(refused(FromStoredString<unsigned int>, L"-1"), "lies beyond what its type holds");
+    EXPECT_EQ(refused(FromStoredString<short>, L"-32769"), "lies beyond what its type holds");
+    EXPECT_EQ(refused(FromStoredString<bool>, L"yes"), "is not of its type");
+    const std::pair<const wchar_t*, const char*> sizes[] = {
+        {L"x: -1e999px; y: inf;", "lies beyond what its type holds"}, {L"y: nan", "is not a finite number"},
+        {L"x: 2147483648px;", "lies beyond what its type holds"}, {L"x: 1e9%w;", "lies beyond what its type holds"},
+        {L"x: 5px; x: 6px;", "is not a size"}, {L"x: 5px; width: 6px;", "is not a size"},
+        {L"x: ; y: 5px;", "is not a number"}, {L"large", "is not a number"}, {L";", "is not a number"}};
+    for (const auto& [text, reason] : sizes)
+        EXPECT_EQ(refused(FromStoredString<Utility::Size>, text), reason) << text;
+    EXPECT_EQ(refused(FromStoredString<Utility::Rect>, L""), "is not a rectangle");
+    EXPECT_EQ(refused(FromStoredString<Utility::Rect>, L"x: 1; y: 2; width: nan; height:4;"), "is not a finite number");
+    for (const wchar_t* text : {L"0xGG", L"", L"0x", L"0x1ffffffff", L"red", L"0x-1"})
+        EXPECT_EQ(refused(FromStoredString<Utility::Color>, text), "is not a colour") << text;
+    EXPECT_EQ(refused(FromStoredString<std::vector<Utility::Color>>, L"<10>0xff00ff00<3>xyz"), "is not a colour");
+}
+
 } // namespace Tavon::Ardenix::TavPref

@@ -206,7 +206,7 @@ TEST_F(DataSourceTest, ANamedSourceIsFoundUntilItIsFinalized)
     EXPECT_FALSE(DataSource<int*>("", nullptr).isSerializable());
 }
 
-TEST_F(DataSourceTest, PersistentSourcesComeBackWithTheirExactValues)
+TEST_F(DataSourceTest, PersistentSourcesComeBackWithTheirExactValuesUnlessTheyAreNotFinite)
 {
     const std::vector<std::wstring> names{L"Crème", L"<b>"};
     DataSource<float>("zoom", 0, true) = 1234567.0f;
@@ -226,16 +226,22 @@ TEST_F(DataSourceTest, PersistentSourcesComeBackWithTheirExactValues)
     recent.initialize();
     fleeting.initialize();
     DataSource<double> far("far", 0, true);
-    DataSource<float> unknown("unknown", 0, true);
-    far.initialize();
-    unknown.initialize();
+    DataSource<double> unknown("unknown", 0, true);
+    for (DataSource<double>* source : {&far, &unknown}) {
+        try {
+            source->initialize();
+            ADD_FAILURE() << source->getName() << " is read";
+        } catch (const TavPref::Detail::BadStoredValue& refused) {
+            EXPECT_STREQ(refused.reason(), "is not a finite number") << source->getName();
+        }
+    }
 
     EXPECT_EQ(zoom.getValue(), 1234567.0f);
     EXPECT_EQ(trace, "a");
     EXPECT_EQ(recent.getValue(), names);
     EXPECT_EQ(fleeting.getValue(), 1);
-    EXPECT_EQ(far.getValue(), -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(unknown.getValue()));
+    EXPECT_EQ(far.getValue(), 0);
+    EXPECT_EQ(unknown.getValue(), 0);
 }
 
 TEST(DataSourceSerializerTest, UsesTheFirstEntryOfANameAndRejectsBadText)

@@ -2,6 +2,7 @@
 
 #include "DataBinding/Client/DataFormatter.h"
 #include "Tests/Support/HostTest.h"
+#include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <gmock/gmock.h>
@@ -51,7 +52,43 @@ TEST_F(ExampleHostTest, SavedValueOfAnotherTypeIsIgnored)
     host.addSource("size", L"large", true);
     host.removeSource("size");
     EXPECT_EQ(host.addSource("size", 12, true).getValue(), 12);
-    EXPECT_TRUE(logged("'size'"));
+    EXPECT_THAT(takeLog(),
+        ElementsAre(userFiles.path("Settings.xml")
+            + ": the saved value \"large\" of 'size' is not a whole number, and "
+              "is ignored."));
+}
+
+TEST_F(ExampleHostTest, SavedNumbersThatAreNotFiniteOrBeyondTheirTypeAreIgnoredWithALineNamingTheFile)
+{
+    const std::pair<std::string, std::string> saved[] = {
+        {"x: -1e999px; y: inf;", "lies beyond what its type holds"},
+        {"x: 40px; y: nan;", "is not a finite number"},
+        {"y: inf;", "is not a finite number"},
+        {"x: 1e12px; y: 10px;", "lies beyond what its type holds"},
+        {"x: 40px; y: 10px; z: 5px;", "is not a size"},
+    };
+    std::string settings = "<settings>";
+    for (std::size_t index = 0; index < std::size(saved); ++index)
+        settings += "<datasource name='size" + std::to_string(index) + "'>" + saved[index].first + "</datasource>";
+    settings += "<datasource name='zoom'>1e999</datasource><datasource name='count'>4294967296</datasource>";
+    userFiles.write("Settings.xml", settings + "</settings>");
+    {
+        Example::Host next(uiFiles.path(), userFiles.path());
+        for (std::size_t index = 0; index < std::size(saved); ++index) {
+            const std::string name = "size" + std::to_string(index);
+            EXPECT_EQ(next.addSource(name, Utility::Size{30, 20}, true).getValue(), (Utility::Size{30, 20}));
+            EXPECT_THAT(takeLog(),
+                ElementsAre(userFiles.path("Settings.xml") + ": the saved value \"" + saved[index].first + "\" of '"
+                    + name + "' " + saved[index].second + ", and is ignored."));
+        }
+        EXPECT_EQ(next.addSource("zoom", 2.0f, true).getValue(), 2.0f);
+        EXPECT_TRUE(logged("Settings.xml: the saved value \"1e999\" of 'zoom' lies beyond what its type holds"));
+        EXPECT_EQ(next.addSource("count", 7U, true).getValue(), 7U);
+        EXPECT_TRUE(logged("Settings.xml: the saved value \"4294967296\" of 'count' lies beyond what its type holds"));
+    }
+    gpAppServices = &host;
+    EXPECT_THAT(userFiles.read("Settings.xml"), ::testing::HasSubstr(">x: 30px; y: 20px;<"));
+    EXPECT_THAT(userFiles.read("Settings.xml"), ::testing::Not(::testing::HasSubstr("-2147483648")));
 }
 
 TEST_F(ExampleHostTest, UnreadableSettingsAreKeptAsideAndStartAfresh)

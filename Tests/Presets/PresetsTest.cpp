@@ -2,6 +2,8 @@
 #include "DataBinding/Client/PresetObjectList.h"
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Tests/Support/HostTest.h"
+#include "Vantakit/Public/Color.h"
+#include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <gmock/gmock.h>
@@ -85,7 +87,8 @@ TEST_F(PresetsTest, SelectingWritesTheSourcesThatThePresetHolds)
     EXPECT_EQ(other.getValue(), 0.25);
 
     EXPECT_TRUE(brush().SelectNamedPreset(L"Broken"));
-    EXPECT_TRUE(logged("Brush.xml: the preset \"Broken\" holds \"much\" for \"opacity\", which cannot be read"));
+    EXPECT_TRUE(logged(
+        "Brush.xml: the preset \"Broken\" holds \"much\" for \"opacity\", which is not a number; it is skipped."));
     EXPECT_EQ(opacity.getValue(), 0.25f);
     EXPECT_EQ(tip.getValue(), L"flat") << "the values after the damaged one are written";
 }
@@ -145,6 +148,8 @@ TEST_F(PresetsTest, ListenersMayUseThePresetsOrDestroySourcesDuringASelection)
     meddler.action = [this] { host.removeSource("tip"); };
     EXPECT_TRUE(brush().SelectNamedPreset(L"Hard"));
     EXPECT_EQ(host.getDataSource("tip", true), nullptr);
+    EXPECT_TRUE(
+        logged("the preset \"Hard\" holds a value for \"tip\", which no source of the host takes; it is skipped."));
 }
 
 TEST_F(PresetsTest, MissingOrMalformedFileHasNoPresetsAndIsNeverWritten)
@@ -208,6 +213,88 @@ TEST_F(PresetsTest, ChangeThatCannotBeSavedIsLoggedAndGoesOutWithTheNextSave)
     PresetsSerializer::FinalizeInstances();
     EXPECT_THAT(userFiles.read(kBrushFile), HasSubstr("grain"));
     EXPECT_THAT(savedNames(), ElementsAre(L"Hard", L"Wash"));
+}
+
+TEST_F(PresetsTest, AStoredNumberThatIsNotFiniteOrBeyondItsSourceIsRefusedWithALine)
+{
+    auto& count = host.addSource("count", 3);
+    auto& size = host.addSource("size", Utility::Size{24, 24});
+    auto& tint = host.addSource("tint", Utility::Color::FromValue(0xFF336699));
+    struct Stored {
+        std::string source;
+        std::string text;
+        std::string reason;
+    };
+    const Stored values[] = {
+        {"opacity", "nan", "is not a finite number"},
+        {"opacity", "inf", "is not a finite number"},
+        {"opacity", "-inf", "is not a finite number"},
+        {"opacity", "1e999", "lies beyond what its type holds"},
+        {"opacity", "1e", "is not a number"},
+        {"opacity", "0.5 ", "is not a number"},
+        {"count", "4294967296", "lies beyond what its type holds"},
+        {"count", "1e5", "is not a whole number"},
+        {"size", "x: -1e999px; y: inf;", "lies beyond what its type holds"},
+        {"size", "x: 10px; y: nan;", "is not a finite number"},
+        {"size", "x: 99999999999px;", "lies beyond what its type holds"},
+        {"size", "x: 10px; y: ten;", "is not a number"},
+        {"tint", "0xGG336699", "is not a colour"},
+        {"tint", "0x1FF336699", "is not a colour"},
+    };
+    std::string file = R"(<presets ID="Numbers"><preset-format><datasource name="opacity"/><datasource name="count"/>)"
+                       R"(<datasource name="size"/><datasource name="tint"/></preset-format><preset-list>)";
+    for (std::size_t index = 0; index < std::size(values); ++index) {
+        file += "<preset name=\"" + std::to_string(index) + "\"><datasource name=\"" + values[index].source + "\">"
+            + values[index].text + "</datasource></preset>";
+    }
+    userFiles.write("Presets/Numbers.xml", file + "</preset-list></presets>");
+
+    PresetsSerializer& presets = *PresetsSerializer::Instance("Numbers");
+    for (std::size_t index = 0; index < std::size(values); ++index) {
+        SCOPED_TRACE(values[index].text);
+        EXPECT_TRUE(presets.SelectNamedPreset(std::to_wstring(index)));
+        EXPECT_THAT(takeLog(),
+            ElementsAre(userFiles.path("Presets/Numbers.xml") + ": the preset \"" + std::to_string(index)
+                + "\" holds \"" + values[index].text + "\" for \"" + values[index].source + "\", which "
+                + values[index].reason + "; it is skipped."));
+    }
+    EXPECT_EQ(opacity.getValue(), 0.5f);
+    EXPECT_EQ(count.getValue(), 3);
+    EXPECT_EQ(size.getValue(), (Utility::Size{24, 24}));
+    EXPECT_EQ(tint.getValue().ToValue(), 0xFF336699);
+}
+
+TEST_F(PresetsTest, WhatNoSelectionCanReachIsToldOnceWhenTheFileIsRead)
+{
+    userFiles.write("Presets/Odd.xml", R"(<presets ID="Odd"><preset-format><datasource name="opacity"/></preset-format>
+        <preset-list><preset name=""><datasource name="opacity">0.1</datasource></preset>
+        <preset name="Soft"><datasource name="opacity">0.2</datasource><datasource name="opacity">0.3</datasource>
+            <datasource name="grain">4</datasource></preset>
+        <preset name="Soft"><datasource name="opacity">0.4</datasource></preset></preset-list></presets>)");
+    PresetsSerializer& presets = *PresetsSerializer::Instance("Odd");
+    EXPECT_THAT(takeLog(),
+        ElementsAre(userFiles.path("Presets/Odd.xml")
+            + ": 1 preset has no name, and cannot be chosen; 1 preset has the name of one before it in its list, and "
+              "cannot be chosen; 1 value is given for a source that its preset gave a value for before, and never "
+              "applied; presets hold values for \"grain\", which no preset-format names, and which are never "
+              "applied."));
+    EXPECT_EQ(&presets, PresetsSerializer::Instance("Odd"));
+    EXPECT_TRUE(presets.SelectNamedPreset(L"Soft"));
+    EXPECT_EQ(opacity.getValue(), 0.2f);
+}
+
+TEST_F(PresetsTest, APresetsFolderThatIsAFileIsTold)
+{
+    std::filesystem::remove_all(userFiles.path("Presets"));
+    userFiles.write("Presets", "not a folder");
+    PresetsSerializer& presets = *PresetsSerializer::Instance("Brush");
+    EXPECT_THAT(takeLog(),
+        ElementsAre("The presets folder " + userFiles.path("Presets")
+            + " is not a folder, so the presets of \"Brush\" cannot be read."));
+    EXPECT_THAT(presetNames(presets), IsEmpty());
+    PresetsSerializer::Instance("Brush");
+    PresetsSerializer::FinalizeInstances();
+    EXPECT_EQ(userFiles.read("Presets"), "not a folder");
 }
 
 TEST(PresetsAcrossRunsTest, SettingAndPresetBothComeBack)

@@ -10,7 +10,9 @@
 #include "common/include/TavPref/Conversion.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -38,6 +40,30 @@ bool isMarked(const Utility::XML::Node& node, const char* attribute)
     return node.mAttributes[attribute] == "true";
 }
 
+std::string joined(const std::vector<std::string>& parts, const std::string& separator)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+std::string count(std::size_t number, const std::string& one, const std::string& many)
+{
+    return std::to_string(number) + ' ' + (number == 1 ? one : many);
+}
+
+/// A presets folder that is something else is no place to look for presets in, and the user should know.
+void checkFolder(const std::wstring& folder, const std::string& kind)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(w_to_utf8(folder), error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        Platform::log("The presets folder " + w_to_utf8(folder) + " is not a folder, so the presets of \"" + kind
+            + "\" cannot be read.");
+    }
+}
+
 /// Enough of a stored text to find it in the file.
 std::string excerpt(const std::string& text)
 {
@@ -52,8 +78,11 @@ PresetsSerializer* PresetsSerializer::Instance(const std::string& kind)
     std::wstring fileName = mb_to_w(kind) + L".xml";
     _InitFileName(fileName);
     auto& serializer = instances()[fileName];
-    if (!serializer)
+    if (!serializer) {
+        if (!fileName.starts_with(L'/'))
+            checkFolder(_AppServices()->presetsFolder(), kind);
         serializer = std::make_unique<PresetsSerializer>(fileName);
+    }
     return serializer.get();
 }
 
@@ -76,10 +105,12 @@ PresetsSerializer::PresetsSerializer(const std::wstring& fileName)
     , mFileName(fileName)
 {
     // What was read of a malformed file must not be saved over it.
-    if (mDocument->load(mFileName) && mDocument->root())
+    if (mDocument->load(mFileName) && mDocument->root()) {
         mIdentifier = mDocument->root()->mAttributes["ID"];
-    else
+        checkContents();
+    } else {
         mDocument.reset();
+    }
 }
 
 PresetsSerializer::~PresetsSerializer()
@@ -135,29 +166,102 @@ bool PresetsSerializer::SelectNamedPreset(const std::wstring& name)
     // other sources. So nothing is kept from one source to the next but names.
     const std::wstring selected = name; // NOLINT(performance-unnecessary-copy-initialization)
     mCurrentPreset = selected;
+    std::vector<std::string> skipped;
     for (const std::string& sourceName : PresetObjectList::instance(mIdentifier)->getPresetNames()) {
-        SetDSObjectFromPreset(DataBinding::findDataSource(sourceName), sourceName);
+        if (std::string fault = applyEntry(DataBinding::findDataSource(sourceName), sourceName); !fault.empty())
+            skipped.push_back(std::move(fault));
         mCurrentPreset = selected;
     }
+    tellSkipped(selected, skipped);
     return true;
 }
 
 void PresetsSerializer::SetDSObjectFromPreset(DataBinding::IDataSource* source, const std::string& name)
 {
-    auto* serializable = dynamic_cast<IDataSourceSerializable*>(source);
+    if (std::string fault = applyEntry(source, name); !fault.empty())
+        tellSkipped(mCurrentPreset, {std::move(fault)});
+}
+
+std::string PresetsSerializer::applyEntry(DataBinding::IDataSource* source, const std::string& name)
+{
     Node* preset = findPreset(mCurrentPreset, Protection::Any);
-    if (!serializable || !serializable->isSerializable() || !preset)
-        return;
-    const Node* entry = preset->mChildren.get(kSourceElement, kNameAttribute, name, false);
+    const Node* entry = preset ? preset->mChildren.get(kSourceElement, kNameAttribute, name, false) : nullptr;
     if (!entry)
-        return;
+        return {};
+    auto* serializable = dynamic_cast<IDataSourceSerializable*>(source);
+    if (!serializable || !serializable->isSerializable())
+        return "a value for \"" + name + "\", which no source of the host takes";
+    // The source's listeners may change the document.
+    const std::string text = entry->mNodeValue;
     try {
-        serializable->fromString(utf8_to_w(entry->mNodeValue));
+        serializable->fromStoredString(utf8_to_w(text));
+    } catch (const TavPref::Detail::BadStoredValue& refused) {
+        return "\"" + excerpt(text) + "\" for \"" + name + "\", which " + refused.reason();
     } catch (const TavPref::Detail::BadConversion&) {
-        // One damaged value must not cost the preset, nor the dialog that applies it, all the others.
-        Platform::log(w_to_utf8(mFileName) + ": the preset \"" + w_to_utf8(mCurrentPreset) + "\" holds \""
-            + excerpt(entry->mNodeValue) + "\" for \"" + name + "\", which cannot be read; it is skipped.");
+        return "\"" + excerpt(text) + "\" for \"" + name + "\", which cannot be read";
     }
+    return {};
+}
+
+void PresetsSerializer::tellSkipped(const std::wstring& preset, const std::vector<std::string>& skipped) const
+{
+    // One damaged value must not cost the preset, nor the dialog that applies it, all the others.
+    if (!skipped.empty()) {
+        Platform::log(w_to_utf8(mFileName) + ": the preset \"" + excerpt(w_to_utf8(preset)) + "\" holds "
+            + joined(skipped, "; ") + (skipped.size() == 1 ? "; it is skipped." : "; these are skipped."));
+    }
+}
+
+void PresetsSerializer::checkContents() const
+{
+    std::vector<std::string> stored;
+    GetPresetDataSourceNames(&stored);
+    std::size_t unnamed = 0;
+    std::size_t namedAgain = 0;
+    std::size_t valuesAgain = 0;
+    std::vector<std::string> strangers;
+    for (const Node* list : sections(kListElement, Protection::Any)) {
+        std::set<std::string> names;
+        for (const auto& preset : list->mChildren) {
+            if (preset->mNodeName != kPresetElement)
+                continue;
+            const std::string& name = preset->mAttributes[kNameAttribute];
+            unnamed += name.empty() ? 1 : 0;
+            namedAgain += !name.empty() && !names.insert(name).second ? 1 : 0;
+            std::set<std::string> sources;
+            for (const auto& entry : preset->mChildren) {
+                if (entry->mNodeName != kSourceElement)
+                    continue;
+                const std::string& source = entry->mAttributes[kNameAttribute];
+                valuesAgain += sources.insert(source).second ? 0 : 1;
+                if (std::ranges::find(stored, source) == stored.end()
+                    && std::ranges::find(strangers, source) == strangers.end())
+                    strangers.push_back(source);
+            }
+        }
+    }
+
+    std::vector<std::string> faults;
+    if (unnamed > 0)
+        faults.push_back(count(unnamed, "preset has no name", "presets have no name") + ", and cannot be chosen");
+    if (namedAgain > 0) {
+        faults.push_back(count(namedAgain, "preset has the name of one before it in its list",
+                             "presets have the names of ones before them in their lists")
+            + ", and cannot be chosen");
+    }
+    if (valuesAgain > 0) {
+        faults.push_back(count(valuesAgain, "value is", "values are")
+            + " given for a source that its preset gave a value for before, and never applied");
+    }
+    if (!strangers.empty()) {
+        std::vector<std::string> quoted;
+        for (const std::string& source : strangers)
+            quoted.push_back('"' + excerpt(source) + '"');
+        faults.push_back("presets hold values for " + joined(quoted, ", ")
+            + ", which no preset-format names, and which are never applied");
+    }
+    if (!faults.empty())
+        Platform::log(w_to_utf8(mFileName) + ": " + joined(faults, "; ") + ".");
 }
 
 void PresetsSerializer::AddNamedPreset(const std::wstring& name)

@@ -6,6 +6,7 @@
 #include "DataBinding/Client/Enumerations.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tavon::Ardenix::Utility {
@@ -71,6 +72,49 @@ TAVPREF_DECLARE_POLICY(DataBinding::LibraryDisplayMode::DisplayParams);
 
 #undef TAVPREF_DECLARE_POLICY
 
+/// A text that a file kept and that is refused, with the reason in a few words for the line that tells of it.
+class BadStoredValue : public BadConversion {
+public:
+    BadStoredValue(const char* reason, std::wstring text)
+        : mReason(reason)
+        , mText(std::move(text))
+    {
+    }
+
+    /// Such as "is not a finite number".
+    const char* reason() const { return mReason; }
+    /// The text that was refused.
+    const std::wstring& text() const { return mText; }
+
+private:
+    const char* mReason;
+    std::wstring mText;
+};
+
+/// The strict readers of stored texts, for the types whose plain reader takes more than a file should hold.
+template <class T>
+struct StoredPolicy {
+};
+
+#define TAVPREF_DECLARE_STORED_POLICY(Type)                                                                            \
+    template <>                                                                                                        \
+    struct StoredPolicy<Type> {                                                                                        \
+        static Type FromString(const std::wstring& text);                                                              \
+    }
+
+TAVPREF_DECLARE_STORED_POLICY(short);
+TAVPREF_DECLARE_STORED_POLICY(int);
+TAVPREF_DECLARE_STORED_POLICY(unsigned int);
+TAVPREF_DECLARE_STORED_POLICY(unsigned long);
+TAVPREF_DECLARE_STORED_POLICY(float);
+TAVPREF_DECLARE_STORED_POLICY(double);
+TAVPREF_DECLARE_STORED_POLICY(Utility::Color);
+TAVPREF_DECLARE_STORED_POLICY(std::vector<Utility::Color>);
+TAVPREF_DECLARE_STORED_POLICY(Utility::Size);
+TAVPREF_DECLARE_STORED_POLICY(Utility::Rect);
+
+#undef TAVPREF_DECLARE_STORED_POLICY
+
 } // namespace Detail
 
 template <class T>
@@ -84,6 +128,23 @@ template <class T>
 T FromString(const std::wstring& text)
 {
     return Detail::ConversionPolicy<T>::FromString(text);
+}
+
+/// Reads a value that a file kept, such as a preset's or a setting's: as FromString(), but a number must be written
+/// whole, be finite and lie within its type, and a size, a rectangle or a colour must be made of such numbers and
+/// nothing else. Throws Detail::BadStoredValue, which says why.
+template <class T>
+T FromStoredString(const std::wstring& text)
+{
+    if constexpr (requires { Detail::StoredPolicy<T>::FromString(text); }) {
+        return Detail::StoredPolicy<T>::FromString(text);
+    } else {
+        try {
+            return FromString<T>(text);
+        } catch (const Detail::BadConversion&) {
+            throw Detail::BadStoredValue("is not of its type", text);
+        }
+    }
 }
 
 /// Writes floats and doubles with six significant digits.
