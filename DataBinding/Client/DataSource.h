@@ -3,6 +3,8 @@
 #include "DataBinding/Client/DataSourceSerializer.h"
 #include "DataBinding/Client/TypedDataSource.h"
 
+#include <optional>
+
 namespace Tavon::Ardenix::DataBinding {
 
 /// A named source's dealings with the host, which are the same for every value type.
@@ -47,13 +49,20 @@ public:
 
     std::string getName() const override { return mRegistration.name(); }
 
+    /// Throws what the settings' Read() throws for a saved text that cannot be read, which then stays in the
+    /// settings until the value changes: another version of the host may read it.
     void initialize() override
     {
         if constexpr (TavPref::HasTextForm<T>) {
             DataSourceSerializer* settings = mRegistration.settingsToLoad();
             T saved = this->getValue();
-            if (settings && settings->Read(mRegistration.wideName().c_str(), saved))
-                this->setValue(saved, nullptr);
+            try {
+                if (settings && settings->Read(mRegistration.wideName().c_str(), saved))
+                    this->setValue(saved, nullptr);
+            } catch (const TavPref::Detail::BadConversion&) {
+                mValueOverUnreadText = this->getValue();
+                throw;
+            }
         }
     }
 
@@ -64,7 +73,8 @@ public:
             return;
         this->removeNotify();
         if constexpr (TavPref::HasTextForm<T>) {
-            if (DataSourceSerializer* settings = mRegistration.settingsToSave())
+            DataSourceSerializer* settings = mRegistration.settingsToSave();
+            if (settings && !(mValueOverUnreadText && isSameValue(*mValueOverUnreadText, this->getValue())))
                 settings->Write(mRegistration.wideName().c_str(), this->getValue());
         }
     }
@@ -103,6 +113,8 @@ public:
 
 private:
     SourceRegistration mRegistration;
+    /// The value that the source kept when its saved text could not be read.
+    std::optional<T> mValueOverUnreadText;
 };
 
 } // namespace Tavon::Ardenix::DataBinding

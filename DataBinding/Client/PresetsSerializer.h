@@ -39,7 +39,7 @@ public:
     static void _InitFileName(std::wstring& fileName);
 
     explicit PresetsSerializer(const std::wstring& fileName);
-    /// Saves the file once more.
+    /// Saves the file once more if a change to it could not be saved.
     virtual ~PresetsSerializer();
 
     // These replace the contents of `names`, unless it is null, with names in the order of the file.
@@ -75,7 +75,7 @@ private:
     std::vector<Node*> presets(Protection protection) const;
     Node* findPreset(const std::wstring& name, Protection protection) const;
     void listPresets(std::vector<DataBinding::WString>* names, Protection protection) const;
-    bool save() const;
+    bool save();
     /// Why the current preset's value for the source called `name` was not written into `source`; empty when it was,
     /// or when the preset holds none.
     std::string applyEntry(DataBinding::IDataSource* source, const std::string& name);
@@ -88,6 +88,8 @@ private:
     std::wstring mFileName;
     std::wstring mCurrentPreset;
     std::string mIdentifier;
+    /// Whether a change failed to be saved, and is to go out with the next save.
+    bool mUnsavedChanges = false;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -81,14 +81,21 @@ TEST_F(ExampleHostTest, SavedNumbersThatAreNotFiniteOrBeyondTheirTypeAreIgnoredW
                 ElementsAre(userFiles.path("Settings.xml") + ": the saved value \"" + saved[index].first + "\" of '"
                     + name + "' " + saved[index].second + ", and is ignored."));
         }
+        // A value set after all replaces the saved text.
+        *typedSource<Utility::Size>(next.getDataSource("size0", false)) = Utility::Size{50, 60};
         EXPECT_EQ(next.addSource("zoom", 2.0f, true).getValue(), 2.0f);
         EXPECT_TRUE(logged("Settings.xml: the saved value \"1e999\" of 'zoom' lies beyond what its type holds"));
         EXPECT_EQ(next.addSource("count", 7U, true).getValue(), 7U);
         EXPECT_TRUE(logged("Settings.xml: the saved value \"4294967296\" of 'count' lies beyond what its type holds"));
     }
     gpAppServices = &host;
-    EXPECT_THAT(userFiles.read("Settings.xml"), ::testing::HasSubstr(">x: 30px; y: 20px;<"));
-    EXPECT_THAT(userFiles.read("Settings.xml"), ::testing::Not(::testing::HasSubstr("-2147483648")));
+    // What cannot be read is kept for another version of the host, which may read it.
+    const std::string kept = userFiles.read("Settings.xml");
+    EXPECT_THAT(kept, ::testing::HasSubstr(">x: 50px; y: 60px;<"));
+    for (std::size_t index = 1; index < std::size(saved); ++index)
+        EXPECT_THAT(kept, ::testing::HasSubstr(">" + saved[index].first + "<"));
+    EXPECT_THAT(kept, ::testing::HasSubstr(">1e999<"));
+    EXPECT_THAT(kept, ::testing::Not(::testing::HasSubstr("-2147483648")));
 }
 
 TEST_F(ExampleHostTest, UnreadableSettingsAreKeptAsideAndStartAfresh)

@@ -115,7 +115,9 @@ PresetsSerializer::PresetsSerializer(const std::wstring& fileName)
 
 PresetsSerializer::~PresetsSerializer()
 {
-    save();
+    // A file that nothing changed is left as the user has it, with whatever the reader does not keep.
+    if (mUnsavedChanges)
+        save();
 }
 
 void PresetsSerializer::GetPresetListNames(std::vector<DataBinding::WString>* names) const
@@ -341,9 +343,10 @@ void PresetsSerializer::listPresets(std::vector<DataBinding::WString>* names, Pr
         names->emplace_back(utf8_to_w(preset->mAttributes[kNameAttribute]));
 }
 
-bool PresetsSerializer::save() const
+bool PresetsSerializer::save()
 {
-    return mDocument && mDocument->save(mFileName);
+    mUnsavedChanges = mDocument && !mDocument->save(mFileName);
+    return mDocument && !mUnsavedChanges;
 }
 
 } // namespace Tavon::Ardenix::Framework
