@@ -49,18 +49,20 @@ public:
 
     std::string getName() const override { return mRegistration.name(); }
 
-    /// Throws what the settings' Read() throws for a saved text that cannot be read, which then stays in the
-    /// settings until the value changes: another version of the host may read it.
+    /// Throws what the settings' Read() throws for a saved text that cannot be read. The text stays in the settings
+    /// until the value changes, as one that can be read does: another version of the host may read it.
     void initialize() override
     {
         if constexpr (TavPref::HasTextForm<T>) {
             DataSourceSerializer* settings = mRegistration.settingsToLoad();
             T saved = this->getValue();
             try {
-                if (settings && settings->Read(mRegistration.wideName().c_str(), saved))
+                if (settings && settings->Read(mRegistration.wideName().c_str(), saved)) {
                     this->setValue(saved, nullptr);
+                    mValueAsSaved = this->getValue();
+                }
             } catch (const TavPref::Detail::BadConversion&) {
-                mValueOverUnreadText = this->getValue();
+                mValueAsSaved = this->getValue();
                 throw;
             }
         }
@@ -74,7 +76,7 @@ public:
         this->removeNotify();
         if constexpr (TavPref::HasTextForm<T>) {
             DataSourceSerializer* settings = mRegistration.settingsToSave();
-            if (settings && !(mValueOverUnreadText && isSameValue(*mValueOverUnreadText, this->getValue())))
+            if (settings && !(mValueAsSaved && isSameValue(*mValueAsSaved, this->getValue())))
                 settings->Write(mRegistration.wideName().c_str(), this->getValue());
         }
     }
@@ -113,8 +115,9 @@ public:
 
 private:
     SourceRegistration mRegistration;
-    /// The value that the source kept when its saved text could not be read.
-    std::optional<T> mValueOverUnreadText;
+    /// The value that the saved text gave, or that the source kept when the text could not be read. While the source
+    /// holds it, the text is left as the user's file has it.
+    std::optional<T> mValueAsSaved;
 };
 
 } // namespace Tavon::Ardenix::DataBinding

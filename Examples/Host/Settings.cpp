@@ -7,6 +7,10 @@
 #include "Vantakit/Public/XMLUtility.h"
 #include "Vantakit/Public/XmlDocument.h"
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 namespace Tavon::Ardenix::Example {
 
 namespace {
@@ -42,13 +46,46 @@ bool Settings::loadSettings(const std::string& path)
         const auto aside = Platform::setAside(path);
         Platform::log("The settings \"" + path + "\" cannot be read (" + fault + "), and start afresh. "
             + (aside ? "The file is kept as \"" + *aside + "\"." : "The file cannot be renamed."));
+    } else if (loaded) {
+        tellRepeatedEntries();
     }
+    mLoadedText.clear();
+    if (loaded)
+        mDocument->saveToMemory(mLoadedText);
     return loaded;
 }
 
 bool Settings::saveSettings(const std::string& path)
 {
-    return mDocument->root()->mChildren.empty() || mDocument->save(path);
+    // Settings that nothing changed are left as the user's file has them: its comments, its line ends, its encoding.
+    std::string text;
+    mDocument->saveToMemory(text);
+    if (mDocument->root()->mChildren.empty() || (path == mPath && text == mLoadedText))
+        return true;
+    if (!mDocument->save(path))
+        return false;
+    if (path == mPath)
+        mLoadedText = std::move(text);
+    return true;
+}
+
+void Settings::tellRepeatedEntries() const
+{
+    std::set<std::string> names;
+    std::vector<std::string> repeated;
+    for (const auto& entry : mDocument->root()->mChildren) {
+        const std::string& name = entry->mAttributes["name"];
+        if (entry->mNodeName == "datasource" && !names.insert(name).second
+            && std::ranges::find(repeated, name) == repeated.end())
+            repeated.push_back(name);
+    }
+    if (repeated.empty())
+        return;
+    std::string list;
+    for (const std::string& name : repeated)
+        list += (list.empty() ? "'" : ", '") + name + "'";
+    Platform::log(
+        "The settings \"" + mPath + "\" hold more than one value of " + list + "; only the first is read and saved.");
 }
 
 void Settings::attachSerializer()

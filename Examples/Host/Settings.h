@@ -20,7 +20,8 @@ public:
     /// Starts from an empty document, and answers false, when the file is missing or malformed. A malformed one is
     /// renamed, so that saving does not replace it.
     bool loadSettings(const std::string& path);
-    /// False when the file cannot be written. A document without entries needs no file.
+    /// False when the file cannot be written. A document without entries needs no file, and one that is as it was
+    /// read is not written.
     bool saveSettings(const std::string& path);
     void setPersistenceEnabled(bool enabled) { mPersistenceEnabled = enabled; }
 
@@ -29,11 +30,14 @@ public:
 
 private:
     void attachSerializer();
+    void tellRepeatedEntries() const;
 
     std::unique_ptr<Utility::XML::Document> mDocument;
     std::unique_ptr<DataBinding::DataSourceSerializer> mSerializer;
     /// The file last loaded, which the lines about its entries name.
     std::string mPath;
+    /// The document as it was read, written out; empty when nothing was read.
+    std::string mLoadedText;
     bool mPersistenceEnabled = true;
 };
 

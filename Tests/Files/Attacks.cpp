@@ -9,8 +9,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <ranges>
 #include <stdexcept>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -193,9 +196,94 @@ void plantLinkLoop(Run& run, const Kind& kind)
     fs::create_symlink(fs::path(kind.file).filename(), run.user(kind.file));
 }
 
+/// What a kind stores, written by `write` as it stands in the user's folder.
+Attack onContents(
+    std::string name, std::function<std::string(const Run&, const Kind&)> write, bool readsAsSound = false)
+{
+    return {.name = std::move(name),
+        .userFolder = {},
+        .plant = [write = std::move(write)](Run& run, const Kind& kind) { run.writeUser(kind.file, write(run, kind)); },
+        .whileSaving = {},
+        .saveGoesThrough = true,
+        .nothingSaved = false,
+        .readsAsSound = readsAsSound};
+}
+
+const Kind& storingNumbers(const Kind& kind)
+{
+    if (!kind.holdingNumber || !kind.holdingTwice)
+        throw std::invalid_argument("The kind " + kind.name + " stores no numbers");
+    return kind;
+}
+
+/// One stored number of the kind written as `number`.
+Attack holding(std::string name, std::string number)
+{
+    return onContents(std::move(name),
+        [number](const Run& run, const Kind& kind) { return storingNumbers(kind).holdingNumber(run, number); });
+}
+
+/// Each line ended by CR LF, as editors write them, whichever of the two the file ends its lines with.
+std::string withCarriageReturnsAndLineFeeds(const std::string& text)
+{
+    const char end = text.find('\n') == std::string::npos ? '\r' : '\n';
+    std::string ended;
+    for (const char character : text)
+        ended += character == end ? std::string("\r\n") : std::string(1, character);
+    return ended;
+}
+
+std::string asUtf16(const std::string& text)
+{
+    std::string wide = "\xFF\xFE";
+    for (const char character : text)
+        wide += std::string{character, '\0'};
+    return wide;
+}
+
+const std::vector<Attack> contentAttacks()
+{
+    using namespace std::literals;
+    const auto file = [](const Run& run, const Kind& kind) { return run.readUser(kind.file); };
+    return {
+        holding("NaN", "nan"),
+        holding("infinity", "inf"),
+        holding("minus infinity", "-inf"),
+        holding("huge number", "1e999"),
+        holding("negative number", "-1"),
+        holding("number past 32 bits", "4294967296"),
+        holding("number with an exponent", "1e5"),
+        holding("word for a number", "many"),
+        holding("zero byte",
+            std::string("4\0"
+                        "0"sv)),
+        holding("byte that is not UTF-8", "4\xE9"),
+        onContents(
+            "byte-order mark", [=](const Run& run, const Kind& kind) { return "\xEF\xBB\xBF" + file(run, kind); },
+            true),
+        onContents(
+            "CR LF ends",
+            [=](const Run& run, const Kind& kind) { return withCarriageReturnsAndLineFeeds(file(run, kind)); }, true),
+        onContents("UTF-16 text", [=](const Run& run, const Kind& kind) { return asUtf16(file(run, kind)); }),
+        onContents("cut short",
+            [=](const Run& run, const Kind& kind) {
+                const std::string whole = file(run, kind);
+                return whole.substr(0, whole.size() - 3);
+            }),
+        onContents(
+            "duplicates", [](const Run& run, const Kind& kind) { return storingNumbers(kind).holdingTwice(run); }),
+    };
+}
+
+std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
+{
+    std::ranges::move(contentAttacks(), std::back_inserter(attacks));
+    return attacks;
+}
+
 const std::vector<Attack>& attacks()
 {
-    static const std::vector<Attack> all{
+    static const std::vector<Attack> all = withContentAttacks({
         {.name = "none",
             .userFolder = {},
             .plant = {},
@@ -279,7 +367,7 @@ const std::vector<Attack>& attacks()
             .whileSaving = {},
             .saveGoesThrough = false,
             .nothingSaved = true},
-    };
+    });
     return all;
 }
 

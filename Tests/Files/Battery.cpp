@@ -6,6 +6,7 @@
 #include "Tests/Support/ExpectedLog.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,7 @@ const TemporaryFolder& usedFolder()
     {
         Example::Gallery gallery(folder.path());
         gallery.host().addSource("battery-setting", std::string("first"), true);
+        gallery.host().addSource("battery-size", Utility::Size{40, 20}, true);
         Framework::LayoutManager::instance()->saveLayout(L"Mine.xml", L"Mine");
         gallery.framework().SCKManager()->SaveSet(TVXStringUTF8(folder.path("Keys/Mine.keys")));
     }
@@ -192,6 +194,16 @@ void Run::setUp()
     fs::create_directories(outside());
 }
 
+std::string Run::readUser(const std::string& name) const
+{
+    return Platform::readFile(user(name), std::size_t{1} << 30).bytes;
+}
+
+void Run::writeUser(const std::string& name, std::string_view bytes) const
+{
+    mRoot.write(mUserName + '/' + name, bytes);
+}
+
 std::string Run::writeOutside(const std::string& name, std::string_view bytes) const
 {
     return mRoot.write("Outside/" + name, bytes);
@@ -247,6 +259,9 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     run.start();
     if (fileKind.read)
         fileKind.read(run);
+    if (hostile.readsAsSound && fileKind.readsAsSound) {
+        EXPECT_TRUE(fileKind.readsAsSound(run)) << "The file is not read as it was written";
+    }
     if (fileKind.change)
         fileKind.change(run);
     if (fileKind.save) {

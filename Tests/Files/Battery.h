@@ -58,6 +58,9 @@ public:
     /// The full path of a name in the user's folder, and of one beside it.
     std::string user(const std::string& name = {}) const { return mRoot.path(mUserName + '/' + name); }
     std::string outside(const std::string& name = {}) const { return mRoot.path("Outside/" + name); }
+    /// The bytes of a file in the user's folder, and the same written anew.
+    std::string readUser(const std::string& name) const;
+    void writeUser(const std::string& name, std::string_view bytes) const;
     /// Writes a file beside the user's folder (making its folders), and returns its path.
     std::string writeOutside(const std::string& name, std::string_view bytes) const;
     /// The folder that holds the user's folder and those beside it.
@@ -92,6 +95,12 @@ struct Kind {
     std::function<void(Run&)> change;
     /// Writes the file; empty for a file that is only read.
     std::function<void(Run&)> save;
+    /// For the attacks on what a file holds: the sound file with one of its stored numbers written as `number`, and
+    /// with what it stores given twice, the second time with another value. Empty for a kind that stores no numbers.
+    std::function<std::string(const Run&, std::string_view number)> holdingNumber = {};
+    std::function<std::string(const Run&)> holdingTwice = {};
+    /// Whether the read took from the file what the sound one holds; empty when there is nothing to compare.
+    std::function<bool(Run&)> readsAsSound = {};
 };
 
 struct Attack {
@@ -106,6 +115,8 @@ struct Attack {
     bool saveGoesThrough = true;
     /// Whether nothing at all in the user's folder may change.
     bool nothingSaved = false;
+    /// Whether the attack changes only how the file is written, so that it reads as the sound one.
+    bool readsAsSound = false;
 };
 
 const Kind& kind(const std::string& name);

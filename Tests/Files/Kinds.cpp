@@ -1,4 +1,5 @@
 // The kinds of file that the library and the gallery's host keep in the user's folder.
+#include "DataBinding/Client/DataSource.h"
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Tests/Files/Battery.h"
 #include "Vantaframe/Public/ISCKManager.h"
@@ -6,6 +7,7 @@
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
@@ -31,6 +33,100 @@ Framework::PresetsSerializer& pen()
 void togglePanel(Run&)
 {
     Framework::ItemFactory::instance()->handleCommand("sliders-panel");
+}
+
+/// The text with its first `from` replaced by `to`; the text must hold it.
+std::string replaced(std::string text, std::string_view from, std::string_view to)
+{
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos)
+        throw std::logic_error("The file does not hold " + std::string(from));
+    return text.replace(at, from.size(), to);
+}
+
+// A key set: its first key code is the number.
+
+std::string keySetHolding(const Run& run, std::string_view number)
+{
+    const std::string text = run.readUser("Keys/Mine.keys");
+    const std::size_t comma = text.find(',');
+    return text.substr(0, comma + 1) + std::string(number) + text.substr(text.find('\r'));
+}
+
+/// The lines of a key set, without their carriage returns.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\r', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string keySetTwice(const Run& run)
+{
+    std::string twice;
+    for (const std::string& line : linesOf(run.readUser("Keys/Mine.keys")))
+        twice += line + '\r' + line + '\r';
+    return twice;
+}
+
+/// The bindings of the file read by hand, byte-order mark and line feeds aside, are those of the current set.
+bool keySetReadAsWritten(Run& run)
+{
+    std::string text = run.readUser("Keys/Mine.keys");
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    std::erase(text, '\n');
+    Framework::ShortcutTable written;
+    for (const std::string& binding : linesOf(text)) {
+        if (const std::size_t comma = binding.find(','); comma != std::string::npos)
+            written.emplace(std::stoul(binding.substr(comma + 1)), binding.substr(0, comma));
+    }
+    return !written.empty() && *keys(run).GetSCKMap() == written;
+}
+
+// A preset: the pen's scale in "Light" is the number.
+
+std::string presetsHolding(const Run& run, std::string_view number)
+{
+    return replaced(run.readUser("Presets/Pen.xml"), ">0.25<", '>' + std::string(number) + '<');
+}
+
+std::string presetsTwice(const Run& run)
+{
+    return replaced(run.readUser("Presets/Pen.xml"), "</preset-list>",
+        R"(<preset name="Light"><datasource name="pen-scale">0.75</datasource></preset></preset-list>)");
+}
+
+float penScale(Run& run)
+{
+    return DataBinding::typedSource<float>(run.gallery().host().getDataSource("pen-scale", false))->getValue();
+}
+
+// A setting: the width of a persistent size is the number.
+
+constexpr std::string_view kSavedSize = ">x: 40px; y: 20px;<";
+
+DataBinding::DataSource<Utility::Size>& savedSize(Run& run)
+{
+    if (auto* source =
+            DataBinding::typedSource<Utility::Size>(run.gallery().host().getDataSource("battery-size", true)))
+        return dynamic_cast<DataBinding::DataSource<Utility::Size>&>(*source);
+    return run.gallery().host().addSource("battery-size", Utility::Size{0, 0}, true);
+}
+
+std::string settingsHolding(const Run& run, std::string_view number)
+{
+    return replaced(run.readUser("Settings.xml"), kSavedSize, ">x: " + std::string(number) + "px; y: 20px;<");
+}
+
+std::string settingsTwice(const Run& run)
+{
+    return replaced(run.readUser("Settings.xml"), "</settings>",
+        "\t<datasource name=\"battery-size\">x: 1px; y: 1px;</datasource>\n</settings>");
 }
 
 const std::vector<Kind>& kinds()
@@ -83,6 +179,34 @@ const std::vector<Kind>& kinds()
             .read = [](Run& run) { Utility::String::Table().load(run.user("Strings.xml"), false, false); },
             .change = {},
             .save = {}},
+        // What stores numbers, read and not written.
+        {.name = "opened key set",
+            .file = "Keys/Mine.keys",
+            .read = [](Run& run) { keys(run).OpenSet(run.user("Keys/Mine.keys"), "Mine"); },
+            .change = {},
+            .save = {},
+            .holdingNumber = keySetHolding,
+            .holdingTwice = keySetTwice,
+            .readsAsSound = keySetReadAsWritten},
+        {.name = "selected preset",
+            .file = "Presets/Pen.xml",
+            .read = [](Run&) { pen().SelectNamedPreset(L"Light"); },
+            .change = {},
+            .save = {},
+            .holdingNumber = presetsHolding,
+            .holdingTwice = presetsTwice,
+            .readsAsSound = [](Run& run) { return penScale(run) == 0.25f; }},
+        {.name = "read setting",
+            .file = "Settings.xml",
+            .read = [](Run& run) { savedSize(run); },
+            .change = {},
+            .save = {},
+            .holdingNumber = settingsHolding,
+            .holdingTwice = settingsTwice,
+            .readsAsSound =
+                [](Run& run) {
+                    return savedSize(run).getValue() == Utility::Size{40, 20};
+                }},
     };
     return all;
 }

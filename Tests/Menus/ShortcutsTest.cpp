@@ -306,6 +306,7 @@ TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
                      "334\rb\0,66\rc,67\r"sv),
             {{67, "c"}}, 2},
         {"a,65\rb,65\rc,66\ra,66\r", {{65, "a"}, {65, "b"}, {66, "c"}, {66, "a"}}, 0, 2},
+        {"Caf\xE9,65\rCaf\xC3\xA9,66\r", {{66, "Caf\xC3\xA9"}}, 1},
     };
     for (const auto& [text, bindings, lostLines, repeatedKeys, cutLines] : texts) {
         const TextReading reading = fromText(text);

@@ -62,10 +62,33 @@ std::optional<std::uint32_t> readCode(std::string_view text)
     return code;
 }
 
+/// Whether the text is UTF-8, as the GUIDs of the description files are: a GUID of other bytes names no item.
+bool isUtf8(std::string_view text)
+{
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[index]);
+        const std::size_t length = lead < 0x80 ? 1
+            : (lead >> 5) == 0x6               ? 2
+            : (lead >> 4) == 0xE               ? 3
+            : (lead >> 3) == 0x1E              ? 4
+                                               : 0;
+        if (length == 0 || index + length > text.size())
+            return false;
+        for (std::size_t next = index + 1; next < index + length; ++next) {
+            if ((static_cast<unsigned char>(text[next]) & 0xC0) != 0x80)
+                return false;
+        }
+        index += length;
+    }
+    return true;
+}
+
 std::optional<ShortcutTable::value_type> readBinding(std::string_view line)
 {
     const std::size_t comma = line.find(',');
-    if (comma == 0 || comma == line.npos || comma > kGuidLength || line.find('\0') != line.npos)
+    if (comma == 0 || comma == line.npos || comma > kGuidLength || line.find('\0') != line.npos
+        || !isUtf8(line.substr(0, comma)))
         return std::nullopt;
     const auto code = readCode(line.substr(comma + 1));
     if (!code)

@@ -1,0 +1,63 @@
+// Every file that stores numbers, against numbers that are no numbers, bad encodings, line ends, repeats and cuts.
+#include "Tests/Files/Battery.h"
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+const Row kNumbers[] = {
+    {"opened key set", "none", ""},
+    {"opened key set", "NaN", "1 line that is no binding"},
+    {"opened key set", "infinity", "1 line that is no binding"},
+    {"opened key set", "minus infinity", "1 line that is no binding"},
+    {"opened key set", "huge number", "1 line that is no binding"},
+    {"opened key set", "negative number", "1 line that is no binding"},
+    {"opened key set", "number past 32 bits", "1 line that is no binding"},
+    {"opened key set", "number with an exponent", "1 line that is no binding"},
+    {"opened key set", "word for a number", "1 line that is no binding"},
+    {"opened key set", "zero byte", "1 line that is no binding"},
+    {"opened key set", "byte that is not UTF-8", "1 line that is no binding"},
+    {"opened key set", "byte-order mark", ""},
+    {"opened key set", "CR LF ends", ""},
+    {"opened key set", "UTF-16 text", "is UTF-16 text"},
+    {"opened key set", "cut short", "a last line that has no end"},
+    {"opened key set", "duplicates", "bound before"},
+
+    {"selected preset", "none", ""},
+    {"selected preset", "NaN", "holds \"nan\" for \"pen-scale\", which is not a finite number"},
+    {"selected preset", "infinity", "holds \"inf\" for \"pen-scale\", which is not a finite number"},
+    {"selected preset", "minus infinity", "holds \"-inf\" for \"pen-scale\", which is not a finite number"},
+    {"selected preset", "huge number", "holds \"1e999\" for \"pen-scale\", which lies beyond what its type holds"},
+    {"selected preset", "negative number", ""},
+    {"selected preset", "number past 32 bits", ""},
+    {"selected preset", "number with an exponent", ""},
+    {"selected preset", "word for a number", "holds \"many\" for \"pen-scale\", which is not a number"},
+    {"selected preset", "zero byte", "not well-formed"},
+    {"selected preset", "byte that is not UTF-8", "not well-formed"},
+    {"selected preset", "byte-order mark", ""},
+    {"selected preset", "CR LF ends", ""},
+    {"selected preset", "cut short", "unclosed token"},
+    {"selected preset", "duplicates", "1 preset has the name of one before it in its list"},
+
+    {"read setting", "none", ""},
+    {"read setting", "NaN", "\"x: nanpx; y: 20px;\" of 'battery-size' is not a finite number"},
+    {"read setting", "infinity", "\"x: infpx; y: 20px;\" of 'battery-size' is not a finite number"},
+    {"read setting", "minus infinity", "\"x: -infpx; y: 20px;\" of 'battery-size' is not a finite number"},
+    {"read setting", "huge number", "\"x: 1e999px; y: 20px;\" of 'battery-size' lies beyond what its type holds"},
+    {"read setting", "negative number", ""},
+    {"read setting", "number past 32 bits", "of 'battery-size' lies beyond what its type holds"},
+    {"read setting", "number with an exponent", ""},
+    {"read setting", "word for a number", "\"x: manypx; y: 20px;\" of 'battery-size' is not a number"},
+    {"read setting", "zero byte", "cannot be read"},
+    {"read setting", "byte that is not UTF-8", "cannot be read"},
+    {"read setting", "byte-order mark", ""},
+    {"read setting", "CR LF ends", ""},
+    {"read setting", "cut short", "cannot be read"},
+    {"read setting", "duplicates", "hold more than one value of 'battery-size'"},
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Numbers, HostileFilesTest, testing::ValuesIn(kNumbers), rowName);
+
+} // namespace Tavon::Ardenix::Testing::Battery
