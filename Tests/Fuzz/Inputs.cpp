@@ -10,6 +10,7 @@
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutReader.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
 #include "Vantaframe/Source/Layout/LayoutWriter.h"
@@ -18,6 +19,9 @@
 #include "Vantaframe/Source/Objects/Menus/Shortcuts/SCKManager.h"
 #include "Vantaframe/Source/Objects/Menus/Shortcuts/ShortcutFileReader.h"
 #include "Vantaframe/Source/TemplateManager.h"
+#include "Vantakit/Public/Color.h"
+#include "Vantakit/Public/ImageBuffer.h"
+#include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Public/XmlDocument.h"
@@ -29,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -222,6 +227,55 @@ bool feedPresets(Gallery& gallery, std::string_view input)
     return true;
 }
 
+/// Read as the host reads its settings at the start, taken by persistent sources of each kind of value, and saved.
+bool feedSettings(Gallery& gallery, std::string_view input)
+{
+    Example::Host& host = gallery.host();
+    const std::string path = asFile(gallery, "Settings.xml", input);
+    const bool loaded = host.loadSettings(path);
+    host.addSource("fuzz-number", 0.5f, true);
+    host.addSource("fuzz-count", 3, true);
+    host.addSource("fuzz-size", Utility::Size{40, 20}, true);
+    host.addSource("fuzz-switch", true, true);
+    host.addSource("fuzz-texts", std::vector<DataBinding::WString>{L"a"}, true);
+    host.addSource("fuzz-tint", Utility::Color::FromValue(0xFF336699), true);
+    for (const char* name : {"fuzz-number", "fuzz-count", "fuzz-size", "fuzz-switch", "fuzz-texts", "fuzz-tint"})
+        host.removeSource(name);
+    static_cast<void>(host.saveSettings(path));
+    // The gallery's own sources save into a document of their own at the end.
+    host.loadSettings(host.userPath("Settings.xml"));
+    return loaded || input.empty();
+}
+
+/// Saved as a named layout of the user's and switched to, which rebuilds the whole user interface from it.
+bool feedNamedLayout(Gallery& gallery, std::string_view input)
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    const std::wstring name = L"Fuzz";
+    if (!layouts.getLayoutList().contains(name))
+        layouts.saveLayout(name + L".xml", name);
+    const std::string path = gallery.host().userPath("Layouts/Fuzz.xml");
+    if (!Platform::replaceFile(path, mainFile(input)))
+        throw std::runtime_error("Cannot write " + path);
+    const auto list = layouts.getLayoutList();
+    const auto found = list.find(name);
+    if (found == list.end())
+        throw std::logic_error("The layout that was saved is not listed");
+    layouts.loadLayout(static_cast<std::size_t>(std::distance(list.begin(), found)));
+    settle();
+    // One that cannot be read is kept aside, and the stock layout shown.
+    return std::filesystem::exists(path);
+}
+
+/// A picture file, decoded as images of every kind are.
+bool feedImage(Gallery& gallery, std::string_view input)
+{
+    Utility::ImageBuffer image;
+    const bool loaded = image.fromFile(TVXStringUTF8(asFile(gallery, "Picture.png", input)));
+    static_cast<void>(image.getWidth());
+    return loaded;
+}
+
 /// Has the host write one of the sources of the gallery's editors, which are shown in a palette of their own.
 bool writeEditorSource(Gallery& gallery, const std::string& source, std::string_view text)
 {
@@ -273,6 +327,9 @@ constexpr Kind kKinds[] = {
     {"key-table", "ShortcutKeyTable.xml", feedKeyTable},
     {"key-set", "", feedKeySet},
     {"preset", "Presets", feedPresets},
+    {"settings", "", feedSettings},
+    {"named-layout", "Layouts", feedNamedLayout},
+    {"image", "Images", feedImage},
     {"light", "", feedLights},
     {"gradient", "", feedGradient},
     {"curve", "", feedCurve},
