@@ -79,8 +79,7 @@ PresetsSerializer* PresetsSerializer::Instance(const std::string& kind)
     _InitFileName(fileName);
     auto& serializer = instances()[fileName];
     if (!serializer) {
-        if (!fileName.starts_with(L'/'))
-            checkFolder(_AppServices()->presetsFolder(), kind);
+        checkFolder(_AppServices()->presetsFolder(), kind);
         serializer = std::make_unique<PresetsSerializer>(fileName);
     }
     return serializer.get();
