@@ -1,5 +1,6 @@
 #include "DataBinding/Client/ILibraryItem.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Gallery/Follower.h"
 #include "Examples/Host/LibraryContent.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_WebView.h"
 #include "Vantakit/Public/StringTable.h"
@@ -15,21 +16,6 @@ namespace Tavon::Ardenix::Example {
 namespace {
 
 using namespace DataBinding;
-
-/// Calls `run` whenever the source changes.
-class Follower : public IDataListener {
-public:
-    Follower(IDataSource& source, std::function<void()> run)
-        : mRun(std::move(run))
-    {
-        listenTo(&source, false);
-    }
-
-    void onSourceChanged(const IDataSource*) override { mRun(); }
-
-private:
-    std::function<void()> mRun;
-};
 
 std::wstring lowerCased(std::wstring text)
 {

@@ -1,5 +1,6 @@
 #include "DataBinding/Client/ILibraryItem.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Gallery/Follower.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -17,21 +18,6 @@ constexpr unsigned int kUltramarine = 0xFF3F4FB8;
 constexpr unsigned int kNoColor = 0xFFFFFFFF;
 const std::string kCustomPaletteId = "1";
 constexpr std::uint32_t kLightIcon = 0xFFE6E8EB;
-
-/// Calls `run` whenever the source changes.
-class Follower : public IDataListener {
-public:
-    Follower(IDataSource& source, std::function<void()> run)
-        : mRun(std::move(run))
-    {
-        listenTo(&source, false);
-    }
-
-    void onSourceChanged(const IDataSource*) override { mRun(); }
-
-private:
-    std::function<void()> mRun;
-};
 
 /// The host's own palette of tools and commands, which it fills whenever a layout has been loaded without it.
 void fillCustomPalette(Gallery& gallery)
