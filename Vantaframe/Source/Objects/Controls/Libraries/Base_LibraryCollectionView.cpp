@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Libraries/Base_LibraryView.h"
+#include "Vantaframe/Source/Objects/Controls/Libraries/LibraryListChange.h"
 #include "Vantakit/Public/StringTokenizer.h"
 #include "Vantakit/Public/StringUtility.h"
 
@@ -68,13 +69,8 @@ LibraryCollectionView::List* LibraryCollectionView::getItemsList() const
 
 void LibraryCollectionView::onPropertyChanged(const IEventSender*, const IEventArguments* arguments)
 {
-    const auto* change = dynamic_cast<const PropertyChangedEventArgs*>(arguments);
-    if (!change)
-        return;
-    if (change->propertyName == PropertyNames::kSelection)
-        updateSelection();
-    else if (change->propertyName == PropertyNames::kList)
-        rebuildLibraryViews();
+    followLibraryListChange(
+        arguments, [this] { updateSelection(); }, [this] { rebuildLibraryViews(); });
 }
 
 void LibraryCollectionView::deleteLibraryViews()

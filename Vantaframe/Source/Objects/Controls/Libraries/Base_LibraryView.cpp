@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Libraries/Base_LibraryView.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/Objects/Controls/Libraries/LibraryListChange.h"
 #include "Vantakit/Public/StringTokenizer.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "common/include/TavPref/Conversion.h"
@@ -308,13 +309,8 @@ void LibraryView::FireEvent(const std::string& name, const IEventArguments* argu
 
 void LibraryView::onPropertyChanged(const IEventSender*, const IEventArguments* arguments)
 {
-    const auto* change = dynamic_cast<const PropertyChangedEventArgs*>(arguments);
-    if (!change)
-        return;
-    if (change->propertyName == PropertyNames::kSelection)
-        updateSelection();
-    else if (change->propertyName == PropertyNames::kList)
-        updateItemsList();
+    followLibraryListChange(
+        arguments, [this] { updateSelection(); }, [this] { updateItemsList(); });
 }
 
 void LibraryView::onLibraryDisplayModeChanged(const IDataSource* source)
