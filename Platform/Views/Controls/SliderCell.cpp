@@ -24,31 +24,24 @@ double tickFraction(int index, int count)
 
 } // namespace
 
-void SliderCell::setMinValue(double value)
+SliderCell::SliderCell()
+    : BoundedValue(1)
 {
-    change(mMinValue, value);
-    setDoubleValue(mValue);
 }
 
-void SliderCell::setMaxValue(double value)
+double SliderCell::adjustedValue(double value) const
 {
-    change(mMaxValue, value);
-    setDoubleValue(mValue);
+    if (!snapsToTickMarks())
+        return value;
+    const double steps = mNumberOfTickMarks - 1;
+    const double nearest = std::round(fractionOfRange(value, minValue(), maxValue()) * steps);
+    return steps > 0 ? minValue() + nearest * (maxValue() - minValue()) / steps : (minValue() + maxValue()) / 2;
 }
 
-void SliderCell::setDoubleValue(double value)
+void SliderCell::valueWasSet(bool changed)
 {
-    if (snapsToTickMarks()) {
-        const double steps = mNumberOfTickMarks - 1;
-        const double nearest = std::round(fractionOfRange(value, mMinValue, mMaxValue) * steps);
-        value = steps > 0 ? mMinValue + nearest * (mMaxValue - mMinValue) / steps : (mMinValue + mMaxValue) / 2;
-    }
-    change(mValue, limitToRange(value, mMinValue, mMaxValue));
-}
-
-double SliderCell::fraction() const
-{
-    return fractionOfRange(mValue, mMinValue, mMaxValue);
+    if (changed)
+        didChange();
 }
 
 void SliderCell::setNumberOfTickMarks(int count)
@@ -108,7 +101,7 @@ double SliderCell::valueAtPoint(Point point) const
     const Point end = knobCenter(1);
     const double fraction =
         isVertical() ? fractionOfRange(-point.y, -start.y, -end.y) : fractionOfRange(point.x, start.x, end.x);
-    return std::lerp(mMinValue, mMaxValue, fraction);
+    return std::lerp(minValue(), maxValue(), fraction);
 }
 
 Size SliderCell::cellSize() const

@@ -1,6 +1,7 @@
 // The value, the geometry and the drawing of a linear slider. Its minimum is at the left or at the bottom.
 #pragma once
 
+#include "Platform/Views/Controls/BoundedValue.h"
 #include "Platform/Views/Controls/Cell.h"
 
 namespace Tavon::Ardenix::Platform {
@@ -8,17 +9,9 @@ namespace Tavon::Ardenix::Platform {
 /// On a vertical slider, below is to the right and above to the left.
 enum class TickMarkPosition { Below = 0, Above = 1 };
 
-class SliderCell : public Cell {
+class SliderCell : public Cell, public BoundedValue {
 public:
-    double minValue() const { return mMinValue; }
-    void setMinValue(double value);
-    double maxValue() const { return mMaxValue; }
-    void setMaxValue(double value);
-    double doubleValue() const { return mValue; }
-    /// Keeps the value between the limits, and on a tick mark if only those are allowed.
-    void setDoubleValue(double value);
-    /// How far the value is from the minimum to the maximum; 0 if the two are equal.
-    double fraction() const;
+    SliderCell();
 
     /// The step of a drag or an arrow key while Option is held. 0 or less stands for none.
     double altIncrementValue() const { return mAltIncrementValue; }
@@ -49,6 +42,11 @@ public:
     /// false ends the drag.
     virtual bool continueTracking(Point lastPoint, Point point, View& view);
 
+protected:
+    /// The nearest tick mark, if only those are allowed.
+    double adjustedValue(double value) const override;
+    void valueWasSet(bool changed) override;
+
 private:
     Rect controlBounds() const;
     double knobSide() const;
@@ -56,9 +54,6 @@ private:
     Point trackOffset() const;
     void drawTickMarks() const;
 
-    double mMinValue = 0;
-    double mMaxValue = 1;
-    double mValue = 0;
     double mAltIncrementValue = 0;
     int mNumberOfTickMarks = 0;
     TickMarkPosition mTickMarkPosition = TickMarkPosition::Below;
