@@ -13,15 +13,14 @@ const ObjectCreator<ChannelView> sCreator{"channelview"};
 
 ChannelView::ChannelView(IFrameworkObject* parent)
     : Object(parent)
-    , CallAdapter(true, parent, false)
+    , ItemListAdapter(true, parent, false)
 {
 }
 
 void ChannelView::postCreate()
 {
-    CallAdapter::postCreate();
-    // The element may have disabled the list before there was a table.
-    mController->tableView().setEnabled(Framework::Object::isEnabled());
+    ItemListAdapter::postCreate();
+    showEnabledStateInList();
     mController->tableView().setMenu(mView->menu());
     mController->setVerticalSeparatorColor(colorWithPixel(mSeparator.getValue()));
     mController->updateColors();
@@ -29,22 +28,6 @@ void ChannelView::postCreate()
     TAChannelRowView::setSelectionEndColor(colorWithPixel(colors().selectionEnd));
     sVisibleImage = imageFromImageBuffer(&mChannelViewItemLayerVisibleImage);
     sInvisibleImage = imageFromImageBuffer(&mChannelViewItemLayerInvisibleImage);
-}
-
-void ChannelView::enable()
-{
-    const auto alive = livenessToken();
-    CallAdapter::enable();
-    if (alive && mController)
-        mController->tableView().setEnabled(true);
-}
-
-void ChannelView::disable()
-{
-    const auto alive = livenessToken();
-    CallAdapter::disable();
-    if (alive && mController)
-        mController->tableView().setEnabled(false);
 }
 
 void ChannelView::updateItemsList()

@@ -1,23 +1,18 @@
 // The "channelview" element.
 #pragma once
 
-#include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Lists/TAItemListController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/ListAdapters.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ChannelView.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-class ChannelView final : public CallAdapter<Framework::ChannelView, Platform::View, TAChannelViewController> {
+class ChannelView final : public ItemListAdapter<Framework::ChannelView, TAChannelViewController> {
 public:
     explicit ChannelView(IFrameworkObject* parent);
 
     void postCreate() override;
-    /// The table takes the state: disabled, its rows fade and it takes no click.
-    void enable() override;
-    void disable() override;
     void updateItemsList() override;
-    void updateSelection() override { mController->updateSelection(); }
-    void updateIcon() override { mController->refreshIcons(); }
     void updateVisibility() override { mController->updateVisibility(); }
 
     // The eyes of the latest channel list. Null before the first.

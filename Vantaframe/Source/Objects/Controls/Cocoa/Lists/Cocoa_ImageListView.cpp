@@ -11,34 +11,17 @@ const ObjectCreator<ImageListView> sCreator{"imagelistview"};
 
 ImageListView::ImageListView(IFrameworkObject* parent)
     : Object(parent)
-    , CallAdapter(true, parent, false)
+    , ItemListAdapter(true, parent, false)
 {
 }
 
 void ImageListView::postCreate()
 {
-    CallAdapter::postCreate();
-    // The element may have disabled the list before there was a table.
-    mController->tableView().setEnabled(Framework::Object::isEnabled());
+    ItemListAdapter::postCreate();
+    showEnabledStateInList();
     mController->updateColors();
     TAImageListRowView::setSelectionStartColor(colorWithPixel(colors().selectionStart));
     TAImageListRowView::setSelectionEndColor(colorWithPixel(colors().selectionEnd));
-}
-
-void ImageListView::enable()
-{
-    const auto alive = livenessToken();
-    CallAdapter::enable();
-    if (alive && mController)
-        mController->tableView().setEnabled(true);
-}
-
-void ImageListView::disable()
-{
-    const auto alive = livenessToken();
-    CallAdapter::disable();
-    if (alive && mController)
-        mController->tableView().setEnabled(false);
 }
 
 void ImageListView::updateItemsList()

@@ -16,18 +16,17 @@ using DataBinding::Layers::ChangeType;
 
 LayerView::LayerView(IFrameworkObject* parent)
     : Object(parent)
-    , CallAdapter(true, parent, false)
+    , ScrolledListAdapter(true, parent, false)
 {
 }
 
 void LayerView::postCreate()
 {
-    CallAdapter::postCreate();
+    ScrolledListAdapter::postCreate();
     if (!mController)
         return;
     mController->layerOutlineView().setMenu(mView->menu());
-    // The element may have disabled the list before there was an outline.
-    mController->layerOutlineView().setEnabled(Framework::Object::isEnabled());
+    showEnabledStateInList();
     mController->setPreviewSize(GetLayerPreviewSize());
     applyTheme();
 }
@@ -57,22 +56,6 @@ void LayerView::applyTheme()
     sVisibleImage = imageFromImageBuffer(&mLayerViewItemLayerVisibleImage);
     sInvisibleImage = imageFromImageBuffer(&mLayerViewItemLayerInvisibleImage);
     sLockImage = imageFromImageBuffer(&mLayerViewItemLayerLockImage);
-}
-
-void LayerView::enable()
-{
-    const auto alive = livenessToken();
-    CallAdapter::enable();
-    if (alive && mController)
-        mController->layerOutlineView().setEnabled(true);
-}
-
-void LayerView::disable()
-{
-    const auto alive = livenessToken();
-    CallAdapter::disable();
-    if (alive && mController)
-        mController->layerOutlineView().setEnabled(false);
 }
 
 void LayerView::setContextMenu(Framework::Menu* menu)

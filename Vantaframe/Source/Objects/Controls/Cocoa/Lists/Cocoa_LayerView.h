@@ -2,20 +2,18 @@
 // source names one change, which becomes an edit of the controller's wrapper tree and a reload of the rows.
 #pragma once
 
-#include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Lists/LayerViewController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/ListAdapters.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_LayerView.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-class LayerView final : public CallAdapter<Framework::LayerView, Platform::View, LayerViewController> {
+class LayerView final : public ScrolledListAdapter<Framework::LayerView, LayerViewController> {
 public:
     explicit LayerView(IFrameworkObject* parent);
 
     void onSourceChanged(const DataBinding::IDataSource* source) override;
     void postCreate() override;
-    void enable() override;
-    void disable() override;
     /// Only a menu of the platform reaches the outline.
     void setContextMenu(Framework::Menu* menu) override;
     void enableLayerThumbnail();
@@ -32,6 +30,9 @@ public:
     static const Platform::Image& getVisibleImage() { return sVisibleImage; }
     static const Platform::Image& getInvisibleImage() { return sInvisibleImage; }
     static const Platform::Image& getLockImage() { return sLockImage; }
+
+protected:
+    Platform::TableView& innerList() const override { return mController->layerOutlineView(); }
 
 private:
     static constexpr int kDefaultSide = 100;
