@@ -2,11 +2,8 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Graphics/Context.h"
-#include "Platform/Graphics/Gradient.h"
-#include "Platform/Graphics/Text.h"
 #include "Platform/Views/Controls/ClipView.h"
 #include "Platform/Views/Tables/CollectionView+VantaframeAdditions.h"
-#include "Vantaframe/Source/Categories/Gradient+VantaframeAdditions.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
@@ -17,34 +14,6 @@
 namespace Tavon::Ardenix {
 
 using namespace Platform;
-
-void TALibraryHeaderView::setBackgroundColorStart(unsigned int pixel)
-{
-    mBackgroundColorStart = pixel;
-    setNeedsDisplay();
-}
-
-void TALibraryHeaderView::setBackgroundColorEnd(unsigned int pixel)
-{
-    mBackgroundColorEnd = pixel;
-    setNeedsDisplay();
-}
-
-void TALibraryHeaderView::setCaption(const String& caption)
-{
-    mCaption = caption;
-    setNeedsDisplay();
-}
-
-void TALibraryHeaderView::drawRect(const Rect&)
-{
-    gradientWithStartingPixel(mBackgroundColorStart, mBackgroundColorEnd).drawInRect(bounds(), 270);
-    const TextAttributes attributes{.font = Font::boldSystemFontOfSize(11),
-        .foregroundColor = Color::whiteColor(),
-        .lineBreakMode = LineBreakMode::TruncatingTail};
-    const double height = sizeWithAttributes(mCaption, attributes).height;
-    drawInRect(mCaption, bounds().inset(6, (bounds().height() - height) / 2), attributes);
-}
 
 TALibraryView::TALibraryView(const Rect& frame)
     : View(frame)

@@ -6,6 +6,7 @@
 
 #include "Platform/Views/Dragging.h"
 #include "Platform/Views/Tables/CollectionView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryHeaderView.h"
 
 #include <optional>
 
@@ -49,29 +50,6 @@ public:
     virtual bool allowCopy() const { return true; }
     virtual Platform::Color background() const { return {}; }
     virtual Platform::String caption() const { return {}; }
-};
-
-/// The strip above the items, in a gradient from top to bottom, with the library's name.
-class TALibraryHeaderView : public Platform::View {
-public:
-    static constexpr double kHeight = 18;
-
-    using View::View;
-
-    // Pixels whose low 24 bits are 0xRRGGBB; drawn opaque.
-    unsigned int backgroundColorStart() const { return mBackgroundColorStart; }
-    void setBackgroundColorStart(unsigned int pixel);
-    unsigned int backgroundColorEnd() const { return mBackgroundColorEnd; }
-    void setBackgroundColorEnd(unsigned int pixel);
-    const Platform::String& caption() const { return mCaption; }
-    void setCaption(const Platform::String& caption);
-
-    void drawRect(const Platform::Rect& dirtyRect) override;
-
-private:
-    unsigned int mBackgroundColorStart = 0;
-    unsigned int mBackgroundColorEnd = 0;
-    Platform::String mCaption;
 };
 
 /// What the items of one display are made from.

@@ -1,8 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
 
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Graphics/Text.h"
-#include "Vantaframe/Source/Categories/Gradient+VantaframeAdditions.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemCells.h"
 
 #include <algorithm>
@@ -11,35 +9,6 @@
 namespace Tavon::Ardenix {
 
 using namespace Platform;
-
-// The header
-
-void TARecentItemHeaderView::setHeaderBackgroundColorStart(unsigned int pixel)
-{
-    mHeaderBackgroundColorStart = pixel;
-    setNeedsDisplay();
-}
-
-void TARecentItemHeaderView::setHeaderBackgroundColorEnd(unsigned int pixel)
-{
-    mHeaderBackgroundColorEnd = pixel;
-    setNeedsDisplay();
-}
-
-void TARecentItemHeaderView::setTitle(const String& title)
-{
-    mTitle = title;
-    setNeedsDisplay();
-}
-
-void TARecentItemHeaderView::drawRect(const Rect&)
-{
-    gradientWithStartingPixel(mHeaderBackgroundColorStart, mHeaderBackgroundColorEnd).drawInRect(bounds(), 270);
-    const TextAttributes attributes{Font::boldSystemFontOfSize(Font::kMiniSystemFontSize), Color::whiteColor(),
-        TextAlignment::Natural, LineBreakMode::TruncatingTail};
-    const double height = sizeWithAttributes(mTitle, attributes).height;
-    drawInRect(mTitle, {6, (bounds().height() - height) / 2, bounds().width() - 12, height}, attributes);
-}
 
 // The panel
 
@@ -62,13 +31,13 @@ TARecentItemView::TARecentItemView(const Rect& frame)
 
 void TARecentItemView::setHeaderBackgroundColorStart(unsigned int pixel)
 {
-    mTitleView->setHeaderBackgroundColorStart(pixel);
+    mTitleView->setBackgroundColorStart(pixel);
     mHeaderBackgroundColorStart = pixel;
 }
 
 void TARecentItemView::setHeaderBackgroundColorEnd(unsigned int pixel)
 {
-    mTitleView->setHeaderBackgroundColorEnd(pixel);
+    mTitleView->setBackgroundColorEnd(pixel);
     mHeaderBackgroundColorEnd = pixel;
 }
 

@@ -2,9 +2,11 @@
 // grid shows 36 x 36 icons in as many columns as fit, or a single column of 32-high rows.
 #pragma once
 
+#include "Platform/Graphics/Font.h"
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Tables/CollectionView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryHeaderView.h"
 
 #include <string_view>
 
@@ -15,26 +17,16 @@ class TARecentItemViewItem;
 /// Posted with the panel as its object when the panel's items are made from another prototype.
 inline constexpr std::string_view TARecentItemViewPrototypeDidChange = "TARecentItemViewPrototypeDidChange";
 
-class TARecentItemHeaderView final : public Platform::View {
+/// The library's header in the mini font, whose caption is the panel's title.
+class TARecentItemHeaderView final : public TALibraryHeaderView {
 public:
-    static constexpr double kHeight = 18;
+    TARecentItemHeaderView()
+        : TALibraryHeaderView({}, Platform::Font::kMiniSystemFontSize)
+    {
+    }
 
-    using View::View;
-
-    // Pixels 0x..RRGGBB; the start colour is at the top.
-    unsigned int headerBackgroundColorStart() const { return mHeaderBackgroundColorStart; }
-    void setHeaderBackgroundColorStart(unsigned int pixel);
-    unsigned int headerBackgroundColorEnd() const { return mHeaderBackgroundColorEnd; }
-    void setHeaderBackgroundColorEnd(unsigned int pixel);
-    const Platform::String& title() const { return mTitle; }
-    void setTitle(const Platform::String& title);
-
-    void drawRect(const Platform::Rect& dirtyRect) override;
-
-private:
-    unsigned int mHeaderBackgroundColorStart = 0;
-    unsigned int mHeaderBackgroundColorEnd = 0;
-    Platform::String mTitle;
+    const Platform::String& title() const { return caption(); }
+    void setTitle(const Platform::String& title) { setCaption(title); }
 };
 
 /// Disabled, it fades, header and items alike, and chooses nothing.
