@@ -18,12 +18,7 @@ LibraryCollectionViewController::LibraryCollectionViewController(Framework::Obje
 
 void LibraryCollectionViewController::loadView()
 {
-    mScrollView->setContentView(std::make_shared<TAClipView>());
-    mScrollView->setBorderType(BorderType::LineBorder);
-    mScrollView->setVerticalScroller(std::make_shared<TAScroller>());
-    mScrollView->setHasVerticalScroller(true);
-    mScrollView->setAutohidesScrollers(true);
-    mScrollView->setDocumentView(mCollectionView);
+    mScrollView->setThemedDocumentView(mCollectionView, BorderType::LineBorder);
     setView(mScrollView);
     establishBindings();
     updateColors();

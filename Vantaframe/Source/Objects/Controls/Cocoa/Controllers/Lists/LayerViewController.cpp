@@ -42,12 +42,7 @@ void LayerViewController::loadView()
     mOutline->setDelegate(std::static_pointer_cast<LayerViewController>(retain(this)));
 
     mScrollView = std::make_shared<TAScrollView>();
-    mScrollView->setContentView(std::make_shared<TAClipView>());
-    mScrollView->setBorderType(BorderType::BezelBorder);
-    mScrollView->setVerticalScroller(std::make_shared<TAScroller>());
-    mScrollView->setHasVerticalScroller(true);
-    mScrollView->setAutohidesScrollers(true);
-    mScrollView->setDocumentView(mOutline);
+    mScrollView->setThemedDocumentView(mOutline, BorderType::BezelBorder);
     setView(mScrollView);
 
     mOutline->setHighlightColor(Color::selectedControlColor());

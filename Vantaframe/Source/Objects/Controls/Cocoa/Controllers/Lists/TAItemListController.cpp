@@ -22,12 +22,7 @@ void TAItemListController::loadView()
     mTable->setDelegate(retain(this));
 
     mScrollView = std::make_shared<TAScrollView>();
-    mScrollView->setContentView(std::make_shared<TAClipView>());
-    mScrollView->setBorderType(BorderType::BezelBorder);
-    mScrollView->setVerticalScroller(std::make_shared<TAScroller>());
-    mScrollView->setHasVerticalScroller(true);
-    mScrollView->setAutohidesScrollers(true);
-    mScrollView->setDocumentView(mTable);
+    mScrollView->setThemedDocumentView(mTable, BorderType::BezelBorder);
     setView(mScrollView);
 }
 

@@ -3,6 +3,8 @@
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Context.h"
 
+#include <utility>
+
 namespace Tavon::Ardenix {
 
 namespace {
@@ -28,6 +30,16 @@ void TAScroller::drawKnob()
         Scroller::drawKnob();
     else if (!knob.isEmpty())
         Platform::BezierPath::withRoundedRect(knob, kKnobRadius, kKnobRadius).fill(mKnobColor);
+}
+
+void TAScrollView::setThemedDocumentView(std::shared_ptr<Platform::View> document, Platform::BorderType border)
+{
+    setContentView(std::make_shared<TAClipView>());
+    setBorderType(border);
+    setVerticalScroller(std::make_shared<TAScroller>());
+    setHasVerticalScroller(true);
+    setAutohidesScrollers(true);
+    setDocumentView(std::move(document));
 }
 
 TAScroller* TAScrollView::verticalScroller() const

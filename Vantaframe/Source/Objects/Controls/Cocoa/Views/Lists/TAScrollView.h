@@ -39,6 +39,10 @@ class TAScrollView : public Platform::ScrollView {
 public:
     using ScrollView::ScrollView;
 
+    /// Puts the document into the themed clip view, under the border, with a themed vertical scroller that hides
+    /// while the document fits.
+    void setThemedDocumentView(std::shared_ptr<Platform::View> document, Platform::BorderType border);
+
     /// Null where there is no scroller, or one of another class.
     TAScroller* verticalScroller() const;
     TAScroller* horizontalScroller() const;
