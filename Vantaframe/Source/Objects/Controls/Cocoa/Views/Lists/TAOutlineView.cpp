@@ -20,31 +20,15 @@ constexpr int kGroupLikeLayerType = 10;
 } // namespace
 
 TAOutlineView::TAOutlineView()
-    : mHighlightColor(Color::selectedControlColor())
-    , mEmptyMenu(std::make_shared<Menu>())
+    : mEmptyMenu(std::make_shared<Menu>())
 {
     setViewBased(true);
-}
-
-void TAOutlineView::viewDidMoveToWindow()
-{
-    if (Window* shown = window())
-        shown->makeKeyWindow();
+    setHighlightColor(Color::selectedControlColor());
 }
 
 std::shared_ptr<TAOutlineViewDelegate> TAOutlineView::layerDelegate() const
 {
     return std::dynamic_pointer_cast<TAOutlineViewDelegate>(delegate());
-}
-
-void TAOutlineView::setTableColumnAsBordered(int column, bool bordered)
-{
-    if (column < 0 || column >= numberOfColumns())
-        return;
-    if (bordered)
-        mBorderedColumns.insert(column);
-    else
-        mBorderedColumns.erase(column);
 }
 
 Rect TAOutlineView::frameOfCell(int column, int row) const
@@ -57,12 +41,6 @@ Rect TAOutlineView::frameOfCell(int column, int row) const
         frame.size.width += room;
     }
     return frame;
-}
-
-void TAOutlineView::setEnabled(bool enabled)
-{
-    OutlineView::setEnabled(enabled);
-    setSubviewsAlphaValue(enabled ? 1 : DisabledLook::kDisabledAlpha);
 }
 
 void TAOutlineView::mouseDown(const Event& event)
@@ -112,14 +90,6 @@ std::shared_ptr<Menu> TAOutlineView::menuForEvent(const Event& event)
     return menu();
 }
 
-void TAOutlineView::drawBackgroundInClipRect(const Rect& rect)
-{
-    if (mBackgroundStart && mBackgroundEnd)
-        Gradient(mBackgroundStart, mBackgroundEnd).drawInRect(bounds(), 90);
-    else
-        OutlineView::drawBackgroundInClipRect(rect);
-}
-
 void TAOutlineView::highlightSelectionInClipRect(const Rect& rect)
 {
     const Size spacing = intercellSpacing();
@@ -140,7 +110,7 @@ void TAOutlineView::highlightSelectionInClipRect(const Rect& rect)
             if (!shows)
                 OutlineView::highlightSelectionInClipRect(cell);
             else if (*shows)
-                rectFill(cell, mHighlightColor);
+                rectFill(cell, highlightColor());
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Platform/Graphics/Gradient.h"
 #include "Platform/Views/Tables/OutlineView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAThemedTable.h"
 
 namespace Tavon::Ardenix {
 
@@ -52,20 +53,12 @@ public:
 };
 
 /// Never takes the keyboard, and lets Select All pass it by.
-class TAOutlineView : public Platform::OutlineView, public TALayerRowViewDelegate {
+class TAOutlineView : public TAThemedTable<Platform::OutlineView>, public TALayerRowViewDelegate {
 public:
     TAOutlineView();
 
-    const Platform::Color& highlightColor() const { return mHighlightColor; }
-    void setHighlightColor(const Platform::Color& color) { mHighlightColor = color; }
-    // The gradient from the top to the bottom shows once both are set.
-    void setBackgroundColorStart(const Platform::Color& color) { mBackgroundStart = color; }
-    void setBackgroundColorEnd(const Platform::Color& color) { mBackgroundEnd = color; }
     double baseDisclosureWidth() const override { return mBaseDisclosureWidth; }
     void setBaseDisclosureWidth(double width) { mBaseDisclosureWidth = width; }
-    /// Only a column of the outline is taken. No drawing reads the set.
-    void setTableColumnAsBordered(int column, bool bordered);
-    bool isColumnBordered(int column) const { return mBorderedColumns.contains(column); }
 
     /// Redraws one item.
     void issueItemReload(const Platform::OutlineItem& item) { reloadItem(item); }
@@ -75,29 +68,19 @@ public:
     double indentationPerLevel() const override { return OutlineView::indentationPerLevel(); }
 
     Platform::Rect frameOfCell(int column, int row) const override;
-    /// A disabled outline takes no press: no row, eye, lock, name or thumbnail in it answers one. Its rows fade, over
-    /// its own background.
-    void setEnabled(bool enabled) override;
-
-    bool acceptsFirstResponder() const override { return false; }
-    void viewDidMoveToWindow() override;
+    /// A disabled outline takes no press: no row, eye, lock, name or thumbnail in it answers one.
     void mouseDown(const Platform::Event& event) override;
     /// A row is only ever moved.
     Platform::DragOperation draggingSourceOperationMask() const override { return Platform::DragOperation::Move; }
     std::shared_ptr<Platform::Menu> menuForEvent(const Platform::Event& event) override;
 
 protected:
-    void drawBackgroundInClipRect(const Platform::Rect& rect) override;
     void highlightSelectionInClipRect(const Platform::Rect& rect) override;
     void drawGridInClipRect(const Platform::Rect& rect) override;
 
 private:
     std::shared_ptr<TAOutlineViewDelegate> layerDelegate() const;
 
-    Platform::Color mHighlightColor;
-    Platform::Color mBackgroundStart;
-    Platform::Color mBackgroundEnd;
-    std::set<int> mBorderedColumns;
     /// Shown for a right click that the delegate has dealt with.
     std::shared_ptr<Platform::Menu> mEmptyMenu;
     double mBaseDisclosureWidth = 16;

@@ -1,40 +1,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TATableView.h"
 
 #include "Platform/Graphics/Context.h"
-#include "Platform/Views/Window.h"
-#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
-
-void TATableView::drawBackgroundInClipRect(const Platform::Rect& rect)
-{
-    if (mBackgroundStart && mBackgroundEnd)
-        Platform::Gradient(mBackgroundStart, mBackgroundEnd).drawInRect(bounds(), 90);
-    else
-        TableView::drawBackgroundInClipRect(rect);
-}
-
-void TATableView::setTableColumnAsBordered(int column, bool bordered)
-{
-    if (column < 0 || column >= numberOfColumns())
-        return;
-    if (bordered)
-        mBorderedColumns.insert(column);
-    else
-        mBorderedColumns.erase(column);
-}
-
-void TATableView::setEnabled(bool enabled)
-{
-    TableView::setEnabled(enabled);
-    setSubviewsAlphaValue(enabled ? 1 : DisabledLook::kDisabledAlpha);
-}
-
-void TATableView::viewDidMoveToWindow()
-{
-    if (Platform::Window* shown = window())
-        shown->makeKeyWindow();
-}
 
 void TATableView::highlightSelectionInClipRect(const Platform::Rect& rect)
 {
@@ -52,7 +20,7 @@ void TATableView::highlightSelectionInClipRect(const Platform::Rect& rect)
             if (!judge)
                 TableView::highlightSelectionInClipRect(cell);
             else if (judge->tableViewShouldHightlightCellForTableColumn(*this, column))
-                Platform::rectFill(cell, mHighlightColor);
+                Platform::rectFill(cell, highlightColor());
         }
     }
 }

@@ -4,8 +4,7 @@
 
 #include "Platform/Graphics/Gradient.h"
 #include "Platform/Views/Tables/TableView.h"
-
-#include <set>
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAThemedTable.h"
 
 namespace Tavon::Ardenix {
 
@@ -17,35 +16,12 @@ public:
     virtual bool tableViewShouldHightlightCellForTableColumn(const Platform::TableView& table, int column) = 0;
 };
 
-class TATableView : public Platform::TableView {
+class TATableView : public TAThemedTable<Platform::TableView> {
 public:
     TATableView() { setViewBased(true); }
 
-    // The gradient from the top to the bottom shows once both are set.
-    void setBackgroundColorStart(const Platform::Color& color) { mBackgroundStart = color; }
-    void setBackgroundColorEnd(const Platform::Color& color) { mBackgroundEnd = color; }
-    /// Of the cells that the delegate wants highlighted.
-    const Platform::Color& highlightColor() const { return mHighlightColor; }
-    void setHighlightColor(const Platform::Color& color) { mHighlightColor = color; }
-
-    /// Columns out of range are left alone. The set is only kept: nothing draws a border for it.
-    void setTableColumnAsBordered(int column, bool bordered);
-    const std::set<int>& borderedColumns() const { return mBorderedColumns; }
-
-    /// Disabled, its rows fade over its own background.
-    void setEnabled(bool enabled) override;
-    bool acceptsFirstResponder() const override { return false; }
-    void viewDidMoveToWindow() override;
-
 protected:
-    void drawBackgroundInClipRect(const Platform::Rect& rect) override;
     void highlightSelectionInClipRect(const Platform::Rect& rect) override;
-
-private:
-    Platform::Color mBackgroundStart;
-    Platform::Color mBackgroundEnd;
-    Platform::Color mHighlightColor = Platform::Color::whiteColor();
-    std::set<int> mBorderedColumns;
 };
 
 /// Shows the selection as a gradient, whose colours all rows of the class `Row` share.
