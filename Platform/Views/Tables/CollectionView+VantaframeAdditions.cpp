@@ -28,4 +28,15 @@ std::shared_ptr<CollectionViewItem> ardenix_itemAtPoint(CollectionView& view, Po
     return nullptr;
 }
 
+Size ardenix_itemSizeWithinLimits(const CollectionView& view, Size size)
+{
+    const Size minimum = view.minItemSize();
+    const Size maximum = view.maxItemSize();
+    if (minimum != Size() && (minimum.width > size.width || minimum.height > size.height))
+        size = minimum;
+    if (maximum != Size() && (size.width > maximum.width || size.height > maximum.height))
+        size = maximum;
+    return size;
+}
+
 } // namespace Tavon::Ardenix::Platform

@@ -14,6 +14,9 @@ std::shared_ptr<CollectionViewItem> ardenix_itemAtIndex(CollectionView& view, in
 std::shared_ptr<View> ardenix_viewAtIndex(CollectionView& view, int index);
 /// The first item, in index order, whose frame holds the point, which is in the collection view's coordinates.
 std::shared_ptr<CollectionViewItem> ardenix_itemAtPoint(CollectionView& view, Point point);
+/// The size of an item as the view's limits allow it: its minimum where the size falls short of that in either
+/// direction, else its maximum where the size passes that in either direction. A zero limit is none.
+Size ardenix_itemSizeWithinLimits(const CollectionView& view, Size size);
 
 /// The index of that very object in the content; an equal object elsewhere does not count. -1 for null.
 template <class T>

@@ -81,13 +81,7 @@ void TALibraryView::postPrototypeDidChangeNotification()
 double TALibraryView::desiredHeightForWidth(double width) const
 {
     const int count = mCollectionView->numberOfItems();
-    Size item = mPrototype ? mPrototype->itemSize() : Size();
-    const Size minimum = mCollectionView->minItemSize();
-    const Size maximum = mCollectionView->maxItemSize();
-    if (minimum != Size() && (minimum.width > item.width || minimum.height > item.height))
-        item = minimum;
-    if (maximum != Size() && (item.width > maximum.width || item.height > maximum.height))
-        item = maximum;
+    const Size item = ardenix_itemSizeWithinLimits(*mCollectionView, mPrototype ? mPrototype->itemSize() : Size());
 
     // One column for a width, or an item width, of 0 or less: an unsized scroll view gives a negative width.
     int columns = width > 0 && item.width > 0 ? static_cast<int>(std::min(width / item.width, 1e9)) : 1;

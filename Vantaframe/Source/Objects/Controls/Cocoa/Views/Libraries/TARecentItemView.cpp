@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
 
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Views/Tables/CollectionView+VantaframeAdditions.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemCells.h"
 
 #include <algorithm>
@@ -58,13 +59,8 @@ void TARecentItemView::setLibraryPrototype(const std::shared_ptr<TARecentItemVie
 double TARecentItemView::desiredHeightForWidth(double width) const
 {
     const auto count = static_cast<double>(mCollectionView->numberOfItems());
-    Size item = mPrototype && mPrototype->view() ? mPrototype->view()->bounds().size : Size();
-    const Size minimum = mCollectionView->minItemSize();
-    const Size maximum = mCollectionView->maxItemSize();
-    if (minimum != Size() && (minimum.width > item.width || minimum.height > item.height))
-        item = minimum;
-    if (maximum != Size() && (item.width > maximum.width || item.height > maximum.height))
-        item = maximum;
+    const Size item = ardenix_itemSizeWithinLimits(
+        *mCollectionView, mPrototype && mPrototype->view() ? mPrototype->view()->bounds().size : Size());
 
     // Without a width to share there is one column.
     int columns = width > 0 && item.width > 0 ? std::max(static_cast<int>(width / item.width), 1) : 1;
