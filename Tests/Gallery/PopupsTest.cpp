@@ -2,10 +2,17 @@
 #include "DataBinding/Client/WString.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
+#include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_CheckBox.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_Flyout.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_SearchBox.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/Base_WebView.h"
+#include "Vantakit/Public/StringUtility.h"
+
+#include <functional>
+#include <map>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -53,9 +60,78 @@ TEST_F(GalleryPopupsTest, TheBrushesCanBeSearchedAndPickedFromTheFlyout)
     auto& eraser = dynamic_cast<Framework::ImageButton&>(
         **std::next(tools.flyoutWindow()->getChildren().front()->getChildren().begin()));
     user.click(eraser);
-    EXPECT_EQ(source<short>("popups-brush").getValue(), 1);
+    EXPECT_EQ(source<short>("workspace-tool").getValue(), 1);
     EXPECT_FALSE(tools.flyoutWindow()->isVisible());
     EXPECT_EQ(button.getTooltip(), eraser.getTooltip());
+}
+
+// What the gallery shows in two places is one setting: a tool picked in the flyout or on the page shows in the tools
+// bar, and the grid's check boxes of the Groups panel and of the Grid panel follow each other.
+TEST_F(GalleryPopupsTest, WhatTwoControlsShowIsOneSettingThatBothFollow)
+{
+    user.settle();
+    auto* bar = Framework::ItemFactory::instance()->findObjectById("ToolsBar");
+    ASSERT_NE(bar, nullptr);
+    const auto toggledTool = [bar] {
+        for (auto* child : bar->getChildren()) {
+            if (auto* tool = dynamic_cast<Framework::ImageButton*>(child); tool && tool->isToggled())
+                return tool->getDispatchIndex();
+        }
+        return -1;
+    };
+    ASSERT_EQ(toggledTool(), 0);
+
+    auto& tools = control<Framework::Flyout>("popups-tools");
+    user.press(*tools.button());
+    user.wait(0.3);
+    user.release();
+    ASSERT_TRUE(tools.flyoutWindow()->isVisible());
+    user.click(**std::next(tools.flyoutWindow()->getChildren().front()->getChildren().begin()));
+    EXPECT_EQ(toggledTool(), 1);
+
+    // A link of the page, "Use the brush".
+    const Framework::WebViewArguments link(L"ardenix:brush?index=0");
+    gallery.host().findResponder("popups-page-link")->onEvent(nullptr, nullptr, &link);
+    EXPECT_EQ(toggledTool(), 0);
+    EXPECT_EQ(
+        tools.button()->getTooltip(), dynamic_cast<Framework::ImageButton&>(*bar->getChildren().front()).getTooltip());
+
+    // Each check box of the one panel follows the other panel's of the same caption.
+    auto& factory = *gallery.framework().ItemFactory();
+    for (const char* command : {"groups-panel", "buttons-panel"}) {
+        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
+            factory.handleCommand(command);
+    }
+    user.settle();
+    std::map<std::wstring, std::vector<Framework::IFrameworkObject*>> byCaption;
+    const std::function<void(Framework::IFrameworkObject&)> collect = [&](Framework::IFrameworkObject& object) {
+        if (dynamic_cast<Framework::CheckBox*>(&object))
+            byCaption[object.asObject()->getCaption()].push_back(&object);
+        for (auto* child : object.getChildren())
+            collect(*child);
+    };
+    for (const char* panel : {"Groups", "Buttons"})
+        collect(*factory.findObjectById(panel));
+    int shared = 0;
+    for (const auto& [caption, boxes] : byCaption) {
+        if (boxes.size() < 2)
+            continue;
+        ++shared;
+        for (auto* box : boxes)
+            EXPECT_EQ(box->getDataSourceName(), boxes.front()->getDataSourceName()) << w_to_utf8(caption);
+    }
+    EXPECT_EQ(shared, 2);
+}
+
+TEST_F(GalleryPopupsTest, TheSearchFindsTheBrushesOnTheShelf)
+{
+    user.settle();
+    auto& search = control<Framework::SearchBox>("popups-search");
+    user.click(search);
+    user.type("chalk");
+    ASSERT_TRUE(search.flyout()->isVisible());
+    EXPECT_EQ(source<std::vector<DataBinding::WString>>("popups-result-names").getValue(),
+        (std::vector<DataBinding::WString>{L"Chalk"}));
 }
 
 } // namespace Tavon::Ardenix::Testing

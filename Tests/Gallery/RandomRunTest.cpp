@@ -59,9 +59,8 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 /// The sources of the gallery that a host might write at any time, and values that test their limits.
 constexpr const char* kSources[] = {"pen-scale", "pen-power", "stroke-opacity", "stroke-hue", "sharpen-amount",
     "light-brightness", "light-distance", "light-elevation", "light-spreads", "light-color", "grid-size", "lists-paper",
-    "popups-brush", "workspace-tool", "popups-result-index", "custom-palette-icon-size", "lists-medium", "show-grid",
-    "snap-to-grid", "groups-show-grid", "groups-snap-to-grid", "popups-pressure", "popups-tilt", "stroke-name",
-    "grid-shape", "popups-query", "lights", "curve-red", "gradient-map"};
+    "workspace-tool", "popups-result-index", "custom-palette-icon-size", "lists-medium", "show-grid", "snap-to-grid",
+    "use-pressure", "use-tilt", "stroke-name", "grid-shape", "popups-query", "lights", "curve-red", "gradient-map"};
 
 /// "Seed 20, action 17", for a run that ends in a crash or a sanitizer's report rather than a failed expectation.
 char sReplay[96] = "";

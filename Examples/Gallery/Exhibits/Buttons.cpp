@@ -7,10 +7,10 @@ namespace {
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
-    auto& snap = host.addSource("snap-to-grid", true);
-    auto& showGrid = host.addSource("show-grid", false);
-    auto& gridShape = host.addSource("grid-shape", L"square");
-    auto& gridSize = host.addSource<short>("grid-size", 16);
+    auto& snap = host.addSource("snap-to-grid", true, true);
+    auto& showGrid = host.addSource("show-grid", false, true);
+    auto& gridShape = host.addSource("grid-shape", L"square", true);
+    auto& gridSize = host.addSource<short>("grid-size", 16, true);
 
     host.addCommand("reset-grid", [&] {
         snap.setValue(true, nullptr);

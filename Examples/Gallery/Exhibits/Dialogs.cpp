@@ -45,8 +45,8 @@ void prepare(Gallery& gallery)
     auto& host = gallery.host();
     auto& framework = gallery.framework();
     installStockPresets(host);
-    host.addSource("sharpen-amount", 20.0f);
-    host.addSource("sharpen-edges-only", true);
+    host.addSource("sharpen-amount", 20.0f, true);
+    host.addSource("sharpen-edges-only", true, true);
 
     host.addCommand("Effects|Sharpen", [&] {
         if (const std::unique_ptr<Framework::IDialog> dialog{framework.ItemFactory()->loadDialog(L"Sharpen", false)})

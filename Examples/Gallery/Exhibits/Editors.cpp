@@ -228,13 +228,14 @@ void prepare(Gallery& gallery)
     auto& host = gallery.host();
     gallery.keep<ToneCurve>(host);
     gallery.keep<GradientStops>(host, "gradient-map", "gradient-messages", 256);
-    host.addSource("pen-scale", 0.9f);
-    host.addSource("pen-power", 0.7f);
+    host.addSource("pen-scale", 0.9f, true);
+    host.addSource("pen-power", 0.7f, true);
 
     auto& scene = gallery.keep<Utility::ImageBuffer>();
     paintScene(scene);
     host.addSource("lighting-image", &scene);
-    host.addSource("lights", "0.3;0.3;1;1;0;0;0.5;1;16772744;1;|0.7;0.7;1;0;-1;0;0.5;1;16777215;2;|");
+    host.addSource("lights", "0.3;0.3;1;1;0;0;0.5;1;16772744;1;|0.7;0.7;1;0;-1;0;0.5;1;16777215;2;|", true);
+    // The sliders show the selected light, which the kept lights give back.
     host.addSource("light-brightness", 1.0f);
     host.addSource("light-distance", 1.0f);
     host.addSource("light-elevation", 0.5f);

@@ -1,4 +1,5 @@
-// Group boxes and dividers. They hold no data, so the sources are those of the check boxes that they set apart.
+// Group boxes and dividers. They hold no data, so the sources are those of the check boxes that they set apart: the
+// grid's are those of the Grid panel, which shows the same settings.
 
 #include "Examples/Gallery/Exhibit.h"
 
@@ -8,10 +9,8 @@ namespace {
 
 void prepare(Gallery& gallery)
 {
-    gallery.host().addSource("groups-show-grid", true);
-    gallery.host().addSource("groups-snap-to-grid", false);
-    gallery.host().addSource("groups-lock-width", true);
-    gallery.host().addSource("groups-lock-height", true);
+    gallery.host().addSource("groups-lock-width", true, true);
+    gallery.host().addSource("groups-lock-height", true, true);
 }
 
 const Exhibit sGroups{"Groups", prepare};

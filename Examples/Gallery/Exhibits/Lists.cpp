@@ -69,8 +69,8 @@ void prepare(Gallery& gallery)
     static Folder root(0, L"", {&dry, &papers});
 
     auto& host = gallery.host();
-    host.addSource("lists-medium", 0);
-    host.addSource<short>("lists-paper", 0);
+    host.addSource("lists-medium", 0, true);
+    host.addSource<short>("lists-paper", 0, true);
     host.addSource<ITreeData*>("lists-folders", &root);
 
     auto& channels = host.addList<IChannel*>("lists-channels");

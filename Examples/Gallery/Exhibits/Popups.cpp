@@ -1,4 +1,5 @@
 #include "DataBinding/Client/ILibraryItem.h"
+#include "DataBinding/Client/TypedDataSource.h"
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/Follower.h"
 #include "Examples/Host/LibraryContent.h"
@@ -26,11 +27,9 @@ std::wstring lowerCased(std::wstring text)
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
-    auto& brush = host.addSource<short>("popups-brush", 0);
-    host.addSource("popups-pressure", true);
-    host.addSource("popups-tilt", false);
 
-    // The search: the host answers each query with the brushes whose names hold it, or with a row that says none do.
+    // The search: the host answers each query with the brushes whose names hold it, its own and those on the shelf, or
+    // with a row that says none do.
     static SearchResult brushes[] = {{L"Round", "brush"}, {L"Flat", "brush"}, {L"Fan", "brush"},
         {L"Soft eraser", "eraser"}, {L"Hard eraser", "eraser"}};
     auto& query = host.addSource("popups-query", L"");
@@ -40,10 +39,20 @@ void prepare(Gallery& gallery)
     gallery.keep<Follower>(query, [&host, &query, &results, &names, &picked] {
         std::vector<ListSource<ILibraryItem*>::Item> found;
         std::vector<WString> shown;
-        for (SearchResult& each : brushes) {
-            if (lowerCased(each.name()).find(lowerCased(query.getValue())) != std::wstring::npos) {
-                found.push_back({&each, each.name()});
-                shown.emplace_back(each.name());
+        const std::wstring wanted = lowerCased(query.getValue());
+        const auto offer = [&](ILibraryItem* item) {
+            if (lowerCased(item->name()).find(wanted) != std::wstring::npos) {
+                found.push_back({item, item->name()});
+                shown.emplace_back(item->name());
+            }
+        };
+        for (SearchResult& each : brushes)
+            offer(&each);
+        // The brushes on the shelf are brushes of the gallery too.
+        if (auto* shelf = dynamic_cast<ListDataSource<ILibraryItem*>*>(host.getDataSource("collection-recent", true))) {
+            for (std::size_t index = 0; index < shelf->count(); ++index) {
+                if (ILibraryItem* item = shelf->itemAt(index))
+                    offer(item);
             }
         }
         // Asked for at the first search, when the strings are loaded.
@@ -63,18 +72,19 @@ void prepare(Gallery& gallery)
             results.setSelectedIndex(static_cast<std::size_t>(picked.getValue()));
     });
 
-    // The page: its links of the product's scheme pick a tool.
+    // The page: its links of the product's scheme pick a tool, the one that the tools bar and the flyout show.
     TVXStringUTF8 page;
     host.findResourceFile("Framework/Pages/Brushes.html", page, false);
     host.addSource(
         "popups-page", QUrl::fromLocalFile(QString::fromUtf8(page.GetUTF8())).toString().toStdWString().c_str());
-    host.addResponder("popups-page-link", [&brush](const IEventSender*, const IEventArguments* arguments) {
+    host.addResponder("popups-page-link", [&host](const IEventSender*, const IEventArguments* arguments) {
         const auto* link = dynamic_cast<const Framework::WebViewArguments*>(arguments);
-        if (!link)
+        auto* tool = typedSource<short>(host.getDataSource("workspace-tool", true));
+        if (!link || !tool)
             return;
         const std::wstring::size_type at = link->url.find(L"index=");
         if (at != std::wstring::npos)
-            brush.setValue(static_cast<short>(std::wcstol(link->url.c_str() + at + 6, nullptr, 10)), nullptr);
+            tool->setValue(static_cast<short>(std::wcstol(link->url.c_str() + at + 6, nullptr, 10)), nullptr);
     });
 }
 

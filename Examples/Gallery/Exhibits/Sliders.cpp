@@ -7,9 +7,9 @@ namespace {
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
-    auto& opacity = host.addSource("stroke-opacity", 0.6f);
-    auto& hue = host.addSource("stroke-hue", 0.3f);
-    host.addSource("stroke-name", L"Soft chalk");
+    auto& opacity = host.addSource("stroke-opacity", 0.6f, true);
+    auto& hue = host.addSource("stroke-hue", 0.3f, true);
+    host.addSource("stroke-name", L"Soft chalk", true);
 
     host.addCommand("reset-stroke", [&] {
         opacity = 0.6f;

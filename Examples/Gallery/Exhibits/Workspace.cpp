@@ -175,12 +175,14 @@ void addWindowCommands(Gallery& gallery)
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
-    host.addSource<short>("workspace-tool", 0);
+    // What the painter sets is kept from one run to the next, as the sizes of the palettes are.
+    host.addSource<short>("workspace-tool", 0, true);
     host.addSource("custom-palette-icon-size", 32);
     for (const char* name : {"use-pressure", "use-smoothing", "show-rulers", "use-symmetry", "mirror-vertically"})
-        host.addSource(name, true);
-    for (const char* name : {"pinned-temporal-palette", "use-tilt", "mirror-horizontally"})
-        host.addSource(name, false);
+        host.addSource(name, true, true);
+    for (const char* name : {"use-tilt", "mirror-horizontally"})
+        host.addSource(name, false, true);
+    host.addSource("pinned-temporal-palette", false);
 
     addLayoutCommands(host, gallery.framework());
     addWindowCommands(gallery);
