@@ -155,9 +155,15 @@ public:
     bool makeFirstResponder(Responder* responder);
     /// While the first responder resigns, the one that is to replace it; null at other times and for the window.
     Responder* incomingFirstResponder() const { return mIncomingFirstResponder; }
-    /// Tab order is the order of the view tree.
+    /// The key views are the views that take typing (fields, lists, grids), in the order in which a reader meets
+    /// them: row by row from the top, and from the left within a row. The loop wraps round.
     void selectNextKeyView();
     void selectPreviousKeyView();
+    /// Has Tab go to the next key view and Shift-Tab to the previous one, and answers whether the key was one of them.
+    /// A key view that has no use of its own for Tab calls it, so that the keyboard never stays behind.
+    bool moveInKeyViewLoop(const Event& key);
+    /// The key views of the loop, in its order.
+    std::vector<View*> keyViewLoop() const;
     /// Is called for Return and Enter when no view takes them, and answers whether it did anything.
     void setDefaultAction(std::function<bool()> action) { mDefaultAction = std::move(action); }
 

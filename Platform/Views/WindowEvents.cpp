@@ -1,5 +1,6 @@
 // A window's first responder, and how its events find their views.
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Internal/ApplicationState.h"
 #include "Platform/Views/Internal/ChainHold.h"
 #include "Platform/Views/Internal/NativeWindow.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -28,15 +30,28 @@ void collectKeyViews(View& view, const Responder* current, std::vector<View*>& v
         collectKeyViews(*subview, current, views);
 }
 
-/// As a reader meets them: row by row from the top, and from the left within a row. Views whose top edges lie within
-/// a point of each other share a row; views at the same place keep the order of the tree.
+/// A click that takes the keyboard to another window ends an edit in the one that had it, so that the field shows what
+/// its source holds rather than what was typed and left.
+void endEditingIn(Window* window)
+{
+    const auto held = retain(window);
+    if (const auto* field = held ? dynamic_cast<const TextField*>(held->firstResponder()) : nullptr;
+        field && field->currentEditor())
+        held->makeFirstResponder(nullptr);
+}
+
+/// Where a reader meets the view: row by row from the top, and from the left within a row. Views whose top edges lie
+/// within a point of each other share a row.
+std::pair<double, double> readingPlace(const View& view)
+{
+    const Rect frame = view.convertRectToView(view.bounds(), nullptr);
+    return {-std::round(frame.maxY()), frame.minX()};
+}
+
+/// Views at the same place keep the order of the tree.
 void sortByPosition(std::vector<View*>& views)
 {
-    const auto topLeft = [](const View* view) {
-        const Rect frame = view->convertRectToView(view->bounds(), nullptr);
-        return std::pair(-std::round(frame.maxY()), frame.minX());
-    };
-    std::ranges::stable_sort(views, {}, topLeft);
+    std::ranges::stable_sort(views, {}, [](const View* view) { return readingPlace(*view); });
 }
 
 } // namespace
@@ -123,6 +138,24 @@ void Window::selectPreviousKeyView()
     selectKeyView(false);
 }
 
+bool Window::moveInKeyViewLoop(const Event& key)
+{
+    const bool isTab = key.keyCode == KeyCode::Tab || key.keyCharacter() == KeyCharacter::BackTab;
+    if (!isTab || key.hasModifier(kCommandKeyMask | kControlKeyMask | kOptionKeyMask))
+        return false;
+    selectKeyView(!key.hasModifier(kShiftKeyMask) && key.keyCharacter() != KeyCharacter::BackTab);
+    return true;
+}
+
+std::vector<View*> Window::keyViewLoop() const
+{
+    std::vector<View*> views;
+    if (mContentView)
+        collectKeyViews(*mContentView, nullptr, views);
+    sortByPosition(views);
+    return views;
+}
+
 bool Window::selectKeyView(bool forwards)
 {
     const Responder* current = firstResponder();
@@ -138,7 +171,26 @@ bool Window::selectKeyView(bool forwards)
     auto next = std::ranges::find(views, current);
     if (next == views.end() || ++next == views.end())
         next = views.begin();
+    const auto* from = dynamic_cast<const View*>(current);
+    const std::optional<std::pair<double, double>> place = from ? std::optional(readingPlace(*from)) : std::nullopt;
+    const auto self = retain(this);
     makeFirstResponder(*next);
+    layoutIfNeeded();
+    if (const auto* now = dynamic_cast<const View*>(firstResponder()); now && now->window() == this)
+        return true;
+
+    // The end of the edit rebuilt what the loop held, as a list does whose row takes a new name: the next key view is
+    // the first that now follows the place that the keyboard left.
+    std::vector<View*> rebuilt = keyViewLoop();
+    if (rebuilt.empty())
+        return true;
+    if (!forwards)
+        std::ranges::reverse(rebuilt);
+    const auto follows = [&](const View* view) {
+        return forwards ? readingPlace(*view) > *place : readingPlace(*view) < *place;
+    };
+    const auto after = place ? std::ranges::find_if(rebuilt, follows) : rebuilt.end();
+    makeFirstResponder(after != rebuilt.end() ? *after : rebuilt.front());
     return true;
 }
 
@@ -200,7 +252,10 @@ bool Window::takeClick(View& view, const Event& event)
 
     const bool needsKeyboard = view.needsPanelToBecomeKey() && view.acceptsFirstResponder();
     if (!isKeyWindow() && (needsKeyboard || !becomesKeyOnlyIfNeeded())) {
+        Window* before = Application::shared().keyWindow();
         makeKeyWindow();
+        if (before != this && isKeyWindow())
+            endEditingIn(before);
         if (canBecomeMainWindow() && !view.acceptsFirstMouse(event))
             return false;
     }

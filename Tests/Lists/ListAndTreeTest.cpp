@@ -1,4 +1,5 @@
 #include "Platform/Views/Tables/OutlineView.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Lists/TATreeViewController.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_TreeView.h"
@@ -126,9 +127,20 @@ TEST_F(ListAndTreeTest, KeysMoveTheSelectionOfAListAndATreeInAPalette)
     EXPECT_EQ(outline.numberOfRows(), 4);
     user.pressKey(Platform::KeyCharacter::DownArrow);
     EXPECT_EQ(outline.selectedRow(), 1);
-    user.pressKey(Platform::KeyCharacter::UpArrow);
+    user.pressKey(Platform::KeyCharacter::LeftArrow);
+    EXPECT_EQ(outline.selectedRow(), 0) << "a child hands the selection to its parent";
+    EXPECT_EQ(outline.numberOfRows(), 4);
     user.pressKey(Platform::KeyCharacter::LeftArrow);
     EXPECT_EQ(outline.numberOfRows(), 3);
+
+    // Neither keeps Tab: it goes round the views that take typing, and Shift-Tab back.
+    Platform::Window& window = *table.window();
+    user.pressKey(Platform::KeyCharacter::Tab);
+    EXPECT_EQ(window.firstResponder(), &table);
+    user.pressKey(Platform::KeyCharacter::Tab);
+    EXPECT_EQ(window.firstResponder(), &outline);
+    user.pressKey(Platform::KeyCharacter::Tab, Platform::kShiftKeyMask);
+    EXPECT_EQ(window.firstResponder(), &table);
     ui.destroy("p");
     for (ITreeData* node : std::vector(root.nodes.begin() + 1, root.nodes.end()))
         delete node;

@@ -250,7 +250,9 @@ bool TextField::doCommand(EditingCommand command)
         insertTab(command == EditingCommand::InsertTab);
         return true;
     case EditingCommand::CancelOperation:
-        break;
+        // The edit is given up here, whatever the views around the field make of the keys that they are passed.
+        cancelOperation();
+        return true;
     }
     return false;
 }

@@ -170,6 +170,8 @@ void CollectionView::takeKeyboard()
 
 void CollectionView::keyDown(const Event& event)
 {
+    if (Window* shown = window(); shown && shown->moveInKeyViewLoop(event))
+        return;
     const int count = numberOfItems();
     const int columns = columnsForWidth(frame().width());
     const int current = mSelection.empty() ? -1 : *mSelection.begin();

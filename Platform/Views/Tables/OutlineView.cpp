@@ -277,12 +277,19 @@ void OutlineView::keyDown(const Event& event)
         TableView::keyDown(event);
         return;
     }
-    if (event.keyCharacter() == KeyCharacter::RightArrow)
-        expandItem(itemAtRow(selectedRow()));
-    else if (event.keyCharacter() == KeyCharacter::LeftArrow)
-        collapseItem(itemAtRow(selectedRow()));
-    else
+    const OutlineItem selected = itemAtRow(selectedRow());
+    if (event.keyCharacter() == KeyCharacter::RightArrow) {
+        expandItem(selected);
+    } else if (event.keyCharacter() == KeyCharacter::LeftArrow) {
+        // As outlines do: an open item closes, and a closed one or a leaf hands the selection to its parent.
+        const Row* row = findRow(selectedRow());
+        if (isItemExpanded(selected))
+            collapseItem(selected);
+        else if (row && row->parent)
+            selectRowByKey(rowForItem(row->parent), 0);
+    } else {
         TableView::keyDown(event);
+    }
 }
 
 } // namespace Tavon::Ardenix::Platform

@@ -91,7 +91,7 @@ public:
 
     void drawRect(const Rect& dirtyRect) override;
     void mouseDown(const Event& event) override;
-    /// The right and the left arrow expand and collapse the selected item.
+    /// The right arrow expands the selected item; the left one collapses it, or else selects its parent.
     void keyDown(const Event& event) override;
 
 protected:

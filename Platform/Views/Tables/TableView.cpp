@@ -568,6 +568,8 @@ void TableView::keyDown(const Event& event)
         View::keyDown(event);
         return;
     }
+    if (Window* shown = window(); shown && shown->moveInKeyViewLoop(event))
+        return;
     const int count = numberOfRows();
     const int first = mSelection.empty() ? count : *mSelection.begin();
     const int last = mSelection.empty() ? -1 : *mSelection.rbegin();
@@ -604,6 +606,11 @@ void TableView::keyDown(const Event& event)
         View::keyDown(event);
         return;
     }
+    selectRowByKey(row, event.modifierFlags & kShiftKeyMask);
+}
+
+void TableView::selectRowByKey(int row, ModifierFlags keys)
+{
     if (!hasRow(row))
         return;
     if (mSelectsOnReturn) {
@@ -612,7 +619,7 @@ void TableView::keyDown(const Event& event)
     }
     const auto self = retain(this);
     scrollRectToVisible(rectOfRow(row));
-    selectForUser(row, event.modifierFlags & kShiftKeyMask);
+    selectForUser(row, keys);
 }
 
 // Row drags

@@ -213,6 +213,8 @@ protected:
 
     void layout() override;
     void viewDidMoveToSuperview() override;
+    /// Selects the row as a key that moves the selection does, by the road of a click. Shift extends the selection.
+    void selectRowByKey(int row, ModifierFlags keys);
 
 private:
     bool hasRow(int row) const { return row >= 0 && row < numberOfRows(); }

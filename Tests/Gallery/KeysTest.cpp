@@ -1,0 +1,174 @@
+// The keys of the gallery's palettes as a painter uses them: Tab round the views that take typing, Escape to give an
+// edit up, and a field that shows what its source holds once its edit has ended.
+#include "DataBinding/Client/TypedDataSource.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/SearchField.h"
+#include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Window.h"
+#include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/User.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Public/ILayoutManager.h"
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+constexpr std::pair<const char*, const char*> kPanels[] = {{"Lists", "lists-panel"}, {"Libraries", "libraries-panel"},
+    {"Layers", "layers-panel"}, {"Collection", "collection-panel"}, {"Sliders", "sliders-panel"},
+    {"Popups", "popups-panel"}, {"Selectors", "selectors-panel"}, {"Editors", "editors-panel"},
+    {"Colour", "colour-panel"}, {"Workspace", "workspace-panel"}};
+
+void collectFields(Framework::IFrameworkObject& object, std::vector<Platform::TextField*>& fields)
+{
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&object);
+    if (auto* field = shown ? dynamic_cast<Platform::TextField*>(shown->view()) : nullptr;
+        field && field->isEditable() && !field->isHiddenOrHasHiddenAncestor())
+        fields.push_back(field);
+    for (auto* child : object.getChildren())
+        collectFields(*child, fields);
+}
+
+std::string describe(const Platform::Responder* responder)
+{
+    const auto* view = dynamic_cast<const Platform::View*>(responder);
+    if (!view)
+        return "no view";
+    const Platform::Rect frame = view->convertRectToView(view->bounds(), nullptr);
+    return std::string(typeid(*view).name()) + " at " + std::to_string(frame.minX()) + ", "
+        + std::to_string(frame.minY());
+}
+
+class GalleryKeysTest : public GalleryTest {
+protected:
+    GalleryKeysTest()
+    {
+        Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
+        for (const auto& [panel, command] : kPanels) {
+            if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
+                factory.handleCommand(command);
+        }
+        user.settle();
+    }
+
+    std::vector<Platform::TextField*> fieldsOfThePanels()
+    {
+        std::vector<Platform::TextField*> fields;
+        for (const auto& [panel, command] : kPanels) {
+            if (auto* found = gallery.framework().ItemFactory()->findObjectById(panel))
+                collectFields(*found, fields);
+        }
+        return fields;
+    }
+
+    template <class T>
+    DataBinding::TypedDataSource<T>& source(const char* name)
+    {
+        return *DataBinding::typedSource<T>(gallery.host().getDataSource(std::string(name), false));
+    }
+
+    /// Gives the field the keyboard as a click does, and has what it shows replaced by what is typed.
+    void retype(Platform::TextField& field, const Platform::String& text)
+    {
+        user.click(Spot(field));
+        user.pressKey(u'a', Platform::kCommandKeyMask);
+        user.type(text);
+    }
+
+    User user;
+};
+
+} // namespace
+
+// In every window, Tab goes from each view that takes typing to the next, round to the first again, and Shift-Tab the
+// other way: the keyboard neither stays behind in a list nor goes where typing reaches nothing.
+TEST_F(GalleryKeysTest, TabAndShiftTabGoRoundEveryViewThatTakesTypingInEveryWindow)
+{
+    int windows = 0;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        const std::vector<Platform::View*> loop =
+            window->isVisible() ? window->keyViewLoop() : std::vector<Platform::View*>();
+        if (loop.size() < 2)
+            continue;
+        ++windows;
+        std::vector<std::string> places;
+        for (const Platform::View* view : loop)
+            places.push_back(describe(view));
+        window->makeKeyWindow();
+        ASSERT_TRUE(window->makeFirstResponder(loop.front()));
+        for (const bool forwards : {true, false}) {
+            for (std::size_t step = 1; step <= loop.size(); ++step) {
+                const std::size_t next = forwards ? step % loop.size() : (loop.size() - step) % loop.size();
+                const std::size_t last = forwards ? step - 1 : (next + 1) % loop.size();
+                user.pressKey(Platform::KeyCharacter::Tab, forwards ? 0 : Platform::kShiftKeyMask);
+                // The end of an edit may have rebuilt a list's rows: the next view stands where it stood.
+                ASSERT_EQ(describe(window->firstResponder()), places[next])
+                    << (forwards ? "Tab" : "Shift-Tab") << " from " << places[last] << " of " << loop.size();
+            }
+        }
+        window->makeFirstResponder(nullptr);
+    }
+    EXPECT_GE(windows, 2);
+}
+
+// Escape gives up what was typed into any field, which shows what it showed before and writes nothing. Once an edit
+// has ended, by Tab or by a click in another window, every field of a source shows what the source holds.
+TEST_F(GalleryKeysTest, EscapeGivesUpAnEditAndAnEndedEditLeavesEveryFieldShowingItsSource)
+{
+    const std::vector<Platform::TextField*> fields = fieldsOfThePanels();
+    ASSERT_GE(fields.size(), 5u);
+    for (Platform::TextField* field : fields) {
+        const Platform::String before = field->stringValue();
+        SCOPED_TRACE(describe(field) + " showing " + before.utf8());
+        retype(*field, "Wet ink 33");
+        ASSERT_TRUE(field->currentEditor());
+        user.pressKey(Platform::KeyCharacter::Escape);
+        // The search box first closes its results.
+        if (field->currentEditor() && before.isEmpty())
+            user.pressKey(Platform::KeyCharacter::Escape);
+        EXPECT_EQ(field->stringValue(), before);
+        // A search field empties and keeps the keyboard for the next search.
+        if (!dynamic_cast<Platform::SearchField*>(field)) {
+            EXPECT_FALSE(field->currentEditor());
+        }
+    }
+    EXPECT_EQ(source<std::wstring>("stroke-name").getValue(), L"Soft chalk");
+
+    // The three fields of the opacity, one with each slider.
+    auto& opacity = source<float>("stroke-opacity");
+    std::vector<Platform::TextField*> percents;
+    for (Platform::TextField* field : fields) {
+        if (field->stringValue().utf8().ends_with("%"))
+            percents.push_back(field);
+    }
+    ASSERT_EQ(percents.size(), 3u);
+    const auto showTheSource = [&](const char* how) {
+        for (const Platform::TextField* field : percents)
+            EXPECT_EQ(field->stringValue(), percents.back()->stringValue()) << how;
+        EXPECT_FALSE(percents.front()->currentEditor()) << how;
+    };
+    retype(*percents.front(), "33");
+    user.pressKey(Platform::KeyCharacter::Tab);
+    EXPECT_NEAR(opacity.getValue(), 0.33, 1e-4);
+    showTheSource("after Tab");
+    retype(*percents.front(), "abc");
+    user.pressKey(Platform::KeyCharacter::Tab);
+    EXPECT_NEAR(opacity.getValue(), 0.33, 1e-4);
+    showTheSource("after a text that is no number");
+    retype(*percents.front(), "45");
+    // Where no palette covers the main window.
+    Platform::Point canvas = gallery.mainWindow().frame().center();
+    while (Platform::Application::shared().windowAtPoint(canvas) != &gallery.mainWindow() && canvas.y > 0)
+        canvas.y -= 10;
+    user.click(Spot(canvas));
+    EXPECT_NEAR(opacity.getValue(), 0.45, 1e-4);
+    showTheSource("after a click on the main window");
+}
+
+} // namespace Tavon::Ardenix::Testing
