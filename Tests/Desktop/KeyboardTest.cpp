@@ -9,6 +9,7 @@
 #include "Tests/Desktop/DesktopTest.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
@@ -127,6 +128,38 @@ TEST_F(KeyboardTest, TheMenuBarLeavesTheKeysToTheFieldBeingEdited)
     EXPECT_TRUE(eventually([&] { return field->stringValue() == "abc" && newDocuments == 1; }))
         << field->stringValue() << " " << newDocuments;
     EXPECT_NE(field->currentEditor(), nullptr);
+    Application::shared().setMainMenu(nullptr);
+}
+
+// As on the desktops of Linux, F10 opens the first menu of the bar, and Alt with a letter of a title its menu: the
+// first letter that no title before it has taken.
+TEST_F(KeyboardTest, TheMenusOfTheBarOpenFromTheKeyboard)
+{
+    const auto menu = std::make_shared<Menu>();
+    for (const char* title : {"File", "Filters", "Window"}) {
+        const auto submenu = std::make_shared<Menu>(title);
+        submenu->addItemWithTitle(std::string("In ") + title, [] {});
+        menu->addItemWithTitle(title).setSubmenu(submenu);
+    }
+    Application::shared().setMainMenu(menu);
+    const Rect room = mainWindow->contentView()->bounds();
+    const double height = MenuBar::preferredHeight();
+    mainWindow->contentView()->addSubview(
+        std::make_shared<MenuBar>(Rect(0, room.height() - height, room.width(), height)));
+    mainWindow->makeKeyWindow();
+    ASSERT_TRUE(eventually([&] { return widgetOf(*mainWindow)->isActiveWindow(); }));
+
+    const auto openMenu = [] {
+        const auto* open = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+        return open ? open->title().remove('&').toStdString() : std::string();
+    };
+    for (const auto& [keys, title] :
+        {std::pair("F10", "File"), {"alt+f", "File"}, {"alt+i", "Filters"}, {"alt+w", "Window"}}) {
+        xdotool(std::string("key ") + keys);
+        EXPECT_TRUE(eventually([&] { return openMenu() == title; })) << keys << " opened " << openMenu();
+        xdotool("key Escape");
+        ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
     Application::shared().setMainMenu(nullptr);
 }
 
