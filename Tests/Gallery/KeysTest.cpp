@@ -8,9 +8,11 @@
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantakit/Public/StringUtility.h"
 
 #include <string>
 #include <typeinfo>
@@ -169,6 +171,20 @@ TEST_F(GalleryKeysTest, EscapeGivesUpAnEditAndAnEndedEditLeavesEveryFieldShowing
     user.click(Spot(canvas));
     EXPECT_NEAR(opacity.getValue(), 0.45, 1e-4);
     showTheSource("after a click on the main window");
+}
+
+// A name is typed from the left, in the dialog that names a preset as in the input box, as in the Stroke panel. The
+// masked edit itself centres its text unless told otherwise.
+TEST_F(GalleryKeysTest, TheFieldsOfTheDialogsThatAskForANameShowItFromTheLeft)
+{
+    for (const wchar_t* name : {L"Presets/Add Preset", L"InputBox"}) {
+        const std::unique_ptr<Framework::IDialog> dialog{gallery.framework().ItemFactory()->loadDialog(name, false)};
+        ASSERT_TRUE(dialog);
+        std::vector<Platform::TextField*> fields;
+        collectFields(*dialog, fields);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields.front()->alignment(), Platform::TextAlignment::Left) << w_to_utf8(name);
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing
