@@ -147,8 +147,11 @@ TEST_F(PresetControlTest, RefusesNamesThatAreTakenOrLookModifiedAndKeepsProtecte
     }
 
     choose("Fog");
+    EXPECT_FALSE((*ui)["delete"].isEnabled()) << "a protected preset cannot be deleted, and its button says so";
     user.click((*ui)["delete"]);
     EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+    press("add", "Mine\n");
+    EXPECT_TRUE((*ui)["delete"].isEnabled()) << "but one of the user's can";
 }
 
 TEST_F(PresetControlTest, TheElementChoosesItsChildrenAndTheComboBoxAlwaysShowsTheControlsToolTip)

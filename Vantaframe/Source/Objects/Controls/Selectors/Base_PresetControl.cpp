@@ -232,7 +232,9 @@ void PresetControl::onSourceChanged(const DataBinding::IDataSource* source)
     if (!alive || !mDeleteButton)
         return;
 
-    if (mDataSet && mDataSet->getPresets().size() > 1 && name != mDataSet->getDefault())
+    // Nor can a protected preset be deleted: its button would do nothing.
+    if (mDataSet && mDataSet->getPresets().size() > 1 && name != mDataSet->getDefault()
+        && !contains(mDataSet->getProtectedPresets(), name))
         mDeleteButton->enable();
     else
         mDeleteButton->disable();
