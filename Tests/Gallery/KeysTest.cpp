@@ -14,6 +14,8 @@
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantakit/Public/StringUtility.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -185,6 +187,32 @@ TEST_F(GalleryKeysTest, TheFieldsOfTheDialogsThatAskForANameShowItFromTheLeft)
         ASSERT_EQ(fields.size(), 1u);
         EXPECT_EQ(fields.front()->alignment(), Platform::TextAlignment::Left) << w_to_utf8(name);
     }
+}
+
+// The amount of Sharpen is a whole number wherever the slider is let go, so that a preset keeps what the painter sees.
+TEST_F(GalleryKeysTest, SharpensAmountIsAWholeNumberWhereverItsSliderIsClicked)
+{
+    const std::unique_ptr<Framework::IDialog> dialog{gallery.framework().ItemFactory()->loadDialog(L"Sharpen", false)};
+    ASSERT_TRUE(dialog);
+    dialog->doNonModal(nullptr, nullptr);
+    user.settle();
+    Framework::IFrameworkObject* slider = nullptr;
+    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
+        if (object.getDataSourceName() == "sharpen-amount")
+            slider = &object;
+        for (auto* child : object.getChildren())
+            find(*child);
+    };
+    find(*dialog);
+    ASSERT_TRUE(slider);
+    auto& amount = source<float>("sharpen-amount");
+    const double width = slider->getObjectRect().width;
+    for (const double at : {0.37, 0.7021, 0.913}) {
+        user.click(Spot(*slider, {width * at, slider->getObjectRect().height / 2.0}));
+        EXPECT_EQ(amount.getValue(), std::round(amount.getValue())) << at;
+        EXPECT_GT(amount.getValue(), 0);
+    }
+    dialog->hide();
 }
 
 } // namespace Tavon::Ardenix::Testing
