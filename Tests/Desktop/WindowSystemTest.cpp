@@ -2,6 +2,7 @@
 #include "Platform/Graphics/Context.h"
 #include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Qt/Views/WindowCaption.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/Alert.h"
 #include "Platform/Views/Controls/TextField.h"
@@ -212,12 +213,12 @@ protected:
     }
 };
 
-/// The window of its own that the layer shows as the caption of a widget of Qt's, such as an alert; null for none.
-QWidget* captionOf(const QWidget& widget)
+/// The caption that the layer shows along the top of a widget of Qt's, such as an alert; null for none.
+WindowCaption* captionOf(const QWidget& widget)
 {
     for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow() && child->isVisible())
-            return child;
+        if (auto* caption = dynamic_cast<WindowCaption*>(child); caption && caption->isVisible())
+            return caption;
     }
     return nullptr;
 }
@@ -425,20 +426,16 @@ TEST_F(BareWindowSystemTest, AnAlertThatNobodyFramesShowsItsTitleAndIsMovedByIt)
             ASSERT_TRUE(eventually([&] { return captionOf(*box) != nullptr; }));
             QWidget& caption = *captionOf(*box);
             const QRect before = box->geometry();
-            EXPECT_EQ(caption.geometry().bottom() + 1, before.top());
-            EXPECT_EQ(caption.width(), before.width());
+            EXPECT_EQ(caption.geometry(), QRect(0, 0, before.width(), caption.height())) << "along its top";
             EXPECT_GT(caption.height(), 10);
 
             const QImage titled = caption.grab().toImage();
-            const QPoint grabbed = caption.geometry().center();
-            const Point from = fromQtScreen(QPointF(grabbed));
+            const Point from = fromQtScreen(QPointF(box->mapToGlobal(caption.geometry().center())));
             xdotool(moveTo(from) + "mousedown 1 " + moveTo(from + Point(40, -30)) + moveTo(from + Point(80, -60))
                 + "sleep 0.1 mouseup 1");
             EXPECT_TRUE(eventually([&] { return box->geometry().topLeft() == before.topLeft() + QPoint(80, 60); }));
-            EXPECT_TRUE(eventually([&] { return captionOf(*box)->geometry().bottom() + 1 == box->geometry().top(); }));
             box->setWindowTitle("Other");
-            EXPECT_TRUE(eventually([&] { return captionOf(*box)->grab().toImage() != titled; }))
-                << "it shows the title";
+            EXPECT_TRUE(eventually([&] { return caption.grab().toImage() != titled; })) << "it shows the title";
             xdotool("key Escape");
         });
     EXPECT_EQ(alert.runModal(), AlertResponse::Other);

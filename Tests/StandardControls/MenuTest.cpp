@@ -139,7 +139,9 @@ TEST_F(MenuTest, AnAlertShowsPlainTextAndAnswersThePressedButton)
 {
     const Alert alert("<b>Title</b>", "Save", "Don't && Won't", "", "<i>text</i>");
     user.meanwhile([] {
-        EXPECT_EQ(alertText(), "<b>Title</b>\n<i>text</i>");
+        // The message is the title, which the text below does not repeat.
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle().toStdString(), "<b>Title</b>");
+        EXPECT_EQ(alertText(), "<i>text</i>\n");
         for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>())
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_THAT(alertButtons(), ElementsAre("Don't && Won't", "Save"));

@@ -111,8 +111,9 @@ AlertResponse Alert::runModal() const
     box.setIcon(shown > 1 ? QMessageBox::Question : QMessageBox::Information);
     box.setWindowTitle(toQt(mMessageText));
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQt(mMessageText));
-    box.setInformativeText(toQt(mInformativeText));
+    // The title bar bears the message already, often the application's name: the box says the rest, unless there is
+    // nothing else to say.
+    box.setText(toQt(mInformativeText.isEmpty() ? mMessageText : mInformativeText));
     // The text format of the box does not reach the label of its informative text.
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);

@@ -32,14 +32,20 @@ WindowCaption::WindowCaption(Window& window)
     sCaptions.push_back(this);
 }
 
-// A child of the widget, so that Qt's modal run of it leaves its caption the pointer.
+// A strip along the top of the widget itself, which makes room for it: so it goes wherever the widget goes, above or
+// below other windows, and Qt's modal run of the widget leaves it the pointer.
 WindowCaption::WindowCaption(QWidget& topLevel)
-    : QWidget(&topLevel, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
+    : QWidget(&topLevel)
     , mWidget(&topLevel)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    const QStyleOptionTitleBar look = option();
+    const QMargins margins = topLevel.contentsMargins();
+    topLevel.setContentsMargins(margins.left(),
+        margins.top() + style()->pixelMetric(QStyle::PM_TitleBarHeight, &look, this), margins.right(),
+        margins.bottom());
     topLevel.installEventFilter(this);
+    follow();
+    show();
 }
 
 bool WindowCaption::isNeededFor(const Window& window)
@@ -59,16 +65,9 @@ bool WindowCaption::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        follow();
-        show();
-        raise();
-        break;
-    case QEvent::Hide:
-        hide();
-        break;
-    case QEvent::Move:
     case QEvent::Resize:
         follow();
+        raise();
         break;
     case QEvent::WindowTitleChange:
     case QEvent::ActivationChange:
@@ -149,7 +148,10 @@ void WindowCaption::follow()
     const QStyleOptionTitleBar look = option();
     const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &look, this);
     const QRect frame = subjectFrame();
-    setGeometry(frame.left(), frame.top() - height, frame.width(), height);
+    if (mWidget)
+        setGeometry(0, 0, frame.width(), height);
+    else
+        setGeometry(frame.left(), frame.top() - height, frame.width(), height);
     update();
 }
 
@@ -208,7 +210,7 @@ void WindowCaption::mouseMoveEvent(QMouseEvent* event)
     QPointF topLeft = event->globalPosition() - *mGrab;
     // A caption above the top of the screen could not be taken hold of again.
     if (const QScreen* screen = QGuiApplication::screenAt(event->globalPosition().toPoint()))
-        topLeft.setY(std::max<double>(topLeft.y(), screen->availableGeometry().top() + height()));
+        topLeft.setY(std::max<double>(topLeft.y(), screen->availableGeometry().top() + (mWidget ? 0 : height())));
     moveSubject(topLeft);
 }
 

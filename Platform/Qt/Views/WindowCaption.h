@@ -1,6 +1,7 @@
 // The title bar of a titled window where no window manager frames the windows: a strip just above the window, drawn by
 // the style, that shows its title and whether it is key, moves it while it is dragged and closes it by its close
-// button. The window's QtWindow owns it; a top-level widget of Qt's own, such as an alert, owns its caption as a child.
+// button. The window's QtWindow owns it; a top-level widget of Qt's own, such as an alert, holds its caption along its
+// top.
 // Wherever a window manager runs, its own frame does all this and no caption is made.
 #pragma once
 
