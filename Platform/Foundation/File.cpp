@@ -450,13 +450,14 @@ bool replaceFile(const std::string& path, std::string_view contents)
     return static_cast<bool>(saveFile(path, contents));
 }
 
-std::optional<std::string> setAside(const std::string& path)
+std::optional<std::string> setAside(const std::string& path, std::string_view why)
 {
     if (isInRefusedFolder(path))
         return std::nullopt;
     // Renaming never replaces a file that is there; a link is renamed, not what it leads to.
     for (int number = 1;; ++number) {
-        const std::string aside = path + ".unreadable" + (number == 1 ? std::string() : '-' + std::to_string(number));
+        const std::string aside =
+            path + '.' + std::string(why) + (number == 1 ? std::string() : '-' + std::to_string(number));
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
             return aside;
         if (errno != EEXIST)

@@ -79,7 +79,8 @@ SaveResult saveFile(const std::string& path, std::string_view contents);
 
 /// Renames a file that cannot be read to "<name>.unreadable" ("<name>.unreadable-2" and on, when that is taken), so
 /// that what is saved under its name later does not replace it. The new path, or nothing if it cannot be renamed.
-std::optional<std::string> setAside(const std::string& path);
+/// `why` replaces "unreadable" for a file that is set aside for another reason.
+std::optional<std::string> setAside(const std::string& path, std::string_view why = "unreadable");
 
 /// Keeps every save out of `folder` and what is below it while the handle lives. Such a save fails with
 /// SaveFault::KeptOut, which tells nothing: whoever keeps the saves out says why, once.

@@ -281,6 +281,24 @@ std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
     return attacks;
 }
 
+/// An attack that changes what the kind's file holds: `edit` replaces the first `from` of it by `to`.
+Attack editing(std::string name, std::string from, std::string to)
+{
+    return {.name = std::move(name),
+        .userFolder = {},
+        .plant =
+            [from = std::move(from), to = std::move(to)](Run& run, const Kind& kind) {
+                std::string text = Platform::readFile(run.user(kind.file), 1 << 20).bytes;
+                const std::size_t at = text.find(from);
+                if (at == std::string::npos)
+                    throw std::runtime_error(kind.file + " holds no " + from);
+                plant(run, kind, text.replace(at, from.size(), to));
+            },
+        .whileSaving = {},
+        .saveGoesThrough = true,
+        .nothingSaved = false};
+}
+
 const std::vector<Attack>& attacks()
 {
     static const std::vector<Attack> all = withContentAttacks({
@@ -307,7 +325,15 @@ const std::vector<Attack>& attacks()
             }),
         planting("long token", [] { return R"(<x v=")" + std::string((1 << 20) + 1, 'v') + R"("/>)"; }),
         planting("huge size", [] { return "<x>" + std::string(32 << 20, ' ') + "</x>"; }),
-        // Of layouts.
+        // Of layouts, as the gallery writes them.
+        editing("newer version", R"(version="13.0.0.0">)", R"(version="99.1.0.0"><hologram depth="3"/>)"),
+        editing("unknown parts", R"(version="13.0.0.0">)", R"(version="13.0.0.0"><hologram depth="3"/>)"),
+        editing("panel listed twice", R"(<panel active="true" height="value:208;")",
+            R"(<panel path="Panels/Sliders.xml" tag="sliders-panel"/><panel active="true" height="value:208;")"),
+        editing("values that cannot be shown", R"(height="value:208;")", R"(height="value:nan;")"),
+        editing("foreign container", R"(tag="sliders-panel" visible="true" width="value:260;" />)",
+            R"(tag="sliders-panel" visible="true" width="value:260;">)"
+            R"(<container visibility-data-source="snap-to-grid" collapse="true"/></panel>)"),
         planting("many groups",
             [] {
                 std::string groups;

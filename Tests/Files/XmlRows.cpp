@@ -37,6 +37,12 @@ const Row kXml[] = {
     {"UI file", "huge size", "it is larger than 32 MB"},
     {"string table", "huge size", "it is larger than 32 MB"},
     {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
+    {"layout", "newer version", "it was written by version 99.1.0.0, which is newer than this one"},
+    {"layout", "unknown parts", "<hologram> is an element that this version does not know"},
+    {"layout", "panel listed twice",
+        "the panel \"sliders-panel\" is listed more than once, and only the first is shown"},
+    {"layout", "values that cannot be shown", "\"height\" of the panel \"sliders-panel\" cannot be \"value:nan;\""},
+    {"layout", "foreign container", "by the sources \"snap-to-grid\", which belong to no container of it"},
 };
 
 } // namespace

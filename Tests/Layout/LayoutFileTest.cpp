@@ -61,9 +61,9 @@ TEST_F(LayoutFileTest, WhatIsNeverBuiltIsSavedAsItWasRead)
     const std::string saved = restartAndReadLayout();
     for (const char* text : {R"(bounds="x: 10; y: 20; width: 200; height:150;")", R"(palette-title="Mine")",
              R"(supports-docking="false")", R"(height="value:357;")", R"(height="value:333;")", R"(width="value:222;")",
-             R"(<load odd="kept" os="win" path="Other.xml")", R"(platform="mac")", R"(version="13.0.0.0")"})
+             R"(<load odd="kept" os="win" path="Other.xml")", R"(platform="mac")", R"(version="13.0.0.0")",
+             R"(tag="Colors")"})
         EXPECT_THAT(saved, HasSubstr(text));
-    EXPECT_THAT(saved, Not(HasSubstr("Colors")));
     EXPECT_EQ(restartAndReadLayout(), saved);
 }
 
@@ -107,6 +107,7 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
         + dock("right", group(panel("Papers")), R"(dock-display="7")") + palette(9000, -4000, group(panel("Mixer"))));
 
     EXPECT_TRUE(logged("Gone.xml"));
+    EXPECT_TRUE(logged(R"(Default.xml" is not taken as it stands: "custom-pal-icon-size" cannot be "big"; )"));
     EXPECT_TRUE(logged(R"(totally off screen: the palette of "Mixer.xml" is put in the middle)"));
     EXPECT_LT(paletteOf("Mixer").getGlobalRect().x, 1920);
     EXPECT_EQ(outline(), "left([*Layers]) right([*Papers]) palette([Gone *Color]) palette([*Mixer])");
@@ -134,6 +135,7 @@ TEST_F(LayoutFileTest, APaletteWithUnreadableBoundsGetsTheDefaultPlace)
     for (const std::string bounds : {"x: 5; y:", "x: a; y: b; width: c; height: d;"}) {
         start("<palette bounds='" + bounds + "'>" + group(panel("Color")) + "</palette>");
         EXPECT_EQ(paletteOf("Color").getObjectRect().x, 796) << bounds;
+        EXPECT_TRUE(logged("\"bounds\" of a palette cannot be \"" + bounds + "\"."));
     }
 }
 
@@ -186,6 +188,55 @@ TEST_F(LayoutFileTest, ALayoutOfTooManyElementsIsReadUpToItsBoundAndKeptAside)
     EXPECT_EQ(outline(), "palette([*Color])");
     EXPECT_EQ(paletteNodeOf("Color").getTabGroups().size(), 4998u);
     EXPECT_EQ(userFiles.read("Layouts/Layout.xml.unreadable"), text);
+}
+
+TEST_F(LayoutFileTest, ValuesThatCannotBeShownAreToldAndTheFileIsKeptAsideBeforeItIsSavedOver)
+{
+    auto& snap = host.addSource("snap-to-grid", true);
+    host.addSource("shown", true);
+    writePanel("Color", R"(<container visible="data-source:shown;" collapse="extras-size" height="value:50;"/>)");
+    const std::string text =
+        layoutFile(R"(<palette tag="Colours" bounds="x: 1e999; y: 0; width: 200; height: 300;" visible="maybe">)"
+            + group(R"(<panel tag="Color" path="Color.xml" height="value:nan;">)"
+                    R"(<container visibility-data-source="snap-to-grid" collapse="true"/></panel>)"
+                    + panel("Color") + panel("Color"),
+                R"(collapsed="perhaps")")
+            + "</palette>" + dock("diagonal", group(panel("Layers"))) + R"(<load path="Plug-in.xml" tag="plug-in"/>)");
+    userFiles.write("Layouts/Layout.xml", text);
+    start({});
+
+    EXPECT_THAT(takeLog(),
+        ::testing::ElementsAre(
+            HasSubstr(R"(Layout.xml" is not taken as it stands: "bounds" of the palette "Colours" )"
+                      R"(cannot be "x: 1e999; y: 0; width: 200; height: 300;"; "visible" of the )"
+                      R"(palette "Colours" cannot be "maybe", which is taken as true; "collapsed" of )"
+                      R"(a tab group cannot be "perhaps", which is taken as false; "height" of the )"
+                      R"(panel "Color" cannot be "value:nan;"; the panel "Color" is listed more )"
+                      R"(than once, and only the first is shown; and more. It is kept as ")"),
+            HasSubstr(R"(by the sources "snap-to-grid", which belong to no container of it; they are left alone.)")));
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.refused"), text);
+    EXPECT_EQ(outline(), "palette([*Color])");
+    EXPECT_TRUE(snap.getValue());
+    EXPECT_EQ(panelOf("Color").getObjectRect().height, 120);
+
+    const std::string saved = restartAndReadLayout();
+    EXPECT_THAT(saved, HasSubstr(R"(tag="Colours")"));
+    EXPECT_THAT(saved, HasSubstr(R"(<load path="Plug-in.xml" tag="plug-in" />)"));
+    EXPECT_THAT(saved, HasSubstr(R"(height="value:120;)"));
+    EXPECT_TRUE(logged(R"(the file "Plug-in.xml" of a <load> does not exist; the element is kept.)"));
+}
+
+TEST_F(LayoutFileTest, ALayoutOfANewerVersionIsKeptAsideBeforeItIsSavedOver)
+{
+    const std::string text = "<ardenix-ui><layout version=\"99.1.0.0\" colour=\"mauve\"/>"
+        + palette(50, 50, group(panel("Color") + "<hologram depth=\"3\"/>")) + "</ardenix-ui>";
+    userFiles.write("Layouts/Layout.xml", text);
+    start({});
+    EXPECT_TRUE(logged(R"(Layout.xml" is not taken as it stands: it was written by version 99.1.0.0, which is newer )"
+                       R"(than this one; <hologram> is an element that this version does not know. It is kept as ")"));
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.newer"), text);
+    EXPECT_EQ(outline(), "palette([*Color])");
+    EXPECT_THAT(restartAndReadLayout(), HasSubstr(R"(version="13.0.0.0")"));
 }
 
 TEST_F(LayoutFileTest, ALayoutIsWrittenOnlyWhenItChanged)

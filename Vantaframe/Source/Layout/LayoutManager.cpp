@@ -88,11 +88,13 @@ void LayoutManager::load(const std::wstring& fileName)
 bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstring& fileName)
 {
     std::string fault;
-    const auto version = LayoutReader::read(path, mTree, &fault);
+    LayoutReader::Remarks remarks;
+    const auto version = LayoutReader::read(path, mTree, &fault, &remarks);
     const bool isCurrent = fileName == getDefaultFileName();
     if (fault.empty()) {
         if (isCurrent && version && version->isAtLeast(kFirstVersionWithAdditions))
             mUsersLayoutText.emplace();
+        tellRemarks(path, remarks, isCurrent);
         updateUserLayout(version);
         return true;
     }
@@ -109,6 +111,29 @@ bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstrin
     if (readSome)
         updateUserLayout(version);
     return readSome;
+}
+
+// What this version would not write back as it stands is kept in the user's file, which is set aside before a save
+// can replace it.
+void LayoutManager::tellRemarks(const TVXStringUTF8& path, const LayoutReader::Remarks& remarks, bool isCurrent)
+{
+    if (remarks.parts.empty())
+        return;
+    const std::string sentence = LayoutReader::describeRemarks(path, remarks) + ".";
+    const bool setAside = isCurrent && remarks.notKept;
+    Platform::log(
+        sentence + (setAside ? setUsersLayoutAside(path.GetUTF8(), remarks.newer ? "newer" : "refused") : ""));
+}
+
+std::string LayoutManager::setUsersLayoutAside(const std::string& path, std::string_view why)
+{
+    if (path != TVXStringUTF8(getUserFolderPath() + getDefaultFileName()).GetUTF8()
+        || !_AppServices()->fileExists(path))
+        return {};
+    const auto aside = Platform::setAside(path, why);
+    mKeepUsersLayout = !aside;
+    mUsersLayoutText.reset();
+    return aside ? " It is kept as \"" + *aside + "\"." : " It cannot be renamed, and is not saved over.";
 }
 
 void LayoutManager::updateUserLayout(const std::optional<Utility::VersionData>& version)

@@ -7,6 +7,7 @@
 
 #include "DataBinding/Client/ReflectBinding.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutReader.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
 #include "Vantaframe/Source/Layout/WorkspaceObserver.h"
 
@@ -165,6 +166,14 @@ private:
     void load(const std::wstring& fileName);
     /// False when nothing of the file could be read, so that the stock layout is to be read in its place.
     bool readUsersLayout(const TVXStringUTF8& path, const std::wstring& fileName);
+    void tellRemarks(const TVXStringUTF8& path, const LayoutReader::Remarks& remarks, bool isCurrent);
+
+public:
+    /// Renames the user's layout, when `path` is that, so that the next save does not replace what this version could
+    /// not take of it. Answers what to add to the line that tells why: where it is kept.
+    std::string setUsersLayoutAside(const std::string& path, std::string_view why);
+
+private:
     void updateUserLayout(const std::optional<Utility::VersionData>& version);
     void loadCustomPaletteHosts();
     void loadVisibleElements();

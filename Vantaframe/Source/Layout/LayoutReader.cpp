@@ -17,6 +17,9 @@
 #include "Vantakit/Public/XMLUtility.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -68,9 +71,54 @@ std::optional<Utility::Rect> parsePixelBounds(const std::string& text)
     return Utility::Rect(*number("x"), *number("y"), *number("width"), *number("height"));
 }
 
-bool isTrue(const AttributeMap& attributes, const char* name)
+/// What a length in whole pixels can hold. Within it, what the screens cannot show is brought down to them.
+constexpr double kLongestLength = std::numeric_limits<int>::max();
+
+/// Whether each number of a length ("value:200;minimum:100;", "50%w", "160") or of bounds is finite and within what
+/// a length can hold. A length bound to a source is the source's business.
+bool isShowableLength(const std::string& text)
 {
-    return valueOf(attributes, name) == "true";
+    if (DataBinding::hasDataSourceTag(text))
+        return true;
+    const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
+    const bool named = text.find(':') != std::string::npos;
+    for (std::size_t i = named ? 1 : 0; i < pieces.size(); i += named ? 2 : 1) {
+        const std::string& piece = pieces[i];
+        double number = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+        const bool isUnit = std::all_of(end, piece.data() + piece.size(),
+            [](char character) { return std::isalpha(static_cast<unsigned char>(character)) || character == '%'; });
+        const bool isUnset = number == static_cast<double>(Utility::kNotSet);
+        if (error != std::errc() || !std::isfinite(number) || (std::abs(number) > kLongestLength && !isUnset)
+            || !isUnit)
+            return false;
+    }
+    return true;
+}
+
+/// What "visible" may say: a keyword, a word holding one, or a source.
+bool isVisibility(const std::string& text)
+{
+    return text.empty() || text == "true" || text.find("false") != std::string::npos
+        || text.find("hidden") != std::string::npos || DataBinding::hasDataSourceTag(text);
+}
+
+bool isDockSide(const std::string& side)
+{
+    constexpr std::array<std::string_view, 6> kSides{"top", "bottom", "left", "right", "fill", "none"};
+    return std::ranges::find(kSides, side) != kSides.end();
+}
+
+std::string inQuotes(const std::string& text)
+{
+    constexpr std::size_t kLongest = 60;
+    return "\"" + (text.size() <= kLongest ? text : w_to_utf8(utf8_to_w(text.substr(0, kLongest))) + "...") + "\"";
+}
+
+std::string describe(const char* element, const AttributeMap& attributes)
+{
+    const std::string& tag = valueOf(attributes, "tag");
+    return tag.empty() ? std::string("a ") + element : std::string("the ") + element + " " + inQuotes(tag);
 }
 
 } // namespace
@@ -78,11 +126,58 @@ bool isTrue(const AttributeMap& attributes, const char* name)
 LayoutReader::LayoutReader(LayoutTree& tree)
     : mTree(tree)
 {
+    for (const PaletteLayout* palette : tree.palettesAndDocks()) {
+        for (const TabGroupLayout* group : palette->getTabGroups()) {
+            for (const PanelLayout* panel : group->getPanels())
+                mPanelTags.insert(panel->getTag());
+        }
+    }
 }
 
-std::optional<Utility::VersionData> LayoutReader::read(const TVXStringUTF8& path, LayoutTree& tree, std::string* fault)
+void LayoutReader::remark(std::string part, bool kept)
+{
+    // A file may hold the same fault thousands of times.
+    constexpr std::size_t kMostRemarks = 5;
+    if (mRemarks.parts.size() < kMostRemarks)
+        mRemarks.parts.push_back(std::move(part));
+    else if (mRemarks.parts.size() == kMostRemarks)
+        mRemarks.parts.emplace_back("and more");
+    mRemarks.notKept = mRemarks.notKept || !kept;
+}
+
+void LayoutReader::refuseLengths(
+    AttributeMap& attributes, const std::string& what, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const auto length = attributes.find(name);
+        const bool isBounds = std::string_view(name) == "bounds";
+        if (length == attributes.end() || length->second.empty()
+            || (isShowableLength(length->second) && (!isBounds || parseBounds(length->second))))
+            continue;
+        remark("\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(length->second));
+        attributes.erase(length);
+    }
+}
+
+bool LayoutReader::isTrue(const AttributeMap& attributes, const char* name, const std::string& what)
+{
+    const std::string& text = valueOf(attributes, name);
+    if (!text.empty() && text != "true" && text != "false")
+        remark("\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(text) + ", which is taken as false");
+    return text == "true";
+}
+
+void LayoutReader::checkVisibility(const AttributeMap& attributes, const std::string& what)
+{
+    if (const std::string& text = valueOf(attributes, "visible"); !isVisibility(text))
+        remark("\"visible\" of " + what + " cannot be " + inQuotes(text) + ", which is taken as true");
+}
+
+std::optional<Utility::VersionData> LayoutReader::read(
+    const TVXStringUTF8& path, LayoutTree& tree, std::string* fault, Remarks* remarks)
 {
     LayoutReader reader(tree);
+    reader.mPath = path.GetUTF8();
     const bool whole =
         Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader, fault);
     reader.finalizeTabGroup();
@@ -96,7 +191,20 @@ std::optional<Utility::VersionData> LayoutReader::read(const TVXStringUTF8& path
         *fault = "it holds no <" + std::string(kRootElement) + "> element";
     else if (fault && whole)
         *fault = tooMany;
+
+    if (remarks)
+        *remarks = std::move(reader.mRemarks);
+    else if (!reader.mRemarks.parts.empty())
+        Platform::log(describeRemarks(path, reader.mRemarks) + ".");
     return reader.mLayoutVersion;
+}
+
+std::string LayoutReader::describeRemarks(const TVXStringUTF8& path, const Remarks& remarks)
+{
+    std::string parts;
+    for (const std::string& part : remarks.parts)
+        parts += (parts.empty() ? "" : "; ") + part;
+    return "The layout \"" + std::string(path.GetUTF8()) + "\" is not taken as it stands: " + parts;
 }
 
 std::wstring LayoutReader::layoutNameLookup(const TVXStringUTF8& path)
@@ -153,7 +261,11 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
     } else if (mInUIRoot) {
         const auto element = kElements.find(name);
         const bool isNode = element != kElements.end() && name != "layout" && name != "container";
-        if (element != kElements.end() && !(isNode && ++mElements > kMostElements))
+        if (element == kElements.end())
+            remark("<" + std::string(name) + "> is an element that this version does not know");
+        else if (mSkipping > 0)
+            mSkipping += name == "dock" ? 1 : 0;
+        else if (!(isNode && ++mElements > kMostElements))
             (this->*element->second)(attributes);
     } else if (name == kRootElement) {
         mInUIRoot = mFoundRoot = true;
@@ -163,7 +275,11 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
 
 void LayoutReader::endElement(std::string_view name)
 {
-    if (name == kRootElement)
+    if (mSkipping > 0 && name == "dock")
+        --mSkipping;
+    else if (mSkipping > 0)
+        return;
+    else if (name == kRootElement)
         mInUIRoot = false;
     else if (name == "palette")
         mpCurrentPalette = nullptr;
@@ -171,14 +287,25 @@ void LayoutReader::endElement(std::string_view name)
         mpCurrentDock = nullptr;
     else if (name == "tab-group")
         finalizeTabGroup();
+    else if (name == "panel" || name == "custom-panel")
+        mpCurrentPanel = nullptr;
 }
 
 void LayoutReader::parseLayout(const AttributeMap& attributes)
 {
-    if (const std::string& version = valueOf(attributes, "version"); !version.empty())
+    if (const std::string& version = valueOf(attributes, "version"); !version.empty()) {
         mLayoutVersion.emplace(version);
+        const Utility::VersionData ours(Utility::VersionData::getVersionString());
+        if (mLayoutVersion->isAtLeast(ours) && !ours.isAtLeast(*mLayoutVersion)) {
+            remark("it was written by version " + version + ", which is newer than this one");
+            mRemarks.newer = true;
+        }
+    }
 
-    const auto iconSize = parse<int>(valueOf(attributes, "custom-pal-icon-size"));
+    const std::string& iconText = valueOf(attributes, "custom-pal-icon-size");
+    const auto iconSize = parse<int>(iconText);
+    if (!iconText.empty() && !iconSize)
+        remark("\"custom-pal-icon-size\" cannot be " + inQuotes(iconText));
     if (auto* source = customPaletteIconSize(); source && iconSize)
         *source = *iconSize;
 }
@@ -193,11 +320,15 @@ PaletteLayout* LayoutReader::openPaletteOrDock() const
     return mpCurrentPalette ? mpCurrentPalette : mpCurrentDock;
 }
 
-void LayoutReader::parsePalette(const AttributeMap& attributes)
+void LayoutReader::parsePalette(const AttributeMap& element)
 {
+    AttributeMap attributes = element;
+    const std::string what = describe("palette", attributes);
+    refuseLengths(attributes, what, {"bounds", "width", "height"});
+    checkVisibility(attributes, what);
     openPalette();
     mpCurrentPalette->initializeFrom(attributes);
-    mpCurrentPalette->setCompulsory(isTrue(attributes, "compulsory"));
+    mpCurrentPalette->setCompulsory(isTrue(attributes, "compulsory", what));
 
     AttributeMap& kept = mpCurrentPalette->getAttributes();
     kept["caption"] = valueOf(attributes, "tag");
@@ -211,18 +342,29 @@ void LayoutReader::parsePalette(const AttributeMap& attributes)
 
 void LayoutReader::parseDock(const AttributeMap& attributes)
 {
+    // A dock at no side of the screen would be put at one that nobody asked for, over what is there.
+    if (const std::string& side = valueOf(attributes, "dock-position"); !side.empty() && !isDockSide(side)) {
+        remark(
+            "\"dock-position\" of a dock cannot be " + inQuotes(side) + ", so the dock and all it holds are not shown");
+        mSkipping = 1;
+        return;
+    }
+    checkVisibility(attributes, "a dock");
     mpCurrentDock = mTree.mDocks.emplace_back(mTree.make<DockLayout>());
     mpCurrentDock->initializeFrom(attributes);
     mpCurrentDock->getAttributes()["flow"] = "auto";
     mpCurrentDock->getAttributes()["auto-size"] = "true";
 }
 
-void LayoutReader::parseTabGroup(const AttributeMap& attributes)
+void LayoutReader::parseTabGroup(const AttributeMap& element)
 {
+    AttributeMap attributes = element;
+    refuseLengths(attributes, "a tab group", {"width", "height"});
+    checkVisibility(attributes, "a tab group");
     TabGroupLayout* group = mpCurrentTabGroup = mTree.make<TabGroupLayout>();
     group->setAttributes(attributes);
     group->setVisibility(visibilityIn(attributes));
-    group->setCollapsed(isTrue(attributes, "collapsed"));
+    group->setCollapsed(isTrue(attributes, "collapsed", "a tab group"));
 
     PaletteLayout* owner = openPaletteOrDock();
     if (!owner)
@@ -242,34 +384,50 @@ void LayoutReader::finalizeTabGroup()
 
 void LayoutReader::addToTabGroup(PanelLayout& panel, const AttributeMap& attributes)
 {
-    panel.setActive(isTrue(attributes, "active"));
+    panel.setActive(isTrue(attributes, "active", describe("panel", attributes)));
     mpCurrentTabGroup->addTab(&panel);
     if (panel.isVisible())
         mpCurrentTabGroup->setTabVisible(&panel);
 }
 
-void LayoutReader::parsePanel(const AttributeMap& attributes)
+void LayoutReader::parsePanel(const AttributeMap& element)
 {
     if (!mpCurrentTabGroup)
         return;
+    AttributeMap attributes = element;
+    const std::string what = describe("panel", attributes);
+    // A panel is one object, which one tab shows.
+    if (const std::string& tag = valueOf(attributes, "tag"); !tag.empty() && !mPanelTags.insert(tag).second) {
+        remark(what + " is listed more than once, and only the first is shown");
+        return;
+    }
+    refuseLengths(attributes, what, {"width", "height"});
+    checkVisibility(attributes, what);
 
     auto* panel = mTree.make<PanelLayout>();
     panel->initializeFrom(attributes);
     panel->setTag(valueOf(attributes, "tag"));
     panel->setPath(valueOf(attributes, "path"));
     addToTabGroup(*panel, attributes);
+    mpCurrentPanel = panel;
 }
 
 void LayoutReader::parseCustomPalettePanel(const AttributeMap& attributes)
 {
     const auto id = parse<int>(valueOf(attributes, "id"));
+    if (mpCurrentTabGroup && !id)
+        remark("a custom panel cannot have the id " + inQuotes(valueOf(attributes, "id")) + ", so it is not shown");
     if (!mpCurrentTabGroup || !id)
         return;
 
+    AttributeMap checked = attributes;
+    refuseLengths(checked, "the custom panel " + std::to_string(*id), {"width", "height"});
+    checkVisibility(checked, "the custom panel " + std::to_string(*id));
     auto* panel = mTree.mCustomPalettes[*id] = mTree.make<CustomPalettePanelLayout>(*id);
-    panel->initializeFrom(attributes);
+    panel->initializeFrom(checked);
     panel->setCaption(valueOf(attributes, "caption"));
     addToTabGroup(*panel, attributes);
+    mpCurrentPanel = panel;
 }
 
 BarLayout* LayoutReader::findFloatingBar(const std::string& path) const
@@ -297,8 +455,11 @@ void LayoutReader::parseBar(const AttributeMap& attributes)
 
     if (!openPaletteOrDock())
         openPalette();
+    AttributeMap checked = attributes;
+    refuseLengths(checked, describe("bar", attributes), {"width", "height"});
+    checkVisibility(checked, describe("bar", attributes));
     auto* bar = mTree.make<BarLayout>();
-    bar->initializeFrom(attributes);
+    bar->initializeFrom(checked);
     bar->setPath(valueOf(attributes, "path"));
     bar->setTag(valueOf(attributes, "tag"));
     bar->setDefaultPaletteAttributes(openPaletteOrDock());
@@ -308,26 +469,36 @@ void LayoutReader::parseBar(const AttributeMap& attributes)
 
 void LayoutReader::parseContainer(const AttributeMap& attributes)
 {
-    const std::string& sizeText = valueOf(attributes, "size");
-    const std::string& sizeName = valueOf(attributes, "size-data-source");
-    if (const auto size = parse<Utility::Size>(sizeText); size && holdsNumber(sizeText) && !sizeName.empty()) {
-        DataBinding::IDataSource* source = _AppServices()->getDataSource(sizeName, true);
-        if (!source)
-            source = _AppServices()->createSizeDataSource(sizeName, *size, true);
-        if (auto* sizeSource = DataBinding::typedSource<Utility::Size>(source))
-            *sizeSource = *size;
+    if (!mpCurrentPanel) {
+        remark("a <container> stands outside every panel");
+        return;
     }
-
-    const std::string& visibleName = valueOf(attributes, "visibility-data-source");
-    if (const auto collapsed = parse<bool>(valueOf(attributes, "collapse")); collapsed && !visibleName.empty()) {
-        if (auto* visible = optionalSource<bool>(visibleName))
-            *visible = !*collapsed;
+    const std::string& collapse = valueOf(attributes, "collapse");
+    const std::string& size = valueOf(attributes, "size");
+    if (!collapse.empty() && collapse != "true" && collapse != "false") {
+        remark("\"collapse\" of a container cannot be " + inQuotes(collapse));
+    } else if (!size.empty() && (!isShowableLength(size) || !parse<Utility::Size>(size) || !holdsNumber(size))) {
+        remark("\"size\" of a container cannot be " + inQuotes(size));
+    } else {
+        mpCurrentPanel->addContainerState(attributes, mPath);
     }
 }
 
 void LayoutReader::loadExternal(const AttributeMap& element)
 {
+    // One that is not there now may be there at the next start, when a plug-in is back.
+    TVXStringUTF8 file;
+    _AppServices()->findResourceFile("Framework/" + valueOf(element, "path"), file, false);
+    if (file.IsEmpty()) {
+        remark(
+            "the file " + inQuotes(valueOf(element, "path")) + " of a <load> does not exist; the element is kept", true);
+        mTree.mFilteredExternals.insert(element);
+        return;
+    }
+
     AttributeMap attributes = element;
+    refuseLengths(attributes, describe("load", attributes), {"bounds"});
+    checkVisibility(attributes, describe("load", attributes));
     const auto bounds = parsePixelBounds(valueOf(attributes, "bounds"));
     if (!bounds)
         attributes.erase("bounds");
@@ -337,8 +508,7 @@ void LayoutReader::loadExternal(const AttributeMap& element)
     if (const std::string& text = valueOf(attributes, "visible"); !text.empty() && !DataBinding::hasDataSourceTag(text))
         forObject["visible"] = booleanText(visibilityIn(attributes) == ObjectVisibility::Visible);
 
-    IFrameworkObject* object =
-        ItemFactory::instance()->load(frameworkFile(valueOf(attributes, "path")), nullptr, forObject);
+    IFrameworkObject* object = ItemFactory::instance()->load(file, nullptr, forObject);
     if (!object)
         return;
 

@@ -9,6 +9,9 @@
 #include "Vantakit/Public/VersionData.h"
 
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Tavon::Ardenix {
 class TVXStringUTF8;
@@ -25,11 +28,23 @@ class TabGroupLayout;
 
 class LayoutReader {
 public:
+    /// What a file holds that the reader did not take as it stands, in a few words each.
+    struct Remarks {
+        std::vector<std::string> parts;
+        /// Whether a save would leave some of them out: refused values, unknown elements, a file of a newer version.
+        bool notKept = false;
+        bool newer = false;
+    };
+
     /// Answers the version that wrote the file, if it says. Of a file that breaks off, what came before stays. A caller
     /// that gives `fault` is told there, instead of in the log, why the file could not be read to its end or held no
-    /// layout at all; it stays empty for a file that was read whole.
+    /// layout at all; it stays empty for a file that was read whole. Values that cannot be shown, elements that it
+    /// does not know and the like go into `remarks`, or, without it, into one line of the log.
     static std::optional<Utility::VersionData> read(
-        const TVXStringUTF8& path, LayoutTree& tree, std::string* fault = nullptr);
+        const TVXStringUTF8& path, LayoutTree& tree, std::string* fault = nullptr, Remarks* remarks = nullptr);
+
+    /// "The layout "<path>" is not taken as it stands: " and the parts, to be ended as the caller sees fit.
+    static std::string describeRemarks(const TVXStringUTF8& path, const Remarks& remarks);
 
     /// The display name in the file, which is looked for in its first 64 KB only; empty when it has none.
     static std::wstring layoutNameLookup(const TVXStringUTF8& path);
@@ -58,14 +73,27 @@ private:
     void finalizeTabGroup();
     BarLayout* findFloatingBar(const std::string& path) const;
 
+    void remark(std::string part, bool kept = false);
+    /// Takes out of `attributes` the lengths that no screen can show, with a remark for each.
+    void refuseLengths(AttributeMap& attributes, const std::string& what, std::initializer_list<const char*> names);
+    /// With a remark, false for a text that is neither "true" nor "false".
+    bool isTrue(const AttributeMap& attributes, const char* name, const std::string& what);
+    void checkVisibility(const AttributeMap& attributes, const std::string& what);
+
     LayoutTree& mTree;
+    std::string mPath;
     std::optional<Utility::VersionData> mLayoutVersion;
     bool mInUIRoot = false;
     bool mFoundRoot = false;
     int mElements = 0;
+    /// Open elements whose contents are skipped with them.
+    int mSkipping = 0;
+    Remarks mRemarks;
+    std::set<std::string> mPanelTags;
     PaletteLayout* mpCurrentPalette = nullptr;
     DockLayout* mpCurrentDock = nullptr;
     TabGroupLayout* mpCurrentTabGroup = nullptr;
+    PanelLayout* mpCurrentPanel = nullptr;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -92,6 +92,8 @@ void createPanelXML(Node& group, const PanelLayout& node, bool hideAll)
     Panel* panel = node.getPanel();
     if (!panel) {
         copyUnlessEmpty(element, node, {"width", "height"});
+        for (const AttributeMap& state : node.getContainerStates())
+            element.mChildren.create("container")->mAttributes.insert(state.begin(), state.end());
         return;
     }
     setSize(element, panel->Width(), panel->Height());
@@ -159,8 +161,10 @@ void createPaletteXML(Node& layout, const PaletteLayout& node)
         element.mAttributes.set("compulsory", "true");
     if (node.isPaletteEnhanced())
         setEnhancedAttributes(element, node);
+    // The tag is the palette's caption, which the user would lose with it.
     copyUnlessEmpty(element, node,
-        {"layout-background-color", "supports-dragdrop", "supports-docking", "palette-padding", "dynamic-content"});
+        {"tag", "layout-background-color", "supports-dragdrop", "supports-docking", "palette-padding",
+            "dynamic-content"});
 
     const Palette* palette = node.getPalette();
     if (palette) {

@@ -1,11 +1,16 @@
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/XmlFiles.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -55,6 +60,54 @@ void PanelLayout::constructPanel(TabGroupLayout* group)
     mpTabGroup = group;
     mpPanel->setLayoutObject(this);
     mpPanel->hide();
+    applyContainerStates();
+}
+
+// A state names sources, which must be those of a container of this panel: else a layout file could set any source.
+void PanelLayout::applyContainerStates()
+{
+    std::vector<AttributeMap> states = std::exchange(mContainerStates, {});
+    std::vector<std::string> foreign;
+    for (IFrameworkObject* child : mpPanel->getChildren()) {
+        auto* container = dynamic_cast<Container*>(child);
+        if (!container || !container->getCollapseSource())
+            continue;
+        const auto* visibility =
+            dynamic_cast<const DataBinding::INamedDataSource*>(container->getVisibilityAttribute().getDataSource());
+        const std::string visibilityName = visibility ? visibility->getName() : std::string();
+        const std::string& sizeName = container->getCollapseSourceName();
+        const auto state = std::ranges::find_if(states, [&](const AttributeMap& entry) {
+            const std::string& named = valueOf(entry, "visibility-data-source");
+            return named.empty() ? valueOf(entry, "size-data-source") == sizeName : named == visibilityName;
+        });
+        if (state == states.end())
+            continue;
+
+        if (const std::string& name = valueOf(*state, "size-data-source"); name == sizeName) {
+            if (auto* size = optionalSource<Utility::Size>(name); size && !valueOf(*state, "size").empty())
+                *size = *parse<Utility::Size>(valueOf(*state, "size"));
+        } else if (!name.empty()) {
+            foreign.push_back(name);
+        }
+        if (const std::string& name = valueOf(*state, "visibility-data-source");
+            !name.empty() && name == visibilityName) {
+            if (auto* visible = optionalSource<bool>(name); visible && !valueOf(*state, "collapse").empty())
+                *visible = valueOf(*state, "collapse") != "true";
+        }
+        states.erase(state);
+    }
+
+    for (const AttributeMap& state : states) {
+        const std::string& name = valueOf(state, "visibility-data-source");
+        foreign.push_back(name.empty() ? valueOf(state, "size-data-source") : name);
+    }
+    std::string names;
+    for (const std::string& name : foreign)
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    if (!names.empty())
+        Platform::log("The layout \"" + mStatesLayout + "\" remembers containers of the panel \"" + mPath
+            + "\" by the sources " + names + ", which belong to no container of it; they are left alone."
+            + LayoutManager::instance()->setUsersLayoutAside(mStatesLayout, "refused"));
 }
 
 Panel* PanelLayout::createObject(IFrameworkObject* parent)

@@ -3,6 +3,8 @@
 
 #include "Vantaframe/Source/Layout/LayoutObject.h"
 
+#include <vector>
+
 namespace Tavon::Ardenix::Framework {
 
 class Panel;
@@ -28,6 +30,16 @@ public:
     bool isActive() const { return mActive; }
     void setActive(bool active) { mActive = active; }
 
+    /// The remembered states of the panel's collapsible containers, as the layout file has them. They are applied
+    /// when the panel is built, to the sources of its own containers only, and kept for the file until then.
+    const std::vector<AttributeMap>& getContainerStates() const { return mContainerStates; }
+    /// `layout` is the file that the state comes from.
+    void addContainerState(AttributeMap state, const std::string& layout)
+    {
+        mContainerStates.push_back(std::move(state));
+        mStatesLayout = layout;
+    }
+
     /// Loads the panel into the group's control, building that first. A file that does not load leaves no panel.
     void constructPanel(TabGroupLayout* group);
     /// Called by a panel that is being deleted or linked to another node.
@@ -46,11 +58,14 @@ protected:
 private:
     /// An open panel is on the screen only while its tab is the selected one of an expanded group.
     bool isCovered() const;
+    void applyContainerStates();
 
     Panel* mpPanel = nullptr;
     std::string mPath;
     TabGroupLayout* mpTabGroup = nullptr;
     bool mActive = false;
+    std::vector<AttributeMap> mContainerStates;
+    std::string mStatesLayout;
 };
 
 } // namespace Tavon::Ardenix::Framework
