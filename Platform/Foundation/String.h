@@ -69,6 +69,8 @@ public:
 
     /// Orders by unit after normalisation, so that canonically equivalent texts are equal.
     std::weak_ordering compare(const String& other, Case sensitivity = Case::Sensitive) const;
+    /// What compare() orders by, unit by unit: to sort many texts, each is made once.
+    String comparisonKey(Case sensitivity) const;
 
     String& operator+=(const String& other);
     friend String operator+(String left, const String& right) { return left += right; }

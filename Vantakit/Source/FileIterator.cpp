@@ -3,6 +3,8 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace Tavon::Ardenix::Utility {
 
@@ -26,7 +28,17 @@ std::vector<TVXStringUTF8> FileIterator::List(const TVXStringUTF8& folder)
         if (const TVXStringUTF8 path(entry->path().native()); !path.IsEmpty())
             entries.push_back(path);
     }
-    std::ranges::sort(entries, &TVXStringUTF8::IsLessThanCaseInsensitive);
+    // In the order of IsLessThanCaseInsensitive, whose key is made once for each entry: a folder may hold thousands.
+    std::vector<std::pair<std::u16string, TVXStringUTF8>> keyed;
+    keyed.reserve(entries.size());
+    for (TVXStringUTF8& entry : entries) {
+        std::u16string key = entry.GetPlatformString().comparisonKey(Platform::String::Case::Insensitive).units();
+        keyed.emplace_back(std::move(key), std::move(entry));
+    }
+    std::ranges::sort(keyed, {}, &std::pair<std::u16string, TVXStringUTF8>::first);
+    entries.clear();
+    for (auto& [key, entry] : keyed)
+        entries.push_back(std::move(entry));
     return entries;
 }
 

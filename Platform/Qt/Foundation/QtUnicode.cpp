@@ -23,7 +23,7 @@ std::string languageCodeOf(const QLocale& locale)
     return QLocale::languageToCode(locale.language()).toStdString();
 }
 
-QString comparisonKey(const String& text, String::Case sensitivity)
+QString keyOf(const String& text, String::Case sensitivity)
 {
     const QString decomposed = toQt(text).normalized(QString::NormalizationForm_D);
     return sensitivity == String::Case::Sensitive ? decomposed : decomposed.toCaseFolded();
@@ -56,7 +56,12 @@ std::weak_ordering String::compare(const String& other, Case sensitivity) const
 {
     if (mUnits == other.mUnits)
         return std::weak_ordering::equivalent;
-    return comparisonKey(*this, sensitivity).compare(comparisonKey(other, sensitivity)) <=> 0;
+    return keyOf(*this, sensitivity).compare(keyOf(other, sensitivity)) <=> 0;
+}
+
+String String::comparisonKey(Case sensitivity) const
+{
+    return fromQt(keyOf(*this, sensitivity));
 }
 
 } // namespace Tavon::Ardenix::Platform

@@ -11,6 +11,7 @@
 #include "Vantaframe/Source/Layout/LayoutTree.h"
 #include "Vantaframe/Source/Layout/WorkspaceObserver.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Tavon::Ardenix {
@@ -155,6 +156,14 @@ private:
     /// By base name.
     using NamedLayouts = std::map<std::wstring, NamedLayout>;
 
+    /// The display name that a file held when it was last read, and the file's size and time then.
+    struct KnownName {
+        std::uintmax_t size = 0;
+        long seconds = 0;
+        long nanoseconds = 0;
+        std::optional<std::wstring> name;
+    };
+
     struct PanelChangeCallback {
         std::string tag;
         PanelChangeFunction function;
@@ -183,6 +192,7 @@ private:
     /// The text of the layout file that the tree makes now.
     std::string layoutText(const std::wstring& displayName);
     void rebuildLayoutList();
+    std::wstring displayNameIn(const TVXStringUTF8& path);
     void rebuildUserInterface();
     NamedLayouts::const_iterator findUserLayout(const std::wstring& name) const;
 
@@ -203,6 +213,7 @@ private:
     bool mTallBrushSelector = false;
 
     NamedLayouts mUserLayouts;
+    std::map<std::string, KnownName> mLayoutNames;
     NamedLayouts mStockLayouts;
     // What a switch of layouts asks of load(), which it reaches through the item factory. Empty names are the defaults.
     std::wstring mLayoutFileName;

@@ -163,7 +163,8 @@ bool LayoutReader::isTrue(const AttributeMap& attributes, const char* name, cons
 {
     const std::string& text = valueOf(attributes, name);
     if (!text.empty() && text != "true" && text != "false")
-        remark("\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(text) + ", which is taken as false");
+        remark(
+            "\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(text) + ", which is taken as false");
     return text == "true";
 }
 
@@ -209,26 +210,27 @@ std::string LayoutReader::describeRemarks(const TVXStringUTF8& path, const Remar
 
 std::wstring LayoutReader::layoutNameLookup(const TVXStringUTF8& path)
 {
-    // Only the start of the file is read, where the writer puts the name: a folder may hold thousands of layouts.
-    constexpr std::size_t kNamedWithin = 64 << 10;
+    // Only the start of the file is read, where the writer puts the name, and only up to the name: a folder may hold
+    // thousands of layouts.
+    constexpr std::size_t kNamedWithin = 16 << 10;
     const Platform::FileContents start = Platform::readFileStart(path.GetUTF8(), kNamedWithin);
     if (!start)
         return {};
 
-    struct Lookup {
+    struct Found {
         std::wstring name;
-        bool found = false;
-    } lookup;
-    const auto takeName = [](void* result, const char* element, const char** attributes) {
-        auto& lookup = *static_cast<Lookup*>(result);
-        if (!lookup.found && std::string_view(element) == "layout") {
-            lookup.name = utf8_to_w(valueOf(toAttributeMap(attributes), "name"));
-            lookup.found = true;
-        }
     };
-    // What is cut off makes the text end too early, which is no fault here.
-    Utility::XML::parseXML(nullptr, start.bytes, takeName, nullptr, nullptr, &lookup);
-    return lookup.name;
+    const auto takeName = [](void*, const char* element, const char** attributes) {
+        if (std::string_view(element) == "layout")
+            throw Found{utf8_to_w(valueOf(toAttributeMap(attributes), "name"))};
+    };
+    try {
+        // What is cut off makes the text end too early, which is no fault here.
+        Utility::XML::parseXML(nullptr, start.bytes, takeName, nullptr, nullptr, nullptr);
+    } catch (const Found& found) {
+        return found.name;
+    }
+    return {};
 }
 
 void LayoutReader::startElementHandler(void* userData, const char* name, const char** attributes)
@@ -490,8 +492,8 @@ void LayoutReader::loadExternal(const AttributeMap& element)
     TVXStringUTF8 file;
     _AppServices()->findResourceFile("Framework/" + valueOf(element, "path"), file, false);
     if (file.IsEmpty()) {
-        remark(
-            "the file " + inQuotes(valueOf(element, "path")) + " of a <load> does not exist; the element is kept", true);
+        remark("the file " + inQuotes(valueOf(element, "path")) + " of a <load> does not exist; the element is kept",
+            true);
         mTree.mFilteredExternals.insert(element);
         return;
     }

@@ -10,6 +10,8 @@
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/XmlDocument.h"
 
+#include <sys/stat.h>
+
 namespace Tavon::Ardenix::Framework {
 
 using namespace LayoutSupport;
@@ -76,9 +78,24 @@ void LayoutManager::rebuildLayoutList()
         if (isSameName(fileName, getDefaultFileName()))
             continue;
         const std::wstring baseName = baseNameOf(fileName);
-        const std::wstring displayName = LayoutReader::layoutNameLookup(path);
+        const std::wstring displayName = displayNameIn(path);
         mUserLayouts[baseName] = {displayName.empty() ? baseName : displayName, fileName};
     }
+}
+
+// Every save lists the folder again, which may hold thousands of layouts: a name is read again only from a file that
+// has changed since.
+std::wstring LayoutManager::displayNameIn(const TVXStringUTF8& path)
+{
+    struct stat status {};
+    if (::stat(path.GetUTF8(), &status) != 0)
+        return LayoutReader::layoutNameLookup(path);
+
+    const KnownName now{static_cast<std::uintmax_t>(status.st_size), status.st_mtim.tv_sec, status.st_mtim.tv_nsec, {}};
+    auto& known = mLayoutNames[path.GetUTF8()];
+    if (!known.name || known.size != now.size || known.seconds != now.seconds || known.nanoseconds != now.nanoseconds)
+        known = {now.size, now.seconds, now.nanoseconds, LayoutReader::layoutNameLookup(path)};
+    return *known.name;
 }
 
 ILayoutManager::LayoutList LayoutManager::getLayoutList()
