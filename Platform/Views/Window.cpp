@@ -23,6 +23,8 @@ constexpr std::size_t kMaxDirtyRects = 16;
 /// Views that keep asking each other for layout get the rest in the next turn.
 constexpr int kMaxLayoutPasses = 4;
 
+std::uint64_t sDisplayPasses = 0;
+
 WindowList& windowList()
 {
     return Application::shared().state().windows;
@@ -364,7 +366,9 @@ void Window::setNeedsDisplayInRect(const Rect& rect)
         return;
 
     Rect dirty = rect.integral();
-    if (std::ranges::any_of(mDirtyRects, [&](const Rect& known) { return known.contains(dirty); }))
+    const auto covers = [&](const Rect& known) { return known.contains(dirty); };
+    // A view that marks itself while it is painted is being drawn as it now is; asking again would paint it for ever.
+    if (std::ranges::any_of(mDirtyRects, covers) || std::ranges::any_of(mPaintedRects, covers))
         return;
     if (mDirtyRects.size() == kMaxDirtyRects) {
         for (const Rect& known : std::exchange(mDirtyRects, {}))
@@ -402,8 +406,15 @@ void Window::displayIfNeeded()
 
     const auto self = retain(this);
     const std::vector<Rect> dirtyRects = prepareForDisplay();
-    if (mVisible && !dirtyRects.empty())
+    if (mVisible && !dirtyRects.empty()) {
+        ++sDisplayPasses;
         mNative->repaint(dirtyRects);
+    }
+}
+
+std::uint64_t Window::displayPasses()
+{
+    return sDisplayPasses;
 }
 
 // What the hooks make dirty is drawn in this turn too, rather than in an endless series of further ones.
@@ -420,6 +431,7 @@ void Window::draw(std::span<const Rect> dirtyRects)
 {
     const auto self = retain(this);
     const ScopedValue drawing(mDrawing, true);
+    const ScopedValue painted(mPaintedRects, dirtyRects);
     for (const Rect& rect : dirtyRects)
         rectFill(rect, mBackgroundColor);
     if (mContentView && !mContentView->isHidden())

@@ -9,6 +9,7 @@
 #include "Platform/Views/View.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Tavon::Ardenix::Platform {
@@ -189,6 +190,10 @@ public:
     void layoutIfNeeded();
     void display();
     void displayIfNeeded();
+    /// Whether a display is due: something was marked dirty, or needs laying out, since the window was last drawn.
+    bool needsDisplay() const { return mVisible && (!mDirtyRects.empty() || mNeedsLayout); }
+    /// How many times any window has been painted in this process: a run loop that has settled paints no more.
+    static std::uint64_t displayPasses();
     /// Draws the background and the views that touch the rectangles into the current context.
     void draw(std::span<const Rect> dirtyRects);
 
@@ -243,6 +248,8 @@ private:
     Responder* mIncomingFirstResponder = nullptr;
     std::function<bool()> mDefaultAction;
     std::vector<Rect> mDirtyRects;
+    /// Those that draw() is painting.
+    std::span<const Rect> mPaintedRects;
 
     bool mVisible = false;
     bool mClosed = false;

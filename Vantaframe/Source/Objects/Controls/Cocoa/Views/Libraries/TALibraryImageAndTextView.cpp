@@ -69,9 +69,15 @@ void TALibraryImageAndTextView::updateTextAttributes()
 {
     if (!mTextColor)
         return;
-    if (const Color& color = isSelected() ? mSelectedTextColor : mTextColor; color)
-        mAttributes.foregroundColor = color;
+    applyTextColor();
     setNeedsDisplay();
+}
+
+// Drawing takes the colour of the moment without asking to be drawn again.
+void TALibraryImageAndTextView::applyTextColor()
+{
+    if (const Color& color = isSelected() ? mSelectedTextColor : mTextColor; mTextColor && color)
+        mAttributes.foregroundColor = color;
 }
 
 bool TALibraryImageAndTextView::isListMode() const
@@ -112,7 +118,7 @@ void TALibraryImageAndTextView::drawListContent(const Rect& rect)
     imageRect.size.width = imageRect.height();
     image().drawInRect(imageRect, {}, CompositingOperation::Copy, 1.0);
 
-    updateTextAttributes();
+    applyTextColor();
     const double textHeight = sizeWithAttributes(mName, mAttributes).height;
     const double x = imageRect.maxX() + 2;
     drawInRect(
@@ -125,7 +131,7 @@ void TALibraryImageAndTextView::drawStrokeContent(const Rect& rect)
         Context::current().fillRect(rect.inset(2, 2), libraryViewItemsBackground, CompositingOperation::SourceOver);
     image().drawInRect({4, rect.height() - 42, 38, 38}, {}, CompositingOperation::Copy, 1.0);
     mPreviewImage.drawInRect({47, rect.height() - 34, 138, 30}, {}, CompositingOperation::Copy, 1.0);
-    updateTextAttributes();
+    applyTextColor();
     drawInRect(mName, {47, 4, 138, sizeWithAttributes(mName, mAttributes).height}, mAttributes);
 }
 

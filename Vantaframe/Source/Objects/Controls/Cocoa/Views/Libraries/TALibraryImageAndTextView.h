@@ -32,6 +32,7 @@ public:
     const Platform::TextAttributes& attributes() const { return mAttributes; }
     /// Gives the name the colour that goes with the selection.
     void updateTextAttributes();
+    void applyTextColor();
 
     void drawRect(const Platform::Rect& dirtyRect) override;
 
