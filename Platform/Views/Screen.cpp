@@ -1,5 +1,6 @@
 #include "Platform/Views/Screen.h"
 
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Window.h"
 
@@ -69,9 +70,16 @@ std::optional<Size> Screen::extent()
     return bounds.size;
 }
 
+// As when a monitor is plugged in or out, or the desktop is set up anew, whoever observes the screens is told.
 Handle Screen::replaceScreens(std::vector<Screen> screens)
 {
-    return Handle([previous = std::exchange(sReplacement, std::move(screens))] { sReplacement = previous; });
+    const auto post = [] { NotificationCenter::defaultCenter().post(kScreensDidChangeNotification); };
+    Handle restore([previous = std::exchange(sReplacement, std::move(screens)), post] {
+        sReplacement = previous;
+        post();
+    });
+    post();
+    return restore;
 }
 
 int Screen::index() const

@@ -108,7 +108,7 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
 
     EXPECT_TRUE(logged("Gone.xml"));
     EXPECT_TRUE(logged(R"(Default.xml" is not taken as it stands: "custom-pal-icon-size" cannot be "big"; )"));
-    EXPECT_TRUE(logged(R"(totally off screen: the palette of "Mixer.xml" is put in the middle)"));
+    EXPECT_TRUE(logged(R"(totally off screen: the palette of "Mixer.xml" is put back on the screen)"));
     EXPECT_LT(paletteOf("Mixer").getGlobalRect().x, 1920);
     EXPECT_EQ(outline(), "left([*Layers]) right([*Papers]) palette([Gone *Color]) palette([*Mixer])");
     EXPECT_TRUE(panelOf("Color").isVisible());
@@ -124,7 +124,7 @@ TEST_F(LayoutFileTest, APaletteOffTheScreenIsNamedInTheLog)
     writeUI("Framework/Wheel.xml", R"(<palette id="wheel" width="80" height="80"/>)");
     start(
         palette(-5000, -3000, bar("Tools")) + R"(<load path="Wheel.xml" bounds="x:9000;y:9000;width:80;height:80"/>)");
-    EXPECT_TRUE(logged(R"(totally off screen: the palette of "Tools.xml" is put in the middle of the screen.)"));
+    EXPECT_TRUE(logged(R"(totally off screen: the palette of "Tools.xml" is put back on the screen.)"));
     EXPECT_TRUE(logged(R"(totally off screen: the palette "wheel")"));
     EXPECT_TRUE(isOnScreen("Tools"));
 }

@@ -141,7 +141,8 @@ TEST_F(PaletteDockingTest, DocksLeaveEachOtherRoomAndFollowTheScreen)
 TEST_F(PaletteDockingTest, DocksTakeTheScreenAgainWhenTheHostsMainFrameIsResized)
 {
     const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
-    start(dock("right", group(panel("A"))) + palette(100, 50, group(panel("B"))));
+    // Low enough to lie on the smaller screens too.
+    start(dock("right", group(panel("A"))) + palette(100, 500, group(panel("B"))));
     const Rect floating = paletteOf("B").getObjectRect();
     for (const auto& [message, height] :
         {std::pair{Messages::kMainFrame_Resize, 800}, std::pair{Messages::kMainFrame_ResizeComplete, 700}}) {

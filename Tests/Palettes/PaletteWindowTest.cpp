@@ -348,7 +348,8 @@ TEST_F(PaletteWindowTest, EachHideOfAShownPaletteTellsItsRespondersOnce)
         1);
 }
 
-TEST_F(PaletteWindowTest, AFrameThatHardlyShowsIsDrawnBackAndALostOneIsCentred)
+// A lost one goes to the nearest edge of the nearest screen, not to the middle, where every lost palette would meet.
+TEST_F(PaletteWindowTest, AFrameThatHardlyShowsIsDrawnBackAndALostOneIsPutBackNearWhereItWas)
 {
     const Platform::Screen screen = screenWithPanels();
     const auto screens = Platform::Screen::replaceScreens({screen});
@@ -359,9 +360,11 @@ TEST_F(PaletteWindowTest, AFrameThatHardlyShowsIsDrawnBackAndALostOneIsCentred)
     EXPECT_EQ(constrained({1880, 500, 200, 100}), Platform::Point(1880, 500));
     EXPECT_EQ(constrained({1900, 500, 200, 100}), Platform::Point(1855, 500));
     EXPECT_EQ(constrained({-180, 20, 200, 100}, 1), Platform::Point(0, 40));
-    EXPECT_EQ(constrained({3000, 500, 200, 100}), Platform::Point(860, 495));
+    EXPECT_EQ(constrained({3000, 500, 200, 100}), Platform::Point(1720, 500));
     EXPECT_TRUE(logged("totally off screen"));
-    EXPECT_EQ(constrained({3000, 500, 200, 1500}), Platform::Point(860, -450));
+    EXPECT_EQ(constrained({-900, -700, 200, 100}), Platform::Point(0, 40));
+    EXPECT_TRUE(logged("totally off screen"));
+    EXPECT_EQ(constrained({3000, 500, 200, 1500}), Platform::Point(1720, -450));
     EXPECT_TRUE(logged("totally off screen"));
 }
 

@@ -80,6 +80,11 @@ ItemFactory* ItemFactory::instance()
     return sInstance;
 }
 
+bool ItemFactory::exists()
+{
+    return sInstance != nullptr;
+}
+
 void ItemFactory::finalize_ItemFactory()
 {
     if (!sInstance)

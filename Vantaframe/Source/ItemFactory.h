@@ -19,6 +19,8 @@ public:
     using Registry = std::map<std::string, const IObjectAllocator*>;
 
     static ItemFactory* instance();
+    /// Whether instance() has made the factory, and it has not been finalised since.
+    static bool exists();
     /// Saves the layout if the UI was fully loaded, then deletes the factory with its objects.
     static void finalize_ItemFactory();
 

@@ -10,8 +10,12 @@ namespace {
 
 Platform::Handle refreshDocksOn(std::string_view notification)
 {
-    return Platform::NotificationCenter::defaultCenter().addObserver(notification, nullptr,
-        [](const Platform::Notification&) { ItemFactory::instance()->refreshDockingPalettes(); });
+    return Platform::NotificationCenter::defaultCenter().addObserver(
+        notification, nullptr, [](const Platform::Notification&) {
+            // Nothing is docked before the framework starts or after it ends.
+            if (ItemFactory::exists())
+                ItemFactory::instance()->refreshDockingPalettes();
+        });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Views/Application.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
@@ -106,6 +108,21 @@ void Palette::create()
         mWindow->setLevel(Platform::WindowLevel::Docked);
     setUpFrameView(mWindow->nonClientView());
     mWindow->setFrame(windowFrame());
+    mScreensObservation =
+        Platform::NotificationCenter::defaultCenter().addObserver(Platform::kScreensDidChangeNotification, nullptr,
+            [this](const Platform::Notification&) { keepOnTheScreens(); });
+}
+
+// A monitor that goes, or a smaller desktop, leaves no palette where it cannot be seen. Docks follow their own side.
+void Palette::keepOnTheScreens()
+{
+    if (!mWindow || isDocked() || Platform::Screen::screens().empty())
+        return;
+    const Platform::Rect frame = mWindow->frame();
+    const Platform::Rect kept =
+        TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
+    if (kept != frame)
+        mWindow->setFrame(kept);
 }
 
 void Palette::setUpFrameView(TAPaletteView& frameView) const
@@ -227,7 +244,8 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     if (!mWindow)
         return;
     std::string name = nameForLog();
-    mWindow->setFrame(TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name));
+    mWindow->setFrame(
+        TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name, mWindow.get()));
     mWindow->setNameForLog(std::move(name));
     invalidate();
 }

@@ -4,6 +4,7 @@
 // window, and its width and height are those of the client view, without the frame around it.
 #pragma once
 
+#include "Platform/Foundation/Handle.h"
 #include "Platform/Graphics/Geometry.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IDockableObject.h"
@@ -89,7 +90,10 @@ protected:
     std::shared_ptr<TAPalette> mWindow;
 
 private:
+    Platform::Handle mScreensObservation;
+
     void setUpFrameView(TAPaletteView& frameView) const;
+    void keepOnTheScreens();
     void orderIn();
     /// Where the model's place and size put the window.
     Platform::Rect windowFrame() const;

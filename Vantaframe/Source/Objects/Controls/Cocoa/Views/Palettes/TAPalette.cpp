@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Tavon::Ardenix {
@@ -30,12 +31,57 @@ std::optional<Screen> screenUnderTitleBar(const Rect& frame)
     return left ? left : screenAtPoint({frame.maxX(), frame.maxY() - 1});
 }
 
-/// A frame that is too tall keeps its title bar in reach.
-Rect centeredIn(const Rect& area, Platform::Size size)
+/// How far a palette put back is moved on from one that would hide it.
+constexpr double kCascade = 24;
+constexpr int kMostCascades = 24;
+
+double distance(const Rect& frame, const Rect& area)
 {
-    Rect frame = area.centered(size);
-    frame.origin.y = std::min(frame.y(), area.maxY() - size.height);
+    const double dx = std::max({area.minX() - frame.maxX(), frame.minX() - area.maxX(), 0.0});
+    const double dy = std::max({area.minY() - frame.maxY(), frame.minY() - area.maxY(), 0.0});
+    return std::hypot(dx, dy);
+}
+
+/// The screen that the frame lies nearest to; the first where it is as near to several.
+std::optional<Screen> nearestScreen(const Rect& frame)
+{
+    std::optional<Screen> nearest;
+    for (const Screen& screen : Screen::screens()) {
+        if (!nearest || distance(frame, screen.visibleFrame) < distance(frame, nearest->visibleFrame))
+            nearest = screen;
+    }
+    return nearest;
+}
+
+/// Moved no further than it takes to lie wholly in the area; a frame that is too tall keeps its title bar in reach.
+Rect movedInto(const Rect& area, Rect frame)
+{
+    frame.origin.x = std::clamp(frame.x(), area.minX(), std::max(area.minX(), area.maxX() - frame.width()));
+    frame.origin.y =
+        std::clamp(frame.y(), std::min(area.minY(), area.maxY() - frame.height()), area.maxY() - frame.height());
     return frame;
+}
+
+bool isHiddenByAnotherPalette(const Rect& frame, const Platform::Window* self)
+{
+    return std::ranges::any_of(Platform::Application::shared().orderedWindows(), [&](const auto& window) {
+        return window.get() != self && dynamic_cast<const TAPalette*>(window.get()) && window->isVisible()
+            && window->frame().contains(frame);
+    });
+}
+
+/// Put back from off the screens: near where it was, and where it can be seen.
+Rect putBack(const Rect& area, const Rect& frame, const Platform::Window* self)
+{
+    Rect placed = movedInto(area, frame);
+    for (int step = 0; step < kMostCascades && isHiddenByAnotherPalette(placed, self); ++step) {
+        Rect next = placed.offset(kCascade, -kCascade);
+        if (next.maxX() > area.maxX() || next.minY() < area.minY())
+            next = movedInto(
+                area, Rect(area.minX() + kCascade * step, area.maxY() - frame.height(), frame.width(), frame.height()));
+        placed = next;
+    }
+    return placed;
 }
 
 Rect pulledInto(const Rect& area, Rect frame, double share)
@@ -92,19 +138,22 @@ void TAPalette::setAutohides(bool autohides)
 
 Rect TAPalette::constrainFrameRect(const Rect& frame, const std::optional<Screen>& screen) const
 {
-    return constrainFrameRect(frame, screen, kVisibleShare, mNameForLog);
+    return constrainFrameRect(frame, screen, kVisibleShare, mNameForLog, this);
 }
 
-Rect TAPalette::constrainFrameRect(Rect frame, std::optional<Screen> screen, double tolerance, const std::string& name)
+Rect TAPalette::constrainFrameRect(
+    Rect frame, std::optional<Screen> screen, double tolerance, const std::string& name, const Platform::Window* self)
 {
     if (!screen)
         screen = screenUnderTitleBar(frame);
-    const Rect visible = (screen ? *screen : Screen::firstScreen().value_or(Screen())).visibleFrame;
+    Rect visible = (screen ? *screen : Screen::firstScreen().value_or(Screen())).visibleFrame;
 
+    // Put in the middle, as they once were, palettes that came from off the screens would all lie on one another.
     if (!screen || !frame.intersects(visible)) {
         Platform::log("constrainFrameRect frameRect totally off screen: " + (name.empty() ? "a palette" : name)
-            + " is put in the middle of the screen.");
-        frame = centeredIn(visible, frame.size);
+            + " is put back on the screen.");
+        visible = nearestScreen(frame).value_or(Screen()).visibleFrame;
+        frame = putBack(visible, frame, self);
     }
     if (tolerance > rectarea(frame.intersected(visible)) / rectarea(frame))
         return pulledInto(visible, frame, tolerance == 1 ? 1 : kPullBackShare);

@@ -33,10 +33,11 @@ public:
 
     Platform::Rect constrainFrameRect(
         const Platform::Rect& frame, const std::optional<Platform::Screen>& screen) const override;
-    /// Centres a frame that is on no screen, with a line in the log that names the palette as `name` says. One of
-    /// which less than `tolerance` shows is drawn a quarter of the way back, or all the way when the tolerance is 1.
-    static Platform::Rect constrainFrameRect(
-        Platform::Rect frame, std::optional<Platform::Screen> screen, double tolerance, const std::string& name = {});
+    /// Puts a frame that is on no screen back onto the nearest one, as near as it can to where it was and not wholly
+    /// under another palette than `self`, with a line in the log that names the palette as `name` says. One of which
+    /// less than `tolerance` shows is drawn a quarter of the way back, or all the way when the tolerance is 1.
+    static Platform::Rect constrainFrameRect(Platform::Rect frame, std::optional<Platform::Screen> screen,
+        double tolerance, const std::string& name = {}, const Platform::Window* self = nullptr);
     /// What the log calls the palette: "the palette of "Panels/Color.xml"".
     void setNameForLog(std::string name) { mNameForLog = std::move(name); }
 
