@@ -66,9 +66,11 @@ TEST_F(DockingTest, AGroupDocksWhereItIsDroppedAndKeepsItsState)
     layouts().dock(panelNode("Papers").getTabGroup(), {layers.x, 0}, right);
     EXPECT_EQ(outline(), "right([*Papers] [*Layers] [Color *Mixer Sets]^)");
 
-    int room = right->getPalette()->getObjectRect().height;
+    // The groups stand apart as the dock lays them out.
+    const Framework::Palette& palette = *right->getPalette();
+    int room = palette.getObjectRect().height - palette.getInitialOffsetY() - palette.panelPadding();
     for (const char* tag : {"Layers", "Color", "Papers"})
-        room -= tabsOf(tag).getObjectRect().height;
+        room -= tabsOf(tag).getObjectRect().height + palette.getControlSpacingY() + palette.panelPadding();
     EXPECT_TRUE(layouts().canDock(right, room));
     EXPECT_FALSE(layouts().canDock(right, room + 1));
 }

@@ -64,17 +64,21 @@ DockLayout* LayoutManager::getDock(std::size_t screen, DockStyle side, bool crea
     return dock;
 }
 
+// The groups stand as the dock lays them out, one below the other with its spacing and padding between, and the new
+// one last.
 bool LayoutManager::canDock(DockLayout* dock, int height) const
 {
-    if (!dock || !dock->getPalette())
+    const Palette* palette = dock ? dock->getPalette() : nullptr;
+    if (!palette)
         return true;
 
-    std::int64_t needed = height;
+    const int gap = palette->getControlSpacingY() + palette->panelPadding();
+    std::int64_t needed = std::int64_t{height} + palette->getInitialOffsetY() + palette->panelPadding();
     for (const TabGroupLayout* group : dock->getTabGroups()) {
         if (const IFrameworkObject* control = group->getFrameworkObject(); control && group->isVisible())
-            needed += control->getObjectRect().height;
+            needed += control->getObjectRect().height + gap;
     }
-    return dock->getPalette()->getObjectRect().height >= needed;
+    return palette->getObjectRect().height >= needed;
 }
 
 DockStyle LayoutManager::DockHitTest(const Utility::Rect& dragged, const Utility::Rect& area) const

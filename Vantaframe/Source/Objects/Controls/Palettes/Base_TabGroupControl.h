@@ -74,6 +74,8 @@ public:
     /// Either limit may be unset.
     void setHeightLimits(int minimum, int maximum);
     std::size_t getTabHeight() const { return mTabHeight.getValue(); }
+    /// What the tabs take of the group's height, above its panel.
+    int stripHeight() const;
 
     /// While one of its groups is resizing, a palette keeps the heights of the others.
     bool isResizing() const { return mResizing; }
@@ -137,7 +139,6 @@ private:
     std::size_t indexOf(const Panel* panel) const;
     Panel* tabAt(std::size_t index) const { return index < mTabs.size() ? mTabs[index] : nullptr; }
     void presentActiveTab();
-    int stripHeight() const;
     int horizontalPads() const;
     Utility::Rect panelRect() const;
 

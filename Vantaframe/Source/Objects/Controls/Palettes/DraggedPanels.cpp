@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/DraggedPanels.h"
 
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
 #include <algorithm>
 #include <span>
@@ -27,6 +28,27 @@ int DraggedPanels::minimumHeight() const
         if (alive)
             height = std::max(height, panel->Height().minimum());
     }
+    return height;
+}
+
+int DraggedPanels::heightInANewGroup() const
+{
+    const Panel* panel = first();
+    if (!panel)
+        return 0;
+    const TabGroupControl* home = panel->parentTabGroup();
+    const int strip = home ? home->stripHeight() : 0;
+    int height = std::max(orZero(panel->Height()), minimumHeight()) + strip;
+    if (!home)
+        return height;
+    int tallestLeft = 0;
+    for (const Panel* other : home->getTabs()) {
+        const bool leaves = std::ranges::any_of(mEntries, [&](const Entry& entry) { return entry.panel == other; });
+        if (!leaves)
+            tallestLeft = std::max(tallestLeft, orZero(other->Height()));
+    }
+    if (tallestLeft > 0)
+        height += std::max(tallestLeft + strip - home->getObjectRect().height, 0);
     return height;
 }
 

@@ -17,6 +17,10 @@ public:
     Panel* first() const;
     /// The greatest of their minimum heights, and at least 0.
     int minimumHeight() const;
+    /// What a dock gives up when they come as a tab group of their own: the first panel and the group's tab strip;
+    /// and, when they leave a group that keeps other tabs, as much as that group may grow when it shows the tallest
+    /// of them.
+    int heightInANewGroup() const;
 
     /// Makes them the group's tabs from `index` on. The last one ends up selected.
     void insertInto(TabGroupControl& group, std::size_t index) const { insertInto(group, index, 0); }

@@ -119,7 +119,7 @@ bool TAPaletteView::hasRoomForDraggedPanels() const
     const int height = std::max(Framework::orZero(panels.first()->Height()), panels.minimumHeight());
     if (palette->isDocked()) {
         auto* node = dynamic_cast<Framework::DockLayout*>(palette->getLayoutObject());
-        return Framework::LayoutManager::instance()->canDock(node, height);
+        return Framework::LayoutManager::instance()->canDock(node, panels.heightInANewGroup());
     }
 
     // A panel that moves within the palette takes no more room than it had.

@@ -131,8 +131,7 @@ Framework::IDockableObject* TATabGroupView::dockableObject() const
 
 int TATabGroupView::heightToDock() const
 {
-    const DraggedPanels panels(draggingObjects());
-    return panels.first() ? std::max(orZero(panels.first()->Height()), panels.minimumHeight()) : 0;
+    return DraggedPanels(draggingObjects()).heightInANewGroup();
 }
 
 void TATabGroupView::dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge)
