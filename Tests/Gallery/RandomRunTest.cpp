@@ -1,5 +1,6 @@
-// A user who does anything at all to the gallery, at random but the same for the same seed, with the layout tree
-// checked after each action. VANTAFRAME_RANDOM_SEED and VANTAFRAME_RANDOM_ACTIONS choose another run:
+// A user who does anything at all to the gallery, at random but the same for the same seed, with the layout tree and
+// what a painter counts on (Tests/Support/WorkspaceInvariants.h) checked after each action. VANTAFRAME_RANDOM_SEED and
+// VANTAFRAME_RANDOM_ACTIONS choose another run:
 //
 //     VANTAFRAME_RANDOM_SEED=7 VANTAFRAME_RANDOM_ACTIONS=100000 GalleryTests --gtest_filter='RandomRun*'
 //
@@ -12,7 +13,13 @@
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,9 +32,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <unistd.h>
 
 namespace Tavon::Ardenix::Testing {
@@ -49,6 +58,13 @@ constexpr std::uint64_t kActions = 2000;
 
 /// A long run says how far it has come, so that one cut short can still be told.
 constexpr std::uint64_t kProgressEvery = 5000;
+
+std::string describe(Point point)
+{
+    std::ostringstream text;
+    text << point.x << ", " << point.y;
+    return text.str();
+}
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 {
@@ -87,7 +103,14 @@ public:
         start();
         mUser.whenBlocked([this] { actWhileBlocked(); });
     }
-    ~RandomUser() { mUser.whenBlocked({}); }
+    ~RandomUser()
+    {
+        mUser.whenBlocked({});
+        // The palettes that lay on a screen that goes are put back on the others.
+        mScreens.reset();
+        takeLog();
+        mGallery.reset();
+    }
     RandomUser(const RandomUser&) = delete;
     RandomUser& operator=(const RandomUser&) = delete;
 
@@ -97,11 +120,15 @@ public:
         for (mAction = 1; mAction <= actions; ++mAction) {
             std::snprintf(sReplay, sizeof sReplay, "\nThe random run stopped at seed %llu, action %llu\n",
                 static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
+            const auto before = WorkspaceInvariants::places();
             act();
             if (mQuit)
                 restart();
             takeLog();
-            const auto problems = Framework::LayoutManager::instance()->tree().selfCheck();
+            auto problems = Framework::LayoutManager::instance()->tree().selfCheck();
+            const auto seen =
+                WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, before);
+            problems.insert(problems.end(), seen.begin(), seen.end());
             if (!problems.empty() || ::testing::Test::HasFailure()) {
                 ADD_FAILURE() << "Seed " << mSeed << ", action " << mAction << " (" << mLastAction
                               << "): " << ::testing::PrintToString(problems);
@@ -132,11 +159,99 @@ private:
         mUser.settle();
     }
 
-    /// As the user quits and starts again, which saves the layout and reads it back.
+    /// As the user quits and starts again, which saves the layout and reads it back: and what was read is what would
+    /// be saved again.
     void restart()
     {
         mGallery.reset();
+        const std::string saved = savedLayout();
         start();
+        Framework::LayoutManager::instance()->save();
+        EXPECT_EQ(savedLayout(), saved) << "The workspace changed from a quit to the next start";
+    }
+
+    std::string savedLayout() const
+    {
+        std::ifstream file(mFolder + "/Layouts/Layout.xml");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    /// The middle of a tab of one of the shown tab groups, if any shows.
+    std::optional<Point> someTab()
+    {
+        std::vector<Point> tabs;
+        for (const auto* node : Framework::LayoutManager::instance()->tree().palettesAndDocks()) {
+            for (const auto* group :
+                node->isVisible() ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
+                const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(group->getFrameworkObject());
+                const auto* view = shown ? dynamic_cast<const TATabGroupView*>(shown->containerView()) : nullptr;
+                if (!view || !view->window() || !view->window()->isVisible() || view->isHiddenOrHasHiddenAncestor())
+                    continue;
+                for (const auto& tab : view->strip().tabs()) {
+                    tabs.push_back(view->window()->convertPointToScreen(
+                        view->convertPointToView(tab.titleRect.center(), nullptr)));
+                }
+            }
+        }
+        return tabs.empty() ? std::nullopt : std::optional(oneOf(tabs));
+    }
+
+    /// A place where a palette or a tab might be let go: on a dock, a tab bar, another palette or in empty space.
+    Point somePlaceToDrop()
+    {
+        const auto tab = someTab();
+        const int choice = below(4);
+        if (choice == 0 && tab)
+            return *tab + Point(between(-30, 30), 0);
+        if (choice == 1) {
+            std::vector<Rect> palettes;
+            for (const auto* node : Framework::LayoutManager::instance()->tree().palettesAndDocks()) {
+                const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getPalette());
+                if (node->isVisible() && shown && shown->window() && shown->window()->isVisible())
+                    palettes.push_back(shown->window()->frame());
+            }
+            if (!palettes.empty()) {
+                const Rect area = oneOf(palettes);
+                return {between(area.minX(), area.maxX()), between(area.minY(), area.maxY())};
+            }
+        }
+        if (choice == 2) {
+            // The edges, where the docks are.
+            const Rect screen =
+                Platform::Screen::firstScreen() ? Platform::Screen::firstScreen()->visibleFrame : kDesktop;
+            return chance(0.5)
+                ? Point(chance(0.5) ? screen.minX() + 2 : screen.maxX() - 2, between(screen.minY(), screen.maxY()))
+                : Point(between(screen.minX(), screen.maxX()), screen.maxY() - 2);
+        }
+        return {between(kDesktop.minX(), kDesktop.maxX()), between(kDesktop.minY(), kDesktop.maxY())};
+    }
+
+    /// Drags a tab, or a palette by its strip, somewhere it may be let go.
+    void dragATabOrAPalette()
+    {
+        const auto tab = someTab();
+        if (tab && chance(0.6)) {
+            const Point to = somePlaceToDrop();
+            mLastAction = "tab drag from " + describe(*tab) + " to " + describe(to);
+            mUser.drag(*tab, to, someKeys());
+            return;
+        }
+        mLastAction = "palette drag";
+        std::vector<Platform::Window*> windows;
+        for (const auto* node : Framework::LayoutManager::instance()->tree().mPalettes) {
+            const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getPalette());
+            if (node->isVisible() && shown && shown->window() && shown->window()->isVisible())
+                windows.push_back(shown->window());
+        }
+        if (windows.empty())
+            return;
+        const Rect frame = oneOf(windows)->frame();
+        const Point from(frame.minX() + between(8, std::max(9.0, frame.width() - 8)), frame.maxY() - 4);
+        const Point to = somePlaceToDrop();
+        mLastAction = "palette drag from " + describe(from) + " to " + describe(to);
+        mUser.drag(from, to, chance(0.9) ? 0 : someKeys());
     }
 
     /// A point in one of the visible windows, or now and then anywhere on the screens.
@@ -179,6 +294,8 @@ private:
         } else if (roll < 37) {
             mLastAction = "right-click";
             mUser.rightClick(anywhere());
+        } else if (roll < 45) {
+            dragATabOrAPalette();
         } else if (roll < 50) {
             mLastAction = "drag";
             const Point from = anywhere();
@@ -276,13 +393,14 @@ private:
         mUser.settle();
     }
 
-    /// One screen or two, of another size or in another place, or the desktop back again.
+    /// One screen or two, of another size or in another place, or the desktop back again. The first screen is at least
+    /// as large as the one that the stock layouts are made for: on a smaller one a dock's panels would run past it.
     void changeScreens()
     {
         if (chance(0.3)) {
             mScreens.reset();
         } else {
-            const Rect first{0, 0, between(800, 2560), between(600, 1440)};
+            const Rect first{0, 0, between(kDesktop.width(), 2560), between(kDesktop.height(), 1440)};
             std::vector<Platform::Screen> screens{{first, first}};
             if (chance(0.5)) {
                 const Rect second{chance(0.5) ? first.maxX() : -1280, between(-200, 200), 1280, 1024};
@@ -315,7 +433,7 @@ private:
     std::mt19937_64 mRandom;
     std::string mFolder;
     std::uint64_t mAction = 0;
-    const char* mLastAction = "";
+    std::string mLastAction;
     int mBlockedActions = 0;
     std::string mSourceName;
     bool mQuit = false;

@@ -1,0 +1,310 @@
+#include "Tests/Support/WorkspaceInvariants.h"
+
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
+#include "Platform/Views/Window.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutTree.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <typeinfo>
+
+namespace Tavon::Ardenix::Testing::WorkspaceInvariants {
+
+namespace {
+
+using Platform::Rect;
+using Platform::View;
+using Platform::Window;
+
+/// Painting what an action changed takes a turn or two; the rest is a window that never stops.
+constexpr int kTurnsToGoIdle = 8;
+/// So much of a palette stays on a screen, however far it is dragged away, that it can be dragged back.
+constexpr double kShareOnAScreen = 0.14;
+/// Edges may differ by the rounding of a point.
+constexpr double kSlack = 1;
+
+std::string describe(const Rect& rect)
+{
+    std::ostringstream text;
+    text << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
+    return text.str();
+}
+
+const View* viewOf(Framework::IFrameworkObject* object)
+{
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(object);
+    return shown ? shown->containerView() : nullptr;
+}
+
+Rect onScreen(const View& view)
+{
+    return view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
+}
+
+bool holds(const Rect& outer, const Rect& inner)
+{
+    return inner.minX() >= outer.minX() - kSlack && inner.minY() >= outer.minY() - kSlack
+        && inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
+/// A palette, dock or bar that the layout shows, with the window it is in and what to call it.
+struct Shown {
+    std::string name;
+    Framework::Palette* palette;
+    Window* window;
+    bool isDock;
+};
+
+bool isDock(const Framework::PaletteLayout& node)
+{
+    return dynamic_cast<const Framework::DockLayout*>(&node) != nullptr;
+}
+
+std::string nameOf(const Framework::PaletteLayout& node)
+{
+    const std::string kind = isDock(node) ? "the dock of " : "the palette of ";
+    for (const auto* group : node.getTabGroups()) {
+        for (const auto* panel : group->getPanels()) {
+            if (!panel->getTag().empty())
+                return kind + panel->getTag();
+        }
+    }
+    for (const auto* bar : node.getBars())
+        return kind + bar->getTag();
+    return isDock(node) ? "an empty dock" : "a palette without tags";
+}
+
+std::vector<Shown> shownPalettes()
+{
+    std::vector<Shown> shown;
+    const auto add = [&](std::string name, Framework::Palette* palette, bool isDock) {
+        const auto* view = viewOf(palette);
+        if (palette && palette->isVisible() && view && view->window() && view->window()->isVisible())
+            shown.push_back({std::move(name), palette, view->window(), isDock});
+    };
+    const auto& tree = Framework::LayoutManager::instance()->tree();
+    for (auto* node : tree.palettesAndDocks()) {
+        if (node->isVisible())
+            add(nameOf(*node), node->getPalette(), isDock(*node));
+    }
+    for (auto* external : tree.mExternals)
+        add(external->getTag(), dynamic_cast<Framework::Palette*>(external->getFrameworkObject()), false);
+    return shown;
+}
+
+bool isBelow(const Window& lower, const Window& upper)
+{
+    const auto order = Platform::Application::shared().orderedWindows();
+    const auto at = [&](const Window& window) {
+        return std::ranges::find_if(order, [&](const auto& each) { return each.get() == &window; });
+    };
+    // The list starts with the frontmost.
+    return at(upper) < at(lower);
+}
+
+double shareOnAScreen(const Rect& frame)
+{
+    double largest = 0;
+    for (const Platform::Screen& screen : Platform::Screen::screens()) {
+        const Rect part = frame.intersected(screen.visibleFrame);
+        if (!part.isEmpty() && !frame.isEmpty())
+            largest = std::max(largest, part.width() * part.height() / (frame.width() * frame.height()));
+    }
+    return largest;
+}
+
+void checkDrawn(const Shown& shown, std::vector<std::string>& problems)
+{
+    const Rect frame = shown.window->frame();
+    if (frame.width() < 1 || frame.height() < 1)
+        problems.push_back(shown.name + " has no size: " + describe(frame));
+    if (shown.window->needsDisplay())
+        problems.push_back(shown.name + " waits to be drawn");
+    for (const auto* child : shown.palette->getChildren()) {
+        const auto* view = child->isVisible() ? viewOf(const_cast<Framework::IFrameworkObject*>(child)) : nullptr;
+        if (!view || view->isHiddenOrHasHiddenAncestor() || view->window() != shown.window)
+            continue;
+        const Rect place = onScreen(*view);
+        if (place.width() < 1 || place.height() < 1 || !holds(frame, place))
+            problems.push_back(shown.name + " shows a part at " + describe(place) + " outside " + describe(frame));
+    }
+}
+
+void checkOnAScreen(const Shown& shown, std::vector<std::string>& problems)
+{
+    const Rect frame = shown.window->frame();
+    const double share = shareOnAScreen(frame);
+    const bool seen = shown.isDock ? std::ranges::any_of(
+                          Platform::Screen::screens(), [&](const auto& screen) { return holds(screen.frame, frame); })
+                                   : share >= kShareOnAScreen;
+    if (!seen)
+        problems.push_back(shown.name + " lies off the screens at " + describe(frame));
+}
+
+} // namespace
+
+std::vector<std::string> theLoopGoesIdle(const Turn& turn)
+{
+    for (int turns = 0; turns < kTurnsToGoIdle; ++turns) {
+        const auto windows = Platform::Application::shared().orderedWindows();
+        if (std::ranges::none_of(windows, [](const auto& window) { return window->needsDisplay(); }))
+            return {};
+        turn();
+    }
+    std::vector<std::string> problems;
+    const auto before = Window::displayPasses();
+    turn();
+    std::ostringstream text;
+    text << "The windows are still drawn after " << kTurnsToGoIdle << " turns of the loop, "
+         << Window::displayPasses() - before << " times in one more:";
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (window->needsDisplay())
+            text << " the window at " << describe(window->frame());
+    }
+    problems.push_back(text.str());
+    return problems;
+}
+
+Places places()
+{
+    Places places;
+    for (const Shown& shown : shownPalettes())
+        places[shown.window] = shown.window->frame();
+    return places;
+}
+
+std::vector<std::string> palettesAreSeen(const Places& before)
+{
+    std::vector<std::string> problems;
+    const std::vector<Shown> shown = shownPalettes();
+    for (const Shown& each : shown) {
+        checkDrawn(each, problems);
+        checkOnAScreen(each, problems);
+        const auto earlier = before.find(each.window);
+        if (earlier != before.end() && earlier->second == each.window->frame())
+            continue;
+        for (const Shown& other : shown) {
+            if (&other != &each && other.window != each.window && holds(other.window->frame(), each.window->frame())
+                && isBelow(*each.window, *other.window))
+                problems.push_back(each.name + " lies wholly under " + other.name);
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> panelsHaveRoomAndTabs()
+{
+    std::vector<std::string> problems;
+    for (const Shown& shown : shownPalettes()) {
+        const auto* node = dynamic_cast<Framework::PaletteLayout*>(shown.palette->getLayoutObject());
+        for (const auto* group : node ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
+            auto* control = dynamic_cast<Framework::TabGroupControl*>(group->getFrameworkObject());
+            const auto* view = dynamic_cast<const TATabGroupView*>(viewOf(control));
+            if (!control || !view || view->isHiddenOrHasHiddenAncestor())
+                continue;
+            const auto& tabs = control->getTabs();
+            for (const auto* panel : group->getVisibleTabs()) {
+                const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panel->getPanel()) - tabs.begin());
+                if (index >= tabs.size() || index >= view->strip().tabs().size()
+                    || view->strip().tabs()[index].rect.width() < 1)
+                    problems.push_back(panel->getTag() + " has no tab in " + shown.name);
+            }
+            Framework::Panel* active = control->activeTab();
+            if (!active || control->isCollapsed())
+                continue;
+            const std::string tag = active->getPanelLayout() ? active->getPanelLayout()->getTag() : "a panel";
+            const View* panelView = viewOf(active);
+            const int needed = active->Height().hasMinimum() && active->Height().minimum() != Utility::kNotSet
+                ? active->Height().minimum()
+                : 1;
+            if (!panelView || panelView->isHiddenOrHasHiddenAncestor()) {
+                problems.push_back(tag + ", the selected tab of " + shown.name + ", is not shown");
+                continue;
+            }
+            const Rect place = onScreen(*panelView);
+            if (place.height() + kSlack < needed || !holds(shown.window->frame(), place)) {
+                problems.push_back(tag + " in " + shown.name + " has " + describe(place) + " where it needs "
+                    + std::to_string(needed) + " high within " + describe(shown.window->frame()));
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> theKeyboardIsHeld()
+{
+    Window* key = Platform::Application::shared().keyWindow();
+    if (!key)
+        return {};
+    const auto* view = dynamic_cast<View*>(key->firstResponder());
+    if (!view)
+        return {};
+    if (view->window() != key || view->isHiddenOrHasHiddenAncestor())
+        return {"The keyboard is with a view that is hidden or not in the key window at " + describe(key->frame())};
+    return {};
+}
+
+std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pressTab)
+{
+    Window* key = Platform::Application::shared().keyWindow();
+    if (!key || !key->contentView())
+        return {};
+    std::vector<const View*> keyViews;
+    std::function<void(const View&)> collect = [&](const View& view) {
+        if (view.canBecomeKeyView())
+            keyViews.push_back(&view);
+        for (const auto& subview : view.subviews())
+            collect(*subview);
+    };
+    collect(*key->contentView());
+    if (keyViews.empty())
+        return {};
+
+    std::vector<std::string> problems;
+    std::set<const View*> visited;
+    for (std::size_t press = 0; press < keyViews.size(); ++press) {
+        pressTab();
+        if (Platform::Application::shared().keyWindow() != key)
+            return {"Tab took the keyboard out of the window at " + describe(key->frame())};
+        const auto* now = dynamic_cast<const View*>(key->firstResponder());
+        // An edit puts the field's editor in front of the field.
+        while (now && std::ranges::find(keyViews, now) == keyViews.end())
+            now = now->superview();
+        if (!now) {
+            const auto* responder = key->firstResponder();
+            problems.push_back("Tab number " + std::to_string(press + 1) + " gave the keyboard to "
+                + (responder == key ? std::string("the window itself") : typeid(*responder).name())
+                + ", which takes no typing, in the window at " + describe(key->frame()));
+            return problems;
+        }
+        visited.insert(now);
+    }
+    if (visited.size() != keyViews.size()) {
+        problems.push_back("Tab reached " + std::to_string(visited.size()) + " of the "
+            + std::to_string(keyViews.size()) + " views that take typing in the window at " + describe(key->frame()));
+    }
+    return problems;
+}
+
+std::vector<std::string> all(const Turn& turn, const Places& before)
+{
+    std::vector<std::string> problems = theLoopGoesIdle(turn);
+    for (auto more : {palettesAreSeen(before), panelsHaveRoomAndTabs(), theKeyboardIsHeld()})
+        problems.insert(problems.end(), more.begin(), more.end());
+    return problems;
+}
+
+} // namespace Tavon::Ardenix::Testing::WorkspaceInvariants

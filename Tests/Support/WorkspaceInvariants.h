@@ -1,0 +1,48 @@
+// What a painter may count on once an action has settled, whatever the action was: the gallery's random run and the
+// desktop story check the same things after every step. Each check answers one sentence for each fault it finds, and
+// none where all is well.
+#pragma once
+
+#include "Platform/Graphics/Geometry.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Platform {
+class Window;
+}
+
+namespace Tavon::Ardenix::Testing::WorkspaceInvariants {
+
+/// Where the palettes, bars and docks are, so that what an action placed can be told from what stayed.
+using Places = std::map<const Platform::Window*, Platform::Rect>;
+Places places();
+
+/// One turn of the run loop, however the program turns it: at once offscreen, with a short wait on a real display.
+using Turn = std::function<void()>;
+
+/// Turns the loop until no window asks to be drawn again, which takes a few turns at most; a window that keeps asking
+/// would be painted for ever.
+std::vector<std::string> theLoopGoesIdle(const Turn& turn);
+
+/// Every shown palette, bar and dock is drawn whole and lies on a screen, and none that was placed since `before`
+/// lies wholly under another one. What the user stacks by clicking stays as it is.
+std::vector<std::string> palettesAreSeen(const Places& before);
+
+/// Every shown panel that is not collapsed has the room that it needs in its tab group, and every panel of a shown
+/// group has a tab that shows it.
+std::vector<std::string> panelsHaveRoomAndTabs();
+
+/// The key window's first responder is one of its shown views, or the window itself.
+std::vector<std::string> theKeyboardIsHeld();
+
+/// Tab, pressed in the key window as often as it has views that take typing, visits each of them once and comes back
+/// to where it started. `pressTab` presses it as the program's user does.
+std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pressTab);
+
+/// All but the Tab round, which moves the keyboard.
+std::vector<std::string> all(const Turn& turn, const Places& before);
+
+} // namespace Tavon::Ardenix::Testing::WorkspaceInvariants
