@@ -62,28 +62,6 @@ Rect movedInto(const Rect& area, Rect frame)
     return frame;
 }
 
-bool isHiddenByAnotherPalette(const Rect& frame, const Platform::Window* self)
-{
-    return std::ranges::any_of(Platform::Application::shared().orderedWindows(), [&](const auto& window) {
-        return window.get() != self && dynamic_cast<const TAPalette*>(window.get()) && window->isVisible()
-            && window->frame().contains(frame);
-    });
-}
-
-/// Put back from off the screens: near where it was, and where it can be seen.
-Rect putBack(const Rect& area, const Rect& frame, const Platform::Window* self)
-{
-    Rect placed = movedInto(area, frame);
-    for (int step = 0; step < kMostCascades && isHiddenByAnotherPalette(placed, self); ++step) {
-        Rect next = placed.offset(kCascade, -kCascade);
-        if (next.maxX() > area.maxX() || next.minY() < area.minY())
-            next = movedInto(
-                area, Rect(area.minX() + kCascade * step, area.maxY() - frame.height(), frame.width(), frame.height()));
-        placed = next;
-    }
-    return placed;
-}
-
 Rect pulledInto(const Rect& area, Rect frame, double share)
 {
     frame.origin.y -= std::max(frame.maxY() - area.maxY(), 0.0) * share;
@@ -91,6 +69,29 @@ Rect pulledInto(const Rect& area, Rect frame, double share)
     frame.origin.x -= std::max(frame.maxX() - area.maxX(), 0.0) * share;
     frame.origin.x += std::max(area.minX() - frame.minX(), 0.0) * share;
     return frame;
+}
+
+/// Whichever of the two is shown later hides the other whole, shown or not yet. Docks lie below every palette.
+bool hidesOrIsHiddenByAnotherPalette(const Rect& frame, const Platform::Window* self)
+{
+    return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& window) {
+        const Rect other = window->frame();
+        return window.get() != self && dynamic_cast<const TAPalette*>(window.get())
+            && window->level() != Platform::WindowLevel::Docked && !other.isEmpty()
+            && (other.contains(frame) || frame.contains(other));
+    });
+}
+
+/// Put back from off the screens: near where it was, and, stepping towards the middle of the screen, where it can be
+/// seen.
+Rect putBack(const Rect& area, const Rect& frame, const Platform::Window* self)
+{
+    Rect placed = movedInto(area, frame);
+    const Platform::Point step(
+        placed.midX() < area.midX() ? kCascade : -kCascade, placed.midY() < area.midY() ? kCascade : -kCascade);
+    for (int steps = 0; steps < kMostCascades && hidesOrIsHiddenByAnotherPalette(placed, self); ++steps)
+        placed = movedInto(area, placed.offset(step));
+    return placed;
 }
 
 } // namespace
