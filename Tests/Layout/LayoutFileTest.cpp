@@ -272,12 +272,44 @@ TEST_F(LayoutFileTest, OnlyAnOldLayoutOfTheUsersGetsTheAdditions)
     }
 }
 
+// A title looked up in the string table is saved as the reference it was looked up by, or not at all where the special
+// title gave it, so that the next start shows it in the language of the day; a title that the user typed stays.
+TEST_F(LayoutFileTest, ATitleFromTheStringTableFollowsTheLanguageThroughASave)
+{
+    host.addStrings("Drawers", {{"Inks", "Inks and washes"}, {"Wet", "Wet media"}});
+    start(palette(100, 100, group(panel("Color")), R"(enhanced="true" special-title="Drawers|Inks")")
+        + palette(400, 100, group(panel("Mixer")), R"(enhanced="true" palette-title="Drawers|Wet")")
+        + palette(700, 100, group(panel("Sets")), R"(enhanced="true" special-title="Drawers|Inks")"));
+    EXPECT_EQ(paletteOf("Color").getTitle(), L"Inks and washes");
+    paletteOf("Sets").notifyPaletteTitleChanged(L"My sets");
+
+    const std::string saved = restartAndReadLayout();
+    EXPECT_THAT(saved, ::testing::HasSubstr(R"(palette-title="")"));
+    EXPECT_THAT(saved, ::testing::HasSubstr(R"(palette-title="Drawers|Wet")"));
+    EXPECT_THAT(saved, ::testing::HasSubstr(R"(palette-title="My sets")"));
+
+    // Another language at the next start, from what was saved.
+    host.addStrings("Drawers", {{"Inks", "Encres"}, {"Wet", "Humide"}});
+    factory().shutdown();
+    restart();
+    EXPECT_EQ(paletteOf("Color").getTitle(), L"Encres");
+    EXPECT_EQ(paletteOf("Mixer").getTitle(), L"Humide");
+    EXPECT_EQ(paletteOf("Sets").getTitle(), L"My sets");
+}
+
 TEST_F(LayoutFileTest, PalettesWithoutAPlaceFillColumnsFromTheRight)
 {
     host.setMainWindowRect({0, 22, 1000, 700});
     start({});
     for (const Utility::Point expected : {Utility::Point{796, 36}, {796, 350}, {592, 36}})
         EXPECT_EQ(layouts().getPaletteDefaultPosition(200, 300), expected);
+
+    // Beside its left edge the columns go on from the main window's right edge leftwards, not all at one place.
+    host.setMainWindowRect({1000, 22, 1000, 700});
+    start({});
+    for (const Utility::Point expected : {Utility::Point{1796, 36}, {1796, 350}, {1592, 36}, {1592, 350}, {1388, 36}})
+        EXPECT_EQ(layouts().getPaletteDefaultPosition(200, 300), expected);
+    host.setMainWindowRect({0, 22, 1000, 700});
 
     start(R"(<palette width="200" height="300">)" + group(panel("Color")) + "</palette>"
         + palette(0, 0, group(panel("Mixer"))));

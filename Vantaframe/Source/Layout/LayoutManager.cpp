@@ -226,11 +226,13 @@ Utility::Point LayoutManager::getPaletteDefaultPosition(int width, int height)
     const int gap = mPropertyBarWithLabels || mTallBrushSelector ? kRowGapWithTallBars : kRowGap;
     Utility::Point& next = mNextPalettePosition;
 
-    // Both tests take the main window's size for its far edge, wherever it is.
+    // A column ends at the main window's height, wherever the window is; the columns stay within its left and right
+    // edges, so that a window beside the left of the screen does not put every column in one place.
     if (next.y + gap + height >= mMainWindowRect.height)
         next = {next.x - width - kColumnGap, mMainWindowRect.y};
-    if (next.x < 0 || next.x >= mMainWindowRect.width - width)
-        next.x = mMainWindowRect.x + mMainWindowRect.width - kColumnGap - width;
+    const int right = mMainWindowRect.x + mMainWindowRect.width;
+    if (next.x < mMainWindowRect.x || next.x >= right - width)
+        next.x = right - kColumnGap - width;
 
     const Utility::Point position{next.x, next.y + gap};
     next.y = position.y + height;

@@ -146,8 +146,8 @@ void setEnhancedAttributes(Node& element, const PaletteLayout& node)
 {
     element.mAttributes.set("enhanced", "true");
     if (Palette* palette = node.getPalette()) {
-        element.mAttributes.set("palette-title", w_to_utf8(palette->getTitle()));
-        element.mAttributes.set("special-title", w_to_utf8(palette->getSpecialTitle()));
+        element.mAttributes.set("palette-title", w_to_utf8(palette->getTitleToSave()));
+        element.mAttributes.set("special-title", w_to_utf8(palette->getSpecialTitleToSave()));
         element.mAttributes.set("collapsed", booleanText(palette->isCollapsed()));
     } else {
         copyIfPresent(element, node, {"palette-title", "special-title", "collapsed"});

@@ -126,6 +126,8 @@ void Palette::readDockAttributes(AttributeMap& attributes)
 void Palette::readHeaderAttributes(AttributeMap& attributes)
 {
     createGearButton();
+    mTitleReference = attributes["palette-title"];
+    mSpecialTitleReference = attributes["special-title"];
     if (attributes["palette-title"].empty() && !getSpecialTitle().empty())
         mPaletteTitle = localized(getSpecialTitle());
     readStrictly(mEnhanced, attributes["enhanced"]);
@@ -138,6 +140,23 @@ void Palette::preCreate()
     keepWithinScreens(mWidth, ScreenAxis::Horizontal);
     keepWithinScreens(mHeight, ScreenAxis::Vertical);
     mPaletteTitle = localized(getTitle());
+}
+
+std::wstring Palette::getTitleToSave() const
+{
+    const std::wstring title = getTitle();
+    const std::wstring reference = utf8_to_w(mTitleReference);
+    // Nothing brings back the special title, or else the default one.
+    if (reference.empty()) {
+        const bool given = getSpecialTitle().empty() ? title == localized(kDefaultTitle) : title == getSpecialTitle();
+        return given ? std::wstring() : title;
+    }
+    return title == localized(reference) ? reference : title;
+}
+
+std::wstring Palette::getSpecialTitleToSave() const
+{
+    return mSpecialTitleReference.empty() ? getSpecialTitle() : utf8_to_w(mSpecialTitleReference);
 }
 
 void Palette::postCreate()

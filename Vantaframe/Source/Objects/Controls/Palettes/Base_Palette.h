@@ -160,6 +160,10 @@ public:
     std::wstring getTitle() const { return mPaletteTitle.getValue(); }
     /// The string-table reference that stands in for a missing title.
     std::wstring getSpecialTitle() const { return mSpecialTitle.getValue(); }
+    /// What a layout keeps of the title: the reference it was looked up by, so that the next start shows it in the
+    /// language of the day, or nothing where the special title gave it; the user's own text once it was renamed.
+    std::wstring getTitleToSave() const;
+    std::wstring getSpecialTitleToSave() const;
 
     virtual void setEnhanced(bool enhanced);
     virtual void setCollapsed(bool collapsed);
@@ -195,7 +199,8 @@ protected:
     DataBinding::Attribute<bool> mEnhanceable{"enhanceable", false, this};
     DataBinding::Attribute<bool> mEnhanced{"enhanced", false, this};
     DataBinding::Attribute<bool> mCollapsed{"collapsed", false, this};
-    DataBinding::Attribute<std::wstring> mPaletteTitle{"palette-title", L"PaletteDrawer|DefaultTitle", this};
+    static constexpr wchar_t kDefaultTitle[] = L"PaletteDrawer|DefaultTitle";
+    DataBinding::Attribute<std::wstring> mPaletteTitle{"palette-title", kDefaultTitle, this};
     DataBinding::Attribute<std::wstring> mSpecialTitle{"special-title", {}, this};
     DataBinding::Attribute<bool> mBlockDocking{"block-docking", false, this};
     ColorAttribute mBackgroundColor{
@@ -231,6 +236,9 @@ private:
     short mCommandId = -1;
     bool mScreenBound = false; // Accepted, and without effect.
     bool mUsesBounds = false;
+    /// The titles as the element gave them, before they were looked up.
+    std::string mTitleReference;
+    std::string mSpecialTitleReference;
     /// While layoutChanged() runs, the flows that it sets off leave the children's heights alone.
     bool mLayoutChanging = false;
     int mLayoutDeferrals = 0;
