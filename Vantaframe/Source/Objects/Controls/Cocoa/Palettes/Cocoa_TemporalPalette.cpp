@@ -9,6 +9,9 @@
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tavon::Ardenix::Framework::Cocoa {
 
 using Utility::kNotSet;
@@ -75,11 +78,27 @@ Utility::Point TemporalPalette::getDesiredWindowLocation() const
     return {kNotSet, kNotSet};
 }
 
+// Around the pointer, as near as the screen under it lets: like a menu, it is never cut by the edge of the screen.
 void TemporalPalette::moveAndSizeObject()
 {
-    const Utility::Point centre = getDesiredWindowLocation();
-    if (isSet(centre.x) && isSet(centre.y))
-        moveAndSize(centre.x - orZero(mWidth) / 2, centre.y - orZero(mHeight) / 2, kNotSet, kNotSet);
+    Utility::Point centre = getDesiredWindowLocation();
+    if (!isSet(centre.x) || !isSet(centre.y))
+        return;
+    const Platform::Point pointer = Platform::Application::shared().mouseLocation();
+    const auto screen = Platform::Screen::screenOfRect(Platform::Rect(pointer, Platform::Size(1, 1)));
+    if (mWindow && screen && placementSourceName() == kAtPointer) {
+        const Platform::Rect around = Platform::Rect(pointer, {}).centered(mWindow->frame().size);
+        const Platform::Rect& area = screen->visibleFrame;
+        const double dx =
+            std::clamp(around.x(), area.minX(), std::max(area.minX(), area.maxX() - around.width())) - around.x();
+        const double dy =
+            std::clamp(around.y(), std::min(area.minY(), area.maxY() - around.height()), area.maxY() - around.height())
+            - around.y();
+        // The palette's own place counts downwards.
+        centre.x += static_cast<int>(std::lround(dx));
+        centre.y -= static_cast<int>(std::lround(dy));
+    }
+    moveAndSize(centre.x - orZero(mWidth) / 2, centre.y - orZero(mHeight) / 2, kNotSet, kNotSet);
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa
