@@ -126,8 +126,8 @@ public:
                 restart();
             takeLog();
             auto problems = Framework::LayoutManager::instance()->tree().selfCheck();
-            const auto seen =
-                WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, before);
+            const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, before,
+                WorkspaceInvariants::Collapsing::ByTheUser);
             problems.insert(problems.end(), seen.begin(), seen.end());
             if (!problems.empty() || ::testing::Test::HasFailure()) {
                 ADD_FAILURE() << "Seed " << mSeed << ", action " << mAction << " (" << mLastAction

@@ -3,11 +3,13 @@
 
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
@@ -16,7 +18,10 @@
 
 #include "Vantakit/Public/StringUtility.h"
 
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -95,7 +100,8 @@ protected:
         const auto before = WorkspaceInvariants::places();
         step();
         user.settle();
-        auto problems = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, before);
+        auto problems = WorkspaceInvariants::all(
+            [] { Platform::Application::shared().runLoopOneStep(); }, before, WorkspaceInvariants::Collapsing::Never);
         const auto broken = LayoutManager::instance()->tree().selfCheck();
         problems.insert(problems.end(), broken.begin(), broken.end());
         return problems;
@@ -141,6 +147,83 @@ TEST_F(GalleryWorkspaceStoryTest, EveryTabOfEveryDockGoesOutAndBackInEachStockLa
             EXPECT_EQ(panelNode(tag).getTabGroup(), panelNode(neighbour).getTabGroup());
         }
     }
+}
+
+// Whatever a stock layout holds and however it holds it, each item of the Window menu shows the panel it names with
+// room to be used, and a quit and a start keep it so.
+TEST_F(GalleryWorkspaceStoryTest, EveryPanelOfTheWindowMenuIsShownByItInEachStockLayout)
+{
+    const std::pair<const char*, const char*> items[] = {{"Canvas|Title", "canvas-panel"},
+        {"Editors|Title", "editors-panel"}, {"Layers|Title", "layers-panel"}, {"Popups|Title", "popups-panel"},
+        {"Colour|Title", "colour-panel"}, {"Collection|Title", "collection-panel"}, {"Sliders|Title", "sliders-panel"},
+        {"Lists|Title", "lists-panel"}, {"Libraries|Title", "libraries-panel"}, {"Buttons|Title", "buttons-panel"},
+        {"Groups|Title", "groups-panel"}, {"Selectors|Title", "selectors-panel"},
+        {"Workspace|Title", "workspace-panel"}};
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        for (const bool restarted : {false, true}) {
+            loadStockLayout(name);
+            if (restarted) {
+                LayoutManager::instance()->save();
+                LayoutManager::instance()->loadLayout(LayoutManager::instance()->getNumberOfLayouts());
+            }
+            for (const auto& [item, tag] : items) {
+                SCOPED_TRACE(w_to_utf8(name) + (restarted ? ", restarted, " : ", ") + item);
+                EXPECT_THAT(afterSettling([&, item = item, tag = tag] {
+                    if (!LayoutManager::instance()->isSelectedTab(tag) || !gallery.host().isCommandChecked(item, {}))
+                        gallery.host().executeCommand(item, {});
+                }),
+                    ::testing::IsEmpty());
+                EXPECT_TRUE(gallery.host().isCommandChecked(item, {}));
+                EXPECT_TRUE(LayoutManager::instance()->isSelectedTab(tag));
+                EXPECT_FALSE(LayoutManager::instance()->isCollapsed(tag));
+            }
+        }
+    }
+}
+
+// The quick palette comes up around the pointer, but wholly on the screen, however near its edge the pointer is.
+TEST_F(GalleryWorkspaceStoryTest, TheQuickPaletteComesUpWhollyOnTheScreenAtItsEdges)
+{
+    for (const Point pointer : {Point(1915, 500), Point(4, 1076), Point(960, 3), Point(1919, 1079)}) {
+        SCOPED_TRACE(::testing::PrintToString(pointer.x) + ", " + ::testing::PrintToString(pointer.y));
+        user.hover(Spot(pointer));
+        EXPECT_THAT(afterSettling([&] { gallery.host().executeCommand("Palettes|Quick", {}); }), ::testing::IsEmpty());
+        ASSERT_TRUE(gallery.host().isCommandChecked("Palettes|Quick", {}));
+        const auto* quick = dynamic_cast<Framework::Cocoa::ICocoaObject*>(
+            LayoutManager::instance()->getExternalObjectByGuid("quick-palette")->getFrameworkObject());
+        EXPECT_TRUE(kScreen.contains(quick->window()->frame()));
+        gallery.host().executeCommand("Palettes|Quick", {});
+        user.settle();
+    }
+}
+
+// Palettes that a painter kept on the right half of a desktop twice as wide come back on the narrower one each where
+// it can be seen: near where it was, and none wholly under another.
+TEST_F(GalleryWorkspaceStoryTest, PalettesSavedOffTheNarrowerDesktopComeBackEachWhereTheyAreSeen)
+{
+    auto& layouts = *LayoutManager::instance();
+    layouts.save();
+    const std::string file = userFiles.path() + "/Layouts/Layout.xml";
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // As the wider desktop left them: every floating palette moved by its width.
+    const std::regex floating(R"((<palette [^>]*bounds="x: )(-?\d+))");
+    std::string wide;
+    auto last = text.cbegin();
+    for (std::sregex_iterator match(text.cbegin(), text.cend(), floating), end; match != end; ++match) {
+        wide.append(last, (*match)[2].first).append(std::to_string(std::stoi((*match)[2].str()) + 1920));
+        last = (*match)[2].second;
+    }
+    wide.append(last, text.cend());
+    ASSERT_NE(wide, text);
+    userFiles.write("Layouts/Layout.xml", wide);
+
+    EXPECT_THAT(afterSettling([&] { layouts.loadLayout(layouts.getNumberOfLayouts()); }), ::testing::IsEmpty());
+    EXPECT_TRUE(logged("totally off screen"));
+    takeLog();
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -205,7 +205,7 @@ std::vector<std::string> palettesAreSeen(const Places& before)
     return problems;
 }
 
-std::vector<std::string> panelsHaveRoomAndTabs()
+std::vector<std::string> panelsHaveRoomAndTabs(Collapsing collapsing)
 {
     std::vector<std::string> problems;
     for (const Shown& shown : shownPalettes()) {
@@ -223,9 +223,11 @@ std::vector<std::string> panelsHaveRoomAndTabs()
                     problems.push_back(panel->getTag() + " has no tab in " + shown.name);
             }
             Framework::Panel* active = control->activeTab();
+            const std::string tag = active && active->getPanelLayout() ? active->getPanelLayout()->getTag() : "a panel";
+            if (active && control->isCollapsed() && collapsing == Collapsing::Never)
+                problems.push_back(tag + " in " + shown.name + " shows only the tabs of its group");
             if (!active || control->isCollapsed())
                 continue;
-            const std::string tag = active->getPanelLayout() ? active->getPanelLayout()->getTag() : "a panel";
             const View* panelView = viewOf(active);
             const int needed = active->Height().hasMinimum() && active->Height().minimum() != Utility::kNotSet
                 ? active->Height().minimum()
@@ -299,10 +301,10 @@ std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pr
     return problems;
 }
 
-std::vector<std::string> all(const Turn& turn, const Places& before)
+std::vector<std::string> all(const Turn& turn, const Places& before, Collapsing collapsing)
 {
     std::vector<std::string> problems = theLoopGoesIdle(turn);
-    for (auto more : {palettesAreSeen(before), panelsHaveRoomAndTabs(), theKeyboardIsHeld()})
+    for (auto more : {palettesAreSeen(before), panelsHaveRoomAndTabs(collapsing), theKeyboardIsHeld()})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

@@ -31,9 +31,12 @@ std::vector<std::string> theLoopGoesIdle(const Turn& turn);
 /// lies wholly under another one. What the user stacks by clicking stays as it is.
 std::vector<std::string> palettesAreSeen(const Places& before);
 
-/// Every shown panel that is not collapsed has the room that it needs in its tab group, and every panel of a shown
-/// group has a tab that shows it.
-std::vector<std::string> panelsHaveRoomAndTabs();
+/// Whether the user may have collapsed a tab group, which then shows only its tabs.
+enum class Collapsing { ByTheUser, Never };
+
+/// Every shown panel has the room that it needs in its tab group, unless the user collapsed that group, and every
+/// panel of a shown group has a tab that shows it.
+std::vector<std::string> panelsHaveRoomAndTabs(Collapsing collapsing);
 
 /// The key window's first responder is one of its shown views, or the window itself.
 std::vector<std::string> theKeyboardIsHeld();
@@ -43,6 +46,6 @@ std::vector<std::string> theKeyboardIsHeld();
 std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pressTab);
 
 /// All but the Tab round, which moves the keyboard.
-std::vector<std::string> all(const Turn& turn, const Places& before);
+std::vector<std::string> all(const Turn& turn, const Places& before, Collapsing collapsing);
 
 } // namespace Tavon::Ardenix::Testing::WorkspaceInvariants
