@@ -18,12 +18,6 @@ std::string withSeparator(const std::string& folder)
     return folder.ends_with('/') ? folder : folder + '/';
 }
 
-bool pathExists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
 /// The length of the UTF-8 sequence that starts `text`, or 0 when it is none.
 std::size_t sequenceLength(std::string_view text)
 {
@@ -131,7 +125,7 @@ std::wstring Folders::resolveImagePath(const std::string& name)
     for (const char* folder : {"Images", ""}) {
         // An absolute name replaces what it is appended to.
         const fs::path path = fs::path(uiPath(folder)) / name;
-        if (pathExists(path))
+        if (entryExists(path))
             return utf8_to_w(path.string());
     }
     return {};

@@ -2,6 +2,7 @@
 // hold timer is a real one.
 
 #include "Platform/Foundation/Timer.h"
+#include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Pictures.h"
 #include "Vantaframe/Public/NotificationMessages.h"
@@ -323,6 +324,8 @@ TEST_F(PictureButtonTest, ANewPictureOrNoneDropsWhatWasTintedAndGlowedFromTheOld
 
     const auto glowing = solid(16, 16);
     auto& plain = button(R"(image-up="Missing.png")");
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(testing::HasSubstr("the image \"Missing.png\" is not shown: it does not exist.")));
     plain.setPicture(glowing.get());
     ASSERT_NE(plain.getBackground(plain.getRawPicture(), Button::hover), nullptr);
     plain.setPicture(nullptr);

@@ -36,6 +36,8 @@ TEST_F(ExternTest, ContentTakesThePlaceWeightAndThemeOfTheExternAndIsLaidOutWhen
 
     factory().triggerExtern("place", "Missing.xml");
     EXPECT_EQ(outline(ui.root()), "top(place z)");
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre("The extern \"place\" shows \"Missing.xml\", which is not read: it does not exist."));
 }
 
 TEST_F(ExternTest, ContentUnderNoThemeAtAllLosesItsOwn)

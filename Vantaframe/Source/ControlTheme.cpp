@@ -1,6 +1,8 @@
 #include "Vantaframe/Source/ControlTheme.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/Units.h"
@@ -8,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -19,6 +23,10 @@ using Dimension = Utility::UnitValue<int>;
 /// The attributes for which an element's own value wins over the theme's.
 constexpr std::array<std::string_view, 5> kFallbackKeys{
     "font-size", "text-style", "stroke-width", "control-size", "border-src"};
+
+/// The attributes whose whole value names an image.
+constexpr std::array<std::string_view, 8> kImageKeys{
+    "src", "border-src", "image", "image-file", "image-up", "image-over", "image-down", "image-pushed"};
 
 ControlThemeSet* sInstance = nullptr;
 
@@ -110,17 +118,49 @@ const ControlTheme* ControlThemeSet::find(const std::string& name) const
 void ControlThemeSet::load()
 {
     for (std::wstring folder : {_AppServices()->uiFolder(), _AppServices()->userUiFolder()}) {
+        const bool isUsers = folder == _AppServices()->userUiFolder();
         // So that a line names the file as it is.
         if (!folder.ends_with(L'/'))
             folder += L'/';
         for (const auto& file : xmlFilesIn(folder + L"Themes"))
-            addTheme(file);
+            addTheme(file, isUsers);
     }
 }
 
-void ControlThemeSet::addTheme(const TVXStringUTF8& path)
+void ControlThemeSet::addTheme(const TVXStringUTF8& path, bool isUsers)
 {
+    mUsersFile = isUsers ? path.GetUTF8() : std::string();
     Utility::XML::parseXML(nullptr, path, readXMLNodeStart, nullptr, nullptr, this);
+    mUsersFile.clear();
+}
+
+/// A user's theme is told once, here, of a file that it names in the wrong place, rather than by every element that
+/// it would reach. A value that holds a data source or settings of its own is left to the element.
+void ControlThemeSet::dropFilesThatAreNotRead(AttributeMap& entry) const
+{
+    const std::string& type = valueOf(entry, "type");
+    const auto resourceFolder = [&](const std::string& key) -> std::optional<std::string> {
+        if (key == "src" && type == "extern")
+            return "Framework/";
+        if (key == "content" || key == "flyout")
+            return "Framework/Popups/";
+        return std::nullopt;
+    };
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : entry) {
+        const bool namesImage = std::ranges::find(kImageKeys, key) != kImageKeys.end();
+        const auto folder = resourceFolder(key);
+        if (value.empty() || value.find(':') != std::string::npos || (!namesImage && !folder))
+            continue;
+        const NamedFile file = folder ? findResource(*folder + value) : findImage(utf8_to_w(value));
+        if (file)
+            continue;
+        Platform::log(mUsersFile + ": the theme gives <" + type + "> the " + key + " \"" + value
+            + "\", which is not read: " + file.refusal + ".");
+        dropped.push_back(key);
+    }
+    for (const auto& key : dropped)
+        entry.erase(key);
 }
 
 void ControlThemeSet::readXMLNodeStart(void* set, const char* element, const char** attributes)
@@ -130,8 +170,11 @@ void ControlThemeSet::readXMLNodeStart(void* set, const char* element, const cha
     auto entry = toAttributeMap(attributes);
     if (name == "ui-theme")
         self.mCurrentTheme = &self.mThemes.insert_or_assign(valueOf(entry, "name"), ControlTheme()).first->second;
-    else if (name == "control" && self.mCurrentTheme && passesOperatingSystemFilter(entry))
+    else if (name == "control" && self.mCurrentTheme && passesOperatingSystemFilter(entry)) {
+        if (!self.mUsersFile.empty())
+            self.dropFilesThatAreNotRead(entry);
         self.mCurrentTheme->setControl(std::move(entry));
+    }
 }
 
 } // namespace Tavon::Ardenix::Framework

@@ -52,10 +52,14 @@ private:
     static void readXMLNodeStart(void* set, const char* element, const char** attributes);
 
     void load();
-    void addTheme(const TVXStringUTF8& path);
+    void addTheme(const TVXStringUTF8& path, bool isUsers);
+    /// Drops, with a line, each value of a user's entry that names a file that is not read.
+    void dropFilesThatAreNotRead(AttributeMap& entry) const;
 
     std::map<std::string, ControlTheme> mThemes;
     ControlTheme* mCurrentTheme = nullptr;
+    /// The user's theme file being read; empty while a file of the host's is.
+    std::string mUsersFile;
 };
 
 } // namespace Tavon::Ardenix::Framework

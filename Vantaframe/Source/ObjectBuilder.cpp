@@ -4,6 +4,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -60,6 +61,9 @@ public:
         }
         return false;
     }
+
+    /// The file being read, or empty.
+    static std::string innermostPath() { return sInnermost ? sInnermost->mPath : std::string(); }
 
     /// Where the reading stands, as the start of a log line; empty when no file is being read.
     static std::string position()
@@ -178,6 +182,13 @@ bool ObjectBuilder::read(const TVXStringUTF8& path)
 
 IFrameworkObject* ObjectBuilder::construct(const std::string& element, AttributeMap& attributes)
 {
+    // What code builds names no file of its own, however deep in a reading it stands.
+    const struct Construction {
+        Construction() { ++sConstructions; }
+        ~Construction() { --sConstructions; }
+        Construction(const Construction&) = delete;
+        Construction& operator=(const Construction&) = delete;
+    } construction;
     try {
         startConstruct(element, attributes);
         return endConstruct(element);
@@ -185,6 +196,11 @@ IFrameworkObject* ObjectBuilder::construct(const std::string& element, Attribute
         deleteParentlessObjects();
         return nullptr;
     }
+}
+
+std::string ObjectBuilder::readingPosition()
+{
+    return sConstructions > 0 ? std::string() : OpenFile::position();
 }
 
 IFrameworkObject* ObjectBuilder::topObject() const
@@ -244,9 +260,12 @@ void ObjectBuilder::include(const char** attributes)
     if (!attributes[0] || !*attributes[1])
         return;
     const auto name = mCurrentFile.substr(0, mCurrentFile.rfind('/') + 1) + attributes[1];
+    const auto shown = std::filesystem::path(name).lexically_normal().string();
     const TVXStringUTF8 path(utf8_to_w(name));
-    if (!_AppServices()->fileExists(path))
-        Platform::log(OpenFile::position() + "the included file \"" + name + "\" does not exist.");
+    if (const auto refusal = refusalOfInclude(OpenFile::innermostPath(), name, attributes[1]); !refusal.empty())
+        Platform::log(OpenFile::position() + "\"" + shown + "\" is not included: " + refusal + ".");
+    else if (!_AppServices()->fileExists(path))
+        Platform::log(OpenFile::position() + "the included file \"" + shown + "\" does not exist.");
     else if (OpenFile::isOpen(name))
         Platform::log(OpenFile::position() + "\"" + name + "\" is not included again: it is being read already.");
     else if (!parse(path))

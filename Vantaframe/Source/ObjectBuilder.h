@@ -43,6 +43,10 @@ public:
     IFrameworkObject* topObject() const;
     void deleteParentlessObjects();
 
+    /// Where the innermost reading stands, as the start of a log line: "<file>, line <n>: ". Empty when no UI file is
+    /// being read.
+    static std::string readingPosition();
+
     /// The two tags of an element. Each answers the object that the element built, or null.
     IFrameworkObject* startConstruct(const std::string& element, AttributeMap& attributes);
     IFrameworkObject* endConstruct(const std::string& element);
@@ -66,6 +70,9 @@ private:
     static void initializeAttributesOf(IFrameworkObject& object, const std::string& element, AttributeMap& attributes);
     static const IObjectAllocator* factoryAllocator(const std::string& element);
     IFrameworkObject* expandTemplateUse();
+
+    /// The construct() calls under way.
+    static inline int sConstructions = 0;
 
     const TemplateManager& mTemplateManager;
     const ControlTheme*& mCurrentTheme;

@@ -11,6 +11,7 @@
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringTokenizer.h"
@@ -123,8 +124,9 @@ std::string describe(const char* element, const AttributeMap& attributes)
 
 } // namespace
 
-LayoutReader::LayoutReader(LayoutTree& tree)
+LayoutReader::LayoutReader(LayoutTree& tree, std::string path)
     : mTree(tree)
+    , mPath(std::move(path))
 {
     for (const PaletteLayout* palette : tree.palettesAndDocks()) {
         for (const TabGroupLayout* group : palette->getTabGroups()) {
@@ -177,8 +179,7 @@ void LayoutReader::checkVisibility(const AttributeMap& attributes, const std::st
 std::optional<Utility::VersionData> LayoutReader::read(
     const TVXStringUTF8& path, LayoutTree& tree, std::string* fault, Remarks* remarks)
 {
-    LayoutReader reader(tree);
-    reader.mPath = path.GetUTF8();
+    LayoutReader reader(tree, path.GetUTF8());
     const bool whole =
         Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader, fault);
     reader.finalizeTabGroup();
@@ -392,9 +393,24 @@ void LayoutReader::addToTabGroup(PanelLayout& panel, const AttributeMap& attribu
         mpCurrentTabGroup->setTabVisible(&panel);
 }
 
+LayoutReader::NamedFileState LayoutReader::tellOfNamedFile(
+    std::string_view element, const AttributeMap& attributes) const
+{
+    const std::string& path = valueOf(attributes, "path");
+    if (path.empty())
+        return NamedFileState::Readable;
+    const NamedFile file = findResource("Framework/" + path);
+    if (file)
+        return NamedFileState::Readable;
+    Platform::log(mPath + ": the <" + std::string(element) + "> \"" + valueOf(attributes, "tag") + "\" names \"" + path
+        + "\", which is not read: " + file.refusal + ".");
+    return file.isMissing() ? NamedFileState::Missing : NamedFileState::Refused;
+}
+
 void LayoutReader::parsePanel(const AttributeMap& element)
 {
-    if (!mpCurrentTabGroup)
+    // One that is missing stays, for it may come with another version of the host.
+    if (!mpCurrentTabGroup || tellOfNamedFile("panel", element) == NamedFileState::Refused)
         return;
     AttributeMap attributes = element;
     const std::string what = describe("panel", attributes);
@@ -446,6 +462,8 @@ BarLayout* LayoutReader::findFloatingBar(const std::string& path) const
 
 void LayoutReader::parseBar(const AttributeMap& attributes)
 {
+    if (tellOfNamedFile("bar", attributes) == NamedFileState::Refused)
+        return;
     // This is how the additions of a newer version give a bar of the user's the room that it needs now.
     if (const BarLayout* known = findFloatingBar(valueOf(attributes, "path"))) {
         for (const char* name : {"height", "width"}) {
@@ -489,15 +507,14 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
 void LayoutReader::loadExternal(const AttributeMap& element)
 {
     // One that is not there now may be there at the next start, when a plug-in is back.
-    TVXStringUTF8 file;
-    _AppServices()->findResourceFile("Framework/" + valueOf(element, "path"), file, false);
-    if (file.IsEmpty()) {
+    if (const NamedFile file = findResource("Framework/" + valueOf(element, "path")); !file && file.isMissing()) {
         remark("the file " + inQuotes(valueOf(element, "path")) + " of a <load> does not exist; the element is kept",
             true);
         mTree.mFilteredExternals.insert(element);
         return;
     }
-
+    if (tellOfNamedFile("load", element) != NamedFileState::Readable)
+        return;
     AttributeMap attributes = element;
     refuseLengths(attributes, describe("load", attributes), {"bounds"});
     checkVisibility(attributes, describe("load", attributes));

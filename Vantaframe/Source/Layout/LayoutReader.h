@@ -50,7 +50,7 @@ public:
     static std::wstring layoutNameLookup(const TVXStringUTF8& path);
 
 private:
-    explicit LayoutReader(LayoutTree& tree);
+    LayoutReader(LayoutTree& tree, std::string path);
 
     static void startElementHandler(void* userData, const char* name, const char** attributes);
     static void endElementHandler(void* userData, const char* name);
@@ -72,6 +72,9 @@ private:
     void addToTabGroup(PanelLayout& panel, const AttributeMap& attributes);
     void finalizeTabGroup();
     BarLayout* findFloatingBar(const std::string& path) const;
+    enum class NamedFileState { Readable, Missing, Refused };
+    /// Whether the file that the element names can be read; when it cannot, the line says why.
+    NamedFileState tellOfNamedFile(std::string_view element, const AttributeMap& attributes) const;
 
     void remark(std::string part, bool kept = false);
     /// Takes out of `attributes` the lengths that no screen can show, with a remark for each.
@@ -81,7 +84,7 @@ private:
     void checkVisibility(const AttributeMap& attributes, const std::string& what);
 
     LayoutTree& mTree;
-    std::string mPath;
+    const std::string mPath;
     std::optional<Utility::VersionData> mLayoutVersion;
     bool mInUIRoot = false;
     bool mFoundRoot = false;

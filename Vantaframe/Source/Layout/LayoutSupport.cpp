@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/Units.h"
@@ -21,11 +22,12 @@ DataBinding::TypedDataSource<int>* customPaletteIconSize()
 
 TVXStringUTF8 frameworkFile(const std::string& path)
 {
-    TVXStringUTF8 fullPath;
-    _AppServices()->findResourceFile("Framework/" + path, fullPath, false);
-    if (fullPath.IsEmpty())
-        Platform::log("The layout names the file \"" + path + "\", which does not exist.");
-    return fullPath;
+    NamedFile file = findResource("Framework/" + path);
+    // The reader has told of a file that is missing, with the layout's name.
+    if (!file && !file.isMissing()) {
+        Platform::log("The layout names the file \"" + path + "\", which is not read: " + file.refusal + ".");
+    }
+    return file ? file.path : TVXStringUTF8();
 }
 
 void tellHostLayoutChanged()

@@ -26,7 +26,8 @@ std::wstring layoutsData(const std::wstring& key);
 /// The size of the buttons in custom palettes, or null.
 DataBinding::TypedDataSource<int>* customPaletteIconSize();
 
-/// The full path of a file in the host's "Framework" folder. Empty, with a line in the log, when there is none.
+/// The full path of a file in the host's "Framework" folder; empty when there is none, and, with a line, when it lies
+/// outside the UI folders and the user's folder.
 TVXStringUTF8 frameworkFile(const std::string& path);
 
 /// Has the host fit its documents into the room that the palettes leave.

@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -114,10 +115,15 @@ void ExternObject::create()
 void ExternObject::loadSource(bool layOutAgain)
 {
     auto* parent = getParentPtr();
-    const TVXStringUTF8 name(L"Framework/" + utf8_to_w(mSource));
-    TVXStringUTF8 path;
-    if (!parent || mSource.empty() || !_AppServices()->findResourceFile(name, path, false))
+    if (!parent || mSource.empty())
         return;
+    const NamedFile file = findResource("Framework/" + mSource);
+    if (!file) {
+        tellAboutNamedFile(
+            "the extern \"" + mId + "\" shows \"" + mSource + "\", which is not read: " + file.refusal + ".");
+        return;
+    }
+    const TVXStringUTF8& path = file.path;
 
     AttributeMap attributes{{"theme", getTheme()}};
     auto& siblings = parent->getChildren();

@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringTokenizer.h"
@@ -143,7 +144,7 @@ void Button::initializeAttributes(AttributeMap& attributes)
             {"image-up", normal}, {"image-over", hover}, {"image-down", on}, {"image-pushed", pressed}};
         for (const auto& [name, state] : kStateImages) {
             if (const std::string& path = valueOf(attributes, name); !path.empty())
-                mStateImagePaths[state] = _AppServices()->resolveImagePath(path);
+                mStateImagePaths[state] = namedImagePath(path);
         }
     }
 
@@ -203,7 +204,7 @@ void Button::readImageFile(const std::string& text)
         mDisabledImagePath = widened(*disabled);
     if (auto underlay = item(text, "underlay:")) {
         mUnderlayName = *underlay;
-        mUnderlayPicture = loadResolved(_AppServices()->resolveImagePath(mUnderlayName));
+        mUnderlayPicture = loadResolved(namedImagePath(mUnderlayName));
     }
     if (const auto scale = item(text, "scale:")) {
         mImageScale = numberIn<float>(*scale, mImageScale);
@@ -376,7 +377,7 @@ void Button::DynamicEntriesListener::onSourceChanged(const DataBinding::IDataSou
 
 void Button::showImagesNamed(const std::wstring& base)
 {
-    auto resolved = [](const std::wstring& path) { return _AppServices()->resolveImagePath(path); };
+    auto resolved = [](const std::wstring& path) { return namedImagePath(path, true); };
     switch (mImageSetType) {
     case kColorized:
     case kColorizedStatic:

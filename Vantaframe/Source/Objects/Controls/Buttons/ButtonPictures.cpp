@@ -2,6 +2,7 @@
 // they go in the button.
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
@@ -57,7 +58,7 @@ void Button::initPictureSource()
 void Button::loadPicture()
 {
     mDisabledPicture.reset();
-    mPicture = loadResolved(_AppServices()->resolveImagePath(mImagePath));
+    mPicture = loadResolved(namedImagePath(mImagePath));
     // What was made of the old picture would go on being shown.
     dropPictureCaches();
     loadOverlay();
@@ -67,12 +68,12 @@ void Button::loadOverlay()
 {
     mOverlayPicture.reset();
     if (!mOverlayImagePath.empty())
-        mOverlayPicture = loadResolved(_AppServices()->resolveImagePath(mOverlayImagePath));
+        mOverlayPicture = loadResolved(namedImagePath(mOverlayImagePath));
 }
 
 void Button::setImage(const std::wstring& path)
 {
-    if (_AppServices()->resolveImagePath(path).empty())
+    if (namedImagePath(path, true).empty())
         return;
     mImagePath = path;
     initPictureSource();
@@ -169,7 +170,7 @@ const NativePicture* Button::getDisabledPicture()
     } else if (mDisabledImagePath.empty()) {
         mDisabledPicture = mPicture->getDisabled(mDisabledOpacity);
     } else {
-        mDisabledPicture = loadResolved(_AppServices()->resolveImagePath(mDisabledImagePath));
+        mDisabledPicture = loadResolved(namedImagePath(mDisabledImagePath));
     }
     return mDisabledPicture.get();
 }
@@ -181,7 +182,7 @@ const std::wstring& Button::getBackgroundImagePath(ButtonStates state)
         return kNone;
     std::wstring& path = mStateImagePaths[state];
     if (path.empty() && state < inactive)
-        path = _AppServices()->resolveImagePath(std::wstring(kDefaultBackgrounds[state]));
+        path = namedImagePath(std::wstring(kDefaultBackgrounds[state]), true);
     return path;
 }
 
@@ -214,9 +215,7 @@ const NativePicture* Button::getOverlay(ButtonStates state)
     if (state >= kStateCount)
         return nullptr;
     if (!mOverlays[state] && !mOverlayLocation.empty()) {
-        auto load = [this](const char* file) {
-            return loadResolved(_AppServices()->resolveImagePath(mOverlayLocation + file));
-        };
+        auto load = [this](const char* file) { return loadResolved(namedImagePath(mOverlayLocation + file, true)); };
         if (mOverlayColorize) {
             const Picture up = load("/Overlay-Down.png");
             const Picture down = load("/Overlay-Up.png");

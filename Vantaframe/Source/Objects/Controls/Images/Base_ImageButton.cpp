@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Utility/AttributeParts.h"
 #include "Vantaframe/Source/Objects/Utility/ExternObject.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -276,7 +277,7 @@ void ImageButton::updateDataSource()
 void ImageButton::onSourceChanged(const DataBinding::IDataSource* source)
 {
     if (const auto* name = typedSource<std::wstring>(source)) {
-        mPicturePath = _AppServices()->resolveImagePath(name->getValue());
+        mPicturePath = namedImagePath(name->getValue());
         updateImageCache();
     } else if (source != mPictureSource) {
         if (const auto* flag = typedSource<bool>(source))

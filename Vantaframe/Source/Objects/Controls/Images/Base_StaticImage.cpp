@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Images/Base_StaticImage.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Utility/AttributeParts.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -25,7 +26,7 @@ void StaticImage::initializeAttributes(AttributeMap& attributes)
         if (auto* source = _AppServices()->getDataSource(*name, false))
             source->registerForChangeNotifications(this, true);
     } else {
-        mImagePath = _AppServices()->resolveImagePath(src);
+        mImagePath = namedImagePath(src);
     }
 
     const auto rectSource = dataSourceNameIn(valueOf(attributes, "rect-src"));

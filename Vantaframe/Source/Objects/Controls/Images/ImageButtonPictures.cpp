@@ -1,6 +1,7 @@
 // An image button's pictures: the one that it loads, and a tinted copy for each state, made when first needed.
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Utility/AttributeParts.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -37,7 +38,7 @@ void ImageButton::readPictureSource(const std::string& src)
 {
     const auto name = dataSourceNameIn(src);
     if (!name) {
-        mPicturePath = _AppServices()->resolveImagePath(src);
+        mPicturePath = namedImagePath(src);
     } else if (auto* source = _AppServices()->getDataSource(*name, false)) {
         mPictureSource = source;
         source->registerForChangeNotifications(this, true);
@@ -47,7 +48,7 @@ void ImageButton::readPictureSource(const std::string& src)
 void ImageButton::loadBorderPicture()
 {
     const std::string& name = mBorderSource.getValue();
-    mBorderPicture = name.empty() ? nullptr : loadPicture(_AppServices()->resolveImagePath(name));
+    mBorderPicture = name.empty() ? nullptr : loadPicture(namedImagePath(name));
     if (!mBorderPicture)
         return;
 

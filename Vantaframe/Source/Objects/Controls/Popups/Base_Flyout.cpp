@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -73,9 +74,9 @@ void Flyout::initializeAttributes(AttributeMap& attributes)
 
 void Flyout::create()
 {
-    const TVXStringUTF8 name(L"Framework/Popups/" + utf8_to_w(mFlyoutName));
-    TVXStringUTF8 path;
-    if (!mFlyoutName.empty() && _AppServices()->findResourceFile(name, path, false))
+    const TVXStringUTF8 path =
+        mFlyoutName.empty() ? TVXStringUTF8() : namedResourcePath("Framework/Popups/" + mFlyoutName);
+    if (!path.IsEmpty())
         mFlyoutWindow = ItemFactory::instance()->load(path);
     if (mFlyoutWindow && mFlyoutWindow->isVisible())
         mFlyoutWindow->hide();

@@ -4,6 +4,7 @@
 #include "DataBinding/Client/ListDataSource.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -32,9 +33,10 @@ SearchBox::~SearchBox()
 void SearchBox::create()
 {
     Object::create();
-    const TVXStringUTF8 name(L"Framework/Popups/" + utf8_to_w(mFlyoutName.getValue()));
-    TVXStringUTF8 path;
-    if (!mFlyoutName.getValue().empty() && _AppServices()->findResourceFile(name, path, false)) {
+    const TVXStringUTF8 path = mFlyoutName.getValue().empty()
+        ? TVXStringUTF8()
+        : namedResourcePath("Framework/Popups/" + mFlyoutName.getValue());
+    if (!path.IsEmpty()) {
         AttributeMap none;
         mFlyout = ItemFactory::instance()->load(path, nullptr, none);
     }

@@ -3,6 +3,7 @@
 #include "DataBinding/Client/TypedDataSource.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -110,9 +111,7 @@ void Popup::postCreate()
     Object::postCreate();
     if (!alive || mContentName.empty())
         return;
-    const TVXStringUTF8 name(L"Framework/Popups/" + utf8_to_w(mContentName));
-    TVXStringUTF8 path;
-    if (_AppServices()->findResourceFile(name, path, false))
+    if (const TVXStringUTF8 path = namedResourcePath("Framework/Popups/" + mContentName); !path.IsEmpty())
         mContent = ItemFactory::instance()->load(path);
 }
 

@@ -4,6 +4,7 @@
 #include "DataBinding/Client/ListDataSource.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -108,8 +109,8 @@ void Selector::loadFlyout()
     if (const std::string scheme = getColorScheme(); !scheme.empty())
         attributes["color-scheme"] = scheme;
 
-    TVXStringUTF8 path;
-    if (!_AppServices()->findResourceFile(TVXStringUTF8("Framework/Popups/" + name), path, false))
+    const TVXStringUTF8 path = namedResourcePath("Framework/Popups/" + name);
+    if (path.IsEmpty())
         return;
     mFlyoutPalette = ItemFactory::instance()->load(path, nullptr, attributes);
     if (auto* palette = dynamic_cast<Palette*>(mFlyoutPalette))

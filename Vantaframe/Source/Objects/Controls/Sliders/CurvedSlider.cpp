@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Controls/Text/Base_Label.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -59,7 +60,7 @@ void CurvedSlider::initializeAttributes(AttributeMap& attributes)
         mEndAngle = std::numbers::pi / 2 + mAngularWidth * std::numbers::pi / 360;
     }
     if (const std::string& image = valueOf(attributes, "image"); !image.empty())
-        mImagePath = _AppServices()->resolveImagePath(image);
+        mImagePath = namedImagePath(image);
 
     if (mHasLabel) {
         AttributeMap format;

@@ -1,0 +1,186 @@
+#include "Vantaframe/Source/NamedFiles.h"
+
+#include "Platform/Foundation/Log.h"
+#include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantakit/Public/StringUtility.h"
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace Tavon::Ardenix::Framework {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMissing = "it does not exist";
+constexpr const char* kOutside = "it lies outside the UI folders and the user's folder";
+
+/// Without a final separator, so that a folder and its path compare alike.
+fs::path normalized(const fs::path& path)
+{
+    fs::path normal = path.lexically_normal();
+    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
+bool isWithin(const fs::path& path, const fs::path& folder)
+{
+    if (folder.empty())
+        return false;
+    const fs::path relative = normalized(path).lexically_relative(normalized(folder));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+fs::path utf8Path(const std::wstring& path)
+{
+    return fs::path(w_to_utf8(path));
+}
+
+std::array<fs::path, 3> places()
+{
+    IAppServices* services = _AppServices();
+    return {utf8Path(services->uiFolder()), utf8Path(services->userUiFolder()), utf8Path(services->userFolder())};
+}
+
+/// The place itself, with the links on its way followed; as it stands when it cannot be.
+fs::path realPlace(const fs::path& place)
+{
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(place, error);
+    return error ? place : real;
+}
+
+bool isInPlaces(const fs::path& path, bool followLinks)
+{
+    for (const fs::path& place : places()) {
+        if (isWithin(path, followLinks ? realPlace(place) : place))
+            return true;
+    }
+    return false;
+}
+
+/// The refusal of a path outside the places, told by what its name did to get there.
+std::string refusalOfPlaceNamed(const std::string& path, const std::string& name)
+{
+    std::string refusal = refusalOfPlace(path);
+    if (refusal != kOutside)
+        return refusal;
+    const fs::path named(name);
+    if (named.is_absolute())
+        return "it is an absolute path outside the UI folders and the user's folder";
+    for (const fs::path& part : named) {
+        if (part == "..")
+            return "it climbs with \"..\" out of the UI folders and the user's folder";
+    }
+    return refusal;
+}
+
+/// What a link at `path` that leads nowhere does instead, or empty when the path is no such link.
+std::string refusalOfBrokenLink(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return {};
+    if (::stat(path.c_str(), &status) == 0)
+        return {};
+    if (errno == ELOOP)
+        return "it is a link that leads round in a loop";
+    std::error_code error;
+    return "it is a link to \"" + fs::read_symlink(path, error).string() + "\", which does not exist";
+}
+
+} // namespace
+
+bool NamedFile::isMissing() const
+{
+    return refusal == kMissing;
+}
+
+std::string refusalOfPlace(const std::string& path)
+{
+    if (!isInPlaces(path, false))
+        return kOutside;
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error)
+        return refusalOfBrokenLink(path);
+    if (!isInPlaces(real, true))
+        return "it is a link to \"" + real.string() + "\", outside the UI folders and the user's folder";
+    return {};
+}
+
+NamedFile findResource(const std::string& name)
+{
+    IAppServices* services = _AppServices();
+    TVXStringUTF8 path;
+    if (!services->findResourceFile(TVXStringUTF8(name), path, false) || path.IsEmpty()) {
+        const std::string candidate = w_to_utf8(services->resolveResourcePath(utf8_to_w(name)));
+        std::string refusal = refusalOfBrokenLink(candidate);
+        return {{}, refusal.empty() ? kMissing : refusal};
+    }
+    return {path, refusalOfPlaceNamed(path.GetUTF8(), name)};
+}
+
+NamedFile findImage(const std::wstring& name)
+{
+    const std::wstring path = name.empty() ? std::wstring() : _AppServices()->resolveImagePath(name);
+    if (path.empty())
+        return {{}, kMissing};
+    return {TVXStringUTF8(path), refusalOfPlaceNamed(w_to_utf8(path), w_to_utf8(name))};
+}
+
+std::string refusalOfInclude(const std::string& includingFile, const std::string& path, const std::string& name)
+{
+    return isInUsersFolders(includingFile) ? refusalOfPlaceNamed(path, name) : std::string();
+}
+
+void tellAboutNamedFile(const std::string& sentence)
+{
+    std::string position = ObjectBuilder::readingPosition();
+    if (!position.empty() || sentence.empty())
+        Platform::log(position + sentence);
+    else
+        Platform::log(
+            static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front()))) + sentence.substr(1));
+}
+
+std::wstring namedImagePath(const std::wstring& name, bool mayBeMissing)
+{
+    if (name.empty())
+        return {};
+    NamedFile image = findImage(name);
+    if (image)
+        return image.path.GetWide();
+    // What the library names of its own, outside any file, the host may leave out.
+    const bool isQuietlyMissing =
+        image.refusal == kMissing && (mayBeMissing || ObjectBuilder::readingPosition().empty());
+    if (!isQuietlyMissing)
+        tellAboutNamedFile("the image \"" + w_to_utf8(name) + "\" is not shown: " + image.refusal + ".");
+    return {};
+}
+
+std::wstring namedImagePath(const std::string& name, bool mayBeMissing)
+{
+    return namedImagePath(utf8_to_w(name), mayBeMissing);
+}
+
+TVXStringUTF8 namedResourcePath(const std::string& name)
+{
+    NamedFile file = findResource(name);
+    if (!file && file.refusal != kMissing)
+        tellAboutNamedFile("the file \"" + name + "\" is not read: " + file.refusal + ".");
+    return file ? file.path : TVXStringUTF8();
+}
+
+bool isInUsersFolders(const std::string& path)
+{
+    const auto all = places();
+    return isWithin(path, all[1]) || isWithin(path, all[2]) || isWithin(realPlace(path), realPlace(all[1]))
+        || isWithin(realPlace(path), realPlace(all[2]));
+}
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,57 @@
+// The files that UI, layout and theme files name, and the places where they may lie.
+//
+// A file of the user's folder is written by the user, or by whatever the user downloaded, so what it names must not
+// lead anywhere else on the machine: every file named through a UI, layout or theme file lies in the host's UI
+// folders or in the user's folder. A name that climbs out of its folder with "..", an absolute name, and a link that
+// leads out of those places are refused, each with the reason.
+#pragma once
+
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <string>
+
+namespace Tavon::Ardenix::Framework {
+
+/// A file as the host resolved it, or why it is not to be read.
+struct NamedFile {
+    TVXStringUTF8 path;
+    /// Empty when the file may be read; otherwise a few words to end a line that names the file, such as "it does not
+    /// exist" or "it lies outside the UI folders and the user's folder".
+    std::string refusal;
+
+    explicit operator bool() const { return refusal.empty(); }
+    /// Whether it is refused only because nothing is there.
+    bool isMissing() const;
+};
+
+/// A resource file such as "Framework/Panels/Brushes.xml", found by the host.
+NamedFile findResource(const std::string& name);
+
+/// An image or a folder of images such as "Tools/Brush.png", found by the host. An empty name is refused as missing.
+NamedFile findImage(const std::wstring& name);
+
+/// Why a file that a UI file includes, by the full path `path` that it made of `name`, must not be read; empty when it
+/// may. The host's own files include what they like; one of the user's folder only what lies in the places above.
+std::string refusalOfInclude(const std::string& includingFile, const std::string& path, const std::string& name);
+
+/// Why `path`, a full path, must not be read: it leads out of the UI folders and the user's folder, lexically or
+/// through a link. Empty when it may be read, and when there is nothing at the path.
+std::string refusalOfPlace(const std::string& path);
+
+/// Logs a sentence about a file that an element names, after the file and line being read when there is one. The
+/// sentence starts in lower case, as after that place: "the image "x.png" is not shown: it does not exist."
+void tellAboutNamedFile(const std::string& sentence);
+
+/// The full path of an image that an element or a source names, or empty with a line that says why. `mayBeMissing`
+/// keeps quiet about an image that is not there, for the pictures that a control only looks for.
+std::wstring namedImagePath(const std::wstring& name, bool mayBeMissing = false);
+std::wstring namedImagePath(const std::string& name, bool mayBeMissing = false);
+
+/// The full path of a resource file that an element names, such as "Framework/Popups/Zoom.xml", or empty. One that
+/// is not there is passed over in silence, for the host may leave it out; one outside the places gets a line.
+TVXStringUTF8 namedResourcePath(const std::string& name);
+
+/// Whether the full path lies in the user's folder or in the user's UI folder.
+bool isInUsersFolders(const std::string& path);
+
+} // namespace Tavon::Ardenix::Framework
