@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,16 @@ public:
     /// Tries the given decoders in order. Null for anything else, and for data that is cut off.
     static Image decode(std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types);
 
+    /// What the start of an image file says of the image, found without decoding its pixels.
+    struct Header {
+        ImageFileType type;
+        int width;
+        int height;
+    };
+    /// The header of the first of the types that the data holds whole; nothing for anything else.
+    static std::optional<Header> readHeader(
+        std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types);
+
     /// The largest image file that is read.
     static constexpr std::size_t kLargestFile = 64 << 20;
 
@@ -81,6 +92,8 @@ public:
         CompositingOperation operation = CompositingOperation::SourceOver, double fraction = 1) const;
 
     const Data* data() const { return mData.get(); }
+    /// How many images share these pixels, this one included.
+    long sharers() const { return mData.use_count(); }
 
     /// Identity, not a comparison of pixels.
     bool operator==(const Image&) const = default;

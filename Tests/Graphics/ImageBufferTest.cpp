@@ -44,7 +44,8 @@ TEST_F(ImageBufferTest, AnIconIsLoadedTintedMergedRotatedSavedAndReloaded)
 
     ImageBuffer icon;
     ASSERT_TRUE(icon.fromFile(folder.path("icon")));
-    EXPECT_EQ(newlyAnnounced(), std::size_t{16 * 16 + 32 * 32} * 4 + 2 * kIconBytes);
+    // The others are measured by what their files say, and not decoded.
+    EXPECT_EQ(newlyAnnounced(), kIconBytes);
 
     ImageBuffer background;
     background.makeBlankPicture(64, 64);
@@ -96,6 +97,7 @@ TEST_F(ImageBufferTest, FilesAreToldApartByContentAndAFailedLoadLeavesNothing)
     EXPECT_TRUE(loads(folder.write("photo.png", jpeg)));
     EXPECT_FALSE(loads(folder.path("missing.png")));
     EXPECT_FALSE(loads(folder.makeFolder("empty")));
+    EXPECT_TRUE(logged("empty is a folder that holds no PNG or JPEG image"));
     EXPECT_FALSE(loads(folder.write("cut.png", png.substr(0, png.size() / 2))));
     EXPECT_TRUE(logged("cut.png"));
 

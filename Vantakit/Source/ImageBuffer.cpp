@@ -38,14 +38,15 @@ bool isAddressable(std::size_t width, std::size_t height)
 std::optional<TVXStringUTF8> widestImageIn(const TVXStringUTF8& folder)
 {
     std::optional<TVXStringUTF8> widest;
-    std::size_t widestWidth = 0;
+    int widestWidth = 0;
     for (const TVXStringUTF8& file : filesInFolder(folder)) {
-        ImageBuffer candidate;
-        if (candidate.fromCGImage(probeImageFile(file)) && candidate.getWidth() > widestWidth) {
+        if (const auto header = probeImageFile(file); header && header->width > widestWidth) {
             widest = file;
-            widestWidth = candidate.getWidth();
+            widestWidth = header->width;
         }
     }
+    if (!widest)
+        tellFolderWithoutImages(folder);
     return widest;
 }
 

@@ -71,14 +71,18 @@ std::unique_ptr<NativePicture> NativePicture::loadFolder(const TVXStringUTF8& fo
     auto picture = std::make_unique<NativePicture>();
     std::vector<PictureReference>& variants = picture->mVariants;
     for (const TVXStringUTF8& file : filesInFolder(folder)) {
-        if (const Image image = probeImageFile(file))
-            variants.push_back({image.pixelsWide(), image.pixelsHigh(), file});
+        if (const auto header = probeImageFile(file))
+            variants.push_back({header->width, header->height, file});
+    }
+    if (variants.empty()) {
+        tellFolderWithoutImages(folder);
+        return nullptr;
     }
     std::stable_sort(variants.begin(), variants.end());
 
     if (resolution > 0)
         picture->SetResolution(resolution, byWidth);
-    else if (!variants.empty())
+    else
         picture->SetResolution(variants.back().width, true);
     return picture->Valid() ? std::move(picture) : nullptr;
 }

@@ -46,15 +46,36 @@ bool isWholeJPEG(std::string_view bytes)
     return false;
 }
 
+bool isWhole(std::string_view bytes, ImageFileType type)
+{
+    return type == ImageFileType::PNG ? isWholePNG(bytes) : isWholeJPEG(bytes);
+}
+
+/// Reads the bytes as that type, and nothing else.
+class Reader {
+public:
+    Reader(std::string_view bytes, ImageFileType type)
+        : mData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
+        , mDevice(&mData)
+        , mReader(&mDevice, formatName(type))
+    {
+        mReader.setAutoDetectImageFormat(false);
+    }
+
+    QSize size() { return mReader.size(); }
+    QImage read() { return mReader.read(); }
+
+private:
+    QByteArray mData;
+    QBuffer mDevice;
+    QImageReader mReader;
+};
+
 Image decodeAs(std::string_view bytes, ImageFileType type)
 {
-    if (!(type == ImageFileType::PNG ? isWholePNG(bytes) : isWholeJPEG(bytes)))
+    if (!isWhole(bytes, type))
         return {};
-
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer device(&data);
-    QImageReader reader(&device, formatName(type));
-    reader.setAutoDetectImageFormat(false);
+    Reader reader(bytes, type);
     const QSize size = reader.size();
     return Image::isSaneSize(size.width(), size.height()) ? fromQImage(reader.read()) : Image();
 }
@@ -77,6 +98,19 @@ Image Image::decode(std::span<const std::uint8_t> bytes, std::initializer_list<I
             return image;
     }
     return {};
+}
+
+std::optional<Image::Header> Image::readHeader(
+    std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types)
+{
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const ImageFileType type : types) {
+        if (!isWhole(data, type))
+            continue;
+        if (const QSize size = Reader(data, type).size(); size.isValid())
+            return Header{type, size.width(), size.height()};
+    }
+    return std::nullopt;
 }
 
 Image Image::fromFile(const std::string& path)

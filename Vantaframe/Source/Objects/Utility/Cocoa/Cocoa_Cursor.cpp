@@ -1,6 +1,7 @@
 #include "Platform/Views/Cursor.h"
 #include "Vantaframe/Source/Objects/Utility/Cursor.h"
 #include "Vantakit/Public/ImageBuffer.h"
+#include "Vantakit/Source/ImageFiles.h"
 
 namespace Tavon::Ardenix::Framework {
 
@@ -31,7 +32,7 @@ bool setImageCursor(int id, const CursorDescription& description)
 {
     const auto cached = gCursorCache.find(id);
     if (cached == gCursorCache.end())
-        return cacheAndSet(id, description, Platform::Image::fromFile(description.mPath.GetUTF8()));
+        return cacheAndSet(id, description, Utility::loadImageFile(description.mPath));
     cached->second.setUnderPushed();
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "Platform/Views/Controls/ImageView.h"
 #include "Platform/Views/Controls/TextField.h"
+#include "Vantaframe/Source/NamedFiles.h"
+#include "Vantakit/Source/ImageFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +26,26 @@ String between(const String& text, std::size_t opening, std::size_t closing)
     return text.substring(opening + 1, closing - opening - 1);
 }
 
+/// A tool-tip's text names its picture by a full path, which must lie where a UI may name files.
+Image pictureAt(const std::string& path)
+{
+    // The placeholder of the host's pictures gives a full path; any other is no picture's.
+    if (!path.starts_with('/'))
+        return {};
+    if (const std::string refusal = Framework::refusalOfPlace(path); !refusal.empty()) {
+        Framework::tellAboutNamedFile("the tool-tip's picture \"" + path + "\" is not shown: " + refusal + ".");
+        return {};
+    }
+    return Utility::loadImageFile(path);
+}
+
 } // namespace
 
 TAToolTipPopoverViewController::TAToolTipPopoverViewController(const String& extendedText)
     : mImageView(std::make_shared<ImageView>())
     , mTextField(TextField::label({}))
 {
-    mImageView->setImage(Image::fromFile(stringInsideBracketsFromString(extendedText).utf8()));
+    mImageView->setImage(pictureAt(stringInsideBracketsFromString(extendedText).utf8()));
     if (const auto endOfPath = extendedText.find("}"); endOfPath != String::npos)
         mTextField->setStringValue(stringInsideBracketsFromString(extendedText.substring(endOfPath + 1)));
     view();

@@ -3,6 +3,7 @@
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/TemporalPalette.h"
+#include "Vantakit/Source/ImageFiles.h"
 
 namespace Tavon::Ardenix {
 
@@ -23,7 +24,7 @@ void TATemporalPaletteView::setMenuIconFilePath(const std::string& path)
     if (path == mMenuIconFilePath)
         return;
     mMenuIconFilePath = path;
-    mMenuIcon = Platform::Image::fromFile(path);
+    mMenuIcon = Utility::loadImageFile(TVXStringUTF8(path));
     setNeedsDisplay();
 }
 
