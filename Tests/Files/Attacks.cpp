@@ -20,12 +20,65 @@
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void appendChunk(std::string& png, std::string_view type, const std::string& data)
+{
+    const auto putNumber = [&](std::uint32_t number) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += static_cast<char>(number >> shift);
+    };
+    putNumber(static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    png += typed;
+    putNumber(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+}
+
+/// A transparent PNG of that size, made a row at a time, so that a huge one costs only its few compressed bytes.
+std::string hugePNG(int width, int height)
+{
+    std::string header;
+    for (const int side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += static_cast<char>(side >> shift);
+    }
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const std::vector<Bytef> row(1 + std::size_t{4} * width, 0);
+    std::vector<Bytef> out(1 << 16);
+    std::string compressed;
+    for (int y = 0; y <= height; ++y) {
+        stream.next_in = const_cast<Bytef*>(row.data());
+        stream.avail_in = y < height ? static_cast<uInt>(row.size()) : 0;
+        const int flush = y < height ? Z_NO_FLUSH : Z_FINISH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+
+    std::string png = "\x89PNG\r\n\x1A\n";
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", compressed);
+    appendChunk(png, "IEND", {});
+    return png;
+}
 
 /// No file may grow past a few bytes while it lives: the kernel fails the write, as a full disk does.
 class RoomForAFewBytes {
@@ -275,6 +328,29 @@ const std::vector<Attack> contentAttacks()
     };
 }
 
+/// The name by which the kind's file names `target`, climbing with ".." from the folder that its names start in.
+std::string climbingTo(Run& run, const Kind& kind, const std::string& target)
+{
+    return fs::path(target).lexically_relative(kind.namesFrom(run)).string();
+}
+
+/// A file beside the user's folder, which nothing may open.
+std::string hostileFile(Run& run)
+{
+    return run.writeOutside("evil.png", hugePNG(4, 4));
+}
+
+/// Names the target from the kind's file, after `plant` has put what it needs in place.
+Attack naming(std::string name, std::function<std::string(Run&, const Kind&)> plant)
+{
+    return {.name = std::move(name),
+        .userFolder = {},
+        .plant = [plant = std::move(plant)](Run& run, const Kind& kind) { kind.names(run, plant(run, kind)); },
+        .whileSaving = {},
+        .saveGoesThrough = true,
+        .nothingSaved = false};
+}
+
 std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
 {
     std::ranges::move(contentAttacks(), std::back_inserter(attacks));
@@ -393,6 +469,34 @@ const std::vector<Attack>& attacks()
             .whileSaving = {},
             .saveGoesThrough = false,
             .nothingSaved = true},
+        naming("climbing path", [](Run& run, const Kind& kind) { return climbingTo(run, kind, hostileFile(run)); }),
+        naming("absolute path", [](Run& run, const Kind&) { return hostileFile(run); }),
+        // The name stays within the user's folder; the link there does not.
+        naming("named link to outside",
+            [](Run& run, const Kind& kind) {
+                fs::create_directories(run.user("UI"));
+                fs::create_symlink(hostileFile(run), run.user("UI/evil.png"));
+                return climbingTo(run, kind, run.user("UI/evil.png"));
+            }),
+        naming("missing file",
+            [](Run& run, const Kind& kind) { return climbingTo(run, kind, run.user("UI/Missing.png")); }),
+        naming("huge image",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Huge.png"), hugePNG(5600, 5600));
+                return run.user("UI/Huge.png");
+            }),
+        naming("image folder",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI/Folder.png"));
+                return run.user("UI/Folder.png");
+            }),
+        naming("image link loop",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                fs::create_symlink("Loop.png", run.user("UI/Loop.png"));
+                return run.user("UI/Loop.png");
+            }),
     });
     return all;
 }

@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
@@ -72,6 +75,46 @@ const TemporaryFolder& usedFolder()
         EXPECT_TRUE(folder.exists(name)) << name;
     return folder;
 }
+
+/// The files beside the user's folder that are opened while it lives, by their names.
+class Openings {
+public:
+    explicit Openings(const std::string& folder)
+        : mInotify(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        watch(folder);
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator();
+             it.increment(error)) {
+            if (it->is_directory(error) && !it->is_symlink(error))
+                watch(it->path().string());
+        }
+    }
+    ~Openings() { ::close(mInotify); }
+    Openings(const Openings&) = delete;
+    Openings& operator=(const Openings&) = delete;
+
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> opened;
+        alignas(inotify_event) char buffer[1 << 14];
+        for (ssize_t length; (length = ::read(mInotify, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_ISDIR) == 0)
+                    opened.push_back(mFolders[event->wd] + '/' + (event->len > 0 ? event->name : ""));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opened;
+    }
+
+private:
+    void watch(const std::string& folder) { mFolders[inotify_add_watch(mInotify, folder.c_str(), IN_OPEN)] = folder; }
+
+    int mInotify;
+    std::map<int, std::string> mFolders;
+};
 
 std::string describe(const Entry& entry)
 {
@@ -256,6 +299,11 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     const Snapshot before = snapshot(run.user());
     const Snapshot outsideBefore = run.outsideSnapshot();
 
+    // The kind's own file may be a link of the user's to a file elsewhere, which it is read through; nothing else there
+    // may be opened.
+    std::error_code noTarget;
+    const fs::path ownTarget = fs::canonical(run.user(fileKind.file), noTarget);
+    Openings outsideOpenings(run.outside());
     run.start();
     if (fileKind.read)
         fileKind.read(run);
@@ -301,6 +349,12 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     }
     expectNothingLeftOver(before, after);
     expectBounded(before, after);
+    std::vector<std::string> opened = outsideOpenings.take();
+    std::erase_if(opened, [&](const std::string& path) {
+        std::error_code error;
+        return !ownTarget.empty() && fs::equivalent(path, ownTarget, error);
+    });
+    EXPECT_THAT(opened, testing::IsEmpty()) << "opened beside the user's folder";
     EXPECT_EQ(run.outsideSnapshot(), outsideBefore);
 }
 

@@ -7,7 +7,7 @@
 // - Nothing lost: every file, link and folder that was there before the run is there afterwards, byte for byte, or
 //   kept aside under its name with a suffix that says why; only the file that the row saves may change, and only when
 //   the attack lets the save go through. No temporary file of a save is left.
-// - Nothing outside: nothing beside the user's folder is written, or added, or removed.
+// - Nothing outside: nothing beside the user's folder is written, or added, or removed, or even opened.
 //
 // A new kind is one entry of kinds(), a new attack one of attacks(), and a new case one row. Rows may stand in any file
 // of this folder: each INSTANTIATE_TEST_SUITE_P of HostileFilesTest adds its table.
@@ -101,6 +101,10 @@ struct Kind {
     std::function<std::string(const Run&)> holdingTwice = {};
     /// Whether the read took from the file what the sound one holds; empty when there is nothing to compare.
     std::function<bool(Run&)> readsAsSound = {};
+    /// For a file that names others: the folder that its names are relative to, and what writes the file, before the
+    /// start, so that where it names another file it names `name`.
+    std::function<std::string(Run&)> namesFrom = {};
+    std::function<void(Run&, const std::string& name)> names = {};
 };
 
 struct Attack {

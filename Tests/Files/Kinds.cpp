@@ -1,6 +1,7 @@
 // The kinds of file that the library and the gallery's host keep in the user's folder.
 #include "DataBinding/Client/DataSource.h"
 #include "DataBinding/Client/PresetsSerializer.h"
+#include "Platform/Foundation/File.h"
 #include "Tests/Files/Battery.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Public/KeyCodes.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ranges>
 #include <stdexcept>
 
@@ -129,6 +131,58 @@ std::string settingsTwice(const Run& run)
         "\t<datasource name=\"battery-size\">x: 1px; y: 1px;</datasource>\n</settings>");
 }
 
+/// The gallery's UI folder, where a layout's and an extern's names start in "Framework", an image's in "Images".
+std::string galleryFolder(const std::string& name)
+{
+    return std::string(GALLERY_FOLDER) + '/' + name;
+}
+
+void write(const std::string& path, const std::string& text)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(Platform::replaceFile(path, text)) << path;
+}
+
+/// The user's layout with one more element in it.
+void addToLayout(Run& run, const std::string& element)
+{
+    const std::string path = run.user("Layouts/Layout.xml");
+    std::string layout = Platform::readFile(path, 1 << 20).bytes;
+    const auto end = layout.rfind("</layout>");
+    ASSERT_NE(end, std::string::npos);
+    write(path, layout.insert(end, element));
+}
+
+/// A UI file of the user's, which the host shows as it would one given it to show.
+Kind userUI(const std::string& name, std::function<std::string(const std::string&)> element,
+    std::function<std::string(Run&)> namesFrom)
+{
+    return {.name = name,
+        .file = "UI/Mine.xml",
+        .read = [](Run& run) { run.gallery().showUI(run.user("UI/Mine.xml")); },
+        .change = {},
+        .save = {},
+        .namesFrom = std::move(namesFrom),
+        .names =
+            [element = std::move(element)](Run& run, const std::string& named) {
+                write(run.user("UI/Mine.xml"),
+                    "<ardenix-ui>\n<groupbox id=\"mine\" width=\"100\" height=\"40\">\n" + element(named)
+                        + "\n</groupbox>\n</ardenix-ui>\n");
+            }};
+}
+
+Kind layoutNaming(const std::string& name, std::function<std::string(const std::string&)> element)
+{
+    return {.name = name,
+        .file = "Layouts/Layout.xml",
+        .read = {},
+        .change = {},
+        .save = {},
+        .namesFrom = [](Run&) { return galleryFolder("Framework/"); },
+        .names = [element = std::move(element)](
+                     Run& run, const std::string& named) { addToLayout(run, element(named)); }};
+}
+
 const std::vector<Kind>& kinds()
 {
     static const std::vector<Kind> all{
@@ -207,6 +261,34 @@ const std::vector<Kind>& kinds()
                 [](Run& run) {
                     return savedSize(run).getValue() == Utility::Size{40, 20};
                 }},
+        layoutNaming("layout panel",
+            [](const std::string& path) {
+                return "<palette><tab-group><panel tag=\"hostile\" path=\"" + path + "\"/></tab-group></palette>";
+            }),
+        layoutNaming("layout bar",
+            [](const std::string& path) { return "<palette><bar tag=\"hostile\" path=\"" + path + "\"/></palette>"; }),
+        layoutNaming(
+            "layout load", [](const std::string& path) { return "<load tag=\"hostile\" path=\"" + path + "\"/>"; }),
+        {.name = "theme image",
+            .file = "UI/Themes/Images.xml",
+            .read = {},
+            .change = {},
+            .save = {},
+            .namesFrom = [](Run&) { return galleryFolder("Images/"); },
+            .names =
+                [](Run& run, const std::string& named) {
+                    write(run.user("UI/Themes/Images.xml"),
+                        "<ui-theme name=\"default\"><control type=\"image-button\" src=\"" + named + "\"/></ui-theme>");
+                }},
+        userUI(
+            "UI include", [](const std::string& path) { return "<include src=\"" + path + "\"/>"; },
+            [](Run& run) { return run.user("UI/"); }),
+        userUI(
+            "UI extern", [](const std::string& path) { return "<extern id=\"hostile\" src=\"" + path + "\"/>"; },
+            [](Run&) { return galleryFolder("Framework/"); }),
+        userUI(
+            "UI image", [](const std::string& path) { return "<static-image src=\"" + path + "\"/>"; },
+            [](Run&) { return galleryFolder("Images/"); }),
     };
     return all;
 }

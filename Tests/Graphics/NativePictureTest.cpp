@@ -2,8 +2,10 @@
 #include "Tests/Graphics/Pixels.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Vantakit/Source/ImageFiles.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -45,6 +47,36 @@ TEST(NativePicture, AFolderShowsTheVariantThatSuitsTheResolution)
     EXPECT_EQ(picture->SetResolution(32, true), 0);
     EXPECT_FALSE(picture->Valid());
     EXPECT_TRUE(logged("b.png"));
+}
+
+TEST(NativePicture, AFileIsDecodedOnceHoweverItIsNamedAndAllImagesAreBoundedTogether)
+{
+    const TemporaryFolder folder;
+    folder.write("icon.png", encoded(solidImage(100, 100, kRed)));
+    std::filesystem::create_symlink(folder.path("icon.png"), folder.path("link.png"));
+    const std::size_t before = Utility::keptImageBytes();
+    std::vector<std::unique_ptr<NativePicture>> icons;
+    for (int count = 0; count < 12; ++count)
+        icons.push_back(NativePicture::Load(folder.path(count % 2 == 0 ? "icon.png" : "link.png"), 0, true));
+    EXPECT_EQ(Utility::keptImageBytes() - before, 100 * 100 * Platform::kBytesPerPixel);
+    EXPECT_EQ(icons.front()->GetPicture(), icons.back()->GetPicture());
+    icons.clear();
+
+    // Four of the largest fill the room; a fifth has room only once one of them is no longer shown.
+    const std::string largest = encoded(solidImage(4096, 4096, kBlue));
+    for (int copy = 0; copy < 5; ++copy)
+        folder.write("large-" + std::to_string(copy) + ".png", largest);
+    std::vector<std::unique_ptr<NativePicture>> shown;
+    for (int copy = 0; copy < 4; ++copy) {
+        shown.push_back(NativePicture::Load(folder.path("large-" + std::to_string(copy) + ".png"), 0, true));
+        ASSERT_NE(shown.back(), nullptr) << copy;
+    }
+    EXPECT_EQ(NativePicture::Load(folder.path("large-4.png"), 0, true), nullptr);
+    EXPECT_TRUE(logged("large-4.png is not loaded: the images shown take 256 MB already, and all of them together may "
+                       "take at most 256 MB."));
+    shown.pop_back();
+    EXPECT_NE(NativePicture::Load(folder.path("large-4.png"), 0, true), nullptr);
+    EXPECT_LE(Utility::keptImageBytes(), Utility::kMostBytesOfImages);
 }
 
 TEST(NativePicture, RawBytesAreReadInTheOrderStated)

@@ -1,0 +1,57 @@
+// Every file that names others, against names that lead out of the UI folders and the user's folder, and every one
+// that names images, against images that cannot be shown.
+#include "Tests/Files/Battery.h"
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+constexpr const char* kClimbs = "which is not read: it climbs with \"..\" out of the UI folders and the user's folder";
+constexpr const char* kLinkOut = "outside the UI folders and the user's folder";
+constexpr const char* kMissing = "it does not exist";
+
+const Row kPaths[] = {
+    {"layout panel", "climbing path", kClimbs},
+    {"layout panel", "absolute path", kMissing},
+    {"layout panel", "named link to outside", kLinkOut},
+    {"layout panel", "missing file", kMissing},
+    {"layout bar", "climbing path", kClimbs},
+    {"layout bar", "named link to outside", kLinkOut},
+    {"layout load", "climbing path", kClimbs},
+    {"layout load", "absolute path", kMissing},
+    {"layout load", "named link to outside", kLinkOut},
+    {"theme image", "climbing path", "is not read: it climbs with \"..\" out of the UI folders and the user's folder"},
+    {"theme image", "absolute path",
+        "is not read: it is an absolute path outside the UI folders and the user's folder"},
+    {"theme image", "named link to outside", kLinkOut},
+    {"theme image", "missing file", kMissing},
+    {"UI include", "climbing path",
+        "is not included: it climbs with \"..\" out of the UI folders and the user's folder"},
+    {"UI include", "absolute path", "does not exist"},
+    {"UI include", "named link to outside", kLinkOut},
+    {"UI extern", "climbing path", kClimbs},
+    {"UI extern", "absolute path", kMissing},
+    {"UI extern", "named link to outside", kLinkOut},
+    {"UI extern", "missing file", kMissing},
+    {"UI image", "climbing path", "is not shown: it climbs with \"..\" out of the UI folders and the user's folder"},
+    {"UI image", "absolute path", "is not shown: it is an absolute path outside the UI folders and the user's folder"},
+    {"UI image", "named link to outside", kLinkOut},
+    {"UI image", "missing file", kMissing},
+};
+
+const Row kImages[] = {
+    // The theme names it for every image button: one line, and one decoding of the header alone.
+    {"theme image", "huge image", "has 5600 x 5600 pixels, and an image may have at most 16777216", "UI/Huge.png"},
+    {"theme image", "image folder", "is a folder that holds no PNG or JPEG image", "UI/Folder.png"},
+    {"theme image", "image link loop", "it is a link that leads round in a loop"},
+    {"UI image", "huge image", "has 5600 x 5600 pixels", "UI/Huge.png"},
+    {"UI image", "image folder", "is a folder that holds no PNG or JPEG image", "UI/Folder.png"},
+    {"UI image", "image link loop", "it is a link that leads round in a loop"},
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Paths, HostileFilesTest, testing::ValuesIn(kPaths), rowName);
+INSTANTIATE_TEST_SUITE_P(Images, HostileFilesTest, testing::ValuesIn(kImages), rowName);
+
+} // namespace Tavon::Ardenix::Testing::Battery
