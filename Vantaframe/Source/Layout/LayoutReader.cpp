@@ -527,7 +527,8 @@ void LayoutReader::loadExternal(const AttributeMap& element)
     if (const std::string& text = valueOf(attributes, "visible"); !text.empty() && !DataBinding::hasDataSourceTag(text))
         forObject["visible"] = booleanText(visibilityIn(attributes) == ObjectVisibility::Visible);
 
-    IFrameworkObject* object = ItemFactory::instance()->load(file, nullptr, forObject);
+    IFrameworkObject* object =
+        ItemFactory::instance()->load(frameworkFile(valueOf(attributes, "path")), nullptr, forObject);
     if (!object)
         return;
 
