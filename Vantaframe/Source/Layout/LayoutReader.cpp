@@ -508,7 +508,8 @@ void LayoutReader::loadExternal(const AttributeMap& element)
 {
     // One that is not there now may be there at the next start, when a plug-in is back.
     if (const NamedFile file = findResource("Framework/" + valueOf(element, "path")); !file && file.isMissing()) {
-        remark("the file " + inQuotes(valueOf(element, "path")) + " of a <load> does not exist; the element is kept",
+        remark("the file " + inQuotes(valueOf(element, "path"))
+                + " of a <load> is not read, for it does not exist; the element is kept",
             true);
         mTree.mFilteredExternals.insert(element);
         return;
