@@ -223,7 +223,8 @@ TEST_F(LayoutFileTest, ValuesThatCannotBeShownAreToldAndTheFileIsKeptAsideBefore
     EXPECT_THAT(saved, HasSubstr(R"(tag="Colours")"));
     EXPECT_THAT(saved, HasSubstr(R"(<load path="Plug-in.xml" tag="plug-in" />)"));
     EXPECT_THAT(saved, HasSubstr(R"(height="value:120;)"));
-    EXPECT_TRUE(logged(R"(the file "Plug-in.xml" of a <load> is not read, for it does not exist; the element is kept.)"));
+    EXPECT_TRUE(
+        logged(R"(the file "Plug-in.xml" of a <load> is not read, for it does not exist; the element is kept.)"));
 }
 
 TEST_F(LayoutFileTest, ALayoutOfANewerVersionIsKeptAsideBeforeItIsSavedOver)
