@@ -172,7 +172,9 @@ bool Window::selectKeyView(bool forwards)
     if (next == views.end() || ++next == views.end())
         next = views.begin();
     const auto* from = dynamic_cast<const View*>(current);
-    const std::optional<std::pair<double, double>> place = from ? std::optional(readingPlace(*from)) : std::nullopt;
+    // A pair and a flag, not an optional, which the optimiser takes for unset where the lambda below reads it.
+    const bool hadPlace = from != nullptr;
+    const std::pair<double, double> place = from ? readingPlace(*from) : std::pair(0.0, 0.0);
     const auto self = retain(this);
     makeFirstResponder(*next);
     layoutIfNeeded();
@@ -187,9 +189,9 @@ bool Window::selectKeyView(bool forwards)
     if (!forwards)
         std::ranges::reverse(rebuilt);
     const auto follows = [&](const View* view) {
-        return forwards ? readingPlace(*view) > *place : readingPlace(*view) < *place;
+        return forwards ? readingPlace(*view) > place : readingPlace(*view) < place;
     };
-    const auto after = place ? std::ranges::find_if(rebuilt, follows) : rebuilt.end();
+    const auto after = hadPlace ? std::ranges::find_if(rebuilt, follows) : rebuilt.end();
     makeFirstResponder(after != rebuilt.end() ? *after : rebuilt.front());
     return true;
 }
