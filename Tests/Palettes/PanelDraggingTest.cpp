@@ -197,8 +197,9 @@ TEST_F(PanelDraggingTest, ATornOffPanelStandsOnTheDropPointWhereverTheScreenBegi
 {
     const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
     startTwoPalettes();
-    const Point corner = Spot(viewOf("A"), {0, 0}).point + kThinAir - tab("A").movedBy(0, -16).point;
-    const int height = panelOf("A").Height();
+    // The group stands where its picture was let go, which kept its place under the pointer since the press.
+    const Point corner = Spot(viewOf("A"), {0, 0}).point + kThinAir - tab("A").point;
+    const double height = viewOf("A").bounds().height();
     drop(tab("A"), kThinAir);
     EXPECT_NEAR(placeOf("A").x, corner.x - 4, 1);
     EXPECT_NEAR(placeOf("A").y, 1050 - corner.y - height - 14, 1);

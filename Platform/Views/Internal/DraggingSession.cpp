@@ -63,6 +63,7 @@ DraggingSession::DraggingSession(
         mInfo.sourceOperationMask = mSource->draggingSourceOperationMask();
 }
 
+// A drag may get under way far from its press, over a destination, and be let go there before the pointer moves again.
 void DraggingSession::begin()
 {
     mImageWindow->setFrameOrigin(mPointer + mImageOffset);
@@ -70,6 +71,7 @@ void DraggingSession::begin()
         mImageWindow->orderFront();
     if (mSource)
         mSource->draggingSessionWillBegin(mPointer + mImageOffset);
+    moveTo(mPointer);
 }
 
 // A move without a button means that the release went astray.

@@ -174,7 +174,10 @@ void TACustomPaletteButton::mouseDragged(const Event& event)
     Platform::Pasteboard pasteboard;
     pasteboard.declareTypes({kTIFFPasteboardType});
     pasteboard.setData(std::string(), kTIFFPasteboardType);
-    Platform::beginDraggingSession(*this, mDragImage, bounds().origin, event, std::move(pasteboard));
+    // The image has come as far from the button as the pointer from the press.
+    const Point corner = bounds().origin + convertPointFromView(event.locationInWindow, nullptr)
+        - convertPointFromView(mDragStart, nullptr);
+    Platform::beginDraggingSession(*this, mDragImage, corner, event, std::move(pasteboard));
 }
 
 Platform::Image TACustomPaletteButton::makeDragImage()

@@ -51,12 +51,13 @@ void TAGroupBoxView::drawRect(const Rect&)
 void TAGroupBoxView::mouseDown(const Platform::Event& event)
 {
     mIsDrag = mouseInRect(locationOf(event), gripRect());
+    mPressInWindow = event.locationInWindow;
 }
 
 void TAGroupBoxView::mouseDragged(const Platform::Event& event)
 {
     if (mIsDrag)
-        startSession(*this, dragImage(), event, TABarDragType);
+        startSession(*this, dragImage(), mPressInWindow, event, TABarDragType);
 }
 
 void TAGroupBoxView::draggingSessionEnded(Platform::Point point, Platform::DragOperation operation)
@@ -97,7 +98,7 @@ void TAGroupBoxView::dockObjectsAtPoint(Platform::Point point)
     const Framework::GroupBox* box = groupBox();
     Framework::PaletteLayout* made = box && box->getLayoutObject()
         ? Framework::LayoutManager::instance()->createNewPalette(
-            cornerAbove(point, box->Height()), box->getLayoutObject())
+            cornerAbove(point, static_cast<int>(bounds().height())), box->getLayoutObject())
         : nullptr;
     if (Framework::Palette* palette = made ? made->getPalette() : nullptr)
         keepOnScreen(*palette);

@@ -52,6 +52,7 @@ private:
     Framework::GroupBox* groupBox() const;
 
     bool mIsDrag = false;
+    Platform::Point mPressInWindow;
 };
 
 } // namespace Tavon::Ardenix

@@ -21,12 +21,14 @@ SupportsDragging::~SupportsDragging()
     TAPanelDragManager::forget(*this);
 }
 
-void PanelDragSource::startSession(
-    Platform::View& view, const Platform::Image& image, const Platform::Event& event, const char* type)
+void PanelDragSource::startSession(Platform::View& view, const Platform::Image& image, Point pressInWindow,
+    const Platform::Event& event, const char* type)
 {
     Platform::Pasteboard pasteboard;
     pasteboard.declareTypes({type});
-    Platform::beginDraggingSession(view, image, view.bounds().origin, event, std::move(pasteboard));
+    const Point moved =
+        view.convertPointFromView(event.locationInWindow, nullptr) - view.convertPointFromView(pressInWindow, nullptr);
+    Platform::beginDraggingSession(view, image, view.bounds().origin + moved, event, std::move(pasteboard));
 }
 
 void PanelDragSource::draggingSessionWillBegin(Point)

@@ -66,9 +66,11 @@ public:
     static void keepOnScreen(Framework::Palette& palette);
 
 protected:
-    /// The image starts over the view.
-    static void startSession(
-        Platform::View& view, const Platform::Image& image, const Platform::Event& event, const char* type);
+    /// The image starts over the view, moved by as much as the pointer has moved since the press at `pressInWindow`: a
+    /// drag that gets under way only once the pointer is far from the press, as after a quick flick, still has the
+    /// image, and the drop, where the pointer is.
+    static void startSession(Platform::View& view, const Platform::Image& image, Platform::Point pressInWindow,
+        const Platform::Event& event, const char* type);
     /// The top left corner, as the layout counts, of something that high which stands on a point of the screen, or
     /// hangs from the top of that screen where it would stand higher.
     static Utility::Point cornerAbove(Platform::Point point, int height);

@@ -156,6 +156,7 @@ void TATabGroupView::mouseDown(const Event& event)
 {
     const auto frame = paletteViewResizingAt(event.locationInWindow);
     mResizingView = frame;
+    mPressInWindow = event.locationInWindow;
     if (frame)
         frame->mouseDown(event);
 

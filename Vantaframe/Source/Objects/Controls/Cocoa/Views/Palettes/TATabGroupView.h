@@ -179,6 +179,7 @@ private:
     bool mIsDragSource = false;
     /// How far the pointer has been dragged since a tab was pressed or a drag ended.
     Platform::Point mDragDelta;
+    Platform::Point mPressInWindow;
     struct LivePanel {
         Framework::Panel* panel = nullptr;
         Platform::Liveness::Token alive;

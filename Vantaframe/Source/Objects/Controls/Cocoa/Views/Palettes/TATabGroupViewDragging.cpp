@@ -58,7 +58,7 @@ void TATabGroupView::beginDrag(const Platform::Event& event)
     const Framework::TabGroupControl* group = tabGroup();
     Framework::Panel* dragged = group && mIsMouseDownOnTab ? group->activeTab() : nullptr;
     mDraggedTab = {dragged, dragged ? dragged->livenessToken() : Platform::Liveness::Token()};
-    startSession(*this, dragImage(), event, TAPanelDragType);
+    startSession(*this, dragImage(), mPressInWindow, event, TAPanelDragType);
 }
 
 Image TATabGroupView::dragImage()
@@ -144,8 +144,11 @@ void TATabGroupView::dockObjectsOnScreen(const Platform::Screen& screen, ScreenE
 
 void TATabGroupView::dockObjectsAtPoint(Point point)
 {
+    // The new group stands where the picture of the dragged one was let go, so that the tab lands under the pointer,
+    // also when a dock had squeezed the group to less than the panel's height.
+    const int height = static_cast<int>(bounds().height());
     Framework::TabGroupControl* home = moveDraggedPanels([&](Framework::Panel& first) {
-        LayoutManager::instance()->createNewPalette(cornerAbove(point, first.Height()), first.getPanelLayout());
+        LayoutManager::instance()->createNewPalette(cornerAbove(point, height), first.getPanelLayout());
     });
     if (auto* palette = home ? dynamic_cast<Framework::Palette*>(home->getParentPtr()) : nullptr)
         keepOnScreen(*palette);
