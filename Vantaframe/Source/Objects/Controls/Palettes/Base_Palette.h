@@ -13,6 +13,7 @@
 
 namespace Tavon::Ardenix::Framework {
 
+class DockLayout;
 class DynamicMenuItemInfo;
 class GroupBox;
 class LayoutObject;
@@ -150,6 +151,12 @@ public:
     /// Moves the children into the dock that `frame` touches, which deletes the palette when none is left. The answer
     /// only means "not refused": it is true as well for a full dock, and where no side is touched.
     bool tryDock(const Utility::Rect& frame, std::size_t screen, const Utility::Rect& target);
+    /// Whether the dock would take the children where the palette is let go over it: it suits the palette and has the
+    /// room for it.
+    bool canDockInto(DockLayout& dock);
+    /// Moves the children into the dock at that point of the screen, beside what lies nearest there, which deletes the
+    /// palette when none is left.
+    void dockInto(DockLayout& dock, const Utility::Point& point);
 
     // The header of an enhanceable palette. Enhanced, it is taller, shows a title, and can be all that is shown.
 
@@ -209,6 +216,8 @@ protected:
         "dock-background-color", traitColor(*this, Trait::DockBackgroundColor, 0xE64C4C4C), this};
 
 private:
+    /// Hides the palette and moves the children that suit the side into that dock, near the point.
+    void moveChildrenIntoDock(const Utility::Point& point, std::size_t screen, DockStyle side);
     void readLayoutBackgroundColor(const std::string& text);
     void connectEvents(AttributeMap& attributes);
     void readDockAttributes(AttributeMap& attributes);

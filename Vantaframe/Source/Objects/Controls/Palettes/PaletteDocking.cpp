@@ -105,17 +105,34 @@ bool Palette::tryDock(const Utility::Rect& frame, std::size_t screen, const Util
 
     const DockStyle side = *std::ranges::find_if(kSides, [=](DockStyle each) { return hasFlag(accepted, each); });
     const LayoutManager& manager = *LayoutManager::instance();
-    if (!manager.canDock(manager.findDock(screen, side), orZero(mHeight)))
-        return true;
+    if (manager.canDock(manager.findDock(screen, side), orZero(mHeight)))
+        moveChildrenIntoDock({frame.x, frame.y}, screen, side);
+    return true;
+}
 
+bool Palette::canDockInto(DockLayout& dock)
+{
+    const LayoutManager& manager = *LayoutManager::instance();
+    const DockStyle side = dock.getDockPosition();
+    return manager.findDock(dock.getDisplayIndex(), side) == &dock && isLogiciallyDockableAtPosition(side)
+        && manager.canDock(&dock, orZero(mHeight));
+}
+
+void Palette::dockInto(DockLayout& dock, const Utility::Point& point)
+{
+    if (canDockInto(dock))
+        moveChildrenIntoDock(point, dock.getDisplayIndex(), dock.getDockPosition());
+}
+
+void Palette::moveChildrenIntoDock(const Utility::Point& point, std::size_t screen, DockStyle side)
+{
     if (const auto nodes = nodesBoundFor(side, mChildren)) {
         const auto alive = livenessToken();
         hide();
         // A responder that deleted the palette may have switched the layout, nodes and all.
         if (alive)
-            moveIntoDock(*nodes, {frame.x, frame.y}, screen, side);
+            moveIntoDock(*nodes, point, screen, side);
     }
-    return true;
 }
 
 } // namespace Tavon::Ardenix::Framework

@@ -2,10 +2,12 @@
 
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
@@ -21,6 +23,8 @@ using Platform::Size;
 namespace {
 
 constexpr double kSnappingTolerance = 20;
+/// How much of a palette shows while it hangs over a dock that would take it, so that the line beneath shows through.
+constexpr double kAlphaOverADock = 0.5;
 
 /// Option turns off both snapping and docking.
 bool isOptionHeld()
@@ -50,6 +54,23 @@ void snapRectToScreen(const Rect& rect, const Rect& screen, Point& origin)
 {
     snap(rect.x(), {screen.minX(), screen.maxX() - rect.width()}, origin.x);
     snap(rect.y(), {screen.maxY() - rect.height(), screen.minY()}, origin.y);
+}
+
+struct ShownDock {
+    Framework::DockLayout* node;
+    Platform::Window* window;
+};
+
+/// The dock whose window lies under that point of the screen, other than the moving palette's own.
+std::optional<ShownDock> dockUnder(Point point, const Platform::Window* moving)
+{
+    for (Framework::DockLayout* dock : Framework::LayoutManager::instance()->tree().mDocks) {
+        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(dock->getPalette());
+        Platform::Window* window = shown ? shown->window() : nullptr;
+        if (window && window != moving && window->isVisible() && window->frame().contains(point))
+            return ShownDock{dock, window};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -129,10 +150,80 @@ void TAPaletteController::paletteWindowDragBegin()
 void TAPaletteController::paletteWindowDragUpdate()
 {
     TAPanelDragManager::sharedManager().dragUpdated();
+    showWhereTheDockTakesThePalette(false);
+}
+
+std::optional<TAPaletteController::DockUnderPointer> TAPaletteController::dockTakingThePaletteAt(Point point) const
+{
+    Framework::Cocoa::Palette* palette = adapter();
+    const auto dock =
+        palette && !isOptionHeld() && dockableObject() ? dockUnder(point, palette->window()) : std::nullopt;
+    auto view = dock ? std::dynamic_pointer_cast<TAPaletteView>(dock->window->contentView()) : nullptr;
+    if (!view || !palette->canDockInto(*dock->node))
+        return std::nullopt;
+    return DockUnderPointer{dock->node, std::move(view)};
+}
+
+void TAPaletteController::showWhereTheDockTakesThePalette(bool ended)
+{
+    Platform::Window* window = adapter() ? adapter()->window() : nullptr;
+    const Point pointer = Platform::Application::shared().mouseLocation();
+    const auto dock = ended || !window ? std::nullopt : dockTakingThePaletteAt(pointer);
+
+    const auto shown = mDockShowingTheLine.lock();
+    if (shown && (!dock || dock->view != shown))
+        shown->showDockingLineAt(std::nullopt, false);
+    mDockShowingTheLine.reset();
+    if (dock && dock->view->window()) {
+        const bool alongTheTop = !dock->node->isVertical();
+        dock->view->showDockingLineAt(dock->view->window()->convertPointFromScreen(pointer), alongTheTop);
+        mDockShowingTheLine = dock->view;
+    }
+
+    if (window && dock && !mAlphaBeforeTheDock) {
+        mAlphaBeforeTheDock = window->alphaValue();
+        window->setAlphaValue(kAlphaOverADock);
+    } else if (window && !dock && mAlphaBeforeTheDock) {
+        window->setAlphaValue(*std::exchange(mAlphaBeforeTheDock, std::nullopt));
+    }
+}
+
+void TAPaletteController::moveBesideTheDockAt(Point point)
+{
+    Framework::Cocoa::Palette& palette = *adapter();
+    const Platform::Window* window = palette.window();
+    const auto dock = window ? dockUnder(point, window) : std::nullopt;
+    if (!dock)
+        return;
+
+    // Towards the middle of the screen, out of the dock's rows or columns.
+    const Rect frame = window->frame();
+    const Rect beside = dock->window->frame();
+    Point by;
+    switch (dock->node->getDockPosition()) {
+    case Framework::DockStyle::Left:
+        by.x = beside.maxX() - frame.minX();
+        break;
+    case Framework::DockStyle::Right:
+        by.x = beside.minX() - frame.maxX();
+        break;
+    case Framework::DockStyle::Top:
+        by.y = beside.minY() - frame.maxY();
+        break;
+    case Framework::DockStyle::Bottom:
+        by.y = beside.maxY() - frame.minY();
+        break;
+    default:
+        return;
+    }
+    const Utility::Rect place = palette.getObjectRect();
+    palette.move(place.x + static_cast<int>(std::lround(by.x)), place.y - static_cast<int>(std::lround(by.y)));
+    PanelDragSource::keepOnScreen(palette);
 }
 
 bool TAPaletteController::paletteWindowDragComplete(Point mouseLocation)
 {
+    showWhereTheDockTakesThePalette(true);
     TAPanelDragManager::sharedManager().dragConcluded();
 
     // Only the first screen has docks.
@@ -142,6 +233,17 @@ bool TAPaletteController::paletteWindowDragComplete(Point mouseLocation)
     const Utility::Rect drop = translatedRect(*screen, Rect(mouseLocation, {1, 1}));
     const Utility::Rect area = translatedRect(*screen, screen->visibleFrame);
     Framework::Cocoa::Palette& palette = *adapter();
+
+    // Let go over a dock, the palette joins it where its line showed, or moves out of its way.
+    if (dockUnder(mouseLocation, palette.window())) {
+        if (const auto dock = dockTakingThePaletteAt(mouseLocation)) {
+            palette.dockInto(*dock->node, {drop.x, drop.y});
+            return true;
+        }
+        moveBesideTheDockAt(mouseLocation);
+        return false;
+    }
+
     const auto alive = palette.livenessToken();
     const bool answer = palette.tryDock(drop, 0, area);
 

@@ -7,11 +7,17 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PanelDragSource.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteDelegate.h"
 
+namespace Tavon::Ardenix::Framework {
+class DockLayout;
+}
+
 namespace Tavon::Ardenix::Framework::Cocoa {
 class Palette;
 }
 
 namespace Tavon::Ardenix {
+
+class TAPaletteView;
 
 class TAPaletteController final : public ControllerOf<Framework::Cocoa::Palette>,
                                   public TAPaletteDelegate,
@@ -52,10 +58,24 @@ public:
     void windowDidResize(Platform::Window&) override;
 
 private:
+    struct DockUnderPointer {
+        Framework::DockLayout* node;
+        std::shared_ptr<TAPaletteView> view;
+    };
+
     Platform::Size minSize() const;
     Platform::Size maxSize() const;
+    /// The dock that would take the palette if it were let go at that point of the screen.
+    std::optional<DockUnderPointer> dockTakingThePaletteAt(Platform::Point point) const;
+    /// Shows where the palette would join the dock under the pointer, and lets the dock show through the palette
+    /// meanwhile; without such a dock, or with `ended`, everything looks as before the move.
+    void showWhereTheDockTakesThePalette(bool ended);
+    /// Let go over a dock that does not take it, the palette moves beside the dock, which it would cover.
+    void moveBesideTheDockAt(Platform::Point point);
 
     bool mSnapping = false;
+    std::weak_ptr<TAPaletteView> mDockShowingTheLine;
+    std::optional<double> mAlphaBeforeTheDock;
 };
 
 } // namespace Tavon::Ardenix

@@ -24,6 +24,12 @@ void TAPaletteContentView::setDropIndicatorLocation(double y)
     setNeedsDisplay();
 }
 
+void TAPaletteContentView::setDropIndicatorVertical(bool vertical)
+{
+    mIsDropIndicatorVertical = vertical;
+    setNeedsDisplay();
+}
+
 Platform::View* TAPaletteContentView::hitTest(Platform::Point point)
 {
     View* hit = View::hitTest(point);
@@ -34,8 +40,9 @@ void TAPaletteContentView::drawRect(const Platform::Rect&)
 {
     if (!mDrawDropIndicator)
         return;
-    const double y = mDropIndicatorLocation;
-    auto line = Platform::BezierPath::withLine({bounds().minX(), y}, {bounds().maxX(), y});
+    const double at = mDropIndicatorLocation;
+    auto line = mIsDropIndicatorVertical ? Platform::BezierPath::withLine({at, bounds().minY()}, {at, bounds().maxY()})
+                                         : Platform::BezierPath::withLine({bounds().minX(), at}, {bounds().maxX(), at});
     line.setLineWidth(kDropIndicatorWidth);
     line.stroke(Platform::Color::keyboardFocusIndicatorColor());
 }

@@ -15,6 +15,9 @@ public:
     void setDrawDropIndicator(bool draw);
     double dropIndicatorLocation() const { return mDropIndicatorLocation; }
     void setDropIndicatorLocation(double y);
+    /// A line from the top to the bottom at that x, between the bars of a dock along the top or the bottom.
+    bool isDropIndicatorVertical() const { return mIsDropIndicatorVertical; }
+    void setDropIndicatorVertical(bool vertical);
 
     View* hitTest(Platform::Point point) override;
     void drawRect(const Platform::Rect& dirtyRect) override;
@@ -24,6 +27,7 @@ private:
 
     double mDropIndicatorLocation = 0;
     bool mDrawDropIndicator = false;
+    bool mIsDropIndicatorVertical = false;
 };
 
 } // namespace Tavon::Ardenix

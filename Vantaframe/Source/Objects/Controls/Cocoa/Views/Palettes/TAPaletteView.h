@@ -81,6 +81,11 @@ public:
     bool performDragOperation(const Platform::DraggingInfo& info) override;
     void concludeDragOperation(const Platform::DraggingInfo& info) override { draggingExited(info); }
 
+    /// The line that shows where a palette moved over this dock joins it, when let go at that point of the window:
+    /// after the last group, or bar, whose middle comes before the point, from the top or from the left along a
+    /// horizontal dock. Nothing takes the line away.
+    void showDockingLineAt(std::optional<Platform::Point> locationInWindow, bool alongTheTop);
+
 protected:
     /// Around the client view.
     static constexpr double kBorder = 2;

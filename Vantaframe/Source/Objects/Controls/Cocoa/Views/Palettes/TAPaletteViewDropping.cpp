@@ -110,6 +110,29 @@ bool TAPaletteView::performDragOperation(const DraggingInfo& info)
     return true;
 }
 
+void TAPaletteView::showDockingLineAt(std::optional<Point> locationInWindow, bool alongTheTop)
+{
+    mClientView->setDropIndicatorVertical(alongTheTop);
+    mClientView->setDrawDropIndicator(locationInWindow.has_value());
+    if (!locationInWindow)
+        return;
+
+    // As the dock places what joins it: groups top down, bars from the left.
+    const Point point = mClientView->convertPointFromView(*locationInWindow, nullptr);
+    std::optional<double> line;
+    for (const auto& view : mClientView->subviews()) {
+        if (view->isHidden())
+            continue;
+        const Platform::Rect frame = view->frame();
+        if (alongTheTop && frame.midX() < point.x)
+            line = std::max(line.value_or(frame.maxX()), frame.maxX());
+        else if (!alongTheTop && frame.midY() > point.y)
+            line = std::min(line.value_or(frame.minY()), frame.minY() - 1);
+    }
+    const Platform::Rect bounds = mClientView->bounds();
+    mClientView->setDropIndicatorLocation(line.value_or(alongTheTop ? bounds.minX() + 1 : bounds.maxY() - 1));
+}
+
 bool TAPaletteView::hasRoomForDraggedPanels() const
 {
     const Framework::DraggedPanels panels(TAPanelDragManager::sharedManager().draggingObjects());
