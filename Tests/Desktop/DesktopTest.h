@@ -14,7 +14,7 @@ namespace Tavon::Ardenix::Testing {
 
 class DesktopTest : public ::testing::Test {
 protected:
-    static constexpr Platform::Size kScreenSize{1280, 800};
+    static constexpr Platform::Size kScreenSize{1920, 1080};
 
     enum class WindowManager { Openbox, None };
 

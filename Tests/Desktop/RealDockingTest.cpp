@@ -38,7 +38,7 @@ protected:
                 R"(<ardenix-ui><panel caption="Panel" width="200" height="120" id=")" + id + R"("/></ardenix-ui>)");
         }
         uiFiles.write("Framework/Tall.xml",
-            R"(<ardenix-ui><panel caption="Tall" width="200" height="700" id="Tall"/></ardenix-ui>)");
+            R"(<ardenix-ui><panel caption="Tall" width="200" height="1000" id="Tall"/></ardenix-ui>)");
         uiFiles.write(
             "Layouts/Default.xml", R"(<ardenix-ui><layout version="13.0.0.0">)" + layout + "</layout></ardenix-ui>");
         CreateUserExperience(&host)->ItemFactory()->initialize();
@@ -164,16 +164,21 @@ TEST_F(RealDockingThreeTabsTest, ATabTornOffOnTheTopRowHangsFromTheTopOfTheScree
 // own that lies on the screen, and a dock with room takes it.
 TEST_F(RealDockingWithDocksTest, ATabDroppedOnTheSideOfAFullDockStaysOnTheScreen)
 {
-    drag("A", 26, {1278, 400}, 24);
-    EXPECT_TRUE(eventually([] { return frameOnServer(windowOf("A")).maxX() > 1200 && liesOnScreen("A"); }));
+    drag("A", 26, {kScreenSize.width - 2, 400}, 24);
+    EXPECT_TRUE(
+        eventually([] { return frameOnServer(windowOf("A")).maxX() > kScreenSize.width - 80 && liesOnScreen("A"); }));
     EXPECT_NE(&windowOf("A"), &windowOf("B"));
     EXPECT_FALSE(panel("A").isDocked());
 }
 
-TEST_F(RealDockingWithDocksTest, APaletteLetGoAtTheSideOfAFullDockComesBackOntoTheScreen)
+// Over the dock, which it would cover, it moves beside it.
+TEST_F(RealDockingWithDocksTest, APaletteLetGoAtTheSideOfAFullDockComesBackBesideIt)
 {
-    drag("A", 6, {1278, 400}, 40);
-    EXPECT_TRUE(eventually([] { return frameOnServer(windowOf("A")).maxX() > 1200 && liesOnScreen("A"); }));
+    drag("A", 6, {kScreenSize.width - 2, 400}, 40);
+    EXPECT_TRUE(eventually([] {
+        return std::abs(frameOnServer(windowOf("A")).maxX() - frameOnServer(windowOf("Tall")).minX()) < 2
+            && liesOnScreen("A");
+    }));
     EXPECT_FALSE(panel("A").isDocked());
     EXPECT_EQ(&windowOf("A"), &windowOf("B"));
 }

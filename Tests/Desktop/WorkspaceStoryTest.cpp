@@ -1,0 +1,397 @@
+// A painter's day with the gallery's docks on a real X server, under a window manager and under none, with a real
+// pointer: in each stock layout every tab of every dock is flicked out into empty space, onto another palette, onto a
+// dock and back onto a tab bar, palettes are moved onto a dock by their strips, and the gallery is quit and started
+// again, with what a painter counts on (Tests/Support/WorkspaceInvariants.h) checked after each step.
+
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Application.h"
+#include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantakit/Public/StringUtility.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Framework::LayoutManager;
+using Platform::Point;
+using Platform::Rect;
+
+/// A turn of the loop on a real display gives the X server a moment to answer.
+constexpr unsigned long kTurnMilliseconds = 20;
+/// A tab dropped in the open lands with its group where the dragged picture of the group was, give or take the
+/// palette's title strip.
+constexpr double kNearThePointer = 40;
+/// Where a tab is let go in the open: between the palettes and the dock of Studio, and beside the editors of Compact,
+/// with room for the tallest and the widest panel.
+constexpr Point kEmptySpaceOfStudio{1500, 780};
+constexpr Point kEmptySpaceOfCompact{1300, 780};
+
+Framework::PanelLayout& panelNode(const std::string& tag)
+{
+    return dynamic_cast<Framework::PanelLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
+}
+
+const Platform::View& viewOf(Framework::IFrameworkObject* object)
+{
+    return *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*object).containerView();
+}
+
+const TATabGroupView& groupViewOf(const std::string& tag)
+{
+    return dynamic_cast<const TATabGroupView&>(viewOf(panelNode(tag).getTabGroup()->getFrameworkObject()));
+}
+
+Platform::Window& windowOf(const std::string& tag)
+{
+    return *groupViewOf(tag).window();
+}
+
+Point onScreen(const Platform::View& view, Point point)
+{
+    return view.window()->convertPointToScreen(view.convertPointToView(point, nullptr));
+}
+
+/// The middle of the panel's own tab.
+Point tabOf(const std::string& tag)
+{
+    const TATabGroupView& view = groupViewOf(tag);
+    const auto& tabs = view.tabGroup()->getTabs();
+    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panelNode(tag).getPanel()) - tabs.begin());
+    return onScreen(view, view.strip().tabs().at(index).titleRect.center());
+}
+
+/// The top left corner of the panel's group on the screen.
+Point topLeftOf(const std::string& tag)
+{
+    const TATabGroupView& view = groupViewOf(tag);
+    const Rect frame = view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
+    return {frame.minX(), frame.maxY()};
+}
+
+/// Past the last tab of the panel's group, on its strip.
+Point endOfTabBarOf(const std::string& tag)
+{
+    const TATabGroupView& view = groupViewOf(tag);
+    const Rect last = view.strip().tabs().back().rect;
+    return onScreen(view, {std::min(last.maxX() + 8, view.bounds().maxX() - 4), last.midY()});
+}
+
+/// The middle of the panel itself.
+Point bodyOf(const std::string& tag)
+{
+    const Platform::View& view = viewOf(panelNode(tag).getPanel());
+    return onScreen(view, view.bounds().center());
+}
+
+bool isDocked(const std::string& tag)
+{
+    return panelNode(tag).getPanel()->isDocked();
+}
+
+std::vector<std::string> dockedTags()
+{
+    std::vector<std::string> tags;
+    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
+        for (const auto* group : dock->getTabGroups()) {
+            for (const auto* panel : group->getPanels())
+                tags.push_back(panel->getTag());
+        }
+    }
+    return tags;
+}
+
+/// The panels of the shown palettes.
+std::vector<std::string> shownTags()
+{
+    std::vector<std::string> tags;
+    for (const auto* palette : LayoutManager::instance()->tree().mPalettes) {
+        for (const auto* group :
+            palette->isVisible() ? palette->getTabGroups() : std::vector<Framework::TabGroupLayout*>{})
+            tags.push_back(group->getPanels().front()->getTag());
+    }
+    return tags;
+}
+
+/// A point of the palette's strip, by which it is moved.
+std::optional<Point> stripOf(Platform::Window& window)
+{
+    const auto* frame = dynamic_cast<const TAPaletteView*>(window.contentView().get());
+    for (double below = 1; frame && below < 16; ++below) {
+        for (double across : {0.5, 0.3, 0.7}) {
+            const Point point(window.frame().width() * across, window.frame().height() - below);
+            const Platform::View* hit = window.contentView()->hitTest(point);
+            if (frame->isInMoveArea(point) && (!hit || !hit->isDescendantOf(frame->clientView())))
+                return window.convertPointToScreen(point);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+class WorkspaceStoryTest : public DesktopTest {
+protected:
+    explicit WorkspaceStoryTest(WindowManager windowManager = WindowManager::Openbox)
+        : DesktopTest(windowManager)
+    {
+    }
+
+    ~WorkspaceStoryTest() override
+    {
+        gallery.reset();
+        takeLog();
+    }
+
+    void start()
+    {
+        gallery.emplace(userFiles.path());
+        show(gallery->mainWindow());
+        settle();
+    }
+
+    void loadStockLayout(const std::wstring& name)
+    {
+        const auto list = LayoutManager::instance()->getStockLayoutList();
+        LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int turn = 0; turn < 10; ++turn) {
+            QThread::msleep(kTurnMilliseconds);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    /// Does it, and answers what no longer holds once it has settled.
+    static std::vector<std::string> afterSettling(
+        const std::function<void()>& step, const std::function<WorkspaceInvariants::Places()>& placedBefore = {})
+    {
+        auto before = WorkspaceInvariants::places();
+        step();
+        settle();
+        if (placedBefore)
+            before = placedBefore();
+        auto problems = WorkspaceInvariants::all(
+            [] {
+                QThread::msleep(kTurnMilliseconds);
+                QCoreApplication::processEvents();
+            },
+            before, WorkspaceInvariants::Collapsing::Never);
+        const auto broken = LayoutManager::instance()->tree().selfCheck();
+        problems.insert(problems.end(), broken.begin(), broken.end());
+        return problems;
+    }
+
+    /// Presses there, and lets go at `to` after a single move, as a quick hand does.
+    static void flick(Point from, Point to)
+    {
+        xdotool(moveTo(from) + "mousedown 1");
+        xdotool(moveTo(to));
+        xdotool("mouseup 1");
+    }
+
+    /// Quits and starts again: what the first quit saved is what the second one saves.
+    void expectAQuitAndAStartToKeepTheWorkspace()
+    {
+        // Palettes that the painter stacked come back stacked as they were.
+        std::map<std::string, Rect> frames;
+        for (const std::string& tag : shownTags())
+            frames[tag] = windowOf(tag).frame();
+        const auto keptPlaces = [&] {
+            WorkspaceInvariants::Places kept;
+            for (const std::string& tag : shownTags()) {
+                if (frames.contains(tag) && frames[tag] == windowOf(tag).frame())
+                    kept[&windowOf(tag)] = frames[tag];
+            }
+            return kept;
+        };
+        gallery.reset();
+        const std::string file = userFiles.path() + "/Layouts/Layout.xml";
+        const std::string saved = readFile(file);
+        EXPECT_THAT(afterSettling([&] { start(); }, keptPlaces), ::testing::IsEmpty()) << saved;
+        gallery.reset();
+        EXPECT_EQ(readFile(file), saved);
+        start();
+    }
+
+    /// Every tab of every dock goes out into the open, onto the palette that holds `other`, onto the dock and back
+    /// onto a tab bar of a dock.
+    void expectEveryTabOfEveryDockToGoOutAndBackIn(const std::string& other, Point emptySpace)
+    {
+        for (const std::string& tag : dockedTags()) {
+            SCOPED_TRACE(tag);
+            // A panel docked beside it, whose group takes it back at the end.
+            std::string neighbour;
+            for (const std::string& each : dockedTags()) {
+                if (each != tag && (neighbour.empty() || panelNode(each).getTabGroup() == panelNode(tag).getTabGroup()))
+                    neighbour = each;
+            }
+
+            // The group lands where its picture was let go, on the server too: its top as far above the pointer as
+            // it was above the press, and its left side no further left than the group was wide.
+            const double above = topLeftOf(tag).y - tabOf(tag).y;
+            const double wide = groupViewOf(tag).bounds().width();
+            EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), emptySpace); }), ::testing::IsEmpty());
+            EXPECT_FALSE(isDocked(tag));
+            const Rect server = frameOnServer(windowOf(tag));
+            for (const double top : {topLeftOf(tag).y, server.maxY()})
+                EXPECT_NEAR(top, emptySpace.y + above, kNearThePointer);
+            EXPECT_GT(server.minX(), emptySpace.x - wide - kNearThePointer);
+            EXPECT_LT(server.minX(), emptySpace.x);
+
+            EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), bodyOf(other)); }), ::testing::IsEmpty());
+            EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), bodyOf(neighbour)); }), ::testing::IsEmpty());
+            EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), endOfTabBarOf(neighbour)); }), ::testing::IsEmpty());
+            EXPECT_EQ(panelNode(tag).getTabGroup(), panelNode(neighbour).getTabGroup());
+            EXPECT_TRUE(isDocked(tag));
+        }
+    }
+
+    void expectTheDragsOfADayToBeDrawnOnce();
+
+    TemporaryFolder userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
+class BareWorkspaceStoryTest : public WorkspaceStoryTest {
+protected:
+    BareWorkspaceStoryTest()
+        : WorkspaceStoryTest(WindowManager::None)
+    {
+    }
+};
+
+// The drags of a painter's day that once left the gallery painting for ever: Libraries out of the dock, Lists onto
+// the Colour palette and Libraries onto its tab bar; then the Stroke tab, let go in the open after a quick flick, lands
+// there and not where it was in the dock.
+void WorkspaceStoryTest::expectTheDragsOfADayToBeDrawnOnce()
+{
+    start();
+    const Point stroke(1480, kScreenSize.height - 520);
+    using Place = std::function<Point()>;
+    const std::pair<Place, Place> drags[] = {
+        {[] { return tabOf("libraries-panel"); }, [] { return Point(700, 200); }},
+        {[] { return tabOf("lists-panel"); }, [] { return bodyOf("colour-panel"); }},
+        {[] { return tabOf("libraries-panel"); }, [] { return endOfTabBarOf("colour-panel"); }},
+        {[] { return tabOf("sliders-panel"); }, [&] { return stroke; }},
+    };
+    for (const auto& [from, to] : drags)
+        EXPECT_THAT(afterSettling([&] { flick(from(), to()); }), ::testing::IsEmpty());
+    EXPECT_EQ(panelNode("libraries-panel").getTabGroup(), panelNode("colour-panel").getTabGroup());
+    EXPECT_EQ(&windowOf("lists-panel"), &windowOf("colour-panel"));
+    EXPECT_FALSE(isDocked("sliders-panel"));
+    EXPECT_TRUE(frameOnServer(windowOf("sliders-panel")).inset(-kNearThePointer, -kNearThePointer).contains(stroke))
+        << frameOnServer(windowOf("sliders-panel")).x() << ", " << frameOnServer(windowOf("sliders-panel")).maxY();
+    expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+TEST_F(WorkspaceStoryTest, TheDragsOfADayAreEachDrawnOnceAndLandWhereLetGo)
+{
+    expectTheDragsOfADayToBeDrawnOnce();
+}
+
+TEST_F(BareWorkspaceStoryTest, TheDragsOfADayAreEachDrawnOnceAndLandWhereLetGo)
+{
+    expectTheDragsOfADayToBeDrawnOnce();
+}
+
+TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfStudioGoesOutAndBackIn)
+{
+    start();
+    expectEveryTabOfEveryDockToGoOutAndBackIn("colour-panel", kEmptySpaceOfStudio);
+    expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+// Compact after Studio shows both of its dock groups with room, and the Window menu opens its Editors, which then
+// takes the tabs dropped on it; a quit and a start keep it all so.
+TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
+{
+    start();
+    loadStockLayout(L"Studio");
+    EXPECT_THAT(afterSettling([&] { loadStockLayout(L"Compact"); }), ::testing::IsEmpty());
+    EXPECT_THAT(afterSettling([&] { gallery->host().executeCommand("Editors|Title", {}); }), ::testing::IsEmpty());
+    EXPECT_TRUE(gallery->host().isCommandChecked("Editors|Title", {}));
+    expectAQuitAndAStartToKeepTheWorkspace();
+    EXPECT_TRUE(gallery->host().isCommandChecked("Editors|Title", {}));
+    expectEveryTabOfEveryDockToGoOutAndBackIn("editors-panel", kEmptySpaceOfCompact);
+    expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+// Moved by its strip over a dock, each palette shows a line in the dock where it would join it, and joins it there
+// when let go; one that the dock cannot take moves out of the dock's way.
+TEST_F(WorkspaceStoryTest, EveryPaletteMovedOntoADockJoinsItOrMovesBesideIt)
+{
+    start();
+    Framework::DockLayout* right = LayoutManager::instance()->findDock(0, Framework::DockStyle::Right);
+    ASSERT_TRUE(right);
+    Platform::Window& dock = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*right->getPalette()).window();
+    const auto& content = *dynamic_cast<TAPaletteView&>(*dock.contentView()).clientView();
+
+    std::vector<std::string> floating;
+    for (const auto* palette : LayoutManager::instance()->tree().mPalettes) {
+        for (const auto* group :
+            palette->isVisible() ? palette->getTabGroups() : std::vector<Framework::TabGroupLayout*>{})
+            floating.push_back(group->getPanels().front()->getTag());
+    }
+    ASSERT_FALSE(floating.empty());
+    for (const std::string& tag : floating) {
+        SCOPED_TRACE(tag);
+        if (isDocked(tag))
+            continue;
+        Platform::Window& window = windowOf(tag);
+        const auto strip = stripOf(window);
+        ASSERT_TRUE(strip);
+        const Point over(dock.frame().midX(), dock.frame().midY() - 100);
+        bool lineShown = false;
+        EXPECT_THAT(afterSettling([&] {
+            xdotool(moveTo(*strip) + "mousedown 1");
+            xdotool(moveTo(*strip - Point(30, 30)));
+            xdotool(moveTo(over));
+            lineShown = content.drawDropIndicator();
+            xdotool("mouseup 1");
+        }),
+            ::testing::IsEmpty());
+        EXPECT_FALSE(content.drawDropIndicator());
+        if (isDocked(tag)) {
+            EXPECT_TRUE(lineShown);
+            EXPECT_EQ(&windowOf(tag), &dock);
+        } else {
+            EXPECT_FALSE(lineShown);
+            EXPECT_FALSE(frameOnServer(windowOf(tag)).intersects(frameOnServer(dock).inset(1, 1)));
+        }
+    }
+    expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+} // namespace Tavon::Ardenix::Testing
