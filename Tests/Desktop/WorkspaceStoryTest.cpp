@@ -30,6 +30,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -346,6 +347,34 @@ TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
     EXPECT_TRUE(gallery->host().isCommandChecked("Editors|Title", {}));
     expectEveryTabOfEveryDockToGoOutAndBackIn("editors-panel", kEmptySpaceOfCompact);
     expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+// Palettes that a painter kept on the right half of a desktop twice as wide come back each where it is seen: near where
+// it was, and none wholly under another.
+TEST_F(WorkspaceStoryTest, PalettesSavedOffTheScreenComeBackEachWhereItIsSeen)
+{
+    start();
+    gallery.reset();
+    const std::string file = userFiles.path() + "/Layouts/Layout.xml";
+    const std::string text = readFile(file);
+    // As the wider desktop left them: every floating palette moved by its width.
+    const std::regex floating(R"((<palette [^>]*bounds="x: )(-?\d+))");
+    std::string wide;
+    auto last = text.cbegin();
+    for (std::sregex_iterator match(text.cbegin(), text.cend(), floating), end; match != end; ++match) {
+        wide.append(last, (*match)[2].first).append(std::to_string(std::stoi((*match)[2].str()) + 1920));
+        last = (*match)[2].second;
+    }
+    wide.append(last, text.cend());
+    ASSERT_NE(wide, text);
+    userFiles.write("Layouts/Layout.xml", wide);
+
+    EXPECT_THAT(afterSettling([&] { start(); }), ::testing::IsEmpty());
+    EXPECT_TRUE(logged("totally off screen"));
+    takeLog();
+    const Rect screen({}, kScreenSize);
+    for (const std::string& tag : shownTags())
+        EXPECT_TRUE(screen.contains(frameOnServer(windowOf(tag)))) << tag;
 }
 
 // Moved by its strip over a dock, each palette shows a line in the dock where it would join it, and joins it there
