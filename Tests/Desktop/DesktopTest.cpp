@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -99,6 +100,12 @@ void DesktopTest::startDesktop()
     setenv("DISPLAY", (":" + display).c_str(), true);
 
     setenv("QT_QPA_PLATFORM", "xcb", true);
+    // The software GL driver that the web engine draws with keeps what it makes once for the life of the process, and
+    // the leak checker would take it for lost were the driver unloaded as the application ends.
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib64/dri", "/usr/lib/dri"}) {
+        if (dlopen((std::string(folder) + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE))
+            break;
+    }
     unsetenv("QT_SCALE_FACTOR");
     // The program's own, as a host's is, so that it lasts as long as the desktop, whoever ends the framework.
     static int argumentCount = 1;
