@@ -640,6 +640,53 @@ TEST_F(LayerListTest, TheMenuComesFromTheGUIDThatTheSourceNames)
     EXPECT_EQ(outline.menu()->numberOfItems(), 2);
 }
 
+// Below the last row a press neither selects nor tells the host anything, and a right click shows the element's menu,
+// as a right click on a row does; also in a list that the element made disabled and that was enabled later.
+TEST_F(LayerListTest, BelowTheRowsAPressChangesNothingAndARightClickShowsTheElementsMenu)
+{
+    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
+        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
+    };
+    write("CommandBars.xml", "commandBars",
+        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
+    write("ItemData.xml", "items", "");
+    write("Framework/ItemData.xml", "items", "");
+    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    tree.addLayer(L"Background");
+    Layer& top = tree.addLayer(L"Glaze");
+    for (const std::string enabled : {"true", "false"}) {
+        SCOPED_TRACE("enabled=" + enabled);
+        auto& ui = show(R"(<layerview id="layers" width="240" height="200" data-source="layers" menu="M" enabled=")"
+            + enabled + R"("/>)");
+        auto& layers = ui.get<Framework::Cocoa::LayerView>("layers");
+        layers.enable();
+        user.settle();
+        auto& outline = layers.controller()->layerOutlineView();
+        tree.selectOnly(top);
+        user.settle();
+        const Platform::IndexSet selected = outline.selectedRowIndexes();
+        ASSERT_EQ(selected, Platform::IndexSet{rowOf(outline, L"Glaze")});
+        tree.takeCalls();
+
+        const Spot below(outline, {120, outline.rectOfRow(outline.numberOfRows() - 1).maxY() + 20});
+        user.click(below);
+        EXPECT_EQ(outline.selectedRowIndexes(), selected);
+        EXPECT_EQ(tree.takeCalls(), Calls{});
+
+        for (const Spot& spot : {below, Spot(cellOf<TALayerDetailCellView>(outline, 1, L"Background"))}) {
+            int menus = 0;
+            user.meanwhile([&] {
+                ++menus;
+                EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
+                dismissMenu();
+            });
+            user.rightClick(spot);
+            EXPECT_EQ(menus, 1);
+        }
+        ui.destroy("layers");
+    }
+}
+
 TEST_F(LayerListTest, TheListsMenuOpensOnlyForARightClickWithoutControlOrOption)
 {
     uiFiles.write("CommandBars.xml",

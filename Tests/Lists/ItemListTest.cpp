@@ -1,6 +1,7 @@
 // The channel list and the image list.
 
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ChannelView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ImageListView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListCellViews.h"
@@ -167,6 +168,42 @@ TEST_F(ItemListTest, TheHostsOwnSelectionIsShownAndNotEchoedBackToIt)
 
         user.click(*each.table.viewAtColumn(each.nameColumn, 2));
         EXPECT_EQ(items[2].timesSelected, 1);
+    }
+}
+
+// The element's menu opens over the rows of either list, also for a list that the element made disabled and that was
+// enabled later.
+TEST_F(ItemListTest, ARightClickOnARowOpensTheListsMenu)
+{
+    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
+        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
+    };
+    write("CommandBars.xml", "commandBars",
+        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
+    write("ItemData.xml", "items", "");
+    write("Framework/ItemData.xml", "items", "");
+    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    host.addList<IChannel*>("channels", {{&items[0]}, {&items[1]}});
+    host.addList<IImageListItem*>("images", {{&items[0]}, {&items[1]}});
+    for (const std::string element : {"channelview", "imagelistview"}) {
+        for (const std::string enabled : {"true", "false"}) {
+            SCOPED_TRACE(element + " enabled=" + enabled);
+            auto& ui = show("<" + element + R"( id="l" width="200" height="150" data-source=")"
+                + (element == "channelview" ? "channels" : "images") + R"(" menu="M" enabled=")" + enabled + R"("/>)");
+            auto& list = ui.get<Framework::ItemListView>("l");
+            list.enable();
+            const TATableView& table = element == "channelview"
+                ? ui.get<Framework::Cocoa::ChannelView>("l").controller()->tableView()
+                : ui.get<Framework::Cocoa::ImageListView>("l").controller()->tableView();
+            int menus = 0;
+            user.meanwhile([&] {
+                ++menus;
+                EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
+                dismissMenu();
+            });
+            user.rightClick(*table.viewAtColumn(table.numberOfColumns() - 1, 1));
+            EXPECT_EQ(menus, 1);
+        }
     }
 }
 

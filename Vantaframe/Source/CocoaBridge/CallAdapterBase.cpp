@@ -151,6 +151,13 @@ void CallAdapterBase::setupContextMenu()
     }
 }
 
+std::shared_ptr<Platform::Menu> CallAdapterBase::menuWhileEnabled() const
+{
+    if (mWithheldMenu)
+        return *mWithheldMenu;
+    return mAdaptedView ? mAdaptedView->menu() : nullptr;
+}
+
 void CallAdapterBase::withholdMenuWhileDisabled()
 {
     if (!mAdaptedView)

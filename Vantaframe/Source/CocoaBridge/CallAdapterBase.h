@@ -37,6 +37,10 @@ protected:
     /// control size, frame or superview yet.
     virtual void initializeControl() {}
 
+    /// The context menu of the view as it is while the control is enabled, also while it is disabled and its view
+    /// shows none. For a view inside the adapter's view that takes the menu over, and withholds it itself.
+    std::shared_ptr<Platform::Menu> menuWhileEnabled() const;
+
     TABindableObject mBindable;
     /// Null unless the view is in a scroll view, and until create().
     std::shared_ptr<TAScrollView> mScrollView;

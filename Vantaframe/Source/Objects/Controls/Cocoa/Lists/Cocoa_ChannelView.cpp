@@ -21,7 +21,7 @@ void ChannelView::postCreate()
 {
     ItemListAdapter::postCreate();
     showEnabledStateInList();
-    mController->tableView().setMenu(mView->menu());
+    mController->tableView().setMenu(menuWhileEnabled());
     mController->setVerticalSeparatorColor(colorWithPixel(mSeparator.getValue()));
     mController->updateColors();
     TAChannelRowView::setSelectionStartColor(colorWithPixel(colors().selectionStart));

@@ -25,7 +25,7 @@ void LayerView::postCreate()
     ScrolledListAdapter::postCreate();
     if (!mController)
         return;
-    mController->layerOutlineView().setMenu(mView->menu());
+    mController->layerOutlineView().setMenu(menuWhileEnabled());
     showEnabledStateInList();
     mController->setPreviewSize(GetLayerPreviewSize());
     applyTheme();
