@@ -687,6 +687,19 @@ TEST_F(LayerListTest, BelowTheRowsAPressChangesNothingAndARightClickShowsTheElem
     }
 }
 
+// A leaf row's name starts where the triangle of a group would stand: further left by the base width of the
+// disclosure less one level of indentation.
+TEST_F(LayerListTest, ALeafTakesTheRoomOfTheTriangleThatItLacks)
+{
+    auto& outline = showList();
+    const Platform::Rect leaf = outline.frameOfCell(1, rowOf(outline, L"Glaze"));
+    const Platform::Rect group = outline.frameOfCell(1, rowOf(outline, L"Sketch"));
+    const double room = outline.baseDisclosureWidth() - outline.indentationPerLevel();
+    EXPECT_EQ(outline.baseDisclosureWidth(), 16);
+    EXPECT_EQ(leaf.x(), group.x() - room);
+    EXPECT_EQ(leaf.maxX(), group.maxX());
+}
+
 TEST_F(LayerListTest, TheListsMenuOpensOnlyForARightClickWithoutControlOrOption)
 {
     uiFiles.write("CommandBars.xml",

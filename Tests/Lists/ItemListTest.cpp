@@ -171,6 +171,71 @@ TEST_F(ItemListTest, TheHostsOwnSelectionIsShownAndNotEchoedBackToIt)
     }
 }
 
+// Each list names its colours in its own words; either draws rows of 32 over its themed background, from the start
+// colour at the top to the end colour at the bottom, and its selected row in the gradient of its selection colours.
+TEST_F(ItemListTest, BothListsDrawTheirThemeBehindRowsOf32AndTheSelectionInItsGradient)
+{
+    auto& channels = host.addList<IChannel*>("channels", {{&items[0]}, {&items[1]}});
+    auto& images = host.addList<IImageListItem*>("images", {{&items[0]}, {&items[1]}});
+    // Red to blue behind the rows, green to black over the selection, blue names and red selected ones.
+    const struct {
+        const char* list;
+        std::string markup;
+        std::function<TATableView&(LoadedUI&)> table;
+        std::function<void(std::size_t)> select;
+        int nameColumn;
+    } lists[] = {
+        {"channels", R"(<channelview id="l" width="200" height="150" data-source="channels"
+            background-start-color="4294901760" background-end-color="4278190335"
+            selected-item-highlight-start-color="4278255360" selected-item-highlight-end-color="4278190080"
+            regular-text-color="4278190335" selected-item-text-color="4294901760"/>)",
+            [](LoadedUI& ui) -> TATableView& {
+                return ui.get<Framework::Cocoa::ChannelView>("l").controller()->tableView();
+            },
+            [&](std::size_t index) { channels.setSelectedIndex(index); }, 2},
+        {"images", R"(<imagelistview id="l" width="200" height="150" data-source="images"
+            active-background-start-color="4294901760" active-background-end-color="4278190335"
+            selected-background-start-color="4278255360" selected-background-end-color="4278190080"
+            active-text-color="4278190335" selected-text-color="4294901760"/>)",
+            [](LoadedUI& ui) -> TATableView& {
+                return ui.get<Framework::Cocoa::ImageListView>("l").controller()->tableView();
+            },
+            [&](std::size_t index) { images.setSelectedIndex(index); }, 1},
+    };
+    for (const auto& each : lists) {
+        SCOPED_TRACE(each.list);
+        TATableView& table = each.table(show(each.markup));
+        ASSERT_EQ(table.numberOfRows(), 2);
+        // Rows of 32 with the spacing between them.
+        const double spacing = table.intercellSpacing().height;
+        EXPECT_EQ(table.rectOfRow(0), Platform::Rect(0, 0, table.frame().width(), 32 + spacing));
+        EXPECT_EQ(table.rectOfRow(1).height(), 32 + spacing);
+
+        const double right = table.frame().width() - 4;
+        const Platform::Color high = user.pixel({table, {right, table.rectOfRow(1).maxY() + 1}});
+        const Platform::Color low = user.pixel({table, {right, table.visibleRect().maxY() - 1}});
+        EXPECT_GT(high.red(), high.blue());
+        EXPECT_GT(low.blue(), low.red());
+
+        each.select(1);
+        user.settle();
+        const Platform::Rect row = table.rectOfRow(1);
+        const Platform::Color top = user.pixel({table, {right, row.minY() + 0.5}});
+        const Platform::Color bottom = user.pixel({table, {right, row.maxY() - 2.5}});
+        EXPECT_GT(top.green(), 0.9);
+        EXPECT_LT(bottom.green(), 0.2);
+        EXPECT_LT(std::max(top.red(), top.blue()), 0.1);
+
+        const auto nameColour = [&](int index) {
+            return dynamic_cast<TAChannelDetailCellView&>(*table.viewAtColumn(each.nameColumn, index))
+                .textField()
+                .textColor();
+        };
+        EXPECT_EQ(nameColour(0), Platform::Color::blueColor());
+        EXPECT_EQ(nameColour(1), Platform::Color::redColor());
+    }
+}
+
 // The element's menu opens over the rows of either list, also for a list that the element made disabled and that was
 // enabled later.
 TEST_F(ItemListTest, ARightClickOnARowOpensTheListsMenu)
@@ -205,6 +270,21 @@ TEST_F(ItemListTest, ARightClickOnARowOpensTheListsMenu)
             EXPECT_EQ(menus, 1);
         }
     }
+}
+
+// No click on a channel's name edits it, however often it comes; the host keeps the names of its channels.
+TEST_F(ItemListTest, AChannelsNameIsNotEditedByClicks)
+{
+    host.addList<IChannel*>("list", {{&items[0]}});
+    auto& table = showList<Framework::Cocoa::ChannelView>("channelview");
+    auto& name = dynamic_cast<TAChannelDetailCellView&>(*table.viewAtColumn(2, 0)).textField();
+    user.click(name);
+    user.click(name);
+    user.doubleClick(name);
+    EXPECT_FALSE(name.currentEditor());
+    user.type("New\n");
+    EXPECT_EQ(items[0].text, L"Old");
+    EXPECT_EQ(name.stringValue(), "Old");
 }
 
 TEST_F(ItemListTest, ScrollBarsTakeTheTraitsColoursUnlessTheElementGivesItsOwn)
