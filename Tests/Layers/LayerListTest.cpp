@@ -272,6 +272,36 @@ TEST_F(LayerListTest, ClicksSelectOnlyWithTheConsentOfTheToolAndTheDocument)
     EXPECT_EQ(tree.takeCalls(), (Calls{"retract Background", "select Lines", "doubleClick Lines"}));
 }
 
+TEST_F(LayerListTest, AClickIntoAnInactiveWindowSelectsAtOnce)
+{
+    auto& outline = showList();
+    const auto other = std::make_shared<Platform::Window>(
+        Platform::Rect(1200, 600, 200, 100), Platform::Window::Titled | Platform::Window::Closable);
+    other->makeKeyAndOrderFront();
+    ASSERT_FALSE(outline.window()->isKeyWindow());
+    tree.takeCalls();
+
+    user.click(cellOf<TALayerDetailCellView>(outline, 1, L"Lines").nameTextField());
+    EXPECT_EQ(tree.takeCalls(), Calls{"select Lines"});
+    EXPECT_EQ(outline.selectedRowIndexes(), Platform::IndexSet{rowOf(outline, L"Lines")});
+    other->close();
+}
+
+// A click with Control on a thumbnail is the host's alone: it neither selects nor moves the focus.
+TEST_F(LayerListTest, AControlClickOnAThumbnailIsTheHostsAlone)
+{
+    auto& outline = showList();
+    glaze->maskApplied = true;
+    tree.refreshLayerMask(*glaze);
+    tree.takeCalls();
+    for (const bool mask : {false, true}) {
+        auto& cell = cellOf<TALayerDetailCellView>(outline, 1, L"Glaze");
+        user.click(mask ? cell.layerMaskImageView() : cell.previewImageView(), Platform::kControlKeyMask);
+        EXPECT_EQ(tree.takeCalls(), Calls{"controlClick Glaze"}) << mask;
+    }
+    EXPECT_TRUE(outline.selectedRowIndexes().empty());
+}
+
 TEST_F(LayerListTest, ADisabledListTakesNoPressUntilItIsEnabledAgain)
 {
     auto& outline = showList();

@@ -199,13 +199,21 @@ TEST_F(LibraryCollectionTest, TheCollectionsMenuOpensOverTheItemsOfEveryLibrary)
     write("ItemData.xml", "items", "");
     write("Framework/ItemData.xml", "items", "");
     write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
-    Collection& collection = showCollection(R"(menu="M")");
-    for (const int position : {0, 1}) {
-        user.meanwhile([] {
-            EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
-            dismissMenu();
-        });
-        user.rightClick(itemView(collection, position, 0));
+    // Also in a collection that its element made disabled, once it is enabled.
+    for (const std::string enabled : {"true", "false"}) {
+        SCOPED_TRACE("enabled=" + enabled);
+        Collection& collection = showCollection(R"(menu="M" enabled=")" + enabled + R"(")");
+        collection.enable();
+        for (const int position : {0, 1}) {
+            int menus = 0;
+            user.meanwhile([&] {
+                ++menus;
+                EXPECT_EQ(openMenuItems(), std::vector<std::string>{"Tidy"});
+                dismissMenu();
+            });
+            user.rightClick(itemView(collection, position, 0));
+            EXPECT_EQ(menus, 1) << position;
+        }
     }
 }
 

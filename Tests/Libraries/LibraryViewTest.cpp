@@ -4,7 +4,9 @@
 #include "Tests/Support/Pictures.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_RecentItemView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -230,6 +232,19 @@ TEST_F(LibraryViewTest, ARightClickSelectsQuietlyAndADoubleOrCommandClickGoesToT
     EXPECT_EQ(papers.items()->getSelectedIndex(), 0U);
 }
 
+TEST_F(LibraryViewTest, AClickIntoAnInactiveWindowChoosesAtOnce)
+{
+    Adapter& library = showLibrary();
+    const auto other = std::make_shared<Platform::Window>(
+        Platform::Rect(1200, 600, 200, 100), Platform::Window::Titled | Platform::Window::Closable);
+    other->makeKeyAndOrderFront();
+    ASSERT_FALSE(itemView(library, 3).window()->isKeyWindow());
+
+    user.click(itemView(library, 3));
+    EXPECT_EQ(papers.items()->getSelectedIndex(), 3U);
+    other->close();
+}
+
 TEST_F(LibraryViewTest, TheHoveredItemIsReportedOnlyWithAHoverHandler)
 {
     std::vector<std::wstring> hovered;
@@ -344,6 +359,38 @@ TEST_F(LibraryViewTest, TheHeaderShowsTheNameAboveTheItemsWhereverTheViewStands)
     library.setLibraryName(L"");
     EXPECT_TRUE(view.titleView()->isHidden());
     EXPECT_EQ(view.collectionView()->frame(), Platform::Rect(0, 0, 200, 150));
+}
+
+// The header of a library and that of the recent items run from their start colour at the top to their end colour at
+// the bottom.
+TEST_F(LibraryViewTest, AHeadersGradientRunsFromItsStartColourAtTheTop)
+{
+    host.addLibrary(L"Recent", L"brushes", "recent", 3);
+    const struct {
+        const char* markup;
+        std::function<TALibraryHeaderView&(LoadedUI&)> header;
+    } headers[] = {
+        {R"(<libraryview id="h" width="200" height="150" data-source="papers" library-name="Papers"
+            library-header-start-color="4294901760" library-header-end-color="4278190335"/>)",
+            [](LoadedUI& ui) -> TALibraryHeaderView& { return *viewOf(ui.get<Adapter>("h")).titleView(); }},
+        {R"(<recent-items id="h" width="200" height="150" data-source="recent" caption="Recent"
+            header-color-start="4294901760" header-color-end="4278190335"/>)",
+            [](LoadedUI& ui) -> TALibraryHeaderView& {
+                return ui.get<Framework::Cocoa::RecentItemView>("h").controller()->recentItemView().titleView();
+            }},
+    };
+    for (const auto& each : headers) {
+        SCOPED_TRACE(each.markup);
+        TALibraryHeaderView& header = each.header(show(each.markup));
+        const Platform::Rect box = header.bounds();
+        ASSERT_FALSE(header.isHidden());
+        const Platform::Color top = user.pixel({header, {box.maxX() - 2, box.maxY() - 0.5}});
+        const Platform::Color bottom = user.pixel({header, {box.maxX() - 2, box.minY() + 0.5}});
+        EXPECT_GT(top.red(), 0.9);
+        EXPECT_LT(top.blue(), 0.1);
+        EXPECT_GT(bottom.blue(), 0.9);
+        EXPECT_LT(bottom.red(), 0.1);
+    }
 }
 
 TEST_F(LibraryViewTest, TheItemGridTakesTheViewBelowTheHeaderHoweverManyItemsItHolds)

@@ -126,6 +126,12 @@ TEST_F(ItemListTest, AnImageIsRenamedAndStaysSelectedThroughARefill)
     user.type("New");
     user.pressKey(Platform::KeyCharacter::Return);
     EXPECT_EQ(items[1].text, L"New");
+    // An empty name goes to the host too, which decides what becomes of it.
+    user.click(*table.viewAtColumn(1, 1));
+    user.pressKey(u'a', Platform::kCommandKeyMask);
+    user.pressKey(Platform::KeyCharacter::Backspace);
+    user.pressKey(Platform::KeyCharacter::Return);
+    EXPECT_EQ(items[1].text, L"");
 
     list.setItems({{&items[0]}, {&items[1]}, {&items[2]}});
     EXPECT_EQ(table.selectedRow(), 1);
@@ -282,6 +288,8 @@ TEST_F(ItemListTest, AChannelsNameIsNotEditedByClicks)
     user.click(name);
     user.doubleClick(name);
     EXPECT_FALSE(name.currentEditor());
+    // Nor does the table itself take the keyboard.
+    EXPECT_NE(table.window()->firstResponder(), &table);
     user.type("New\n");
     EXPECT_EQ(items[0].text, L"Old");
     EXPECT_EQ(name.stringValue(), "Old");

@@ -392,6 +392,34 @@ TEST_F(SelectorTest, WithoutItsFileItStillShowsItsItem)
     EXPECT_TRUE(isNear(user.pixel(picker), kRed));
 }
 
+// The outline takes the element's colour at rest, its hover colour under the pointer and its pressed colour while the
+// palette is open; its corners are rounded by the application's radius, outside which the picture does not show.
+TEST_F(SelectorTest, ItsOutlineTakesTheColourOfItsStateAndTheApplicationsRadius)
+{
+    host.setDefault("corner-radius", "8");
+    auto& ui = show(selector("s",
+                        R"(selectorbutton-outline-color="4278190335" selectorbutton-outline-hover-color="4278255360"
+                            selectorbutton-outline-pressed-color="4294967295")")
+        + R"(<label id="far"/>)");
+    auto& view = ui.view<TASelectorView>("s");
+    // The line lies over the left edge of the red picture, half of it outside.
+    const auto edge = [&] { return user.pixel(Spot(view, {0.25, 16})); };
+    user.hover(ui["far"]);
+    EXPECT_GT(edge().blue(), 0.4);
+    EXPECT_LT(edge().green(), 0.1);
+    user.hover(ui["s"]);
+    EXPECT_GT(edge().green(), 0.4);
+    EXPECT_LT(edge().blue(), 0.1);
+    user.click(ui["s"]);
+    ASSERT_TRUE(ui.get<Selector>("s").isOpen());
+    EXPECT_GT(edge().green(), 0.4);
+    EXPECT_GT(edge().blue(), 0.4);
+
+    // Outside the rounded corner there is no picture.
+    EXPECT_FALSE(isNear(user.pixel(Spot(view, {1.5, 30.5})), kRed));
+    EXPECT_TRUE(isNear(user.pixel(Spot(view, {8.5, 24.5})), kRed));
+}
+
 TEST_F(SelectorTest, ItsTriangleShowsTheStateAndFocusCountsAsThePointerOverIt)
 {
     auto& ui = show(selector("s") + R"(<label id="far"/>)");
