@@ -4,10 +4,73 @@
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
 namespace Tavon::Ardenix::Testing {
 
 using ::testing::ElementsAre;
 using GalleryMenusTest = GalleryTest;
+
+namespace {
+
+/// Each item of a menu, or of a menu bar, that leads to a submenu, and the submenus below them: "File > Documents" for
+/// each one that can be opened while it holds nothing to choose, or that is greyed while it holds something.
+void findWrongSubmenus(const QWidget& menu, const std::string& path, std::vector<std::string>& wrong, int& submenus)
+{
+    for (const QAction* action : menu.actions()) {
+        QMenu* submenu = action->menu();
+        if (!submenu)
+            continue;
+        ++submenus;
+        // As it is filled when it opens.
+        emit submenu->aboutToShow();
+        const auto submenuActions = submenu->actions();
+        const bool holds =
+            std::ranges::any_of(submenuActions, [](const QAction* each) { return !each->isSeparator(); });
+        const std::string name = path + action->text().remove('&').toStdString();
+        if (action->isEnabled() != holds)
+            wrong.push_back(name + (holds ? " is greyed" : " opens on nothing"));
+        findWrongSubmenus(*submenu, name + " > ", wrong, submenus);
+    }
+}
+
+std::vector<std::string> wrongSubmenusOfTheBar(int& submenus)
+{
+    std::vector<std::string> wrong;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (qobject_cast<QMenuBar*>(widget) && widget->isVisible())
+            findWrongSubmenus(*widget, "", wrong, submenus);
+    }
+    return wrong;
+}
+
+} // namespace
+
+// Of the gallery's menus, the bar's alone have submenus (the context menus list the documents in themselves). File's
+// Documents holds the open documents, of which there is one at the start.
+TEST_F(GalleryMenusTest, EverySubmenuCanBeOpenedJustWhenItHoldsSomething)
+{
+    User user;
+    user.settle();
+    const auto expectRight = [&](int documents) {
+        SCOPED_TRACE(std::to_string(documents) + " documents");
+        int submenus = 0;
+        EXPECT_THAT(wrongSubmenusOfTheBar(submenus), ::testing::IsEmpty());
+        EXPECT_EQ(submenus, 6);
+    };
+
+    expectRight(1);
+    chooseFromMenuBar({"File", "Close Document"});
+    user.settle();
+    EXPECT_THAT(menuBarItems({"File"}),
+        ElementsAre("New Document\tCtrl+N", "(Documents)", "(Close Document\tCtrl+W)", "-", "Quit\tCtrl+Q"));
+    expectRight(0);
+    chooseFromMenuBar({"File", "New Document"});
+    user.settle();
+    expectRight(1);
+}
 
 TEST_F(GalleryMenusTest, TheMenuBarItsKeysAndTheContextMenuWorkOnTheDocuments)
 {

@@ -61,6 +61,32 @@ TEST_F(MenuTest, AContextMenuIsUpdatedAndValidatedBeforeItOpens)
     EXPECT_THAT(commands, ElementsAre("a.png"));
 }
 
+TEST_F(MenuTest, ASubmenuWithNothingToChooseIsGreyedUntilItHasAnItem)
+{
+    const auto empty = std::make_shared<Menu>();
+    const auto lines = std::make_shared<Menu>();
+    lines->addItem(MenuItem::separatorItem());
+    menu->addItemWithTitle("Documents").setSubmenu(empty);
+    menu->addItemWithTitle("Lines").setSubmenu(lines);
+    window->contentView()->setMenu(menu);
+    user.meanwhile([] {
+        EXPECT_THAT(openMenuItems(),
+            ElementsAre("*Cut & Paste", "(Undo\tCtrl+Z)", "-", "Recent", "Again", "(Documents)", "(Lines)"));
+        dismissMenu();
+    });
+    user.rightClick(window->contentView());
+
+    addCommand(*empty, "Untitled 1");
+    addCommand(*lines, "Untitled 2");
+    user.meanwhile([] {
+        EXPECT_THAT(openMenuItems(),
+            ElementsAre("*Cut & Paste", "(Undo\tCtrl+Z)", "-", "Recent", "Again", "Documents", "Lines"));
+        chooseFromMenu({"Lines", "Untitled 2"});
+    });
+    user.rightClick(window->contentView());
+    EXPECT_THAT(commands, ElementsAre("Untitled 2"));
+}
+
 TEST_F(MenuTest, KeysAreValidatedAndFoundInSubmenus)
 {
     Application::shared().setMainMenu(mainMenu);

@@ -6,6 +6,16 @@
 
 namespace Tavon::Ardenix::Platform {
 
+namespace {
+
+/// A submenu of separators alone would open on nothing.
+bool holdsAnEntry(const Menu& menu)
+{
+    return std::ranges::any_of(menu.itemArray(), [](const auto& item) { return !item->isSeparatorItem(); });
+}
+
+} // namespace
+
 Menu::Menu(String title)
     : mTitle(std::move(title))
 {
@@ -66,7 +76,10 @@ void Menu::validate(MenuItem& item)
     if (!mAutoenablesItems || item.isSeparatorItem())
         return;
     const auto validator = delegate();
-    item.setEnabled(item.submenu() || (item.action() && (!validator || validator->validateMenuItem(item))));
+    if (item.submenu())
+        item.setEnabled(holdsAnEntry(*item.submenu()));
+    else
+        item.setEnabled(item.action() && (!validator || validator->validateMenuItem(item)));
 }
 
 void Menu::update()

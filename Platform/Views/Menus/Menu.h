@@ -53,7 +53,8 @@ public:
 
     /// While this is on, as it is at first, update() decides which items are enabled.
     void setAutoenablesItems(bool autoenables) { mAutoenablesItems = autoenables; }
-    /// Enables the items that have a submenu, or an action that the delegate allows, and disables the others.
+    /// Enables the items that have a submenu with an entry in it, or an action that the delegate allows, and disables
+    /// the others: an empty submenu is shown greyed, as its title leads nowhere.
     void update();
     /// Has the delegate bring the items up to date, and then calls update().
     void prepareToOpen();
