@@ -66,7 +66,9 @@ int Application::runModalForWindow(Window& window)
         mState->modalSessions.pop_back();
         window.nativeWindow().modalSessionDidEnd();
         window.setLevel(level);
+        mState->modalityChanged.send();
     });
+    mState->modalityChanged.send();
 
     // A timer may run a dialog while a view waits for the rest of a drag.
     const ScopedValue notWaiting(mState->waitingLoop, nullptr);
@@ -101,6 +103,16 @@ bool Application::isBlockedByModal(const Window* window) const
             return false;
     }
     return true;
+}
+
+bool Application::isRunningModal() const
+{
+    return !mState->modalSessions.empty() || mState->alertsRunning > 0;
+}
+
+Handle Application::observeModality(std::function<void()> observer)
+{
+    return mState->modalityChanged.connect(std::move(observer));
 }
 
 const Event& Application::currentEvent() const

@@ -52,6 +52,10 @@ public:
     Window* modalWindow() const;
     /// Whether a modal session keeps events from the window. Null stands for the host's own windows.
     bool isBlockedByModal(const Window* window) const;
+    /// Whether a modal session or an alert runs, so that what it keeps from the user may look so.
+    bool isRunningModal() const;
+    /// Calls `observer` when a modal session or an alert begins or ends.
+    Handle observeModality(std::function<void()> observer);
 
     // Events
 

@@ -67,6 +67,8 @@ private:
 
     void placePage();
     void makePage();
+    /// What the view's alpha and that of the views around it leave of the page, which lies over them all.
+    double shownAlpha() const;
 
     std::shared_ptr<Client> mClient;
     std::unique_ptr<Page> mPage;

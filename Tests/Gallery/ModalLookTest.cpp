@@ -1,6 +1,10 @@
 // What a modal dialog disables in the gallery's dark palettes looks disabled, and can still be seen.
 #include "DataBinding/Client/DataSource.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Menus/MenuBar.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
@@ -500,6 +504,83 @@ TEST_F(GalleryTest, SlidersSearchPopupAndSelectorsThatAModalDialogDisablesFadeAn
         EXPECT_GT(disabled, enabled * 0.25) << enabled;
         EXPECT_NEAR(strongestMarksOf(user, *control, background), enabled, 0.05);
     }
+}
+
+// The menu bar, which Qt draws, and the Brushes page, which the web engine draws apart from its window, fade as the
+// palettes do while a modal dialog or an alert runs, and are seen whole again once it has ended.
+TEST_F(GalleryTest, TheMenuBarAndTheWebPageFadeWhileADialogOrAnAlertRuns)
+{
+    User user;
+    user.settle();
+    Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
+    if (!gallery.framework().LayoutManager()->getVisibleStatus("popups-panel"))
+        factory.handleCommand("popups-panel");
+    user.settle();
+    const Platform::View* bar = nullptr;
+    for (const auto& view : gallery.mainWindow().contentView()->subviews()) {
+        if (dynamic_cast<const Platform::MenuBar*>(view.get()))
+            bar = view.get();
+    }
+    ASSERT_NE(bar, nullptr);
+    Framework::IFrameworkObject& panel = objectById(factory, "Popups");
+    ASSERT_EQ(panel.getChildren().size(), 2U);
+    Framework::IFrameworkObject& page = *panel.getChildren().back();
+
+    /// How far the titles of the bar stand out from its empty right end.
+    const auto titles = [&] {
+        const double empty = brightness(user.pixel(Spot(*bar, {bar->bounds().width() - 4, 4})));
+        double strongest = 0;
+        for (double y = 1; y < bar->bounds().height(); y += 1) {
+            for (double x = 1; x < 200; x += 1)
+                strongest = std::max(strongest, std::abs(brightness(user.pixel(Spot(*bar, {x, y}))) - empty));
+        }
+        return strongest;
+    };
+    const auto look = [&] {
+        std::vector<Platform::Color> pixels;
+        for (int y = 4; y < page.getObjectRect().height; y += 23) {
+            for (int x = 4; x < page.getObjectRect().width; x += 23)
+                pixels.push_back(user.pixel(Spot(page, Platform::Point(x, y))));
+        }
+        return pixels;
+    };
+    const double shown = titles();
+    ASSERT_GT(shown, 0.3);
+    const auto pagePixels = look();
+    // What the window draws beneath the page, which shows through it while it fades.
+    const Platform::Color beneath = user.pixel(Spot(panel, Platform::Point(2, 2)));
+
+    const auto expectFaded = [&] {
+        EXPECT_TRUE(Platform::Application::shared().isRunningModal());
+        const double faded = titles();
+        EXPECT_LT(faded, shown * 0.7) << shown;
+        EXPECT_GT(faded, shown * 0.2) << shown;
+        const auto fadedPage = look();
+        ASSERT_EQ(fadedPage.size(), pagePixels.size());
+        for (std::size_t at = 0; at < pagePixels.size(); ++at) {
+            const auto half = [&](double seen, double under) { return (seen + under) / 2; };
+            EXPECT_NEAR(fadedPage[at].red(), half(pagePixels[at].red(), beneath.red()), 0.02) << at;
+            EXPECT_NEAR(fadedPage[at].green(), half(pagePixels[at].green(), beneath.green()), 0.02) << at;
+            EXPECT_NEAR(fadedPage[at].blue(), half(pagePixels[at].blue(), beneath.blue()), 0.02) << at;
+        }
+    };
+    user.meanwhile([&] {
+        SCOPED_TRACE("a dialog");
+        expectFaded();
+        Platform::Application::shared().stopModal();
+    });
+    gallery.host().executeCommand("Effects|Sharpen", "");
+    EXPECT_NEAR(titles(), shown, 0.01);
+    EXPECT_EQ(look(), pagePixels);
+
+    user.meanwhile([&] {
+        SCOPED_TRACE("an alert");
+        expectFaded();
+        answerAlert("Cancel");
+    });
+    gallery.host().executeCommand("Effects|MessageBox", "");
+    EXPECT_NEAR(titles(), shown, 0.01);
+    EXPECT_EQ(look(), pagePixels);
 }
 
 } // namespace Tavon::Ardenix::Testing

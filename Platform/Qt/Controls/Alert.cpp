@@ -5,6 +5,7 @@
 #include "Platform/Qt/QtString.h"
 #include "Platform/Qt/Views/WindowCaption.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Internal/ApplicationState.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -135,6 +136,13 @@ AlertResponse Alert::runModal() const
 
     // Where nobody frames it, it is still titled and can be moved.
     WindowCaption::attachTo(box);
+    Application::State& application = Application::shared().state();
+    ++application.alertsRunning;
+    application.modalityChanged.send();
+    const Handle ended([&application] {
+        --application.alertsRunning;
+        application.modalityChanged.send();
+    });
     box.exec();
     const auto pressed = responses.find(box.clickedButton());
     return pressed == responses.end() ? AlertResponse::None : pressed->second;

@@ -51,8 +51,10 @@ public:
     explicit MainMenuBar(QWidget* parent)
         : QMenuBar(parent)
         , mMenuObserver(mainMenuReplaced().connect([this] { followMainMenu(); }))
+        , mModalityObserver(Application::shared().observeModality([this] { followModality(); }))
     {
         followMainMenu();
+        followModality();
         connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::giveBackTheKeyboard);
         // As on the desktops of Linux, F10 opens the first menu, and the arrows go on from there.
         new QShortcut(QKeySequence(Qt::Key_F10), parent, [this] { openFirstMenu(); });
@@ -135,7 +137,12 @@ private:
         mRebuild.cancel();
     }
 
+    // What a modal dialog or an alert keeps from the user looks disabled, the titles of the bar as the rest. Qt's bar
+    // would only take no clicks.
+    void followModality() { setEnabled(!Application::shared().isRunningModal()); }
+
     Handle mMenuObserver;
+    Handle mModalityObserver;
     Handle mItemObserver;
     Handle mRebuild;
     bool mTakesKeys = false;

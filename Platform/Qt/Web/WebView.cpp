@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Guarded.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Qt/Graphics/PainterScope.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/QtString.h"
 #include "Platform/Qt/Views/Widgets.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -107,19 +110,87 @@ struct WebView::Client final : Web::PageClient {
     WebView* view;
 };
 
-/// The engine's page, with the widget that it lies in over the view.
+namespace {
+
+/// Lies over a page that is not to be seen whole, and draws on it what the window shows beneath it, as much as the page
+/// lets through. The engine draws its page apart from the window, and would not fade it itself.
+class Veil final : public QWidget {
+public:
+    Veil(Window& window, QWidget* parent)
+        : QWidget(parent)
+        , mWindow(retain(&window))
+    {
+    }
+
+    void cover(QWidget& page, double alpha)
+    {
+        const bool changed = geometry() != page.geometry() || mAlpha != alpha;
+        mAlpha = alpha;
+        setGeometry(page.geometry());
+        setVisible(page.isVisible() && alpha < 1);
+        raise();
+        if (changed)
+            update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto window = mWindow.lock();
+        if (!window)
+            return;
+        const double scale = devicePixelRatioF();
+        QImage beneath(size() * scale, QImage::Format_ARGB32_Premultiplied);
+        beneath.setDevicePixelRatio(scale);
+        beneath.fill(Qt::transparent);
+        {
+            QPainter painter(&beneath);
+            painter.translate(-pos());
+            const PainterScope scope(painter, window->frame().height());
+            const Rect area = fromWidget(*window, QRectF(geometry()));
+            window->draw(std::span(&area, 1));
+        }
+        QPainter painter(this);
+        painter.setOpacity(1 - mAlpha);
+        painter.drawImage(QPointF(), beneath);
+    }
+
+private:
+    std::weak_ptr<Window> mWindow;
+    double mAlpha = 1;
+};
+
+} // namespace
+
+/// The engine's page, with the widget that it lies in over the view, and the veil that fades it.
 class WebView::Page {
 public:
     explicit Page(Web::Page* page)
         : mPage(page)
     {
     }
+    ~Page() { unveil(); }
 
     Web::Page& operator*() const { return *mPage; }
     Web::Page* operator->() const { return mPage.get(); }
 
+    /// Shows as much of the page as `alpha` says.
+    void veil(Window& window, QWidget* page, double alpha)
+    {
+        if (alpha >= 1 && !mVeil)
+            return;
+        if (!mVeil || mVeil->parentWidget() != page->parentWidget()) {
+            delete mVeil.data();
+            mVeil = new Veil(window, page->parentWidget());
+        }
+        mVeil->cover(*page, alpha);
+    }
+    void unveil() { delete mVeil.data(); }
+
 private:
     std::unique_ptr<Web::Page> mPage;
+    // The window's widget deletes it with itself.
+    QPointer<Veil> mVeil;
 };
 
 WebView::WebView(const Rect& frame)
@@ -186,6 +257,15 @@ void WebView::placePage()
         widget->setParent(parent);
     widget->setGeometry(widgetRect(*this, bounds()));
     widget->setVisible(!isHiddenOrHasHiddenAncestor());
+    mPage->veil(*host, widget, shownAlpha());
+}
+
+double WebView::shownAlpha() const
+{
+    double alpha = alphaValue();
+    for (const View* above = superview(); above; above = above->superview())
+        alpha *= above->alphaValue() * above->subviewsAlphaValue();
+    return alpha;
 }
 
 void WebView::setFrame(const Rect& frame)
@@ -205,6 +285,7 @@ void WebView::viewWillMoveToWindow(Window* newWindow)
     View::viewWillMoveToWindow(newWindow);
     // Out of the window's widget, which may go before the view does.
     if (QWidget* widget = mPage ? (*mPage)->widget() : nullptr; widget && newWindow != window()) {
+        mPage->unveil();
         widget->hide();
         widget->setParent(nullptr);
     }

@@ -35,6 +35,10 @@ struct Application::State {
     WindowList windows;
     /// The innermost session is the last.
     std::vector<ModalSession*> modalSessions;
+    /// How many alerts wait for an answer, each in a modal loop of its own.
+    int alertsRunning = 0;
+    /// Told when a modal session or an alert begins or ends.
+    Signal<> modalityChanged;
 
     Event currentEvent;
     /// Unknown while the pointer is outside all windows of the process.

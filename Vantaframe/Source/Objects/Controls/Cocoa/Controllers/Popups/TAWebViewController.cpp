@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TAWebViewController.h"
 
 #include "Platform/Web/HelpManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,7 +38,8 @@ bool hasOwnScheme(std::string_view url)
 
 void TAWebViewController::loadView()
 {
-    mWebView = std::make_shared<WebView>(kInitialFrame);
+    // Disabled, as while a modal dialog runs, the page fades as the views around it do.
+    mWebView = std::make_shared<TakesEnabledState<WebView>>(kInitialFrame);
     mWebView->setDelegate(std::static_pointer_cast<WebViewDelegate>(retain(this)));
     setView(mWebView);
 }
