@@ -5,14 +5,17 @@
 #include "Platform/Views/Window.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/User.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/IVantaframe.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -110,6 +113,62 @@ TEST_F(ScreenSizesTest, AHugePaletteOfAUIFileIsAsLargeAsTheScreen)
     expectAllWithinTheScreen();
     gallery.reset();
     takeLog();
+}
+
+namespace {
+
+/// Each floating palette that does not lie wholly on the screen, or whose title bar, by which it is moved and brought
+/// to the front, the palettes above it cover from end to end.
+std::vector<std::string> palettesNotWhollySeen(const Platform::Rect& screen)
+{
+    std::vector<std::string> problems;
+    const auto windows = Platform::Application::shared().orderedWindows();
+    for (auto window = windows.begin(); window != windows.end(); ++window) {
+        if ((*window)->level() != Platform::WindowLevel::Floating)
+            continue;
+        const Platform::Rect frame = (*window)->frame();
+        std::ostringstream place;
+        place << "the palette at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x "
+              << frame.height();
+        if (!screen.contains(frame))
+            problems.push_back(place.str() + " runs past the screen");
+        bool reached = false;
+        for (double x = frame.minX() + 2; x < frame.maxX() - 2 && !reached; x += 4) {
+            const Platform::Point grip(x, frame.maxY() - 3);
+            reached = std::none_of(windows.begin(), window, [&](const auto& above) {
+                return above->level() >= Platform::WindowLevel::Floating && above->frame().contains(grip);
+            });
+        }
+        if (!reached)
+            problems.push_back(place.str() + " has its title bar covered");
+    }
+    return problems;
+}
+
+} // namespace
+
+// On a laptop's screen, or one of 1920 x 1080 pixels at twice the scale, each stock layout starts with every floating
+// palette wholly on the screen and its title bar in reach, so that none lies under another.
+TEST(SmallScreensTest, EveryStockLayoutStartsWithAllItsPalettesSeen)
+{
+    // Whose own screen the one below replaces.
+    User user;
+    const Platform::Size sizes[] = {{960, 540}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}};
+    for (const Platform::Size size : sizes) {
+        const Platform::Rect screen{{0, 0}, size};
+        const Platform::Handle desktop = Platform::Screen::replaceScreens({{screen, screen}});
+        const TemporaryFolder userFiles;
+        Example::Gallery gallery(userFiles.path());
+        auto& layouts = *Framework::LayoutManager::instance();
+        for (std::size_t layout = 0; layout < layouts.getStockLayoutList().size(); ++layout) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + " x "
+                + std::to_string(static_cast<int>(size.height)) + ", stock layout " + std::to_string(layout));
+            layouts.loadDefaultLayout(layout);
+            user.settle();
+            EXPECT_THAT(palettesNotWhollySeen(screen), testing::IsEmpty());
+        }
+        takeLog();
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

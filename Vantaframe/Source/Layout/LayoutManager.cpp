@@ -11,6 +11,7 @@
 #include "Vantaframe/Source/Layout/LayoutReader.h"
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Layout/LoadLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 namespace Tavon::Ardenix::Framework {
 
@@ -63,6 +64,8 @@ void LayoutManager::load()
     mKeepUsersLayout = false;
     load(mLayoutFileName.empty() ? getDefaultFileName() : mLayoutFileName);
     broadcastResizeComplete();
+    if (mReadStockLayout)
+        placeStockPalettes();
     rebuildLayoutList();
     updateEnhancedGroupsMenu();
     if (mUsersLayoutText)
@@ -72,7 +75,9 @@ void LayoutManager::load()
 void LayoutManager::load(const std::wstring& fileName)
 {
     const TVXStringUTF8 userFile = getUserFolderPath() + fileName;
+    mReadStockLayout = false;
     if (mLoadStockLayout || !_AppServices()->fileExists(userFile) || !readUsersLayout(userFile, fileName)) {
+        mReadStockLayout = true;
         const auto stockName =
             mStockLayoutFileName.empty() ? layoutsData(L"DefaultLayoutFileName") : mStockLayoutFileName;
         LayoutReader::read(getStockFolderPath() + stockName, mTree);
@@ -157,6 +162,18 @@ void LayoutManager::loadCustomPaletteHosts()
         else
             palette->constructClosedPalette(true);
     }
+}
+
+// A stock layout is made for a screen of one size; on another it must still show each palette. A user's layout is
+// shown where the user left it.
+void LayoutManager::placeStockPalettes() const
+{
+    std::vector<Palette*> palettes;
+    for (const PaletteLayout* node : mTree.mPalettes) {
+        if (node->isVisible() && node->getPalette())
+            palettes.push_back(node->getPalette());
+    }
+    Palette::placeOnTheScreens(palettes);
 }
 
 void LayoutManager::loadVisibleElements()

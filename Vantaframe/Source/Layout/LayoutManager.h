@@ -186,6 +186,7 @@ private:
     void updateUserLayout(const std::optional<Utility::VersionData>& version);
     void loadCustomPaletteHosts();
     void loadVisibleElements();
+    void placeStockPalettes() const;
     void onDockedPanelsVisibility(const DataBinding::IDataSource*);
 
     std::wstring getStockFolderPath() const;
@@ -225,6 +226,8 @@ private:
     std::optional<std::string> mUsersLayoutText;
     /// The user's "Layout.xml" could neither be read nor set aside: saving must not replace it.
     bool mKeepUsersLayout = false;
+    /// Whether the last load read a stock layout, whose palettes are then placed on the screens as they are.
+    bool mReadStockLayout = false;
 
     /// What toggleAllObjects() and toggleAllPanels() took away.
     std::vector<PaletteLayout*> mHiddenObjects;

@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Utility/ColorAttribute.h"
 
 #include <memory>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -105,6 +106,10 @@ public:
     static void flowRoot(IFrameworkObject& root);
     /// Takes the size and its limits from the visible children.
     Utility::Size layoutConstraints(bool withMinimumHeight);
+    /// Places the floating palettes of a layout that starts afresh, in their order, each wholly on a screen, between
+    /// the docks where it fits there, and over as little of the palettes before it as the screen allows. One that
+    /// already lies so, over none of them, stays. The view layer defines it.
+    static void placeOnTheScreens(const std::vector<Palette*>& palettes);
     /// `node` may be null.
     virtual void layoutChanged(LayoutChangeType type, LayoutObject* node);
     /// While the groups of a layout are built one by one, laying the palette out after each would take time as the
