@@ -111,14 +111,29 @@ std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const s
     return {best, bestCost};
 }
 
-/// Between the docks where it fits there, else anywhere on the screen.
+/// The room between the docks, grown over them, to the right and downwards first, as far as the frame needs and the
+/// screen has: a palette larger than the room then covers as little of the bars at the top as it can.
+Rect areaFor(const Rect& frame, const Rect& room, const Rect& visible)
+{
+    Rect area = room;
+    if (const double missing = frame.width() - area.width(); missing > 0) {
+        const double right = std::min(missing, visible.maxX() - area.maxX());
+        area = {std::max(visible.minX(), area.minX() - (missing - right)), area.minY(), frame.width(), area.height()};
+    }
+    if (const double missing = frame.height() - area.height(); missing > 0) {
+        const double below = std::min(missing, area.minY() - visible.minY());
+        area = {area.minX(), area.minY() - below, area.width(), area.height() + below};
+        area.size.height = std::min(visible.maxY(), area.maxY() + (missing - below)) - area.minY();
+    }
+    return area.intersected(visible);
+}
+
+/// Between the docks where it fits there, else over as little of them as it can.
 Rect placed(const Rect& frame, const std::vector<Rect>& inFront)
 {
     const auto screens = Platform::Screen::screens();
     const std::size_t screen = screenFor(frame, screens);
-    const Rect room = roomOn(screens[screen], screen == 0);
-    const bool fits = room.width() >= frame.width() && room.height() >= frame.height();
-    const Rect area = fits ? room : screens[screen].visibleFrame;
+    const Rect area = areaFor(frame, roomOn(screens[screen], screen == 0), screens[screen].visibleFrame);
     if (area.contains(frame) && costOf(frame, inFront) == 0)
         return frame;
     return bestPlaceIn(area, frame, inFront).first;
