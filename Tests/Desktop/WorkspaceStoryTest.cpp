@@ -10,11 +10,13 @@
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Containers/TAGroupBoxView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
@@ -136,16 +138,16 @@ std::vector<std::string> shownTags()
     return tags;
 }
 
-/// A point of the palette's strip, by which it is moved.
+/// A point of the palette's strip or grip, by which it is moved.
 std::optional<Point> stripOf(Platform::Window& window)
 {
     const auto* frame = dynamic_cast<const TAPaletteView*>(window.contentView().get());
-    for (double below = 1; frame && below < 16; ++below) {
-        for (double across : {0.5, 0.3, 0.7}) {
-            const Point point(window.frame().width() * across, window.frame().height() - below);
-            const Platform::View* hit = window.contentView()->hitTest(point);
-            if (frame->isInMoveArea(point) && (!hit || !hit->isDescendantOf(frame->clientView())))
-                return window.convertPointToScreen(point);
+    const Rect bounds({}, window.frame().size);
+    for (double y = bounds.maxY() - 1; frame && y > bounds.minY(); y -= 2) {
+        for (double x = bounds.minX() + 2; x < bounds.maxX(); x += 3) {
+            const Platform::View* hit = window.contentView()->hitTest({x, y});
+            if (frame->isInMoveArea({x, y}) && (!hit || !hit->isDescendantOf(frame->clientView())))
+                return window.convertPointToScreen({x, y});
         }
     }
     return std::nullopt;
@@ -375,6 +377,49 @@ TEST_F(WorkspaceStoryTest, PalettesSavedOffTheScreenComeBackEachWhereItIsSeen)
     const Rect screen({}, kScreenSize);
     for (const std::string& tag : shownTags())
         EXPECT_TRUE(screen.contains(frameOnServer(windowOf(tag)))) << tag;
+}
+
+// A bar dragged by its grip out of the top dock makes a palette of its own, which, moved by its grip onto the dock,
+// shows a line there and puts the bar back where the line showed, beside the bars and not over them. Dragged along the
+// dock by its own grip, a bar stays in the dock rather than cover it in a palette of its own.
+TEST_F(WorkspaceStoryTest, ABarGoesOutOfTheTopDockAndBackInWithoutCoveringIt)
+{
+    start();
+    Framework::DockLayout* top = LayoutManager::instance()->findDock(0, Framework::DockStyle::Top);
+    ASSERT_TRUE(top && top->getBars().size() == 2);
+    Platform::Window& dock = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*top->getPalette()).window();
+    const auto& content = *dynamic_cast<TAPaletteView&>(*dock.contentView()).clientView();
+    Framework::BarLayout& options = *top->getBars().back();
+    const auto grip = [&] {
+        const auto& view = dynamic_cast<const TAGroupBoxView&>(viewOf(options.getFrameworkObject()));
+        return onScreen(view, view.gripRect().center());
+    };
+    const Point onTheDock(1200, dock.frame().midY());
+
+    EXPECT_THAT(afterSettling([&] { flick(grip(), Point(900, 780)); }), ::testing::IsEmpty());
+    ASSERT_NE(options.getPaletteLayout(), top);
+    Platform::Window& palette = *viewOf(options.getFrameworkObject()).window();
+    EXPECT_FALSE(frameOnServer(palette).intersects(frameOnServer(dock)));
+
+    const auto strip = stripOf(palette);
+    ASSERT_TRUE(strip);
+    bool lineShown = false;
+    EXPECT_THAT(afterSettling([&] {
+        xdotool(moveTo(*strip) + "mousedown 1");
+        xdotool(moveTo(*strip + Point(30, 30)));
+        xdotool(moveTo(onTheDock));
+        lineShown = content.drawDropIndicator() && content.isDropIndicatorVertical();
+        xdotool("mouseup 1");
+    }),
+        ::testing::IsEmpty());
+    EXPECT_TRUE(lineShown);
+    EXPECT_FALSE(content.drawDropIndicator());
+    EXPECT_EQ(options.getPaletteLayout(), top);
+    EXPECT_EQ(top->getBars().back(), &options);
+
+    EXPECT_THAT(afterSettling([&] { flick(grip(), onTheDock + Point(300, 0)); }), ::testing::IsEmpty());
+    EXPECT_EQ(options.getPaletteLayout(), top);
+    expectAQuitAndAStartToKeepTheWorkspace();
 }
 
 // Moved by its strip over a dock, each palette shows a line in the dock where it would join it, and joins it there

@@ -114,8 +114,9 @@ bool Palette::canDockInto(DockLayout& dock)
 {
     const LayoutManager& manager = *LayoutManager::instance();
     const DockStyle side = dock.getDockPosition();
-    return manager.findDock(dock.getDisplayIndex(), side) == &dock && isLogiciallyDockableAtPosition(side)
-        && manager.canDock(&dock, orZero(mHeight));
+    // Along the top or the bottom, what joins a dock stands beside what it holds, and needs no more of its height.
+    const bool hasRoom = !dock.isVertical() || manager.canDock(&dock, orZero(mHeight));
+    return manager.findDock(dock.getDisplayIndex(), side) == &dock && isLogiciallyDockableAtPosition(side) && hasRoom;
 }
 
 void Palette::dockInto(DockLayout& dock, const Utility::Point& point)

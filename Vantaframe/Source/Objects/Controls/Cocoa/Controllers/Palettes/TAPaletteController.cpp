@@ -56,23 +56,6 @@ void snapRectToScreen(const Rect& rect, const Rect& screen, Point& origin)
     snap(rect.y(), {screen.maxY() - rect.height(), screen.minY()}, origin.y);
 }
 
-struct ShownDock {
-    Framework::DockLayout* node;
-    Platform::Window* window;
-};
-
-/// The dock whose window lies under that point of the screen, other than the moving palette's own.
-std::optional<ShownDock> dockUnder(Point point, const Platform::Window* moving)
-{
-    for (Framework::DockLayout* dock : Framework::LayoutManager::instance()->tree().mDocks) {
-        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(dock->getPalette());
-        Platform::Window* window = shown ? shown->window() : nullptr;
-        if (window && window != moving && window->isVisible() && window->frame().contains(point))
-            return ShownDock{dock, window};
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 TAPaletteController::TAPaletteController(Framework::Object* palette)
@@ -157,7 +140,7 @@ std::optional<TAPaletteController::DockUnderPointer> TAPaletteController::dockTa
 {
     Framework::Cocoa::Palette* palette = adapter();
     const auto dock =
-        palette && !isOptionHeld() && dockableObject() ? dockUnder(point, palette->window()) : std::nullopt;
+        palette && !isOptionHeld() && dockableObject() ? dockWindowAt(point, palette->window()) : std::nullopt;
     auto view = dock ? std::dynamic_pointer_cast<TAPaletteView>(dock->window->contentView()) : nullptr;
     if (!view || !palette->canDockInto(*dock->node))
         return std::nullopt;
@@ -192,7 +175,7 @@ void TAPaletteController::moveBesideTheDockAt(Point point)
 {
     Framework::Cocoa::Palette& palette = *adapter();
     const Platform::Window* window = palette.window();
-    const auto dock = window ? dockUnder(point, window) : std::nullopt;
+    const auto dock = window ? dockWindowAt(point, window) : std::nullopt;
     if (!dock)
         return;
 
@@ -235,7 +218,7 @@ bool TAPaletteController::paletteWindowDragComplete(Point mouseLocation)
     Framework::Cocoa::Palette& palette = *adapter();
 
     // Let go over a dock, the palette joins it where its line showed, or moves out of its way.
-    if (dockUnder(mouseLocation, palette.window())) {
+    if (dockWindowAt(mouseLocation, palette.window())) {
         if (const auto dock = dockTakingThePaletteAt(mouseLocation)) {
             palette.dockInto(*dock->node, {drop.x, drop.y});
             return true;

@@ -1,12 +1,18 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Containers/TAGroupBoxView.h"
 
 #include "Platform/Graphics/Gradient.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Containers/TAGroupBoxController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix {
@@ -60,10 +66,42 @@ void TAGroupBoxView::mouseDragged(const Platform::Event& event)
         startSession(*this, dragImage(), mPressInWindow, event, TABarDragType);
 }
 
+void TAGroupBoxView::draggingSessionMoved(Platform::Point point)
+{
+    PanelDragSource::draggingSessionMoved(point);
+    showWhereTheDockTakesTheBar(false);
+}
+
 void TAGroupBoxView::draggingSessionEnded(Platform::Point point, Platform::DragOperation operation)
 {
+    showWhereTheDockTakesTheBar(true);
     PanelDragSource::draggingSessionEnded(point, operation);
     mIsDrag = false;
+}
+
+std::optional<ShownDock> TAGroupBoxView::dockTakingTheBar() const
+{
+    const Framework::GroupBox* box = groupBox();
+    const auto dock = box ? dockWindowAt(Platform::Application::shared().mouseLocation()) : std::nullopt;
+    if (!dock || !box->isValidDockPosition(dock->node->getDockPosition()))
+        return std::nullopt;
+    return dock;
+}
+
+void TAGroupBoxView::showWhereTheDockTakesTheBar(bool ended)
+{
+    const auto dock = ended ? std::nullopt : dockTakingTheBar();
+    const auto view = dock ? std::dynamic_pointer_cast<TAPaletteView>(dock->window->contentView()) : nullptr;
+    const auto shown = std::dynamic_pointer_cast<TAPaletteView>(mDockShowingTheLine.lock());
+    if (shown && shown != view)
+        shown->showDockingLineAt(std::nullopt, false);
+    mDockShowingTheLine.reset();
+    if (view) {
+        const Platform::Point pointer =
+            dock->window->convertPointFromScreen(Platform::Application::shared().mouseLocation());
+        view->showDockingLineAt(pointer, !dock->node->isVertical());
+        mDockShowingTheLine = view;
+    }
 }
 
 std::vector<Framework::Object*> TAGroupBoxView::draggingObjects() const
@@ -96,6 +134,17 @@ Framework::GroupBox* TAGroupBoxView::groupBox() const
 void TAGroupBoxView::dockObjectsAtPoint(Platform::Point point)
 {
     const Framework::GroupBox* box = groupBox();
+    // Let go over a dock that takes it, the bar joins the dock there rather than cover it in a palette of its own; over
+    // the dock that it comes from, it stays.
+    auto* bar = box ? dynamic_cast<Framework::BarLayout*>(box->getLayoutObject()) : nullptr;
+    if (const auto dock = bar ? dockTakingTheBar() : std::nullopt) {
+        const Platform::Screen first = Platform::Screen::firstScreen().value_or(Platform::Screen());
+        const Utility::Point at =
+            translatedPointRelativeToFrame(first, Platform::Application::shared().mouseLocation());
+        if (bar->getPaletteLayout() != dock->node)
+            Framework::LayoutManager::instance()->dock(bar, at, dock->node);
+        return;
+    }
     Framework::PaletteLayout* made = box && box->getLayoutObject()
         ? Framework::LayoutManager::instance()->createNewPalette(
             cornerAbove(point, static_cast<int>(bounds().height())), box->getLayoutObject())

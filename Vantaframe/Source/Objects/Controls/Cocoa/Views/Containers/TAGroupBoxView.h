@@ -35,6 +35,7 @@ public:
     bool isDragArmed() const { return mIsDrag; }
     Platform::Image dragImage();
 
+    void draggingSessionMoved(Platform::Point point) override;
     void draggingSessionEnded(Platform::Point point, Platform::DragOperation operation) override;
     std::vector<Framework::Object*> draggingObjects() const override;
     IObjectController* objectController() override { return nullptr; }
@@ -51,8 +52,14 @@ private:
     /// Null unless the delegate is a group box's controller.
     Framework::GroupBox* groupBox() const;
 
+    /// The dock under the pointer, if it takes the bar there.
+    std::optional<ShownDock> dockTakingTheBar() const;
+    /// Shows where the bar would join the dock under the pointer, or, with `ended`, nowhere.
+    void showWhereTheDockTakesTheBar(bool ended);
+
     bool mIsDrag = false;
     Platform::Point mPressInWindow;
+    std::weak_ptr<Platform::View> mDockShowingTheLine;
 };
 
 } // namespace Tavon::Ardenix

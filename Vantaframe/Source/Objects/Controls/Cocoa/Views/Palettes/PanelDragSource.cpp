@@ -3,6 +3,7 @@
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
@@ -15,6 +16,17 @@
 namespace Tavon::Ardenix {
 
 using Platform::Point;
+
+std::optional<ShownDock> dockWindowAt(Point point, const Platform::Window* except)
+{
+    for (Framework::DockLayout* dock : Framework::LayoutManager::instance()->tree().mDocks) {
+        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(dock->getPalette());
+        Platform::Window* window = shown ? shown->window() : nullptr;
+        if (window && window != except && window->isVisible() && window->frame().contains(point))
+            return ShownDock{dock, window};
+    }
+    return std::nullopt;
+}
 
 SupportsDragging::~SupportsDragging()
 {

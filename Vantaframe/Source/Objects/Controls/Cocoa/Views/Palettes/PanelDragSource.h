@@ -7,6 +7,7 @@
 #include "Vantakit/Public/Rect.h"
 
 namespace Tavon::Ardenix::Framework {
+class DockLayout;
 class IDockableObject;
 class Object;
 class Palette;
@@ -51,6 +52,15 @@ public:
     /// Moves the objects into a new palette that has its bottom left corner at that point of the screen.
     virtual void dockObjectsAtPoint(Platform::Point point) = 0;
 };
+
+/// A shown dock and its window.
+struct ShownDock {
+    Framework::DockLayout* node;
+    Platform::Window* window;
+};
+
+/// The dock whose window lies under that point of the screen, other than `except`.
+std::optional<ShownDock> dockWindowAt(Platform::Point point, const Platform::Window* except = nullptr);
 
 /// A view that the user drags panels or a bar out of. It keeps the drag manager informed of its session.
 class PanelDragSource : public Platform::DraggingSource, public SupportsDragging, public SupportsThinAirDropping {
