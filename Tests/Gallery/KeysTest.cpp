@@ -12,8 +12,10 @@
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
 #include "Vantakit/Public/StringUtility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -119,6 +121,48 @@ TEST_F(GalleryKeysTest, TabAndShiftTabGoRoundEveryViewThatTakesTypingInEveryWind
         window->makeFirstResponder(nullptr);
     }
     EXPECT_GE(windows, 2);
+}
+
+// Wherever the keyboard is in a window, with the window itself after a click on nothing, with a slider, a button or an
+// editor after a click on it, Tab takes it to a view that takes typing. Only the gradient editor keeps Tab, to step
+// through its stops.
+TEST_F(GalleryKeysTest, TabFromAnyViewOrFromTheWindowItselfGoesIntoTheLoop)
+{
+    int windows = 0;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (!window->isVisible() || window->keyViewLoop().empty())
+            continue;
+        ++windows;
+        // Held, since the end of an edit may rebuild the rows of a list.
+        std::vector<std::shared_ptr<Platform::View>> holders{nullptr};
+        const std::function<void(const std::shared_ptr<Platform::View>&)> collect =
+            [&](const std::shared_ptr<Platform::View>& view) {
+                if (dynamic_cast<TAEditGradientView*>(view.get()) || view->isHiddenOrHasHiddenAncestor())
+                    return;
+                holders.push_back(view);
+                for (const auto& subview : view->subviews())
+                    collect(subview);
+            };
+        collect(window->contentView());
+        for (const auto& holder : holders) {
+            if (holder && holder->window() != window.get())
+                continue;
+            window->makeKeyWindow();
+            window->makeFirstResponder(holder.get());
+            if (window->firstResponder() != (holder ? static_cast<Platform::Responder*>(holder.get()) : window.get()))
+                continue;
+            const std::string from = holder ? describe(holder.get()) : "the window itself";
+            user.pressKey(Platform::KeyCharacter::Tab);
+            const std::vector<Platform::View*> loopNow = window->keyViewLoop();
+            const auto* now = dynamic_cast<const Platform::View*>(window->firstResponder());
+            while (now && std::ranges::find(loopNow, now) == loopNow.end())
+                now = now->superview();
+            EXPECT_TRUE(now) << "Tab from " << from << " left the keyboard with " << describe(window->firstResponder())
+                             << " in a window of " << loopNow.size() << " views that take typing";
+            window->makeFirstResponder(nullptr);
+        }
+    }
+    EXPECT_GE(windows, 4);
 }
 
 // Escape gives up what was typed into any field, which shows what it showed before and writes nothing. Once an edit

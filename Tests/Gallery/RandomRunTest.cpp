@@ -129,6 +129,9 @@ public:
             const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, before,
                 WorkspaceInvariants::Collapsing::ByTheUser);
             problems.insert(problems.end(), seen.begin(), seen.end());
+            // Last, since it moves the keyboard and ends an edit.
+            const auto round = WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { mUser.pressKey(Key::Tab); });
+            problems.insert(problems.end(), round.begin(), round.end());
             if (!problems.empty() || ::testing::Test::HasFailure()) {
                 ADD_FAILURE() << "Seed " << mSeed << ", action " << mAction << " (" << mLastAction
                               << "): " << ::testing::PrintToString(problems);

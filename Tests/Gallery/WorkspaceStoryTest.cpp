@@ -104,6 +104,9 @@ protected:
             [] { Platform::Application::shared().runLoopOneStep(); }, before, WorkspaceInvariants::Collapsing::Never);
         const auto broken = LayoutManager::instance()->tree().selfCheck();
         problems.insert(problems.end(), broken.begin(), broken.end());
+        const auto round =
+            WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { user.pressKey(Platform::KeyCharacter::Tab); });
+        problems.insert(problems.end(), round.begin(), round.end());
         return problems;
     }
 

@@ -11,6 +11,7 @@
 #include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
@@ -264,39 +265,54 @@ std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pr
     Window* key = Platform::Application::shared().keyWindow();
     if (!key || !key->contentView())
         return {};
-    std::vector<const View*> keyViews;
-    std::function<void(const View&)> collect = [&](const View& view) {
-        if (view.canBecomeKeyView())
-            keyViews.push_back(&view);
-        for (const auto& subview : view.subviews())
-            collect(*subview);
+    // The end of an edit may rebuild the rows of a list, whose fields are then new views in the old places: a view is
+    // known by its kind and its place.
+    const auto knownAs = [](const View& view) {
+        return std::string(typeid(view).name()) + " at " + describe(view.convertRectToView(view.bounds(), nullptr));
     };
-    collect(*key->contentView());
+    std::set<std::string> keyViews;
+    for (const View* view : key->keyViewLoop())
+        keyViews.insert(knownAs(*view));
     if (keyViews.empty())
         return {};
+    // The gradient editor steps through its stops by Tab, and keeps the keyboard until a click takes it elsewhere.
+    if (dynamic_cast<const TAEditGradientView*>(key->firstResponder()))
+        key->makeFirstResponder(nullptr);
+    const auto* first = dynamic_cast<const View*>(key->firstResponder());
+    const std::string start = first ? knownAs(*first) : std::string();
 
     std::vector<std::string> problems;
-    std::set<const View*> visited;
+    std::set<std::string> visited;
+    std::string now;
     for (std::size_t press = 0; press < keyViews.size(); ++press) {
         pressTab();
         if (Platform::Application::shared().keyWindow() != key)
             return {"Tab took the keyboard out of the window at " + describe(key->frame())};
-        const auto* now = dynamic_cast<const View*>(key->firstResponder());
+        const auto* holder = dynamic_cast<const View*>(key->firstResponder());
         // An edit puts the field's editor in front of the field.
-        while (now && std::ranges::find(keyViews, now) == keyViews.end())
-            now = now->superview();
-        if (!now) {
+        while (holder && !keyViews.contains(knownAs(*holder)))
+            holder = holder->superview();
+        if (!holder) {
             const auto* responder = key->firstResponder();
             problems.push_back("Tab number " + std::to_string(press + 1) + " gave the keyboard to "
                 + (responder == key ? std::string("the window itself") : typeid(*responder).name())
                 + ", which takes no typing, in the window at " + describe(key->frame()));
             return problems;
         }
+        now = knownAs(*holder);
         visited.insert(now);
     }
     if (visited.size() != keyViews.size()) {
+        std::string missed;
+        for (const std::string& view : keyViews) {
+            if (!visited.contains(view))
+                missed += (missed.empty() ? "" : "; ") + view;
+        }
         problems.push_back("Tab reached " + std::to_string(visited.size()) + " of the "
-            + std::to_string(keyViews.size()) + " views that take typing in the window at " + describe(key->frame()));
+            + std::to_string(keyViews.size()) + " views that take typing in the window at " + describe(key->frame())
+            + ", and not " + missed);
+    } else if (keyViews.contains(start) && now != start) {
+        problems.push_back("Tab went round the window at " + describe(key->frame()) + " from " + start + " to " + now);
     }
     return problems;
 }

@@ -42,7 +42,8 @@ std::vector<std::string> panelsHaveRoomAndTabs(Collapsing collapsing);
 std::vector<std::string> theKeyboardIsHeld();
 
 /// Tab, pressed in the key window as often as it has views that take typing, visits each of them once and comes back
-/// to where it started. `pressTab` presses it as the program's user does.
+/// to where it started, from wherever the keyboard was: the window itself, a page, a slider or a list. Only the
+/// gradient editor keeps Tab for its stops. `pressTab` presses it as the program's user does.
 std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pressTab);
 
 /// All but the Tab round, which moves the keyboard.

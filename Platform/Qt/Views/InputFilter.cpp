@@ -292,7 +292,10 @@ bool InputFilter::filterKey(QWindow& receiver, const QKeyEvent& source)
         window = application.modalWindow();
 
     const Event event = continuationOf(application, fromQtKeyEvent(source), window);
-    const bool isEmbedded = window && window->firstResponder() == window
+    // Tab goes round the window's views that take typing, also from a page that has the focus.
+    const bool isTab =
+        event.keyCode == KeyCode::Tab && !event.hasModifier(kCommandKeyMask | kControlKeyMask | kOptionKeyMask);
+    const bool isEmbedded = window && !isTab && window->firstResponder() == window
         && takesOwnInput(widgetOf(*window)->focusWidget()) && window == windowOf(&receiver);
     if (!window || isEmbedded)
         return !offerToWidget(event, window);

@@ -161,6 +161,13 @@ Rect TAPalette::constrainFrameRect(
     return frame;
 }
 
+void TAPalette::keyDown(const Platform::Event& event)
+{
+    // A palette without a view that takes typing leaves Tab to the application.
+    if (keyViewLoop().empty() || !moveInKeyViewLoop(event))
+        Responder::keyDown(event); // NOLINT(bugprone-parent-virtual-call): past the window's own keys
+}
+
 Platform::Responder* TAPalette::defaultNextResponder() const
 {
     return &Platform::Application::shared();

@@ -41,11 +41,9 @@ public:
     /// What the log calls the palette: "the palette of "Panels/Color.xml"".
     void setNameForLog(std::string name) { mNameForLog = std::move(name); }
 
-    /// Keys go on to the application, Tab and Return included.
-    void keyDown(const Platform::Event& event) override
-    {
-        Responder::keyDown(event); // NOLINT(bugprone-parent-virtual-call): past the window's own keys
-    }
+    /// Tab and Shift-Tab go round the palette's views that take typing; other keys go on to the application, Return
+    /// included.
+    void keyDown(const Platform::Event& event) override;
 
 private:
     Responder* defaultNextResponder() const override;

@@ -280,7 +280,9 @@ double TAPaletteView::clampHeight(double height) const
 void TAPaletteView::keyDown(const Event& event)
 {
     const auto controller = delegate();
-    if (event.keyCode == Platform::KeyCode::Escape || (controller && controller->paletteShouldForwardKeyEvents()))
+    // Escape and Tab mean the same in every palette, to give up an edit and to move the keyboard.
+    const bool isKeyboardKey = event.keyCode == Platform::KeyCode::Escape || event.keyCode == Platform::KeyCode::Tab;
+    if (isKeyboardKey || (controller && controller->paletteShouldForwardKeyEvents()))
         View::keyDown(event);
 }
 

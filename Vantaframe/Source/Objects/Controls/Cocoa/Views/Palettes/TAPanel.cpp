@@ -29,6 +29,14 @@ void TAPanel::resizeSubviewsWithOldSize(Platform::Size oldSize)
     keepSubviewsAtTop(*this, oldSize);
 }
 
+void TAPanel::keyDown(const Platform::Event& event)
+{
+    if (event.keyCode == Platform::KeyCode::Tab)
+        View::keyDown(event);
+    else
+        reportSpaceBar(event);
+}
+
 void TAPanel::reportSpaceBar(const Platform::Event& event) const
 {
     if (event.keyCode == Platform::KeyCode::Space)

@@ -1,5 +1,5 @@
 // The view of a panel, which holds the views of its controls. It reports the modifier keys and the space bar to the
-// panel, and keeps every other key to itself.
+// panel, passes Tab on and keeps every other key to itself.
 #pragma once
 
 #include "Platform/Graphics/Color.h"
@@ -25,7 +25,8 @@ public:
     void drawRect(const Platform::Rect& dirtyRect) override;
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
     void flagsChanged(const Platform::Event&) override { reportModifierChange(); }
-    void keyDown(const Platform::Event& event) override { reportSpaceBar(event); }
+    /// Tab goes on to the window, which moves the keyboard to the next view that takes typing.
+    void keyDown(const Platform::Event& event) override;
     void keyUp(const Platform::Event& event) override { reportSpaceBar(event); }
     /// None while the panel is disabled.
     std::shared_ptr<Platform::Menu> menuForEvent(const Platform::Event& event) override;
