@@ -14,6 +14,8 @@ void CustomPalettes::customPalettesLoaded()
 void CustomPalettes::itemDroppedOutside(const std::wstring& itemId, int x, int y)
 {
     noticeAt("itemDroppedOutside", w_to_utf8(itemId), x, y);
+    if (const auto handler = onItemDroppedOutside)
+        handler(itemId, x, y);
 }
 
 Utility::ImageBuffer* CustomPalettes::customPaletteButtonCreated(const std::string& itemId)
@@ -30,6 +32,8 @@ bool CustomPalettes::isCustomPaletteMenuCommand(const std::string& itemId)
 void CustomPalettes::customPaletteButtonClicked(const std::string& itemId)
 {
     notice("customPaletteButtonClicked", {itemId});
+    if (const auto handler = onButtonClicked)
+        handler(itemId);
 }
 
 void CustomPalettes::customPaletteButtonRightClicked(const std::string& itemId, int x, int y)

@@ -24,6 +24,10 @@ public:
     std::function<void()> onLayoutLoaded;
     /// Runs after the notice of a right click on a button, which it may delete.
     std::function<void(const std::string& itemId)> onButtonRightClicked;
+    /// Runs after the notice of an item dropped outside its palette, at a point of the screen.
+    std::function<void(const std::wstring& itemId, int x, int y)> onItemDroppedOutside;
+    /// Runs after the notice of a click on a button.
+    std::function<void(const std::string& itemId)> onButtonClicked;
 
     void customPalettesLoaded() override;
     void itemDroppedOutside(const std::wstring& itemId, int x, int y) override;

@@ -1,10 +1,14 @@
+#include "Tests/Support/Popups.h"
 #include "DataBinding/Client/DataSource.h"
 #include "DataBinding/Client/WString.h"
+#include "Platform/Web/WebView.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CheckBox.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TAWebViewController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_Flyout.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_SearchBox.h"
@@ -121,6 +125,27 @@ TEST_F(GalleryPopupsTest, WhatTwoControlsShowIsOneSettingThatBothFollow)
             EXPECT_EQ(box->getDataSourceName(), boxes.front()->getDataSourceName()) << w_to_utf8(caption);
     }
     EXPECT_EQ(shared, 2);
+}
+
+// "About brushes" on the page opens the gallery's help on brushes, which an alert shows; a topic that the help does not
+// have says so.
+TEST_F(GalleryPopupsTest, AHelpLinkOfThePageShowsItsTopic)
+{
+    user.settle();
+    auto& page = control<Framework::Cocoa::WebView>("popups-page");
+    auto& engine = dynamic_cast<Platform::WebView&>(*page.view());
+    for (const auto& [link, text] : {std::pair{"help:anchor='brushes'", "A brush lays paint"},
+             std::pair{"help:anchor='varnish'", "There is no help on this yet."}}) {
+        std::string told;
+        user.meanwhile([&] {
+            told = alertText();
+            answerAlert("OK");
+        });
+        EXPECT_EQ(page.controller()->decidePolicyForNavigation(engine, Platform::String(link)),
+            Platform::NavigationPolicy::Ignore);
+        user.settle();
+        EXPECT_THAT(told, ::testing::HasSubstr(text)) << link;
+    }
 }
 
 TEST_F(GalleryPopupsTest, TheSearchFindsTheBrushesOnTheShelf)

@@ -1,8 +1,11 @@
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
+#include "Vantakit/Public/StringUtility.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -52,6 +55,48 @@ TEST_F(GallerySelectorsTest, ABrushIsPickedFromTheLibraryAndTheCustomPaletteRepo
     notices.clear();
     user.click(eraser);
     EXPECT_EQ(notices, std::vector<std::string>{"customPaletteButtonClicked(Tools|Eraser)"});
+}
+
+// "Shift-drag it out", as the panel says: the brush lands on a palette of its own where it is let go, once however
+// often it is dropped, and its button picks it again; the buttons of the tools pick their tools.
+TEST_F(GallerySelectorsTest, AChoiceShiftDraggedOutLandsOnAPaletteWhoseButtonPicksIt)
+{
+    user.settle();
+    Framework::ItemFactory::instance()->handleCommand("selectors-panel");
+    user.settle();
+    Framework::Selector& brush = selector("selectors-brush");
+    auto& chosen =
+        *DataBinding::typedSource<std::wstring>(gallery.host().getDataSource(std::string("selectors-brush"), false));
+    const std::wstring dragged = chosen.getValue();
+    auto& palettes = gallery.framework().LayoutManager()->getCustomPaletteAccess()->getCustomPalettes();
+    ASSERT_EQ(palettes.size(), 1u);
+
+    const Platform::Point drop(1000, 500);
+    for (int time = 0; time < 2; ++time)
+        user.drag(brush, drop, Platform::kShiftKeyMask);
+    EXPECT_FALSE(brush.isOpen());
+    ASSERT_EQ(palettes.size(), 2u);
+    Framework::IFrameworkObject& dropped = *palettes.back();
+    ASSERT_EQ(dropped.getChildren().size(), 1u);
+    auto& button = dynamic_cast<Framework::CustomPaletteButton&>(*dropped.getChildren().front());
+    EXPECT_EQ(button.getItemID(), w_to_utf8(dragged));
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&button);
+    ASSERT_TRUE(shown && shown->view() && shown->view()->window());
+    EXPECT_TRUE(shown->view()->window()->isVisible());
+    // Its corner where the brush was let go.
+    EXPECT_TRUE(shown->view()->window()->frame().intersects({drop.x - 60, drop.y - 60, 120, 120}))
+        << shown->view()->window()->frame().x() << ", " << shown->view()->window()->frame().y();
+
+    chosen.setValue(L"selectors-brushes3", nullptr);
+    user.click(button);
+    EXPECT_EQ(chosen.getValue(), dragged);
+
+    auto* tool = DataBinding::typedSource<short>(gallery.host().getDataSource(std::string("workspace-tool"), false));
+    ASSERT_NE(tool, nullptr);
+    user.click(**std::next(palettes.front()->getChildren().begin()));
+    EXPECT_EQ(tool->getValue(), 1);
+    user.click(*palettes.front()->getChildren().front());
+    EXPECT_EQ(tool->getValue(), 0);
 }
 
 TEST_F(GallerySelectorsTest, TheColourSelectorOffersItsChoicesAndClosesLikeAMenu)

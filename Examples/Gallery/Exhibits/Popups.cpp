@@ -3,6 +3,9 @@
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/Follower.h"
 #include "Examples/Host/LibraryContent.h"
+#include "Platform/Foundation/Timer.h"
+#include "Platform/Web/HelpManager.h"
+#include "Vantaframe/Public/IMessageBox.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_WebView.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -17,6 +20,8 @@ namespace Tavon::Ardenix::Example {
 namespace {
 
 using namespace DataBinding;
+
+constexpr unsigned short kOK = 1;
 
 std::wstring lowerCased(std::wstring text)
 {
@@ -86,6 +91,20 @@ void prepare(Gallery& gallery)
         if (at != std::wstring::npos)
             tool->setValue(static_cast<short>(std::wcstol(link->url.c_str() + at + 6, nullptr, 10)), nullptr);
     });
+
+    // The help of the gallery is a paragraph a topic, which a help link of a page shows in an alert: once the page has
+    // decided on the link, since an alert waits for its answer.
+    auto& pending = gallery.keep<Platform::Handle>();
+    gallery.keep<Platform::Handle>(Platform::replaceHelpAnchorHandler(
+        [&gallery, &pending](const Platform::String& anchor, const Platform::String&) {
+            pending = Platform::callAfter(0, [&gallery, topic = anchor.wide()] {
+                bool found = false;
+                std::wstring text = gallery.host().stringTable()->getString(L"Help", topic, found);
+                if (!found)
+                    text = gallery.host().stringTable()->getString(L"Help", L"Missing");
+                gallery.framework().MessageBox()->Show(text, kOK);
+            });
+        }));
 }
 
 const Exhibit sExhibit{"Popups", prepare};

@@ -1,10 +1,16 @@
 #include "DataBinding/Client/ILibraryItem.h"
+#include "DataBinding/Client/MemoryBuffer.h"
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/Follower.h"
+#include "Platform/Graphics/Image.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
+
+#include <algorithm>
+#include <span>
 
 namespace Tavon::Ardenix::Example {
 
@@ -17,6 +23,8 @@ constexpr unsigned int kUltramarine = 0xFF3F4FB8;
 /// What a selector of colours takes for none.
 constexpr unsigned int kNoColor = 0xFFFFFFFF;
 const std::string kCustomPaletteId = "1";
+const std::string kDroppedPaletteId = "2";
+constexpr int kDroppedColumns = 4;
 constexpr std::uint32_t kLightIcon = 0xFFE6E8EB;
 
 /// The host's own palette of tools and commands, which it fills whenever a layout has been loaded without it.
@@ -53,6 +61,36 @@ void fillCustomPalette(Gallery& gallery)
     palette->flow();
 }
 
+/// An item dragged out of the selector, a library or the shelf lands on a palette of its own, made where it was
+/// dropped, and each item that follows goes beside the last.
+void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x, int y)
+{
+    Host& host = gallery.host();
+    Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
+    Framework::AttributeMap attributes{{"custom-palette-id", kDroppedPaletteId},
+        {"caption", w_to_utf8(host.stringTable()->getString(L"Selectors", L"DroppedPalette"))}, {"visible", "true"}};
+    Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({x, y, 44, 44}, attributes);
+    if (!palette)
+        return;
+    const std::string item = w_to_utf8(itemId);
+    int buttons = 0;
+    for (auto* child : palette->getChildren()) {
+        if (const auto* button = dynamic_cast<const Framework::CustomPaletteButton*>(child)) {
+            if (button->getItemID() == item)
+                return;
+            ++buttons;
+        }
+    }
+    CustomPalettes::PaletteItem& entry = host.customPaletteItem(item);
+    if (DataBinding::MemoryBuffer picture; !entry.icon.getPixels() && host.selectorItemImage(itemId, picture))
+        entry.icon.fromCGImage(Platform::Image::decode(std::span<const std::uint8_t>(picture.data, picture.length),
+            {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG}));
+    Framework::AttributeMap place{{"item-id", item}, {"grid-row", std::to_string(buttons / kDroppedColumns)},
+        {"grid-col", std::to_string(buttons % kDroppedColumns)}, {"tool-tip", item}};
+    layouts.createCustomPaletteObject("button", palette, &place);
+    palette->flow();
+}
+
 void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
@@ -70,6 +108,21 @@ void prepare(Gallery& gallery)
         if (ILibraryItem* item = list.selectedItem())
             brush = item->uniqueId();
     });
+
+    host.onItemDroppedOutside = [&gallery](const std::wstring& itemId, int x, int y) {
+        putOnTheDroppedPalette(gallery, itemId, x, y);
+    };
+    // A button of a tool picks the tool, and one of a brush the brush.
+    host.onButtonClicked = [&host, &brush, library = brushes.name()](const std::string& itemId) {
+        const std::string tools[] = {"Tools|Brush", "Tools|Eraser", "Tools|Fill"};
+        auto* tool = typedSource<short>(host.getDataSource("workspace-tool", true));
+        std::wstring libraryOfItem;
+        host.selectionOverride(utf8_to_w(itemId), libraryOfItem);
+        if (const auto* at = std::ranges::find(tools, itemId); tool && at != std::end(tools))
+            tool->setValue(static_cast<short>(at - std::begin(tools)), nullptr);
+        else if (libraryOfItem == library)
+            brush = utf8_to_w(itemId);
+    };
 
     auto& color = host.addSource<unsigned int>("selectors-color", kVermilion);
     host.addCommand("selectors-vermilion", [&color] { color = kVermilion; });
