@@ -178,8 +178,13 @@ void Palette::toggleAutoHide(const DataBinding::IDataSource* source)
         mWindowStyle = mWindowStyle.bits() & ~WindowStyle::AutoHide;
     } else {
         mWindowStyle = mWindowStyle.bits() | WindowStyle::AutoHide;
-        orderIn();
     }
+    // The window follows, so that Escape puts away what a lost focus would, and a palette kept open lies among the
+    // others rather than above them.
+    if (mWindow && !isDocked())
+        mWindow->setAutohides(!pinned->getValue());
+    if (!pinned->getValue())
+        orderIn();
 }
 
 void Palette::invalidate()
