@@ -270,51 +270,69 @@ std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pr
     const auto knownAs = [](const View& view) {
         return std::string(typeid(view).name()) + " at " + describe(view.convertRectToView(view.bounds(), nullptr));
     };
-    std::set<std::string> keyViews;
-    for (const View* view : key->keyViewLoop())
-        keyViews.insert(knownAs(*view));
-    if (keyViews.empty())
-        return {};
+    const auto loop = [&] {
+        std::set<std::string> views;
+        for (const View* view : key->keyViewLoop())
+            views.insert(knownAs(*view));
+        return views;
+    };
     // The gradient editor steps through its stops by Tab, and keeps the keyboard until a click takes it elsewhere.
     if (dynamic_cast<const TAEditGradientView*>(key->firstResponder()))
         key->makeFirstResponder(nullptr);
-    const auto* first = dynamic_cast<const View*>(key->firstResponder());
-    const std::string start = first ? knownAs(*first) : std::string();
 
-    std::vector<std::string> problems;
-    std::set<std::string> visited;
-    std::string now;
-    for (std::size_t press = 0; press < keyViews.size(); ++press) {
-        pressTab();
-        if (Platform::Application::shared().keyWindow() != key)
-            return {"Tab took the keyboard out of the window at " + describe(key->frame())};
-        const auto* holder = dynamic_cast<const View*>(key->firstResponder());
-        // An edit puts the field's editor in front of the field.
-        while (holder && !keyViews.contains(knownAs(*holder)))
-            holder = holder->superview();
-        if (!holder) {
-            const auto* responder = key->firstResponder();
-            problems.push_back("Tab number " + std::to_string(press + 1) + " gave the keyboard to "
-                + (responder == key ? std::string("the window itself") : typeid(*responder).name())
-                + ", which takes no typing, in the window at " + describe(key->frame()));
-            return problems;
+    // What an edit ends may also move or show views that take typing, as a panel does that grows: the round then
+    // starts again, from where the keyboard is, a few times at most.
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::set<std::string> keyViews = loop();
+        if (keyViews.empty())
+            return {};
+        const auto* first = dynamic_cast<const View*>(key->firstResponder());
+        const std::string start = first ? knownAs(*first) : std::string();
+        std::set<std::string> visited;
+        std::string now;
+        bool changed = false;
+        for (std::size_t press = 0; press < keyViews.size() && !changed; ++press) {
+            pressTab();
+            if (Platform::Application::shared().keyWindow() != key)
+                return {"Tab took the keyboard out of the window at " + describe(key->frame())};
+            if (loop() != keyViews) {
+                changed = true;
+                continue;
+            }
+            const auto* holder = dynamic_cast<const View*>(key->firstResponder());
+            // An edit puts the field's editor in front of the field.
+            while (holder && !keyViews.contains(knownAs(*holder)))
+                holder = holder->superview();
+            if (!holder) {
+                const auto* responder = key->firstResponder();
+                const auto* view = dynamic_cast<const View*>(responder);
+                return {"Tab number " + std::to_string(press + 1) + " gave the keyboard to "
+                    + (responder == key ? std::string("the window itself")
+                            : view      ? knownAs(*view)
+                                        : std::string(typeid(*responder).name()))
+                    + ", which takes no typing, in the window at " + describe(key->frame())};
+            }
+            now = knownAs(*holder);
+            visited.insert(now);
         }
-        now = knownAs(*holder);
-        visited.insert(now);
-    }
-    if (visited.size() != keyViews.size()) {
-        std::string missed;
-        for (const std::string& view : keyViews) {
-            if (!visited.contains(view))
-                missed += (missed.empty() ? "" : "; ") + view;
+        if (changed)
+            continue;
+        if (visited.size() != keyViews.size()) {
+            std::string missed;
+            for (const std::string& view : keyViews) {
+                if (!visited.contains(view))
+                    missed += (missed.empty() ? "" : "; ") + view;
+            }
+            return {"Tab reached " + std::to_string(visited.size()) + " of the " + std::to_string(keyViews.size())
+                + " views that take typing in the window at " + describe(key->frame()) + ", and not " + missed};
         }
-        problems.push_back("Tab reached " + std::to_string(visited.size()) + " of the "
-            + std::to_string(keyViews.size()) + " views that take typing in the window at " + describe(key->frame())
-            + ", and not " + missed);
-    } else if (keyViews.contains(start) && now != start) {
-        problems.push_back("Tab went round the window at " + describe(key->frame()) + " from " + start + " to " + now);
+        if (keyViews.contains(start) && now != start)
+            return {"Tab went round the window at " + describe(key->frame()) + " from " + start + " to " + now};
+        return {};
     }
-    return problems;
+    return {"The views that take typing in the window at " + describe(key->frame()) + " changed in each of "
+        + std::to_string(kRounds) + " rounds of Tab"};
 }
 
 std::vector<std::string> all(const Turn& turn, const Places& before, Collapsing collapsing)
