@@ -98,11 +98,24 @@ std::optional<ShortcutTable::value_type> readBinding(std::string_view line)
 
 } // namespace
 
-std::string toText(const ShortcutTable& table)
+bool canHoldGuid(std::string_view guid)
+{
+    return !guid.empty() && guid.size() <= kGuidLength && guid.find_first_of(std::string_view(",\r\n\0", 4)) == guid.npos
+        && !guid.starts_with(kByteOrderMark) && isUtf8(guid);
+}
+
+std::string toText(const ShortcutTable& table, std::size_t* leftOut)
 {
     std::string text;
-    for (const auto& [code, guid] : table)
-        text += guid + ',' + std::to_string(code) + kLineEnd;
+    std::size_t unwritten = 0;
+    for (const auto& [code, guid] : table) {
+        if (canHoldGuid(guid))
+            text += guid + ',' + std::to_string(code) + kLineEnd;
+        else
+            ++unwritten;
+    }
+    if (leftOut)
+        *leftOut = unwritten;
     return text;
 }
 

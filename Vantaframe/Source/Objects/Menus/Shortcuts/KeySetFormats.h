@@ -13,8 +13,13 @@ using Bindings = std::vector<ShortcutTable::value_type>;
 /// The longest GUID that a shortcut table or a key-set file can name.
 inline constexpr std::size_t kGuidLength = 36;
 
-/// A file: for each binding the GUID, a comma, the code in decimal and a lone carriage return.
-std::string toText(const ShortcutTable& table);
+/// Whether a file can hold the GUID so that reading it gives it back: at most 36 characters of UTF-8, none of them a
+/// comma, a line end or a zero byte, and no byte-order mark before them.
+bool canHoldGuid(std::string_view guid);
+
+/// A file: for each binding the GUID, a comma, the code in decimal and a lone carriage return. A binding whose GUID
+/// the file cannot hold is left out, and counted in `leftOut`.
+std::string toText(const ShortcutTable& table, std::size_t* leftOut = nullptr);
 
 /// What a key-set file held, and what of it was left out.
 struct TextReading {

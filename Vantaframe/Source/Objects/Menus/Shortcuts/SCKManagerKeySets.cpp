@@ -113,7 +113,16 @@ void CSCKManager::SaveSet(const TVXStringUTF8& path)
 {
     if (!mCurrentTable)
         return;
-    const Platform::SaveResult saved = Platform::saveFile(path.GetUTF8(), KeySetFormats::toText(*mCurrentTable));
+    // A binding that the file cannot hold is left out, rather than written so that the set reads back otherwise.
+    std::size_t leftOut = 0;
+    const std::string text = KeySetFormats::toText(*mCurrentTable, &leftOut);
+    const Platform::SaveResult saved = Platform::saveFile(path.GetUTF8(), text);
+    if (saved && leftOut > 0) {
+        Platform::log("The key set " + std::string(path.GetUTF8()) + " is saved without "
+            + count(leftOut, "binding whose command has a name", "bindings whose commands have names")
+            + " that a key set cannot hold: a comma, a line end, a zero byte, more than "
+            + std::to_string(KeySetFormats::kGuidLength) + " characters or bytes that are not UTF-8.");
+    }
     if (saved)
         _AppServices()->setFileType(path, kKeySetFileType);
     else if (saved.isWorthTelling() && path.IsEmpty())
