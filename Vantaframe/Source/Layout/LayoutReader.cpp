@@ -76,8 +76,9 @@ std::optional<Utility::Rect> parsePixelBounds(const std::string& text)
 constexpr double kLongestLength = std::numeric_limits<int>::max();
 
 /// Whether each number of a length ("value:200;minimum:100;", "50%w", "160") or of bounds is finite and within what
-/// a length can hold. A length bound to a source is the source's business.
-bool isShowableLength(const std::string& text)
+/// a length can hold, and no size is below zero; only the corner of bounds may lie left of or above the screens'
+/// origin. A length bound to a source is the source's business.
+bool isShowableLength(const std::string& text, bool isBounds)
 {
     if (DataBinding::hasDataSourceTag(text))
         return true;
@@ -90,8 +91,9 @@ bool isShowableLength(const std::string& text)
         const bool isUnit = std::all_of(end, piece.data() + piece.size(),
             [](char character) { return std::isalpha(static_cast<unsigned char>(character)) || character == '%'; });
         const bool isUnset = number == static_cast<double>(Utility::kNotSet);
+        const bool isCorner = isBounds && i < 4;
         if (error != std::errc() || !std::isfinite(number) || (std::abs(number) > kLongestLength && !isUnset)
-            || !isUnit)
+            || (number < 0 && !isUnset && !isCorner) || !isUnit)
             return false;
     }
     return true;
@@ -154,7 +156,7 @@ void LayoutReader::refuseLengths(
         const auto length = attributes.find(name);
         const bool isBounds = std::string_view(name) == "bounds";
         if (length == attributes.end() || length->second.empty()
-            || (isShowableLength(length->second) && (!isBounds || parseBounds(length->second))))
+            || (isShowableLength(length->second, isBounds) && (!isBounds || parseBounds(length->second))))
             continue;
         remark("\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(length->second));
         attributes.erase(length);
@@ -497,7 +499,7 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
     const std::string& size = valueOf(attributes, "size");
     if (!collapse.empty() && collapse != "true" && collapse != "false") {
         remark("\"collapse\" of a container cannot be " + inQuotes(collapse));
-    } else if (!size.empty() && (!isShowableLength(size) || !parse<Utility::Size>(size) || !holdsNumber(size))) {
+    } else if (!size.empty() && (!isShowableLength(size, false) || !parse<Utility::Size>(size) || !holdsNumber(size))) {
         remark("\"size\" of a container cannot be " + inQuotes(size));
     } else {
         mpCurrentPanel->addContainerState(attributes, mPath);
