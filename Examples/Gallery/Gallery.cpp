@@ -3,6 +3,7 @@
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/MainWindow.h"
 #include "Examples/Host/PlainWindow.h"
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -54,10 +55,29 @@ void Gallery::loadResources()
 
 bool Gallery::showUI(const std::string& path)
 {
+    return showObjectsOf(path).second > 0;
+}
+
+bool Gallery::openUI(const std::string& path)
+{
+    // The factory tells why a file that is there cannot be read, but passes over one that is not there, as it may an
+    // include that a host leaves out.
+    if (!mHost.fileExists(path)) {
+        Platform::log("The UI file \"" + path + "\" is not shown: it does not exist.");
+        return false;
+    }
+    const auto [read, shown] = showObjectsOf(path);
+    if (read && shown == 0)
+        Platform::log("The UI file \"" + path + "\" is not shown: it holds nothing that can be shown.");
+    return shown > 0;
+}
+
+std::pair<bool, std::size_t> Gallery::showObjectsOf(const std::string& path)
+{
     auto& factory = *Framework::ItemFactory::instance();
     const auto earlier = factory.topLevelObjects();
     if (!factory.load(path, true, nullptr))
-        return false;
+        return {false, 0};
 
     auto loaded = factory.topLevelObjects();
     loaded.remove_if([&](const auto* object) { return std::ranges::find(earlier, object) != earlier.end(); });
@@ -67,7 +87,7 @@ bool Gallery::showUI(const std::string& path)
             object->show();
         showInWindow(*object);
     }
-    return !loaded.empty();
+    return {true, loaded.size()};
 }
 
 void Gallery::showInWindow(Framework::IFrameworkObject& object)

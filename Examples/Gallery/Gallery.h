@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tavon::Ardenix::Example {
@@ -33,6 +34,8 @@ public:
     /// Loads one more UI file and shows its objects; a control that has no window is given one. False when it does not
     /// load or builds nothing.
     bool showUI(const std::string& path);
+    /// The same for a file that the user named, and when it shows nothing, one line that says why.
+    bool openUI(const std::string& path);
 
     /// Makes an object for an exhibit, such as the model behind its sources. It outlives every control.
     template <class T, class... Arguments>
@@ -49,6 +52,8 @@ public:
 private:
     void loadResources();
     void showInWindow(Framework::IFrameworkObject& object);
+    /// Whether the file was read at all, and how many objects it showed.
+    std::pair<bool, std::size_t> showObjectsOf(const std::string& path);
 
     Host mHost;
     Framework::IVantaframe* mFramework;

@@ -118,8 +118,9 @@ int main(int argc, char** argv)
     }
 
     Example::Gallery gallery(options.userFolder);
-    if (!options.ui.empty() && !gallery.showUI(options.ui))
-        return fail("Cannot load " + options.ui);
+    // Which says why, in its one line.
+    if (!options.ui.empty() && !gallery.openUI(options.ui))
+        return EXIT_FAILURE;
     if (!options.schema.empty())
         return Framework::Schema::instance()->write(options.schema) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (!options.screenshot.empty())

@@ -85,6 +85,7 @@ Folders::Folders(const std::string& uiFolder, const std::string& userFolder)
         return;
     }
     makeFolder(mUserFolder);
+    mLinksKeptIn = Platform::keepLinksIn(mUserFolder);
     mClaim = std::make_unique<Platform::FolderClaim>(mUserFolder);
     if (mClaim->isInUse()) {
         Platform::log("The user's folder \"" + mUserFolder

@@ -57,6 +57,8 @@ private:
     std::string mLibrarysUserFolder;
     std::unique_ptr<Platform::FolderClaim> mClaim;
     std::vector<Platform::Handle> mSavesKeptOut;
+    /// What the user's folder holds is read and saved only there, whatever links it holds.
+    Platform::Handle mLinksKeptIn;
 };
 
 } // namespace Tavon::Ardenix::Example

@@ -44,8 +44,11 @@ bool Settings::loadSettings(const std::string& path)
     // Saving the new settings must not cost the user the old ones.
     if (!fault.empty()) {
         const auto aside = Platform::setAside(path);
+        const std::string refusal = Platform::savesRefusal(path);
         Platform::log("The settings \"" + path + "\" cannot be read (" + fault + "), and start afresh. "
-            + (aside ? "The file is kept as \"" + *aside + "\"." : "The file cannot be renamed."));
+            + (aside                  ? "The file is kept as \"" + *aside + "\"."
+                    : refusal.empty() ? "The file cannot be renamed."
+                                      : "The file is left as it is, since " + refusal + '.'));
     } else if (loaded) {
         tellRepeatedEntries();
     }

@@ -114,6 +114,39 @@ std::map<std::pair<unsigned long, unsigned long>, HeldClaim>& heldClaims()
     return claims;
 }
 
+/// The folders whose files are kept in them (keepLinksIn), each ending in '/', by their names and their real paths.
+std::vector<std::pair<std::string, std::string>>& confinedFolders()
+{
+    static std::vector<std::pair<std::string, std::string>> folders;
+    return folders;
+}
+
+/// The real path of the folder that `path` is kept in, or nothing when it is kept nowhere.
+std::optional<std::string> confinementOf(const std::string& path)
+{
+    for (const auto& [folder, real] : confinedFolders()) {
+        if (path.starts_with(folder) || path.starts_with(real))
+            return real;
+    }
+    return std::nullopt;
+}
+
+bool isWithinFolder(const std::string& path, const std::string& folder)
+{
+    return path.starts_with(withSeparator(folder));
+}
+
+/// Whether the real folder of `path` lies where the path belongs; true for a path that is kept nowhere, and for a
+/// folder that is not there, which nothing is read from or saved in.
+bool isFolderWhereItBelongs(const std::string& path)
+{
+    const auto confinement = confinementOf(path);
+    if (!confinement)
+        return true;
+    const auto folder = realPath(folderOf(path));
+    return !folder || withSeparator(*folder) == *confinement || isWithinFolder(*folder, *confinement);
+}
+
 bool isInRefusedFolder(const std::string& path)
 {
     const std::string folder = withSeparator(folderOf(path));
@@ -244,6 +277,10 @@ std::string FileContents::reason() const
         return "it is a link that leads round in a loop";
     case FileFault::LinkToNothing:
         return "it is a link to a file that does not exist";
+    case FileFault::LinkOutside:
+        return "it is a link to a file outside its folder";
+    case FileFault::FolderOutside:
+        return "a folder on its way is a link to a place outside the folder that it belongs to";
     case FileFault::Unreadable:
         break;
     }
@@ -264,9 +301,22 @@ namespace {
 /// With `cut`, a larger file gives its first `limit` bytes instead of being refused.
 FileContents readRegularFile(const std::string& path, std::size_t limit, bool cut)
 {
+    if (!path.empty() && !isFolderWhereItBelongs(path))
+        return failed(FileFault::FolderOutside, limit);
+    // A file kept in its folder is read only where a save would write it.
+    std::string opened = path;
+    if (!path.empty() && confinementOf(path) && isLink(path)) {
+        const auto real = realPath(path);
+        const auto home = realPath(folderOf(path));
+        if (real && (!home || !isWithinFolder(*real, *home)))
+            return failed(FileFault::LinkOutside, limit);
+        if (real)
+            opened = *real;
+    }
+
     // Looked at before it is opened: opening a pipe would wait for a writer, and a device may do something.
     struct stat status {};
-    if (path.empty() || ::stat(path.c_str(), &status) != 0) {
+    if (path.empty() || ::stat(opened.c_str(), &status) != 0) {
         const int error = errno;
         if (!path.empty() && error == ENOENT && isLink(path))
             return failed(FileFault::LinkToNothing, limit);
@@ -280,7 +330,7 @@ FileContents readRegularFile(const std::string& path, std::size_t limit, bool cu
         return failed(FileFault::TooLarge, limit);
 
     // Asked again of what was opened, which may since have been put in the path's place.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const Descriptor file(::open(opened.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0)
         return failed(FileFault::Unreadable, limit, errno);
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -342,6 +392,8 @@ std::string SaveResult::reason() const
         return "it is a link to a file that does not exist";
     case SaveFault::LinkOutside:
         return "it is a link to a file outside its folder";
+    case SaveFault::FolderOutside:
+        return "a folder on its way is a link to a place outside the folder that it belongs to";
     case SaveFault::KeptOut:
         return "nothing is saved in its folder";
     case SaveFault::System:
@@ -380,6 +432,8 @@ SaveResult save(const std::string& path, std::string_view contents)
         return {SaveFault::NoPath};
     if (isInRefusedFolder(path))
         return {SaveFault::KeptOut};
+    if (!isFolderWhereItBelongs(path))
+        return {SaveFault::FolderOutside};
     const Target target = targetOf(path);
     if (target.fault.fault != SaveFault::None)
         return target.fault;
@@ -452,7 +506,7 @@ bool replaceFile(const std::string& path, std::string_view contents)
 
 std::optional<std::string> setAside(const std::string& path, std::string_view why)
 {
-    if (isInRefusedFolder(path))
+    if (!savesRefusal(path).empty())
         return std::nullopt;
     // Renaming never replaces a file that is there; a link is renamed, not what it leads to.
     for (int number = 1;; ++number) {
@@ -477,6 +531,27 @@ Handle keepSavesOut(const std::string& folder)
             if (const auto found = std::ranges::find(refused, name); found != refused.end())
                 refused.erase(found);
         }
+    });
+}
+
+std::string savesRefusal(const std::string& path)
+{
+    if (isInRefusedFolder(path))
+        return SaveResult{SaveFault::KeptOut}.reason();
+    if (!isFolderWhereItBelongs(path))
+        return SaveResult{SaveFault::FolderOutside}.reason();
+    return {};
+}
+
+Handle keepLinksIn(const std::string& folder)
+{
+    const std::string name = withSeparator(folder);
+    confinedFolders().emplace_back(name, withSeparator(realPath(folder).value_or(folder)));
+    return Handle([name] {
+        auto& confined = confinedFolders();
+        if (const auto found = std::ranges::find(confined, name, &std::pair<std::string, std::string>::first);
+            found != confined.end())
+            confined.erase(found);
     });
 }
 

@@ -15,7 +15,18 @@
 namespace Tavon::Ardenix::Platform {
 
 /// Why a file was not read.
-enum class FileFault { None, Missing, NotRegular, TooLarge, LinkLoop, LinkToNothing, Unreadable };
+enum class FileFault {
+    None,
+    Missing,
+    NotRegular,
+    TooLarge,
+    LinkLoop,
+    LinkToNothing,
+    /// A link, or a folder on its way, leads out of where the file belongs (keepLinksIn).
+    LinkOutside,
+    FolderOutside,
+    Unreadable,
+};
 
 /// A file read whole, or the reason it was not.
 struct FileContents {
@@ -47,6 +58,8 @@ enum class SaveFault {
     LinkLoop,
     LinkToNothing,
     LinkOutside,
+    /// A folder on its way is a link that leads out of where the file belongs (keepLinksIn).
+    FolderOutside,
     /// Saves are kept out of its folder (keepSavesOut).
     KeptOut,
     System,
@@ -85,6 +98,17 @@ std::optional<std::string> setAside(const std::string& path, std::string_view wh
 /// Keeps every save out of `folder` and what is below it while the handle lives. Such a save fails with
 /// SaveFault::KeptOut, which tells nothing: whoever keeps the saves out says why, once.
 Handle keepSavesOut(const std::string& folder);
+
+/// Keeps the files below `folder` where they belong while the handle lives: each is read only where a save would
+/// write it, so a link there is followed only to a file in its own folder or below it, and neither a read nor a save
+/// goes through a folder that is a link to a place outside `folder`. Such a read fails with FileFault::LinkOutside or
+/// FileFault::FolderOutside, such a save with SaveFault::FolderOutside.
+Handle keepLinksIn(const std::string& folder);
+
+/// Why no save may replace the file nor set it aside, whatever the file itself is like: its folder is one that saves
+/// are kept out of (keepSavesOut), or it leads out of where the file belongs (keepLinksIn). A few words to end a line
+/// that names the file, such as "nothing is saved in its folder"; empty when saves may go there.
+std::string savesRefusal(const std::string& path);
 
 /// Claims a folder for this program while the object lives, so that two programs never save over each other's files
 /// there. When another program holds it, this one's saves are kept out of it while the claim lives. Claims of one

@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -167,37 +168,58 @@ private:
     pid_t mProcess = -1;
 };
 
-/// The kind's folder cannot be written while the save runs. The superuser may write anywhere, so a test run by it
-/// saves as a user who is not.
+/// The superuser may read and write anywhere, so a test run by it reads and writes as a user who is not while this
+/// lives, one who owns every file of the run.
+class NotTheSuperuser {
+public:
+    explicit NotTheSuperuser(Run& run)
+    {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() != 0)
+            return;
+        for (const auto& entry : fs::recursive_directory_iterator(run.root()))
+            (void)::lchown(entry.path().c_str(), kNobody, kNobody);
+        (void)::lchown(run.root().c_str(), kNobody, kNobody);
+        ::setfsuid(kNobody);
+        mWasSuperuser = true;
+    }
+    ~NotTheSuperuser()
+    {
+        if (mWasSuperuser)
+            ::setfsuid(0);
+    }
+    NotTheSuperuser(const NotTheSuperuser&) = delete;
+    NotTheSuperuser& operator=(const NotTheSuperuser&) = delete;
+
+private:
+    bool mWasSuperuser = false;
+};
+
+/// The kind's folder cannot be written while the save runs.
 class ReadOnlyFolder {
 public:
     ReadOnlyFolder(Run& run, const Kind& kind)
         : mFolder(fs::path(run.user(kind.file)).parent_path())
+        , mUser(run)
     {
-        constexpr uid_t kNobody = 65534;
-        if (::geteuid() == 0) {
-            for (const auto& entry : fs::recursive_directory_iterator(run.root()))
-                (void)::lchown(entry.path().c_str(), kNobody, kNobody);
-            (void)::lchown(run.root().c_str(), kNobody, kNobody);
-            ::setfsuid(kNobody);
-            mWasSuperuser = true;
-        }
         fs::permissions(mFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
             fs::perm_options::remove);
     }
-    ~ReadOnlyFolder()
-    {
-        fs::permissions(mFolder, fs::perms::owner_write, fs::perm_options::add);
-        if (mWasSuperuser)
-            ::setfsuid(0);
-    }
+    ~ReadOnlyFolder() { fs::permissions(mFolder, fs::perms::owner_write, fs::perm_options::add); }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
 private:
     fs::path mFolder;
-    bool mWasSuperuser = false;
+    NotTheSuperuser mUser;
 };
+
+/// The kind's file cannot be read while the gallery runs, and cannot be written, for nobody may.
+std::shared_ptr<void> unreadable(Run& run, const Kind& kind)
+{
+    fs::permissions(run.user(kind.file), fs::perms::none);
+    return std::make_shared<NotTheSuperuser>(run);
+}
 
 /// A name beside the kind's file, relative to the user's folder.
 std::string beside(const Kind& kind, const std::string& name)
@@ -241,6 +263,31 @@ void plantLinkToOutside(Run& run, const Kind& kind)
     fs::copy_file(run.user(kind.file), copy, fs::copy_options::overwrite_existing);
     fs::remove(run.user(kind.file));
     fs::create_symlink(copy, run.user(kind.file));
+}
+
+void plantFolder(Run& run, const Kind& kind)
+{
+    fs::remove(run.user(kind.file));
+    fs::create_directory(run.user(kind.file));
+}
+
+/// A named pipe, which a reader that opens it waits on until somebody writes.
+void plantPipe(Run& run, const Kind& kind)
+{
+    fs::remove(run.user(kind.file));
+    if (::mkfifo(run.user(kind.file).c_str(), 0600) != 0)
+        throw std::system_error(errno, std::generic_category(), "mkfifo");
+}
+
+/// The kind's folder is moved beside the user's folder, and a link to it left in its place.
+void plantFolderLinkToOutside(Run& run, const Kind& kind)
+{
+    const fs::path folder = fs::path(kind.file).parent_path();
+    if (folder.empty())
+        throw std::invalid_argument(kind.name + " lies in the user's folder itself");
+    const fs::path away = run.outside(folder.filename().string());
+    fs::rename(run.user(folder.string()), away);
+    fs::create_symlink(away, run.user(folder.string()));
 }
 
 void plantLinkLoop(Run& run, const Kind& kind)
@@ -318,6 +365,7 @@ const std::vector<Attack> contentAttacks()
             "CR LF ends",
             [=](const Run& run, const Kind& kind) { return withCarriageReturnsAndLineFeeds(file(run, kind)); }, true),
         onContents("UTF-16 text", [=](const Run& run, const Kind& kind) { return asUtf16(file(run, kind)); }),
+        onContents("nothing to show", [](const Run&, const Kind&) { return std::string("<ardenix-ui/>"); }),
         onContents("cut short",
             [=](const Run& run, const Kind& kind) {
                 const std::string whole = file(run, kind);
@@ -407,6 +455,14 @@ const std::vector<Attack>& attacks()
         editing("panel listed twice", R"(<panel active="true" height="value:208;")",
             R"(<panel path="Panels/Sliders.xml" tag="sliders-panel"/><panel active="true" height="value:208;")"),
         editing("values that cannot be shown", R"(height="value:208;")", R"(height="value:nan;")"),
+        editing("word for a truth value", R"(collapsed="false")", R"(collapsed="perhaps")"),
+        editing("unknown keyword", R"(dock-position="right")", R"(dock-position="diagonal")"),
+        editing("bounds that cannot be shown", "width: 40; height:244;", "width: nan; height:1e999;"),
+        editing("custom palette that is no number", R"(id="1")", R"(id="first")"),
+        editing("container state that is no truth value", R"(collapse="false")", R"(collapse="perhaps")"),
+        editing("icon size that cannot be shown", R"(custom-pal-icon-size="32")", R"(custom-pal-icon-size="1e999")"),
+        editing("climbing panel path", R"(path="Panels/Sliders.xml")",
+            R"(path="../../../../../../../../../../etc/passwd")"),
         editing("foreign container", R"(tag="sliders-panel" visible="true" width="value:260;" />)",
             R"(tag="sliders-panel" visible="true" width="value:260;">)"
             R"(<container visibility-data-source="snap-to-grid" collapse="true"/></panel>)"),
@@ -448,6 +504,55 @@ const std::vector<Attack>& attacks()
         {.name = "link to outside",
             .userFolder = {},
             .plant = plantLinkToOutside,
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = false},
+        {.name = "no file",
+            .userFolder = {},
+            .plant = [](Run& run, const Kind& kind) { fs::remove(run.user(kind.file)); },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        {.name = "folder in its place",
+            .userFolder = {},
+            .plant = plantFolder,
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = false},
+        {.name = "pipe in its place",
+            .userFolder = {},
+            .plant = plantPipe,
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = false},
+        {.name = "unreadable file",
+            .userFolder = {},
+            .plant = {},
+            .whileSaving = {},
+            .whileRunning = unreadable,
+            .saveGoesThrough = false,
+            .nothingSaved = false},
+        {.name = "second instance and an unreadable file",
+            .userFolder = {},
+            .plant = [](Run& run, const Kind&) { run.held.push_back(std::make_shared<AnotherProgram>(run.user())); },
+            .whileSaving = {},
+            .whileRunning = unreadable,
+            .saveGoesThrough = false,
+            .nothingSaved = true},
+        {.name = "second instance and a damaged file",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    const std::string whole = run.readUser(kind.file);
+                    run.writeUser(kind.file, whole.substr(0, whole.size() / 2));
+                    run.held.push_back(std::make_shared<AnotherProgram>(run.user()));
+                },
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = true},
+        {.name = "folder linked to outside",
+            .userFolder = {},
+            .plant = plantFolderLinkToOutside,
             .whileSaving = {},
             .saveGoesThrough = false,
             .nothingSaved = false},

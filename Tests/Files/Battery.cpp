@@ -38,6 +38,25 @@ constexpr std::string_view kPresets = R"(<presets ID="Pen">
     <preset-list><preset name="Light"><datasource name="pen-scale">0.25</datasource></preset></preset-list>
 </presets>)";
 
+constexpr std::string_view kTheme =
+    R"(<ardenix-ui><ui-theme name="mine"><control type="label" width="value:80;"/></ui-theme></ardenix-ui>)";
+constexpr std::string_view kUserInterface = R"(<ardenix-ui><groupbox id="mine" width="100" height="40"/></ardenix-ui>)";
+constexpr std::string_view kStrings =
+    R"(<strings><category key="Mine"><string key="One" value="one"/></category></strings>)";
+
+/// A file that its owner may not read is read all the same, for a moment with the owner's leave.
+std::string bytesOf(const fs::path& path, fs::perms permissions)
+{
+    constexpr std::size_t kLargest = std::size_t{1} << 30;
+    if ((permissions & fs::perms::owner_read) != fs::perms::none)
+        return Platform::readFile(path.string(), kLargest).bytes;
+    std::error_code error;
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add, error);
+    std::string bytes = Platform::readFile(path.string(), kLargest).bytes;
+    fs::permissions(path, permissions, error);
+    return bytes;
+}
+
 Entry entryAt(const fs::path& path)
 {
     const fs::file_status status = fs::symlink_status(path);
@@ -47,7 +66,7 @@ Entry entryAt(const fs::path& path)
     case fs::file_type::directory:
         return {Entry::Type::Folder, {}};
     case fs::file_type::regular:
-        return {Entry::Type::File, Platform::readFile(path.string(), std::size_t{1} << 30).bytes};
+        return {Entry::Type::File, bytesOf(path, status.permissions())};
     default:
         return {Entry::Type::Other, {}};
     }
@@ -63,6 +82,10 @@ const TemporaryFolder& usedFolder()
 
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
     folder.write("Presets/Pen.xml", kPresets);
+    // Files that only the user writes, which the gallery reads as they are.
+    folder.write("UI/Themes/Mine.xml", kTheme);
+    folder.write("Mine.xml", kUserInterface);
+    folder.write("Strings.xml", kStrings);
     folder.makeFolder("Keys");
     {
         Example::Gallery gallery(folder.path());
@@ -185,15 +208,23 @@ void expectBounded(const Snapshot& before, const Snapshot& after)
     EXPECT_LE(usage.ru_maxrss, kLargestPeak) << "kilobytes at the peak";
 }
 
-void expectTold(const std::vector<std::string>& lines, const Row& row, const Run& run)
+/// Each line names what it is about, and gives its reason; a line about the file is the one that names it.
+void expectTold(std::vector<std::string> lines, const Row& row, const Run& run)
 {
     if (row.reason.empty()) {
         EXPECT_THAT(lines, testing::IsEmpty());
         return;
     }
-    const std::string named = run.user(row.names.value_or(kind(row.kind).file));
-    ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
-    EXPECT_THAT(lines.front(), testing::HasSubstr(named));
+    ASSERT_EQ(lines.size(), row.other ? 2U : 1U) << testing::PrintToString(lines);
+    if (row.other) {
+        const std::string named = run.user(row.other->names);
+        const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
+            return line.find(row.other->reason) != std::string::npos && line.find(named) != std::string::npos;
+        });
+        ASSERT_NE(found, lines.end()) << "No line names " << named << ": " << testing::PrintToString(lines);
+        lines.erase(found);
+    }
+    EXPECT_THAT(lines.front(), testing::HasSubstr(run.user(row.names.value_or(kind(row.kind).file))));
     EXPECT_THAT(lines.front(), testing::HasSubstr(row.reason));
 }
 
@@ -297,13 +328,12 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     if (hostile.plant)
         hostile.plant(run, fileKind);
     const Snapshot before = snapshot(run.user());
+    const Snapshot sound = snapshot(usedFolder().path());
     const Snapshot outsideBefore = run.outsideSnapshot();
 
-    // The kind's own file may be a link of the user's to a file elsewhere, which it is read through; nothing else there
-    // may be opened.
-    std::error_code noTarget;
-    const fs::path ownTarget = fs::canonical(run.user(fileKind.file), noTarget);
+    // Not even the file that a link of the user's leads to there is opened.
     Openings outsideOpenings(run.outside());
+    std::shared_ptr<void> running = hostile.whileRunning ? hostile.whileRunning(run, fileKind) : nullptr;
     run.start();
     if (fileKind.read)
         fileKind.read(run);
@@ -317,44 +347,43 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
         fileKind.save(run);
     }
     // Right after the save only its own file may have changed; at the quit, every file that was sound before.
-    const Snapshot sound = snapshot(usedFolder().path());
+    // A file that the attack changed, but that the gallery takes whole without a word, is saved like a sound one.
+    const bool isTakenWhole = row.reason.empty() && hostile.saveGoesThrough;
     const auto wasSound = [&](const std::string& name) {
         return sound.contains(name) && before.at(name) == sound.at(name);
     };
     const Snapshot saved = snapshot(run.user());
     // Else a save that writes nothing would keep every promise.
-    if (fileKind.save && !hostile.plant && !hostile.whileSaving && hostile.userFolder.empty()) {
+    if (fileKind.save && !hostile.plant && !hostile.whileSaving && !hostile.whileRunning
+        && hostile.userFolder.empty()) {
         EXPECT_NE(saved.at(fileKind.file), before.at(fileKind.file)) << "The change is not saved";
     }
     {
         SCOPED_TRACE("after the save");
         expectNothingLost(before, saved, run.gone, [&](const std::string& name) {
-            return hostile.saveGoesThrough && name == fileKind.file && wasSound(name);
+            return hostile.saveGoesThrough && name == fileKind.file && (wasSound(name) || isTakenWhole);
         });
         for (const std::string& name : run.gone)
             EXPECT_FALSE(saved.contains(name)) << name << " is left";
     }
     run.quit();
+    running.reset();
     run.held.clear();
 
     const Snapshot after = snapshot(run.user());
     expectTold(takeLog(), row, run);
     {
         SCOPED_TRACE("after the quit");
-        expectNothingLost(
-            before, after, run.gone, [&](const std::string& name) { return !hostile.nothingSaved && wasSound(name); });
+        expectNothingLost(before, after, run.gone, [&](const std::string& name) {
+            return !hostile.nothingSaved && (wasSound(name) || (isTakenWhole && name == fileKind.file));
+        });
     }
     if (hostile.nothingSaved) {
         EXPECT_EQ(after, before);
     }
     expectNothingLeftOver(before, after);
     expectBounded(before, after);
-    std::vector<std::string> opened = outsideOpenings.take();
-    std::erase_if(opened, [&](const std::string& path) {
-        std::error_code error;
-        return !ownTarget.empty() && fs::equivalent(path, ownTarget, error);
-    });
-    EXPECT_THAT(opened, testing::IsEmpty()) << "opened beside the user's folder";
+    EXPECT_THAT(outsideOpenings.take(), testing::IsEmpty()) << "opened beside the user's folder";
     EXPECT_EQ(run.outsideSnapshot(), outsideBefore);
 }
 

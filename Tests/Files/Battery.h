@@ -115,6 +115,8 @@ struct Attack {
     std::function<void(Run&, const Kind&)> plant;
     /// Held while the kind saves: a full disk, a folder that cannot be written.
     std::function<std::shared_ptr<void>(Run&, const Kind&)> whileSaving;
+    /// Held from the start to the quit, after what was there before is taken down.
+    std::function<std::shared_ptr<void>(Run&, const Kind&)> whileRunning = {};
     /// Whether the kind's own file may hold the change afterwards.
     bool saveGoesThrough = true;
     /// Whether nothing at all in the user's folder may change.
@@ -126,13 +128,20 @@ struct Attack {
 const Kind& kind(const std::string& name);
 const Attack& attack(const std::string& name);
 
+/// A line that a row expects besides its own: what it names, relative to the user's folder, and its reason.
+struct OtherLine {
+    std::string names;
+    std::string reason;
+};
+
 struct Row {
     Row(std::string kindName, std::string attackName, std::string lineReason,
-        std::optional<std::string> namedFile = std::nullopt)
+        std::optional<std::string> namedFile = std::nullopt, std::optional<OtherLine> otherLine = std::nullopt)
         : kind(std::move(kindName))
         , attack(std::move(attackName))
         , reason(std::move(lineReason))
         , names(std::move(namedFile))
+        , other(std::move(otherLine))
     {
     }
 
@@ -142,6 +151,8 @@ struct Row {
     std::string reason;
     /// What the line must name, relative to the user's folder; the kind's file when empty.
     std::optional<std::string> names;
+    /// A second line, about something else than the file, such as its folder.
+    std::optional<OtherLine> other;
 };
 
 /// Rows print as "layout, full disk".

@@ -8,6 +8,7 @@
 #include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Menus/Shortcuts/KeySetFormats.h"
 #include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -131,6 +132,34 @@ std::string settingsTwice(const Run& run)
         "\t<datasource name=\"battery-size\">x: 1px; y: 1px;</datasource>\n</settings>");
 }
 
+// A layout: the height of the sliders panel is the number, and the panel is listed twice.
+
+std::function<std::string(const Run&, std::string_view)> layoutHolding(const std::string& file)
+{
+    return [file](const Run& run, std::string_view number) {
+        return replaced(run.readUser(file), R"(height="value:208;")", "height=\"value:" + std::string(number) + ";\"");
+    };
+}
+
+std::function<std::string(const Run&)> layoutTwice(const std::string& file)
+{
+    return [file](const Run& run) {
+        return replaced(run.readUser(file), R"(<panel active="true" height="value:208;")",
+            R"(<panel path="Panels/Sliders.xml" tag="sliders-panel"/><panel active="true" height="value:208;")");
+    };
+}
+
+/// Switches to the user's named layout, as the layout menu does, when it is listed.
+void loadNamedLayout(Run&)
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto list = layouts.getLayoutList();
+    // What is no file is not listed.
+    const auto mine = list.find(L"Mine");
+    if (mine != list.end())
+        layouts.loadLayout(static_cast<std::size_t>(std::distance(list.begin(), mine)));
+}
+
 /// The gallery's UI folder, where a layout's and an extern's names start in "Framework", an image's in "Images".
 std::string galleryFolder(const std::string& name)
 {
@@ -190,7 +219,9 @@ const std::vector<Kind>& kinds()
             .file = "Layouts/Layout.xml",
             .read = {},
             .change = togglePanel,
-            .save = [](Run&) { Framework::LayoutManager::instance()->save(); }},
+            .save = [](Run&) { Framework::LayoutManager::instance()->save(); },
+            .holdingNumber = layoutHolding("Layouts/Layout.xml"),
+            .holdingTwice = layoutTwice("Layouts/Layout.xml")},
         {.name = "named layout",
             .file = "Layouts/Mine.xml",
             .read = {},
@@ -211,12 +242,45 @@ const std::vector<Kind>& kinds()
             .read = [](Run&) { pen(); },
             .change = {},
             .save = [](Run&) { pen().AddNamedPreset(L"Heavy"); }},
+        // Saves the set that the start made current; what opening a set does is the opened key set's.
         {.name = "key set",
             .file = "Keys/Mine.keys",
-            .read = [](Run& run) { keys(run).OpenSet(run.user("Keys/Mine.keys"), "Mine"); },
+            .read = {},
             .change = [](Run& run) { keys(run).UpdateSCK(Framework::KeyCodes::kCommand | 'j', "Battery"); },
             .save = [](Run& run) { keys(run).SaveSet(run.user("Keys/Mine.keys")); }},
+        // Commands whose names no key-set file can hold, besides one that it can: the save leaves them out, and
+        // what it writes reads back as the rest of the set.
+        {.name = "key set naming odd commands",
+            .file = "Keys/Mine.keys",
+            .read = {},
+            .change =
+                [](Run& run) {
+                    unsigned key = '1';
+                    for (const std::string& guid : std::initializer_list<std::string>{"Menus|Crop,Fit",
+                             "Menus|Two\rLines", "\nMenus|Fed", "Menus|A name of more than thirty-six characters",
+                             "\xEF\xBB\xBFMenus|Marked", std::string("Menus|\0Zero", 11), "Menus|\xE9t\xE9"})
+                        keys(run).UpdateSCK(Framework::KeyCodes::kCommand | key++, guid);
+                    keys(run).UpdateSCK(Framework::KeyCodes::kCommand | 'l', "Menus|Plain");
+                },
+            .save =
+                [](Run& run) {
+                    keys(run).SaveSet(run.user("Keys/Mine.keys"));
+                    Framework::ShortcutTable writable = *keys(run).GetSCKMap();
+                    std::erase_if(writable,
+                        [](const auto& binding) { return !Framework::KeySetFormats::canHoldGuid(binding.second); });
+                    const auto read = Framework::KeySetFormats::fromText(run.readUser("Keys/Mine.keys"));
+                    EXPECT_EQ(Framework::ShortcutTable(read.bindings.begin(), read.bindings.end()), writable);
+                    EXPECT_EQ(read.lostLines + read.cutLines + read.repeatedKeys, 0U);
+                    EXPECT_TRUE(writable.contains(Framework::KeyCodes::kCommand | 'l'));
+                }},
         // Files that are only read.
+        {.name = "loaded named layout",
+            .file = "Layouts/Mine.xml",
+            .read = loadNamedLayout,
+            .change = {},
+            .save = {},
+            .holdingNumber = layoutHolding("Layouts/Mine.xml"),
+            .holdingTwice = layoutTwice("Layouts/Mine.xml")},
         {.name = "theme",
             .file = "UI/Themes/Mine.xml",
             // The start has read the themes already, with the first object that it built.
@@ -226,6 +290,12 @@ const std::vector<Kind>& kinds()
         {.name = "UI file",
             .file = "Mine.xml",
             .read = [](Run& run) { run.gallery().showUI(run.user("Mine.xml")); },
+            .change = {},
+            .save = {}},
+        // Named by the user, as the gallery's --ui option names it.
+        {.name = "given UI file",
+            .file = "Mine.xml",
+            .read = [](Run& run) { run.gallery().openUI(run.user("Mine.xml")); },
             .change = {},
             .save = {}},
         {.name = "string table",

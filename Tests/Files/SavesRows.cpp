@@ -11,6 +11,8 @@ const Row kSaves[] = {
     {"settings", "none", ""},
     {"presets", "none", ""},
     {"key set", "none", ""},
+    {"key set naming odd commands", "none",
+        "is saved without 7 bindings whose commands have names that a key set cannot hold"},
     {"layout", "full disk", "it is larger than the system lets this program write"},
     {"named layout", "full disk", "it is larger than the system lets this program write"},
     {"settings", "full disk", "it is larger than the system lets this program write"},
@@ -43,13 +45,9 @@ const Row kSaves[] = {
     {"key set", "second instance", "is in use by another program", ""},
     {"layout", "user folder not named in UTF-8", "its name is not UTF-8", ""},
     {"settings", "user folder not named in UTF-8", "its name is not UTF-8", ""},
-    {"layout", "link to outside", "it is a link to a file outside its folder"},
+    // The link is neither followed by the read nor by the save.
     {"named layout", "link to outside", "it is a link to a file outside its folder"},
-    {"settings", "link to outside", "it is a link to a file outside its folder"},
-    {"presets", "link to outside", "it is a link to a file outside its folder"},
     {"key set", "link to outside", "it is a link to a file outside its folder"},
-    {"layout", "link loop", "it is a link that leads round in a loop"},
-    {"settings", "link loop", "it is a link that leads round in a loop"},
 };
 
 } // namespace

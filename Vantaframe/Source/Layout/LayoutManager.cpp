@@ -61,7 +61,9 @@ void LayoutManager::load()
     mWorkspaceObserver.emplace();
 
     mUsersLayoutText.reset();
-    mKeepUsersLayout = false;
+    // A user's layout that could not be set aside stays unsaved until it is read again, whatever is shown meanwhile.
+    if (mLayoutFileName.empty() && !mLoadStockLayout)
+        mKeepUsersLayout = false;
     load(mLayoutFileName.empty() ? getDefaultFileName() : mLayoutFileName);
     broadcastResizeComplete();
     if (mReadStockLayout)
@@ -109,7 +111,11 @@ bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstrin
     if (isCurrent) {
         const auto aside = Platform::setAside(path.GetUTF8());
         mKeepUsersLayout = !aside;
-        sentence += aside ? ". It is kept as \"" + *aside + "\"" : ". It cannot be renamed, and is not saved over";
+        const std::string refusal = Platform::savesRefusal(path.GetUTF8());
+        sentence += aside      ? ". It is kept as \"" + *aside + "\""
+            : refusal.empty()  ? ". It cannot be renamed, and is not saved over"
+            : refusal == fault ? ". It is left as it is"
+                               : ". It is left as it is, since " + refusal;
     }
     Platform::log(
         sentence + (readSome ? ", and what could be read of it is used." : ", and the stock layout is used."));
@@ -138,7 +144,11 @@ std::string LayoutManager::setUsersLayoutAside(const std::string& path, std::str
     const auto aside = Platform::setAside(path, why);
     mKeepUsersLayout = !aside;
     mUsersLayoutText.reset();
-    return aside ? " It is kept as \"" + *aside + "\"." : " It cannot be renamed, and is not saved over.";
+    if (aside)
+        return " It is kept as \"" + *aside + "\".";
+    const std::string refusal = Platform::savesRefusal(path);
+    return refusal.empty() ? " It cannot be renamed, and is not saved over."
+                           : " It is left as it is, since " + refusal + '.';
 }
 
 void LayoutManager::updateUserLayout(const std::optional<Utility::VersionData>& version)

@@ -1,0 +1,71 @@
+// The user's layout and a named layout that the user switches to, against what their contents may hold.
+#include "Tests/Files/Battery.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+constexpr const char* kUnreadable = "cannot be read";
+
+/// What each attack on a layout's contents must be told, the same for every layout the user has.
+const Row kContents[] = {
+    {"", "none", ""},
+    {"", "NaN", "\"height\" of the panel \"sliders-panel\" cannot be \"value:nan;\""},
+    {"", "infinity", "\"height\" of the panel \"sliders-panel\" cannot be \"value:inf;\""},
+    {"", "minus infinity", "\"height\" of the panel \"sliders-panel\" cannot be \"value:-inf;\""},
+    {"", "huge number", "\"height\" of the panel \"sliders-panel\" cannot be \"value:1e999;\""},
+    {"", "negative number", "\"height\" of the panel \"sliders-panel\" cannot be \"value:-1;\""},
+    {"", "number past 32 bits", "\"height\" of the panel \"sliders-panel\" cannot be \"value:4294967296;\""},
+    {"", "number with an exponent", ""},
+    {"", "word for a number", "\"height\" of the panel \"sliders-panel\" cannot be \"value:many;\""},
+    {"", "zero byte", kUnreadable},
+    {"", "byte that is not UTF-8", kUnreadable},
+    {"", "byte-order mark", ""},
+    {"", "CR LF ends", ""},
+    {"", "UTF-16 text", kUnreadable},
+    {"", "cut short", kUnreadable},
+    {"", "duplicates", "the panel \"sliders-panel\" is listed more than once, and only the first is shown"},
+    {"", "newer version", "it was written by version 99.1.0.0, which is newer than this one"},
+    {"", "unknown parts", "<hologram> is an element that this version does not know"},
+    {"", "word for a truth value", "\"collapsed\" of a tab group cannot be \"perhaps\", which is taken as false"},
+    {"", "unknown keyword", "\"dock-position\" of a dock cannot be \"diagonal\""},
+    {"", "bounds that cannot be shown", "cannot be \"x: 24; y: 140; width: nan; height:1e999;\""},
+    {"", "custom palette that is no number", "a custom panel cannot have the id \"first\", so it is not shown"},
+    {"", "container state that is no truth value", "\"collapse\" of a container cannot be \"perhaps\""},
+    {"", "icon size that cannot be shown", "\"custom-pal-icon-size\" cannot be \"1e999\""},
+    {"", "climbing panel path", "it climbs with \"..\" out of the UI folders and the user's folder"},
+    {"", "values that cannot be shown", "\"height\" of the panel \"sliders-panel\" cannot be \"value:nan;\""},
+    {"", "foreign container", "by the sources \"snap-to-grid\", which belong to no container of it"},
+    {"", "deep", "its elements nest more than 4096 deep"},
+    {"", "wide", "it holds more than 250000 elements"},
+    {"", "huge count", "it holds more than 1000000 attributes"},
+    {"", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"", "huge size", "it is larger than 32 MB"},
+};
+
+/// The rows above for each of the kinds, but those that the battery's other tables give the user's layout already.
+std::vector<Row> rows()
+{
+    constexpr const char* kElsewhere[] = {
+        "values that cannot be shown", "foreign container", "deep", "wide", "huge count", "long token", "huge size"};
+    std::vector<Row> all;
+    for (const char* kind : {"layout", "loaded named layout"}) {
+        for (Row row : kContents) {
+            if (std::string_view(kind) == "layout" && std::ranges::find(kElsewhere, row.attack) != std::end(kElsewhere))
+                continue;
+            row.kind = kind;
+            all.push_back(row);
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HostileFilesTest, testing::ValuesIn(rows()), rowName);
+
+} // namespace Tavon::Ardenix::Testing::Battery
