@@ -54,7 +54,6 @@ const Row kNumbers[] = {
     {"read setting", "CR LF ends", ""},
     {"read setting", "cut short", "cannot be read"},
     {"read setting", "duplicates", "hold more than one value of 'battery-size'"},
-
 };
 
 } // namespace

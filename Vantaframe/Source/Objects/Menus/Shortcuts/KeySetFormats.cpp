@@ -100,8 +100,9 @@ std::optional<ShortcutTable::value_type> readBinding(std::string_view line)
 
 bool canHoldGuid(std::string_view guid)
 {
-    return !guid.empty() && guid.size() <= kGuidLength && guid.find_first_of(std::string_view(",\r\n\0", 4)) == guid.npos
-        && !guid.starts_with(kByteOrderMark) && isUtf8(guid);
+    return !guid.empty() && guid.size() <= kGuidLength
+        && guid.find_first_of(std::string_view(",\r\n\0", 4)) == guid.npos && !guid.starts_with(kByteOrderMark)
+        && isUtf8(guid);
 }
 
 std::string toText(const ShortcutTable& table, std::size_t* leftOut)
