@@ -452,9 +452,9 @@ const std::vector<Attack>& attacks()
         // Of layouts, as the gallery writes them.
         editing("newer version", R"(version="13.0.0.0">)", R"(version="99.1.0.0"><hologram depth="3"/>)"),
         editing("unknown parts", R"(version="13.0.0.0">)", R"(version="13.0.0.0"><hologram depth="3"/>)"),
-        editing("panel listed twice", R"(<panel active="true" height="value:208;")",
-            R"(<panel path="Panels/Sliders.xml" tag="sliders-panel"/><panel active="true" height="value:208;")"),
-        editing("values that cannot be shown", R"(height="value:208;")", R"(height="value:nan;")"),
+        editing("panel listed twice", R"(<panel active="true" height="value:208;minimum:208;")",
+            R"(<panel path="Panels/Sliders.xml" tag="sliders-panel"/><panel active="true" height="value:208;minimum:208;")"),
+        editing("values that cannot be shown", R"(height="value:208;minimum:208;")", R"(height="value:nan;")"),
         editing("word for a truth value", R"(collapsed="false")", R"(collapsed="perhaps")"),
         editing("unknown keyword", R"(dock-position="right")", R"(dock-position="diagonal")"),
         editing("bounds that cannot be shown", "width: 40; height:244;", "width: nan; height:1e999;"),

@@ -137,15 +137,16 @@ std::string settingsTwice(const Run& run)
 std::function<std::string(const Run&, std::string_view)> layoutHolding(const std::string& file)
 {
     return [file](const Run& run, std::string_view number) {
-        return replaced(run.readUser(file), R"(height="value:208;")", "height=\"value:" + std::string(number) + ";\"");
+        return replaced(
+            run.readUser(file), R"(height="value:208;minimum:208;")", "height=\"value:" + std::string(number) + ";\"");
     };
 }
 
 std::function<std::string(const Run&)> layoutTwice(const std::string& file)
 {
     return [file](const Run& run) {
-        return replaced(run.readUser(file), R"(<panel active="true" height="value:208;")",
-            R"(<panel path="Panels/Sliders.xml" tag="sliders-panel"/><panel active="true" height="value:208;")");
+        return replaced(run.readUser(file), R"(<panel active="true" height="value:208;minimum:208;")",
+            R"(<panel path="Panels/Sliders.xml" tag="sliders-panel"/><panel active="true" height="value:208;minimum:208;")");
     };
 }
 

@@ -2,10 +2,15 @@
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
@@ -120,6 +125,50 @@ TEST_F(GalleryTest, NoPaletteCanBeMadeSmallerThanWhatItShows)
                 << typeid(view).name() << " in the palette at " << before.x() << " " << before.y();
         });
     }
+}
+
+// Each tab of each group, palettes and docks alike, in both stock layouts, chosen by a click: its panel shows all of
+// what it holds, nothing cut by the panel, its group or the window around them.
+TEST_F(GalleryTest, EveryPanelOfEachStockLayoutShowsAllItHoldsInItsGroup)
+{
+    User user;
+    auto& layouts = *Framework::LayoutManager::instance();
+    int panels = 0;
+    for (std::size_t layout = 0; layout < layouts.getStockLayoutList().size(); ++layout) {
+        layouts.loadDefaultLayout(layout);
+        user.settle();
+        for (const auto* node : layouts.tree().palettesAndDocks()) {
+            for (const auto* group :
+                node->isVisible() ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
+                auto* control = dynamic_cast<Framework::TabGroupControl*>(group->getFrameworkObject());
+                const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(control);
+                const auto* tabs = shown ? dynamic_cast<const TATabGroupView*>(shown->containerView()) : nullptr;
+                if (!tabs || !tabs->window() || !tabs->window()->isVisible())
+                    continue;
+                for (std::size_t tab = 0; tab < control->getTabs().size(); ++tab) {
+                    user.click(Spot(*tabs, tabs->strip().tabs().at(tab).titleRect.center()));
+                    Framework::Panel* panel = control->activeTab();
+                    ASSERT_NE(panel, nullptr);
+                    const auto* view = dynamic_cast<Framework::Cocoa::ICocoaObject&>(*panel).containerView();
+                    ASSERT_NE(view, nullptr);
+                    const std::string name = "layout " + std::to_string(layout) + ", " + panel->getID();
+                    ++panels;
+                    // Within the panel, and the panel within its window.
+                    const Platform::Rect inside = view->convertRectToView(view->bounds(), nullptr)
+                                                      .intersected(view->window()->contentView()->bounds());
+                    forEachShownView(*view, [&](const Platform::View& part, Platform::Rect frame) {
+                        EXPECT_TRUE(frame.isEmpty()
+                            || (frame.minX() >= inside.minX() - 0.5 && frame.maxX() <= inside.maxX() + 0.5
+                                && frame.minY() >= inside.minY() - 0.5 && frame.maxY() <= inside.maxY() + 0.5))
+                            << name << ": " << typeid(part).name() << " at " << frame.x() << " " << frame.y() << " "
+                            << frame.width() << " x " << frame.height() << " is cut by " << inside.x() << " "
+                            << inside.y() << " " << inside.width() << " x " << inside.height();
+                    });
+                }
+            }
+        }
+    }
+    EXPECT_GE(panels, 26);
 }
 
 } // namespace Tavon::Ardenix::Testing
