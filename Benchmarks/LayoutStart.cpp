@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -73,9 +74,11 @@ void startWithNamedLayouts(benchmark::State& state)
 {
     const QTemporaryDir userFolder;
     QDir(userFolder.path()).mkpath("Layouts");
+    // Written plainly: a save looks through the folder for what an earlier one left, which would make this
+    // quadratic.
     for (int index = 0; index < state.range(); ++index) {
         const std::string path = userFolder.path().toStdString() + "/Layouts/Mine " + std::to_string(index) + ".xml";
-        if (!Platform::replaceFile(path, namedLayout(index))) {
+        if (!(std::ofstream(path) << namedLayout(index))) {
             state.SkipWithError("A named layout cannot be written.");
             return;
         }

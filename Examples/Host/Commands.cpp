@@ -1,5 +1,7 @@
 #include "Examples/Host/Commands.h"
 
+#include <utility>
+
 namespace Tavon::Ardenix::Example {
 
 Command& Commands::addCommand(const std::string& name, std::function<void()> action)
@@ -85,7 +87,12 @@ ICommandHandler* Commands::commandHandler(const std::string& itemGuid)
 Command* Commands::findCommand(const std::string& name)
 {
     const auto entry = mCommands.find(name);
-    return entry == mCommands.end() ? nullptr : &entry->second;
+    if (entry == mCommands.end())
+        return nullptr;
+    Command& found = entry->second;
+    if (const auto learn = std::exchange(found.learnState, {}))
+        learn(found);
+    return &found;
 }
 
 } // namespace Tavon::Ardenix::Example

@@ -24,6 +24,9 @@ struct Command : ICommandHandler {
     std::function<bool()> isChecked;
     /// Replaces the title of the command's menu item, unless it is empty.
     std::wstring caption;
+    /// Sets `enabled` and `caption` when the framework first asks after the command, for a state that costs
+    /// something to learn and that a start should not wait for.
+    std::function<void(Command&)> learnState;
     /// How often the command has run, which a disabled one does not.
     int runCount = 0;
     /// Counts from 1, in the order in which the commands were made.

@@ -1,8 +1,50 @@
 #include "Tests/Support/WorkspaceTest.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+#include <set>
+
 namespace Tavon::Ardenix::Testing {
 
 using LayoutList = Framework::ILayoutManager::LayoutList;
+
+namespace {
+
+/// Which of the named layouts of a folder anyone opens, as the system tells of it.
+class FilesOpened {
+public:
+    explicit FilesOpened(const std::string& folder)
+        : mNotices(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(mNotices, folder.c_str(), IN_OPEN);
+    }
+    ~FilesOpened() { close(mNotices); }
+    FilesOpened(const FilesOpened&) = delete;
+    FilesOpened& operator=(const FilesOpened&) = delete;
+
+    std::set<std::string> since()
+    {
+        std::set<std::string> names;
+        alignas(inotify_event) std::array<char, 1 << 16> notices{};
+        for (ssize_t length; (length = read(mNotices, notices.data(), notices.size())) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* notice = reinterpret_cast<const inotify_event*>(notices.data() + at);
+                if (const std::string name = notice->len > 0 ? notice->name : ""; name.ends_with(".xml")
+                    && name != "Layout.xml" && !name.starts_with('.'))
+                    names.insert(name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int mNotices;
+};
+
+} // namespace
 
 class SwitchingTest : public WorkspaceTest {
 protected:
@@ -78,6 +120,27 @@ TEST_F(SwitchingTest, NamedLayoutsAreListedByTheStartOfTheirFilesAlone)
     layouts().save();
     EXPECT_EQ(
         layouts().getLayoutList(), (LayoutList{{L"Cut", L"Cut one"}, {L"Huge", L"Huge one"}, {L"Late", L"Late"}}));
+}
+
+TEST_F(SwitchingTest, AStartReadsNoNamedLayoutUntilTheirNamesAreAskedFor)
+{
+    for (const char* name : {"Studio", "Night", "Empty"})
+        userFiles.write(std::string("Layouts/") + name + ".xml", layoutFile(dock("left", group(panel("Layers")))));
+    userFiles.write("Layouts/Studio.xml",
+        R"(<ardenix-ui><layout version="13.0.0.0" name="My Studio"><dock dock-position="left"/></layout></ardenix-ui>)");
+    FilesOpened opened(userFiles.path("Layouts"));
+
+    start(palette(100, 100, group(panel("Color"))));
+    layouts().save();
+    EXPECT_EQ(layouts().getNumberOfLayouts(), 3u);
+    EXPECT_FALSE(layouts().isValidLayoutName(L"night"));
+    layouts().deleteLayout(L"empty");
+    EXPECT_EQ(opened.since(), std::set<std::string>()) << "at the start, and in saving, listing and deleting";
+
+    EXPECT_EQ(layouts().getLayoutList(), (LayoutList{{L"Night", L"Night"}, {L"Studio", L"My Studio"}}));
+    EXPECT_EQ(opened.since(), (std::set<std::string>{"Night.xml", "Studio.xml"}));
+    EXPECT_EQ(layouts().getLayoutList().size(), 2u);
+    EXPECT_EQ(opened.since(), std::set<std::string>()) << "names once read are kept";
 }
 
 TEST_F(SwitchingTest, ANameMustBeNewAndStayInTheFolder)

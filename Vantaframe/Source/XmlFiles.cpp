@@ -4,25 +4,44 @@
 #include "Vantakit/Public/FileIterator.h"
 #include "Vantakit/Public/XmlDocument.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 
 namespace Tavon::Ardenix::Framework {
 
 namespace {
 
-bool isXmlFile(const std::filesystem::path& path)
+/// As the extension of a path goes: ".xml" alone is a name without one.
+bool hasXmlExtension(const std::string& name)
 {
-    std::error_code error;
-    return TVXStringUTF8(path.extension().c_str()).IsEqualNotCaseSensitive(".xml")
-        && !std::filesystem::is_directory(path, error);
+    constexpr std::string_view kExtension = ".xml";
+    if (name.size() <= kExtension.size())
+        return false;
+    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    return std::ranges::equal(std::string_view(name).substr(name.size() - kExtension.size()), kExtension, {}, lower);
 }
 
 } // namespace
 
+// A folder may hold thousands of files: the listing's own word on what each entry is serves, and only a link is
+// looked at further.
 std::vector<TVXStringUTF8> xmlFilesIn(const std::wstring& folder)
 {
-    auto files = Utility::FileIterator::List(folder);
-    std::erase_if(files, [](const TVXStringUTF8& file) { return !isXmlFile(file.GetUTF8()); });
+    namespace fs = std::filesystem;
+    std::vector<TVXStringUTF8> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(TVXStringUTF8(folder).GetFSPath(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code typeError;
+        if (!hasXmlExtension(entry->path().filename().native()) || entry->is_directory(typeError))
+            continue;
+        // A name that is not UTF-8 has no text, and so no path by which it could be opened.
+        if (TVXStringUTF8 path(entry->path().native()); !path.IsEmpty())
+            files.push_back(std::move(path));
+    }
+    Utility::FileIterator::SortCaseInsensitively(files);
     return files;
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// The whole listing at once.
     static std::vector<TVXStringUTF8> List(const TVXStringUTF8& folder);
+    /// In the order of the listing.
+    static void SortCaseInsensitively(std::vector<TVXStringUTF8>& entries);
 
     /// Lists the folder anew. Both give the empty text when there is no entry left.
     TVXStringUTF8 First();

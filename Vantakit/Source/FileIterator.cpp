@@ -28,6 +28,12 @@ std::vector<TVXStringUTF8> FileIterator::List(const TVXStringUTF8& folder)
         if (const TVXStringUTF8 path(entry->path().native()); !path.IsEmpty())
             entries.push_back(path);
     }
+    SortCaseInsensitively(entries);
+    return entries;
+}
+
+void FileIterator::SortCaseInsensitively(std::vector<TVXStringUTF8>& entries)
+{
     // In the order of IsLessThanCaseInsensitive, whose key is made once for each entry: a folder may hold thousands.
     std::vector<std::pair<std::u16string, TVXStringUTF8>> keyed;
     keyed.reserve(entries.size());
@@ -39,7 +45,6 @@ std::vector<TVXStringUTF8> FileIterator::List(const TVXStringUTF8& folder)
     entries.clear();
     for (auto& [key, entry] : keyed)
         entries.push_back(std::move(entry));
-    return entries;
 }
 
 TVXStringUTF8 FileIterator::First()

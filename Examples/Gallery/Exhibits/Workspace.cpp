@@ -128,7 +128,8 @@ void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
         loadMine.enabled = name.has_value();
         loadMine.caption = name.value_or(L"");
     };
-    offerMine();
+    // The list reads the start of every named layout, of which a painter may keep thousands.
+    loadMine.learnState = [offerMine](Command&) { offerMine(); };
     host.addCommand("save-my-layout", [&host, &layouts, &ask, savedName, offerMine] {
         const auto saved = savedName();
         const std::wstring offered = saved ? *saved : host.stringTable()->getString(L"Workspace", L"Mine");

@@ -10,13 +10,10 @@
 #include "Vantaframe/Source/Layout/LayoutReader.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
 #include "Vantaframe/Source/Layout/WorkspaceObserver.h"
+#include "Vantakit/Public/VXStringUTF8.h"
 
 #include <cstdint>
 #include <optional>
-
-namespace Tavon::Ardenix {
-class TVXStringUTF8;
-}
 
 namespace Tavon::Ardenix::Utility {
 class VersionData;
@@ -149,9 +146,12 @@ public:
 
 private:
     struct NamedLayout {
-        std::wstring displayName;
+        /// A user's layout is named by the start of its file, which is read only when the list is asked for: a
+        /// folder may hold thousands.
+        std::optional<std::wstring> displayName;
         /// As the folder spells it, which may be "Extra.XML".
         std::wstring fileName;
+        TVXStringUTF8 path;
     };
     /// By base name.
     using NamedLayouts = std::map<std::wstring, NamedLayout>;

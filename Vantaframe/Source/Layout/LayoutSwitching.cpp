@@ -47,7 +47,7 @@ ILayoutManager::LayoutList displayNamesOf(const Layouts& layouts)
 {
     ILayoutManager::LayoutList list;
     for (const auto& [baseName, layout] : layouts)
-        list.emplace(baseName, layout.displayName);
+        list.emplace_hint(list.end(), baseName, layout.displayName.value_or(baseName));
     return list;
 }
 
@@ -69,7 +69,7 @@ void LayoutManager::rebuildLayoutList()
     for (const TVXStringUTF8& path : xmlFilesIn(getStockFolderPath())) {
         const std::wstring fileName = path.GetFileNameFromPathName().GetWide();
         const std::wstring baseName = baseNameOf(fileName);
-        mStockLayouts[baseName] = {layoutsData(baseName), fileName};
+        mStockLayouts[baseName] = {layoutsData(baseName), fileName, {}};
     }
 
     mUserLayouts.clear();
@@ -77,9 +77,7 @@ void LayoutManager::rebuildLayoutList()
         const std::wstring fileName = path.GetFileNameFromPathName().GetWide();
         if (isSameName(fileName, getDefaultFileName()))
             continue;
-        const std::wstring baseName = baseNameOf(fileName);
-        const std::wstring displayName = displayNameIn(path);
-        mUserLayouts[baseName] = {displayName.empty() ? baseName : displayName, fileName};
+        mUserLayouts[baseNameOf(fileName)] = {std::nullopt, fileName, path};
     }
 }
 
@@ -100,6 +98,12 @@ std::wstring LayoutManager::displayNameIn(const TVXStringUTF8& path)
 
 ILayoutManager::LayoutList LayoutManager::getLayoutList()
 {
+    for (auto& [baseName, layout] : mUserLayouts) {
+        if (!layout.displayName) {
+            std::wstring name = displayNameIn(layout.path);
+            layout.displayName = name.empty() ? baseName : std::move(name);
+        }
+    }
     return displayNamesOf(mUserLayouts);
 }
 
