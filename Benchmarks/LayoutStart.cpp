@@ -92,6 +92,7 @@ BENCHMARK(startWithGroups)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(5000)
     ->Iterations(2)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);

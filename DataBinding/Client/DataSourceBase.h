@@ -3,6 +3,8 @@
 #include "DataBinding/Client/IDataSource.h"
 #include "DataBinding/Client/ObserverList.h"
 
+#include <cstdint>
+
 namespace Tavon::Ardenix::DataBinding {
 
 /// The listener lists of a data source, without a value. TypedDataSource builds on it, and so can a host source that
@@ -20,6 +22,10 @@ public:
 
     /// Drops every listener without a change notification.
     void removeNotify();
+
+    /// How many changes all the sources together have told of, which a layout compares to learn whether what it
+    /// read has changed since.
+    static std::uint64_t changesTold();
 
 protected:
     DataSourceBase();

@@ -4,6 +4,17 @@
 
 namespace Tavon::Ardenix::DataBinding {
 
+namespace {
+
+std::uint64_t sChangesTold = 0;
+
+} // namespace
+
+std::uint64_t DataSourceBase::changesTold()
+{
+    return sChangesTold;
+}
+
 DataSourceBase::DataSourceBase() = default;
 
 DataSourceBase::~DataSourceBase()
@@ -31,6 +42,7 @@ void DataSourceBase::unregisterForChangeNotifications(IDataListener* listener)
 
 void DataSourceBase::notify(const IDataListener* origin) const
 {
+    ++sChangesTold;
     const auto tell = [this, origin](IDataListener& listener) {
         if (&listener != origin)
             listener.onSourceChanged(this);

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Application.h"
 #include "Tests/Palettes/PalettesTest.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -153,6 +154,50 @@ TEST_F(PaletteDockingTest, DocksTakeTheScreenAgainWhenTheHostsMainFrameIsResized
         EXPECT_EQ(windowOf("A").frame(), Platform::Rect(1600 - 202, 0, 202, height));
         EXPECT_EQ(paletteOf("B").getObjectRect(), floating) << "a floating palette stays where it is";
     }
+}
+
+TEST_F(PaletteDockingTest, ADockIsLaidOutTwiceAStartHoweverManyGroupsItHolds)
+{
+    for (const int groups : {2, 40}) {
+        std::string contents;
+        for (int index = 0; index < groups; ++index)
+            contents += group(panel("G" + std::to_string(index)));
+        // Once built, and once more when all is built, when the docks take their room from each other.
+        start(dock("right", contents) + palette(100, 100, group(panel("Floating"))));
+        const Palette& dock = paletteOf("G0");
+        EXPECT_EQ(dock.wholeLayouts(), 2u) << groups << " groups";
+
+        // A host tells of each change of its main window's size twice, and each message reaches a dock twice.
+        for (const std::string& message : {Messages::kMainFrame_Resize, Messages::kMainFrame_ResizeComplete})
+            factory().notify(message);
+        EXPECT_EQ(dock.wholeLayouts(), 2u) << "the dock does not depend on that window";
+    }
+}
+
+TEST_F(PaletteDockingTest, ADockIsLaidOutAgainWhenTheMainWindowOrWhatItHoldsHasChanged)
+{
+    writePanel("Wide", R"(<button id="half" caption="Half" width="value:50%aw;" height="20"/>)",
+        R"(flow="none" width="200" height="120")");
+    start(dock("right", group(panel("Wide")) + group(panel("Other"))));
+    const auto widthOfHalf = [] { return dynamic_cast<Cocoa::ICocoaObject&>(object("half")).view()->frame().width(); };
+    const Palette& dock = paletteOf("Wide");
+    const std::size_t first = dock.wholeLayouts();
+
+    host.setMainWindowRect({0, 0, 300, 300});
+    factory().notify(Messages::kMainFrame_ResizeComplete);
+    EXPECT_EQ(widthOfHalf(), 150);
+    EXPECT_EQ(dock.wholeLayouts(), first + 1);
+
+    object("half").setWidth(70);
+    factory().notify(Messages::kMainFrame_ResizeComplete);
+    factory().notify(Messages::kMainFrame_ResizeComplete);
+    EXPECT_EQ(widthOfHalf(), 70);
+    EXPECT_EQ(dock.wholeLayouts(), first + 2);
+
+    tabsOf("Other").closeTabIndex(0);
+    const std::size_t afterClosing = dock.wholeLayouts();
+    factory().notify(Messages::kMainFrame_ResizeComplete);
+    EXPECT_EQ(dock.wholeLayouts(), afterClosing) << "closing laid it out already";
 }
 
 TEST_F(PaletteDockingTest, ABarPutLeftOfAnotherInADockStandsThere)

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 
 namespace Tavon::Ardenix::Framework {
@@ -54,10 +55,35 @@ fs::path realPlace(const fs::path& place)
     return error ? place : real;
 }
 
+/// While a PlacesHeld lives: the real places by the places, and the files found by their names.
+int sPlacesHeld = 0;
+std::map<fs::path, fs::path> sRealPlaces;
+std::map<std::string, NamedFile> sResources;
+std::map<std::wstring, NamedFile> sImages;
+
+template <class Name, class Find>
+NamedFile foundOnce(std::map<Name, NamedFile>& found, const Name& name, Find find)
+{
+    if (sPlacesHeld == 0)
+        return find(name);
+    const auto known = found.find(name);
+    return known != found.end() ? known->second : found.emplace(name, find(name)).first->second;
+}
+
+fs::path realPlaceOfFolder(const fs::path& place)
+{
+    if (sPlacesHeld == 0)
+        return realPlace(place);
+    const auto [known, isNew] = sRealPlaces.try_emplace(place);
+    if (isNew)
+        known->second = realPlace(place);
+    return known->second;
+}
+
 bool isInPlaces(const fs::path& path, bool followLinks)
 {
     for (const fs::path& place : places()) {
-        if (isWithin(path, followLinks ? realPlace(place) : place))
+        if (isWithin(path, followLinks ? realPlaceOfFolder(place) : place))
             return true;
     }
     return false;
@@ -113,7 +139,9 @@ std::string refusalOfPlace(const std::string& path)
     return {};
 }
 
-NamedFile findResource(const std::string& name)
+namespace {
+
+NamedFile findResourceAnew(const std::string& name)
 {
     IAppServices* services = _AppServices();
     TVXStringUTF8 path;
@@ -125,12 +153,24 @@ NamedFile findResource(const std::string& name)
     return {path, refusalOfPlaceNamed(path.GetUTF8(), name)};
 }
 
-NamedFile findImage(const std::wstring& name)
+NamedFile findImageAnew(const std::wstring& name)
 {
     const std::wstring path = name.empty() ? std::wstring() : _AppServices()->resolveImagePath(name);
     if (path.empty())
         return {{}, kMissing};
     return {TVXStringUTF8(path), refusalOfPlaceNamed(w_to_utf8(path), w_to_utf8(name))};
+}
+
+} // namespace
+
+NamedFile findResource(const std::string& name)
+{
+    return foundOnce(sResources, name, findResourceAnew);
+}
+
+NamedFile findImage(const std::wstring& name)
+{
+    return foundOnce(sImages, name, findImageAnew);
 }
 
 std::string refusalOfInclude(const std::string& includingFile, const std::string& path, const std::string& name)
@@ -179,8 +219,22 @@ TVXStringUTF8 namedResourcePath(const std::string& name)
 bool isInUsersFolders(const std::string& path)
 {
     const auto all = places();
-    return isWithin(path, all[1]) || isWithin(path, all[2]) || isWithin(realPlace(path), realPlace(all[1]))
-        || isWithin(realPlace(path), realPlace(all[2]));
+    return isWithin(path, all[1]) || isWithin(path, all[2]) || isWithin(realPlace(path), realPlaceOfFolder(all[1]))
+        || isWithin(realPlace(path), realPlaceOfFolder(all[2]));
+}
+
+PlacesHeld::PlacesHeld()
+{
+    ++sPlacesHeld;
+}
+
+PlacesHeld::~PlacesHeld()
+{
+    if (--sPlacesHeld == 0) {
+        sRealPlaces.clear();
+        sResources.clear();
+        sImages.clear();
+    }
 }
 
 } // namespace Tavon::Ardenix::Framework

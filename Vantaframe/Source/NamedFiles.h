@@ -54,4 +54,14 @@ TVXStringUTF8 namedResourcePath(const std::string& name);
 /// Whether the full path lies in the user's folder or in the user's UI folder.
 bool isInUsersFolders(const std::string& path);
 
+/// While one lives, the folders above are followed through their links once, and each name is found once, and not
+/// again for every element that names it: a layout names a file for each of its panels, and each panel more.
+class PlacesHeld {
+public:
+    PlacesHeld();
+    ~PlacesHeld();
+    PlacesHeld(const PlacesHeld&) = delete;
+    PlacesHeld& operator=(const PlacesHeld&) = delete;
+};
+
 } // namespace Tavon::Ardenix::Framework

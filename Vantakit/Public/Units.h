@@ -139,6 +139,10 @@ private:
     std::unique_ptr<FollowingParts> mFollowing;
 };
 
+/// How many times any unit value has been written, which a layout compares to learn whether what it read has changed
+/// since.
+std::uint64_t unitValueWrites();
+
 extern template class Units<int>;
 extern template class Units<float>;
 extern template class UnitValueData<int>;

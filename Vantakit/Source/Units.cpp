@@ -15,6 +15,8 @@ namespace Tavon::Ardenix::Utility {
 
 namespace {
 
+std::uint64_t sUnitValueWrites = 0;
+
 constexpr double kInchesPerMillimetre = 0.0393700787;
 constexpr double kInchesPerCentimetre = 0.393700787;
 constexpr float kResolutionWithoutHost = 72;
@@ -252,9 +254,15 @@ void UnitValue<T>::set(Part part, const T& number)
         setNumber(part, number);
 }
 
+std::uint64_t unitValueWrites()
+{
+    return sUnitValueWrites;
+}
+
 template <typename T>
 void UnitValue<T>::set(Part part, const std::wstring& text)
 {
+    ++sUnitValueWrites;
     if (isFollowingUnit(Units<T>::getUnit(text, nullptr))) {
         if (!mFollowing)
             mFollowing = std::make_unique<FollowingParts>();
@@ -271,6 +279,7 @@ void UnitValue<T>::set(Part part, const std::wstring& text)
 template <typename T>
 void UnitValue<T>::setNumber(Part part, const T& number)
 {
+    ++sUnitValueWrites;
     mNumbers[part] = number;
     mPresent |= 1u << part;
     if (!mFollowing)
@@ -283,6 +292,7 @@ void UnitValue<T>::setNumber(Part part, const T& number)
 template <typename T>
 void UnitValue<T>::copyPart(Part part, const UnitValue& other)
 {
+    ++sUnitValueWrites;
     if (!other.isPresent(part))
         return;
     if (const UnitValueData<T>* following = other.followingPart(part)) {
@@ -332,6 +342,7 @@ UnitValue<T>& UnitValue<T>::operator=(const UnitValue& other)
 template <typename T>
 UnitValue<T>& UnitValue<T>::operator=(UnitValue&& other) noexcept
 {
+    ++sUnitValueWrites;
     mNumbers = other.mNumbers;
     mPresent = std::exchange(other.mPresent, 0);
     mFollowing = std::move(other.mFollowing);
@@ -442,6 +453,7 @@ void UnitValue<T>::setMaximum(const std::wstring& text)
 template <typename T>
 void UnitValue<T>::addValue(const T& amount)
 {
+    ++sUnitValueWrites;
     if (UnitValueData<T>* following = followingPart(kValuePart))
         following->addValue(amount);
     else if (hasValue())

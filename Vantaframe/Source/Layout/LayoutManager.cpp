@@ -11,6 +11,7 @@
 #include "Vantaframe/Source/Layout/LayoutReader.h"
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Layout/LoadLayout.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 namespace Tavon::Ardenix::Framework {
@@ -56,6 +57,7 @@ LayoutManager::~LayoutManager() = default;
 
 void LayoutManager::load()
 {
+    const PlacesHeld places;
     mDockedPanelsBinding.bind(
         optionalSource<bool>(kDockedPanelsVisibleSource), this, &LayoutManager::onDockedPanelsVisibility, false);
     mWorkspaceObserver.emplace();

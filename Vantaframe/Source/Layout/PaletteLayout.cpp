@@ -13,6 +13,8 @@
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <span>
@@ -86,14 +88,19 @@ void PaletteLayout::constructPalette(bool hidden, bool allTabGroups)
     mVisibilityBinding.bind(
         mpPalette->getVisibilityAttribute().getDataSource(), this, &PaletteLayout::onPaletteVisibilityChanged, true);
 
-    constructContents(allTabGroups);
+    const bool laidOut = constructContents(allTabGroups);
     if (needsPlace && !hasSize)
         moveToDefaultPosition(*mpPalette, mpPalette->layoutConstraints(true));
-    if (!hidden && !mpPalette->usesDynamicContent())
+    if (hidden || mpPalette->usesDynamicContent())
+        return;
+    // Laying it out again before it is shown would come to the same, at a cost that grows with its groups.
+    if (!laidOut)
         show();
+    else if (isVisible())
+        mpPalette->show();
 }
 
-void PaletteLayout::constructContents(bool allTabGroups)
+bool PaletteLayout::constructContents(bool allTabGroups)
 {
     // The palette is laid out once, when all its groups are there.
     Palette* deferred = mpPalette;
@@ -104,8 +111,7 @@ void PaletteLayout::constructContents(bool allTabGroups)
     }
     for (TabGroupLayout* group : allTabGroups ? mTabGroups : getVisibleTabGroups())
         group->constructTabGroup(this);
-    if (deferred && *alive)
-        deferred->resumeLayout();
+    const bool laidOut = deferred && *alive && deferred->resumeLayout();
 
     // Hiding a bar closes a window that shows no other, so the others must be there first.
     const auto bars = mBars;
@@ -113,6 +119,7 @@ void PaletteLayout::constructContents(bool allTabGroups)
         bar->constructBar(this);
     for (BarLayout* bar : bars)
         bar->hideIfClosed();
+    return laidOut && bars.empty();
 }
 
 void PaletteLayout::constructClosedPalette(bool allTabGroups)
@@ -275,8 +282,18 @@ void PaletteLayout::placeControlOf(const TabGroupLayout* group)
     const auto found = std::ranges::find(mTabGroups, group);
     if (!mpPalette || found == mTabGroups.end())
         return;
-    const auto isBuilt = [](const TabGroupLayout* earlier) { return earlier->getTabGroupControl() != nullptr; };
-    mpPalette->reorderChild(group->getFrameworkObject(), std::count_if(mTabGroups.begin(), found, isBuilt));
+    const auto isBuilt = [](const TabGroupLayout* other) { return other->getTabGroupControl() != nullptr; };
+
+    // The groups of a palette are mostly built in their order, each becoming its last child, which is its place when
+    // the child before it is the group before it. Counting them all for each would take the square of their number.
+    IFrameworkObject* control = group->getFrameworkObject();
+    const auto earlier = std::find_if(std::make_reverse_iterator(found), mTabGroups.rend(), isBuilt);
+    const IFrameworkObject* before = earlier == mTabGroups.rend() ? nullptr : (*earlier)->getFrameworkObject();
+    const auto& children = mpPalette->getChildren();
+    if (!children.empty() && children.back() == control
+        && (children.size() == 1 ? !before : *std::prev(children.end(), 2) == before))
+        return;
+    mpPalette->reorderChild(control, std::count_if(mTabGroups.begin(), found, isBuilt));
 }
 
 TabGroupLayout* PaletteLayout::createEmptyTabGroup()

@@ -106,7 +106,8 @@ public:
 
 private:
     Palette* constructNewPalette();
-    void constructContents(bool allTabGroups);
+    /// Whether that laid the palette out with all that it now holds.
+    bool constructContents(bool allTabGroups);
     TabGroupLayout* createEmptyTabGroup();
     std::size_t positionBeside(const TabGroupLayout* next, bool below) const;
     bool detachBar(BarLayout* bar);

@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Source/Objects/Object.h"
 
+#include "DataBinding/Client/DataSourceBase.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Utility/ExternObject.h"
@@ -154,10 +155,22 @@ void Object::applyExtern()
     ExternObject::apply(std::string(mExternId), std::string(mExternSources[mExternIndex]));
 }
 
+namespace {
+
+std::uint64_t sChildChanges = 0;
+
+} // namespace
+
+std::uint64_t Object::layoutInputChanges()
+{
+    return DataBinding::DataSourceBase::changesTold() + Utility::unitValueWrites() + sChildChanges;
+}
+
 void Object::addChild(IFrameworkObject* child, std::size_t index)
 {
     if (!child)
         return;
+    ++sChildChanges;
 
     const auto count = std::ssize(mChildren);
     const auto signedIndex = static_cast<std::ptrdiff_t>(index);
@@ -174,6 +187,7 @@ void Object::removeChild(IFrameworkObject* child)
     const auto entry = std::ranges::find(mChildren, child);
     if (entry == mChildren.end())
         return;
+    ++sChildChanges;
     mChildren.erase(entry);
 
     child->setParent(nullptr);
@@ -183,9 +197,13 @@ void Object::removeChild(IFrameworkObject* child)
 
 void Object::reorderChild(IFrameworkObject* child, std::size_t index)
 {
+    // A palette puts each group in its place as it is built, which for the newest is most often the last place.
+    if (!mChildren.empty() && mChildren.back() == child && index + 1 >= mChildren.size())
+        return;
     const auto entry = std::ranges::find(mChildren, child);
     if (entry == mChildren.end())
         return;
+    ++sChildChanges;
     mChildren.erase(entry);
     const auto position = static_cast<std::ptrdiff_t>(std::min(index, mChildren.size()));
     mChildren.insert(std::next(mChildren.begin(), position), child);

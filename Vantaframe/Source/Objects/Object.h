@@ -103,6 +103,9 @@ public:
 
     /// Visits the present children of `parent` in order, leaving out those that an earlier visit has deleted.
     static void forEachSurvivingChild(IFrameworkObject& parent, const std::function<void(IFrameworkObject&)>& visit);
+    /// Grows with every change that a layout reads: a source's value (every attribute has one), a length, and a child
+    /// added, taken away or moved among the others. A layout that finds it where it left it would only repeat itself.
+    static std::uint64_t layoutInputChanges();
 
     // What an object inherits from its ancestors unless it has its own.
 

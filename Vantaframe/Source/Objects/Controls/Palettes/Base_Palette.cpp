@@ -273,7 +273,7 @@ void Palette::notify(const std::string& message, AttributeMap& arguments)
 {
     const bool isResize = message == Messages::kMainFrame_Resize || message == Messages::kMainFrame_ResizeComplete;
     if (isResize && !mParent && isDocked())
-        onParentSizeChanged();
+        followMainFrame();
     Object::notify(message, arguments);
 }
 

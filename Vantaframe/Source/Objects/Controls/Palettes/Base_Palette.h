@@ -9,7 +9,10 @@
 #include "Vantaframe/Source/Objects/Controls/ObjectWithCornersFromAppDefaut.h"
 #include "Vantaframe/Source/Objects/Utility/ColorAttribute.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Tavon::Ardenix::Framework {
@@ -116,7 +119,10 @@ public:
     /// square of their number. Between these two the changes are only noted, and the palette is laid out once when the
     /// last deferral ends.
     void deferLayout() { ++mLayoutDeferrals; }
-    void resumeLayout();
+    /// Whether it laid the palette out.
+    bool resumeLayout();
+    /// How many times the palette has laid out all its children: a few in a start, however many they are.
+    std::size_t wholeLayouts() const { return mWholeLayouts; }
     void onParentSizeChanged() override;
     void onPositionChanged(const DataBinding::IDataSource*) override { onParentSizeChanged(); }
     /// The gap around each child.
@@ -243,6 +249,9 @@ private:
     int dockLength();
     /// Only stores the place, and only for a dock.
     void takeDockOrigin();
+    void noteWholeLayout();
+    /// A dock follows a resize of the main window, of which it is told twice over.
+    void followMainFrame();
 
     void createGearButton();
     void setUpHeader();
@@ -257,6 +266,14 @@ private:
     bool mLayoutChanging = false;
     int mLayoutDeferrals = 0;
     bool mLayoutDeferred = false;
+    /// What the last layout of all the children read besides them, and the count of changes when it ended.
+    struct LaidOut {
+        std::uint64_t changes = 0;
+        Utility::Rect rect;
+        Utility::Rect mainWindow;
+    };
+    std::optional<LaidOut> mLaidOut;
+    std::size_t mWholeLayouts = 0;
     /// Since the last hide() began and until the next show(). Hiding writes "visible", whose handler hides again, and
     /// the window that goes resigns its key status, which hides an auto-hiding palette again: those hide nothing more.
     bool mHidden = false;

@@ -175,6 +175,8 @@ void Palette::stackChildren(bool spread)
             child.flow();
         y += rect.height + getControlSpacingY() + panelPadding();
     }
+    if (!rows.empty())
+        noteWholeLayout();
 }
 
 Size Palette::layoutConstraints(bool withMinimumHeight)
@@ -243,10 +245,12 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
     mLayoutChanging = wasChanging;
 }
 
-void Palette::resumeLayout()
+bool Palette::resumeLayout()
 {
-    if (mLayoutDeferrals > 0 && --mLayoutDeferrals == 0 && std::exchange(mLayoutDeferred, false))
-        layoutChanged(LayoutChangeType::Refresh, nullptr);
+    if (mLayoutDeferrals == 0 || --mLayoutDeferrals > 0 || !std::exchange(mLayoutDeferred, false))
+        return false;
+    layoutChanged(LayoutChangeType::Refresh, nullptr);
+    return true;
 }
 
 void Palette::restackChildren()
@@ -260,6 +264,32 @@ void Palette::restackChildren()
         child->flow();
         y += orZero(child->Height()) + getControlSpacingY() + panelPadding();
     }
+    noteWholeLayout();
+}
+
+void Palette::noteWholeLayout()
+{
+    ++mWholeLayouts;
+    mLaidOut = LaidOut{layoutInputChanges(), getObjectRect(), Rect::getMainWindowRect()};
+}
+
+// A dock takes its place from the screen, and the main window matters to it only through lengths that follow that
+// window: unless the window, the dock's place or anything else that a layout reads has changed since it was last laid
+// out, a layout would only repeat itself, at a cost that grows with all that the dock holds.
+void Palette::followMainFrame()
+{
+    const bool stood = mLaidOut && mLaidOut->changes == layoutInputChanges()
+        && mLaidOut->mainWindow == Rect::getMainWindowRect();
+    if (mWindowStyle.has(WindowStyle::ForceChild))
+        moveAndSize(getObjectRect());
+    adjustAnchored();
+    adjustDocked();
+    if (stood && getObjectRect() == mLaidOut->rect) {
+        // Putting it where it stood counts as a change, and is none.
+        mLaidOut->changes = layoutInputChanges();
+        return;
+    }
+    flow();
 }
 
 void Palette::onParentSizeChanged()
@@ -317,7 +347,10 @@ bool Palette::dockFlow()
         else
             place.y += orZero(rect.height) + getControlSpacingY();
     }
-    return flowChildren();
+    const bool flowed = flowChildren();
+    if (!mChildren.empty())
+        noteWholeLayout();
+    return flowed;
 }
 
 } // namespace Tavon::Ardenix::Framework
