@@ -31,8 +31,8 @@ public:
         for (ssize_t length; (length = read(mNotices, notices.data(), notices.size())) > 0;) {
             for (ssize_t at = 0; at < length;) {
                 const auto* notice = reinterpret_cast<const inotify_event*>(notices.data() + at);
-                if (const std::string name = notice->len > 0 ? notice->name : ""; name.ends_with(".xml")
-                    && name != "Layout.xml" && !name.starts_with('.'))
+                if (const std::string name = notice->len > 0 ? notice->name : "";
+                    name.ends_with(".xml") && name != "Layout.xml" && !name.starts_with('.'))
                     names.insert(name);
                 at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
             }
