@@ -278,8 +278,8 @@ void Palette::noteWholeLayout()
 // out, a layout would only repeat itself, at a cost that grows with all that the dock holds.
 void Palette::followMainFrame()
 {
-    const bool stood = mLaidOut && mLaidOut->changes == layoutInputChanges()
-        && mLaidOut->mainWindow == Rect::getMainWindowRect();
+    const bool stood =
+        mLaidOut && mLaidOut->changes == layoutInputChanges() && mLaidOut->mainWindow == Rect::getMainWindowRect();
     if (mWindowStyle.has(WindowStyle::ForceChild))
         moveAndSize(getObjectRect());
     adjustAnchored();
