@@ -28,6 +28,7 @@
 #include <QThread>
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -408,6 +409,8 @@ TEST_F(WorkspaceStoryTest, ABarGoesOutOfTheTopDockAndBackInWithoutCoveringIt)
         xdotool(moveTo(*strip) + "mousedown 1");
         xdotool(moveTo(*strip + Point(30, 30)));
         xdotool(moveTo(onTheDock));
+        // The server has moved the pointer; the program may not have read that yet.
+        EXPECT_TRUE(eventually([&] { return content.drawDropIndicator(); }));
         lineShown = content.drawDropIndicator() && content.isDropIndicatorVertical();
         xdotool("mouseup 1");
     }),
@@ -452,6 +455,9 @@ TEST_F(WorkspaceStoryTest, EveryPaletteMovedOntoADockJoinsItOrMovesBesideIt)
             xdotool(moveTo(*strip) + "mousedown 1");
             xdotool(moveTo(*strip - Point(30, 30)));
             xdotool(moveTo(over));
+            // The server has moved the pointer; give the program a moment to read that, where a dock takes it.
+            for (const QDeadlineTimer deadline(1000); !content.drawDropIndicator() && !deadline.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             lineShown = content.drawDropIndicator();
             xdotool("mouseup 1");
         }),
