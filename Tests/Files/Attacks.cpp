@@ -2,6 +2,7 @@
 #include "Tests/Files/Battery.h"
 
 #include "Platform/Foundation/File.h"
+#include "Tests/Support/RoomForAFewBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <string_view>
 #include <sys/file.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -80,29 +80,6 @@ std::string hugePNG(int width, int height)
     appendChunk(png, "IEND", {});
     return png;
 }
-
-/// No file may grow past a few bytes while it lives: the kernel fails the write, as a full disk does.
-class RoomForAFewBytes {
-public:
-    RoomForAFewBytes()
-    {
-        getrlimit(RLIMIT_FSIZE, &mUsual);
-        mUsualHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tight{16, mUsual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~RoomForAFewBytes()
-    {
-        setrlimit(RLIMIT_FSIZE, &mUsual);
-        std::signal(SIGXFSZ, mUsualHandler);
-    }
-    RoomForAFewBytes(const RoomForAFewBytes&) = delete;
-    RoomForAFewBytes& operator=(const RoomForAFewBytes&) = delete;
-
-private:
-    rlimit mUsual{};
-    void (*mUsualHandler)(int) = nullptr;
-};
 
 /// Puts the text in the kind's place.
 void plant(Run& run, const Kind& kind, const std::string& text)

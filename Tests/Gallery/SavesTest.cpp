@@ -2,6 +2,7 @@
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/CommaLocale.h"
+#include "Tests/Support/RoomForAFewBytes.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Public/KeyCodes.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -11,7 +12,6 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <sys/resource.h>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -19,36 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Framework::PresetsSerializer;
-
-/// No file may grow past a few bytes while it lives. The kernel then either fails the write, as a full disk does, or
-/// ends the process in the middle of it.
-class RoomForAFewBytes {
-public:
-    enum class Outcome { WriteFails, ProcessIsKilled };
-
-    explicit RoomForAFewBytes(Outcome outcome)
-    {
-        getrlimit(RLIMIT_FSIZE, &mUsual);
-        mUsualHandler = std::signal(SIGXFSZ, outcome == Outcome::WriteFails ? SIG_IGN : SIG_DFL);
-        // A killed process would write a core dump too.
-        const rlimit noCore{0, 0};
-        if (outcome == Outcome::ProcessIsKilled)
-            setrlimit(RLIMIT_CORE, &noCore);
-        const rlimit tight{16, mUsual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~RoomForAFewBytes()
-    {
-        setrlimit(RLIMIT_FSIZE, &mUsual);
-        std::signal(SIGXFSZ, mUsualHandler);
-    }
-    RoomForAFewBytes(const RoomForAFewBytes&) = delete;
-    RoomForAFewBytes& operator=(const RoomForAFewBytes&) = delete;
-
-private:
-    rlimit mUsual{};
-    void (*mUsualHandler)(int) = nullptr;
-};
 
 constexpr std::string_view kPresets = R"(<presets ID="Pen">
     <preset-format><datasource name="pen-scale"/></preset-format>
