@@ -1,0 +1,260 @@
+// LayoutReader: the palettes, docks, tab groups, panels, bars and containers of a layout, and the files it loads.
+
+#include "Vantaframe/Source/Layout/LayoutReader.h"
+
+#include "DataBinding/Client/BindingText.h"
+#include "Platform/Foundation/Log.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutReaderValues.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
+#include "Vantaframe/Source/Layout/LayoutTree.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/XmlFiles.h"
+
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+using namespace LayoutSupport;
+using namespace LayoutValues;
+
+void LayoutReader::openPalette()
+{
+    mpCurrentPalette = mTree.mPalettes.emplace_back(mTree.make<PaletteLayout>());
+}
+
+PaletteLayout* LayoutReader::openPaletteOrDock() const
+{
+    return mpCurrentPalette ? mpCurrentPalette : mpCurrentDock;
+}
+
+void LayoutReader::parsePalette(const AttributeMap& element)
+{
+    AttributeMap attributes = element;
+    const std::string what = describe("palette", attributes);
+    refuseLengths(attributes, what, {"bounds", "width", "height"});
+    checkVisibility(attributes, what);
+    openPalette();
+    mpCurrentPalette->initializeFrom(attributes);
+    mpCurrentPalette->setCompulsory(isTrue(attributes, "compulsory", what));
+
+    AttributeMap& kept = mpCurrentPalette->getAttributes();
+    kept["caption"] = valueOf(attributes, "tag");
+    if (const auto bounds = parseBounds(valueOf(attributes, "bounds"))) {
+        for (const auto& [name, text] : *bounds)
+            kept[name] = text;
+    } else {
+        kept.erase("bounds");
+    }
+}
+
+void LayoutReader::parseDock(const AttributeMap& attributes)
+{
+    // A dock at no side of the screen would be put at one that nobody asked for, over what is there.
+    if (const std::string& side = valueOf(attributes, "dock-position"); !side.empty() && !isDockSide(side)) {
+        remark(
+            "\"dock-position\" of a dock cannot be " + inQuotes(side) + ", so the dock and all it holds are not shown");
+        mSkipping = 1;
+        return;
+    }
+    checkVisibility(attributes, "a dock");
+    mpCurrentDock = mTree.mDocks.emplace_back(mTree.make<DockLayout>());
+    mpCurrentDock->initializeFrom(attributes);
+    mpCurrentDock->getAttributes()["flow"] = "auto";
+    mpCurrentDock->getAttributes()["auto-size"] = "true";
+}
+
+void LayoutReader::parseTabGroup(const AttributeMap& element)
+{
+    AttributeMap attributes = element;
+    refuseLengths(attributes, "a tab group", {"width", "height"});
+    checkVisibility(attributes, "a tab group");
+    TabGroupLayout* group = mpCurrentTabGroup = mTree.make<TabGroupLayout>();
+    group->setAttributes(attributes);
+    group->setVisibility(visibilityIn(attributes));
+    group->setCollapsed(isTrue(attributes, "collapsed", "a tab group"));
+
+    PaletteLayout* owner = openPaletteOrDock();
+    if (!owner)
+        return;
+    group->setDefaultPaletteAttributes(owner);
+    owner->appendTabGroup(group);
+    if (group->isVisible())
+        owner->setTabGroupVisible(group);
+}
+
+void LayoutReader::finalizeTabGroup()
+{
+    TabGroupLayout* group = std::exchange(mpCurrentTabGroup, nullptr);
+    if (group && group->numVisibleTabs() == 0 && group->getPaletteLayout())
+        group->getPaletteLayout()->hideTabGroup(group, false);
+}
+
+void LayoutReader::addToTabGroup(PanelLayout& panel, const AttributeMap& attributes)
+{
+    panel.setActive(isTrue(attributes, "active", describe("panel", attributes)));
+    mpCurrentTabGroup->addTab(&panel);
+    if (panel.isVisible())
+        mpCurrentTabGroup->setTabVisible(&panel);
+}
+
+LayoutReader::NamedFileState LayoutReader::tellOfNamedFile(
+    std::string_view element, const AttributeMap& attributes) const
+{
+    const std::string& path = valueOf(attributes, "path");
+    if (path.empty())
+        return NamedFileState::Readable;
+    const NamedFile file = findResource("Framework/" + path);
+    if (file)
+        return NamedFileState::Readable;
+    Platform::log(mPath + ": the <" + std::string(element) + "> \"" + valueOf(attributes, "tag") + "\" names \"" + path
+        + "\", which is not read: " + file.refusal + ".");
+    return file.isMissing() ? NamedFileState::Missing : NamedFileState::Refused;
+}
+
+void LayoutReader::parsePanel(const AttributeMap& element)
+{
+    // One that is missing stays, for it may come with another version of the host.
+    if (!mpCurrentTabGroup || tellOfNamedFile("panel", element) == NamedFileState::Refused)
+        return;
+    AttributeMap attributes = element;
+    const std::string what = describe("panel", attributes);
+    // A panel is one object, which one tab shows.
+    if (const std::string& tag = valueOf(attributes, "tag"); !tag.empty() && !mPanelTags.insert(tag).second) {
+        remark(what + " is listed more than once, and only the first is shown");
+        return;
+    }
+    refuseLengths(attributes, what, {"width", "height"});
+    checkVisibility(attributes, what);
+
+    auto* panel = mTree.make<PanelLayout>();
+    panel->initializeFrom(attributes);
+    panel->setTag(valueOf(attributes, "tag"));
+    panel->setPath(valueOf(attributes, "path"));
+    addToTabGroup(*panel, attributes);
+    mpCurrentPanel = panel;
+}
+
+void LayoutReader::parseCustomPalettePanel(const AttributeMap& attributes)
+{
+    const auto id = parse<int>(valueOf(attributes, "id"));
+    if (mpCurrentTabGroup && !id)
+        remark("a custom panel cannot have the id " + inQuotes(valueOf(attributes, "id")) + ", so it is not shown");
+    if (!mpCurrentTabGroup || !id)
+        return;
+
+    AttributeMap checked = attributes;
+    refuseLengths(checked, "the custom panel " + std::to_string(*id), {"width", "height"});
+    checkVisibility(checked, "the custom panel " + std::to_string(*id));
+    auto* panel = mTree.mCustomPalettes[*id] = mTree.make<CustomPalettePanelLayout>(*id);
+    panel->initializeFrom(checked);
+    panel->setCaption(valueOf(attributes, "caption"));
+    addToTabGroup(*panel, attributes);
+    mpCurrentPanel = panel;
+}
+
+BarLayout* LayoutReader::findFloatingBar(const std::string& path) const
+{
+    BarLayout* last = nullptr;
+    for (const PaletteLayout* palette : mTree.mPalettes) {
+        for (BarLayout* bar : palette->getBars()) {
+            if (bar->getPath() == path)
+                last = bar;
+        }
+    }
+    return last;
+}
+
+void LayoutReader::parseBar(const AttributeMap& attributes)
+{
+    if (tellOfNamedFile("bar", attributes) == NamedFileState::Refused)
+        return;
+    // This is how the additions of a newer version give a bar of the user's the room that it needs now.
+    if (const BarLayout* known = findFloatingBar(valueOf(attributes, "path"))) {
+        for (const char* name : {"height", "width"}) {
+            if (const std::string& length = valueOf(attributes, name); !length.empty())
+                known->getPaletteLayout()->getAttributes()[name] = length;
+        }
+        return;
+    }
+
+    if (!openPaletteOrDock())
+        openPalette();
+    AttributeMap checked = attributes;
+    refuseLengths(checked, describe("bar", attributes), {"width", "height"});
+    checkVisibility(checked, describe("bar", attributes));
+    auto* bar = mTree.make<BarLayout>();
+    bar->initializeFrom(checked);
+    bar->setPath(valueOf(attributes, "path"));
+    bar->setTag(valueOf(attributes, "tag"));
+    bar->setDefaultPaletteAttributes(openPaletteOrDock());
+    bar->saveSettingsFromBarToPreferences();
+    openPaletteOrDock()->addBar(bar);
+}
+
+void LayoutReader::parseContainer(const AttributeMap& attributes)
+{
+    if (!mpCurrentPanel) {
+        remark("a <container> stands outside every panel");
+        return;
+    }
+    const std::string& collapse = valueOf(attributes, "collapse");
+    const std::string& size = valueOf(attributes, "size");
+    if (!collapse.empty() && collapse != "true" && collapse != "false") {
+        remark("\"collapse\" of a container cannot be " + inQuotes(collapse));
+    } else if (!size.empty() && (!isShowableLength(size, false) || !parse<Utility::Size>(size) || !holdsNumber(size))) {
+        remark("\"size\" of a container cannot be " + inQuotes(size));
+    } else {
+        mpCurrentPanel->addContainerState(attributes, mPath);
+    }
+}
+
+void LayoutReader::loadExternal(const AttributeMap& element)
+{
+    // One that is not there now may be there at the next start, when a plug-in is back.
+    if (const NamedFile file = findResource("Framework/" + valueOf(element, "path")); !file && file.isMissing()) {
+        remark("the file " + inQuotes(valueOf(element, "path"))
+                + " of a <load> is not read, for it does not exist; the element is kept",
+            true);
+        mTree.mFilteredExternals.insert(element);
+        return;
+    }
+    if (tellOfNamedFile("load", element) != NamedFileState::Readable)
+        return;
+    AttributeMap attributes = element;
+    refuseLengths(attributes, describe("load", attributes), {"bounds"});
+    checkVisibility(attributes, describe("load", attributes));
+    const auto bounds = parsePixelBounds(valueOf(attributes, "bounds"));
+    if (!bounds)
+        attributes.erase("bounds");
+
+    // An object reads its "visible" as a boolean, which "hidden" is not.
+    AttributeMap forObject = attributes;
+    if (const std::string& text = valueOf(attributes, "visible"); !text.empty() && !DataBinding::hasDataSourceTag(text))
+        forObject["visible"] = booleanText(visibilityIn(attributes) == ObjectVisibility::Visible);
+
+    IFrameworkObject* object =
+        ItemFactory::instance()->load(frameworkFile(valueOf(attributes, "path")), nullptr, forObject);
+    if (!object)
+        return;
+
+    auto* node = mTree.make<LoadLayout>(object->asObject());
+    node->initializeFrom(attributes);
+    node->setTag(valueOf(attributes, "tag"));
+    if (bounds) {
+        object->moveAndSize(*bounds);
+        object->flow();
+    }
+    if (auto* palette = dynamic_cast<Palette*>(object))
+        palette->setPaletteLayout(node);
+    mTree.mExternals.push_back(node);
+}
+
+} // namespace Tavon::Ardenix::Framework

@@ -1,0 +1,106 @@
+#include "Vantaframe/Source/Layout/LayoutReaderValues.h"
+
+#include "DataBinding/Client/BindingText.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
+#include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/StringTokenizer.h"
+#include "Vantakit/Public/StringUtility.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Tavon::Ardenix::Framework::LayoutValues {
+
+using namespace LayoutSupport;
+
+namespace {
+
+constexpr std::array kBoundsNames{"x", "y", "width", "height"};
+
+/// What a length in whole pixels can hold. Within it, what the screens cannot show is brought down to them.
+constexpr double kLongestLength = std::numeric_limits<int>::max();
+
+} // namespace
+
+bool holdsNumber(const std::string& text)
+{
+    return text.find_first_of("0123456789") != std::string::npos;
+}
+
+std::optional<AttributeMap> parseBounds(const std::string& text)
+{
+    const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
+    if (pieces.size() < 2 * kBoundsNames.size())
+        return std::nullopt;
+
+    AttributeMap bounds;
+    for (std::size_t i = 0; i < kBoundsNames.size(); ++i) {
+        const std::string& length = pieces[2 * i + 1];
+        if (!holdsNumber(length))
+            return std::nullopt;
+        bounds[kBoundsNames[i]] = length;
+    }
+    return bounds;
+}
+
+std::optional<Utility::Rect> parsePixelBounds(const std::string& text)
+{
+    const auto bounds = parseBounds(text);
+    if (!bounds)
+        return std::nullopt;
+
+    const auto number = [&](const char* name) { return parse<int>(bounds->at(name)); };
+    if (!std::ranges::all_of(kBoundsNames, [&](const char* name) { return number(name).has_value(); }))
+        return std::nullopt;
+    return Utility::Rect(*number("x"), *number("y"), *number("width"), *number("height"));
+}
+
+bool isShowableLength(const std::string& text, bool isBounds)
+{
+    if (DataBinding::hasDataSourceTag(text))
+        return true;
+    const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
+    const bool named = text.find(':') != std::string::npos;
+    for (std::size_t i = named ? 1 : 0; i < pieces.size(); i += named ? 2 : 1) {
+        const std::string& piece = pieces[i];
+        double number = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+        const bool isUnit = std::all_of(end, piece.data() + piece.size(),
+            [](char character) { return std::isalpha(static_cast<unsigned char>(character)) || character == '%'; });
+        const bool isUnset = number == static_cast<double>(Utility::kNotSet);
+        const bool isCorner = isBounds && i < 4;
+        if (error != std::errc() || !std::isfinite(number) || (std::abs(number) > kLongestLength && !isUnset)
+            || (number < 0 && !isUnset && !isCorner) || !isUnit)
+            return false;
+    }
+    return true;
+}
+
+bool isVisibility(const std::string& text)
+{
+    return text.empty() || text == "true" || text.find("false") != std::string::npos
+        || text.find("hidden") != std::string::npos || DataBinding::hasDataSourceTag(text);
+}
+
+bool isDockSide(const std::string& side)
+{
+    constexpr std::array<std::string_view, 6> kSides{"top", "bottom", "left", "right", "fill", "none"};
+    return std::ranges::find(kSides, side) != kSides.end();
+}
+
+std::string inQuotes(const std::string& text)
+{
+    constexpr std::size_t kLongest = 60;
+    return "\"" + (text.size() <= kLongest ? text : w_to_utf8(utf8_to_w(text.substr(0, kLongest))) + "...") + "\"";
+}
+
+std::string describe(const char* element, const AttributeMap& attributes)
+{
+    const std::string& tag = valueOf(attributes, "tag");
+    return tag.empty() ? std::string("a ") + element : std::string("the ") + element + " " + inQuotes(tag);
+}
+
+} // namespace Tavon::Ardenix::Framework::LayoutValues

@@ -1,0 +1,36 @@
+// What a layout's texts may say, as the reader checks them, and how its remarks name what they speak of.
+#pragma once
+
+#include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantakit/Public/Rect.h"
+
+#include <optional>
+#include <string>
+
+namespace Tavon::Ardenix::Framework::LayoutValues {
+
+/// Lengths come in many units, and their conversions make 0 of any other text instead of refusing it.
+bool holdsNumber(const std::string& text);
+
+/// The four texts of "x: 10; y: 20; width: 200; height:300;" by their names; nothing when one is missing or no
+/// number. They count by their order, not by the words before them.
+std::optional<AttributeMap> parseBounds(const std::string& text);
+
+/// The same where only whole pixels will do.
+std::optional<Utility::Rect> parsePixelBounds(const std::string& text);
+
+/// Whether each number of a length ("value:200;minimum:100;", "50%w", "160") or of bounds is finite and within what
+/// a length can hold, and no size is below zero; only the corner of bounds may lie left of or above the screens'
+/// origin. A length bound to a source is the source's business.
+bool isShowableLength(const std::string& text, bool isBounds);
+
+/// What "visible" may say: a keyword, a word holding one, or a source.
+bool isVisibility(const std::string& text);
+
+bool isDockSide(const std::string& side);
+
+std::string inQuotes(const std::string& text);
+
+std::string describe(const char* element, const AttributeMap& attributes);
+
+} // namespace Tavon::Ardenix::Framework::LayoutValues
