@@ -1,0 +1,151 @@
+// File: the folders that saves are kept out of, those whose files are kept in them, and the claims of folders.
+
+#include "Platform/Foundation/File.h"
+
+#include "Platform/Foundation/Internal/FilePaths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <iterator>
+#include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+/// The folders that another program has claimed, each ending in '/', and each once for every claim that refused it.
+std::vector<std::string>& refusedFolders()
+{
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+/// The folders that this program holds, by device and node, with the descriptor that holds each lock.
+struct HeldClaim {
+    int descriptor = -1;
+    int count = 0;
+};
+std::map<std::pair<unsigned long, unsigned long>, HeldClaim>& heldClaims()
+{
+    static std::map<std::pair<unsigned long, unsigned long>, HeldClaim> claims;
+    return claims;
+}
+
+/// The folders whose files are kept in them (keepLinksIn), each ending in '/', by their names and their real paths.
+std::vector<std::pair<std::string, std::string>>& confinedFolders()
+{
+    static std::vector<std::pair<std::string, std::string>> folders;
+    return folders;
+}
+
+} // namespace
+
+std::optional<std::string> confinementOf(const std::string& path)
+{
+    for (const auto& [folder, real] : confinedFolders()) {
+        if (path.starts_with(folder) || path.starts_with(real))
+            return real;
+    }
+    return std::nullopt;
+}
+
+bool isFolderWhereItBelongs(const std::string& path)
+{
+    const auto confinement = confinementOf(path);
+    if (!confinement)
+        return true;
+    const auto folder = realPath(folderOf(path));
+    return !folder || withSeparator(*folder) == *confinement || isWithinFolder(*folder, *confinement);
+}
+
+bool isInRefusedFolder(const std::string& path)
+{
+    const std::string folder = withSeparator(folderOf(path));
+    const std::string real = withSeparator(realPath(folderOf(path)).value_or(folder));
+    return std::ranges::any_of(refusedFolders(),
+        [&](const std::string& refused) { return folder.starts_with(refused) || real.starts_with(refused); });
+}
+
+Handle keepSavesOut(const std::string& folder)
+{
+    std::vector<std::string> names{withSeparator(folder)};
+    if (const auto real = realPath(folder); real && withSeparator(*real) != names.front())
+        names.push_back(withSeparator(*real));
+    std::ranges::copy(names, std::back_inserter(refusedFolders()));
+    return Handle([names] {
+        auto& refused = refusedFolders();
+        for (const std::string& name : names) {
+            if (const auto found = std::ranges::find(refused, name); found != refused.end())
+                refused.erase(found);
+        }
+    });
+}
+
+std::string savesRefusal(const std::string& path)
+{
+    if (isInRefusedFolder(path))
+        return SaveResult{SaveFault::KeptOut}.reason();
+    if (!isFolderWhereItBelongs(path))
+        return SaveResult{SaveFault::FolderOutside}.reason();
+    return {};
+}
+
+Handle keepLinksIn(const std::string& folder)
+{
+    const std::string name = withSeparator(folder);
+    confinedFolders().emplace_back(name, withSeparator(realPath(folder).value_or(folder)));
+    return Handle([name] {
+        auto& confined = confinedFolders();
+        if (const auto found = std::ranges::find(confined, name, &std::pair<std::string, std::string>::first);
+            found != confined.end())
+            confined.erase(found);
+    });
+}
+
+FolderClaim::FolderClaim(const std::string& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return;
+    }
+    mFolder = {static_cast<unsigned long>(status.st_dev), static_cast<unsigned long>(status.st_ino)};
+
+    // A program may claim a folder more than once, as two hosts in one process do; the lock is one open folder's.
+    auto& claims = heldClaims();
+    if (const auto held = claims.find(mFolder); held != claims.end()) {
+        ::close(descriptor);
+        ++held->second.count;
+        mIsHeld = true;
+        return;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        claims[mFolder] = {descriptor, 1};
+        mIsHeld = true;
+        return;
+    }
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK)
+        mKeptOut = keepSavesOut(folder);
+}
+
+FolderClaim::~FolderClaim()
+{
+    if (!mIsHeld)
+        return;
+    auto& claims = heldClaims();
+    const auto held = claims.find(mFolder);
+    if (held != claims.end() && --held->second.count == 0) {
+        ::close(held->second.descriptor);
+        claims.erase(held);
+    }
+}
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,268 @@
+// File: saves, which write a new file beside their target and rename it, and setting a file aside.
+
+#include "Platform/Foundation/File.h"
+
+#include "Platform/Foundation/Internal/FilePaths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <random>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tavon::Ardenix::Platform {
+
+namespace {
+
+/// A save's new file is written as ".<name>.saving-XXXXXX" beside the target: a name that nobody else gives, made
+/// anew by each save, so that nothing planted under it is written through and what a killed save left can be found.
+constexpr std::string_view kTemporaryInfix = ".saving-";
+constexpr std::size_t kRandomLength = 6;
+
+std::string temporaryPrefix(const std::string& name)
+{
+    return '.' + name + std::string(kTemporaryInfix);
+}
+
+std::string randomCharacters()
+{
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::string characters(kRandomLength, ' ');
+    for (char& character : characters)
+        character = kAlphabet[pick(generator)];
+    return characters;
+}
+
+bool isTemporaryName(std::string_view entry, std::string_view prefix)
+{
+    return entry.size() == prefix.size() + kRandomLength && entry.starts_with(prefix)
+        && std::ranges::all_of(entry.substr(prefix.size()), [](char character) {
+               return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z')
+                   || (character >= 'a' && character <= 'z');
+           });
+}
+
+/// Only a regular file of this user's, under a name that only a save gives, with no other name, is taken for what a
+/// killed save left.
+void removeLeftovers(int folder, const std::string& prefix)
+{
+    const int copy = ::dup(folder);
+    DIR* const entries = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!entries) {
+        if (copy >= 0)
+            ::close(copy);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat status {};
+        if (isTemporaryName(entry->d_name, prefix)
+            && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid() && status.st_nlink == 1)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+/// The file that a save replaces: the path itself, or the file that a link there leads to within its own folder.
+struct Target {
+    std::string path;
+    bool exists = false;
+    mode_t permissions = 0;
+    SaveResult fault;
+};
+
+Target targetOf(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return {.path = path, .exists = false, .permissions = 0, .fault = {}};
+        return {.path = path, .exists = false, .permissions = 0, .fault = {SaveFault::System, errno}};
+    }
+
+    std::string file = path;
+    if (S_ISLNK(status.st_mode)) {
+        const auto real = realPath(path);
+        if (!real) {
+            const SaveResult fault = errno == ELOOP ? SaveResult{SaveFault::LinkLoop}
+                : errno == ENOENT                   ? SaveResult{SaveFault::LinkToNothing}
+                                                    : SaveResult{SaveFault::System, errno};
+            return {.path = path, .exists = false, .permissions = 0, .fault = fault};
+        }
+        const auto home = realPath(folderOf(path));
+        if (!home || !real->starts_with(withSeparator(*home)))
+            return {.path = path, .exists = false, .permissions = 0, .fault = {SaveFault::LinkOutside}};
+        file = *real;
+        if (::stat(file.c_str(), &status) != 0)
+            return {.path = path, .exists = false, .permissions = 0, .fault = {SaveFault::System, errno}};
+    }
+    // The superuser could replace a device too, or a file that nobody is meant to write.
+    if (!S_ISREG(status.st_mode))
+        return {.path = file, .exists = true, .permissions = 0, .fault = {SaveFault::NotRegular}};
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return {.path = file, .exists = true, .permissions = 0, .fault = {SaveFault::WriteProtected}};
+    return {.path = file, .exists = true, .permissions = status.st_mode & 07777, .fault = {}};
+}
+
+bool writeAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+SaveResult save(const std::string& path, std::string_view contents)
+{
+    if (path.empty())
+        return {SaveFault::NoPath};
+    if (isInRefusedFolder(path))
+        return {SaveFault::KeptOut};
+    if (!isFolderWhereItBelongs(path))
+        return {SaveFault::FolderOutside};
+    const Target target = targetOf(path);
+    if (target.fault.fault != SaveFault::None)
+        return target.fault;
+
+    const Descriptor folder(::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return {SaveFault::System, errno};
+    const std::string name = nameOf(target.path);
+    const std::string prefix = temporaryPrefix(name);
+    removeLeftovers(folder.get(), prefix);
+
+    // Created here and now, so that no link, and no file of anybody else's, is written through.
+    constexpr int kTries = 100;
+    std::string temporary;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < kTries && descriptor < 0; ++attempt) {
+        temporary = prefix + randomCharacters();
+        descriptor = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+            target.exists ? S_IRUSR | S_IWUSR : 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            return {SaveFault::System, errno};
+    }
+    if (descriptor < 0)
+        return {SaveFault::System, EEXIST};
+    Descriptor file(descriptor);
+    const auto fail = [&](int error) {
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        return SaveResult{SaveFault::System, error};
+    };
+    if (!writeAll(file.get(), contents))
+        return fail(errno);
+    if (target.exists && ::fchmod(file.get(), target.permissions) != 0)
+        return fail(errno);
+    // A failure to write out the last bytes is told only here.
+    if (::fsync(file.get()) != 0 || !file.close())
+        return fail(errno);
+    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
+        return fail(errno);
+    return {};
+}
+
+/// The fault of the last save of each file that failed.
+std::map<std::string, std::pair<SaveFault, int>>& lastFaults()
+{
+    static std::map<std::string, std::pair<SaveFault, int>> faults;
+    return faults;
+}
+
+} // namespace
+
+std::string SaveResult::reason() const
+{
+    switch (fault) {
+    case SaveFault::None:
+        return {};
+    case SaveFault::NoPath:
+        return "no file was named";
+    case SaveFault::NotRegular:
+        return "it is not a regular file";
+    case SaveFault::WriteProtected:
+        return "it is write-protected";
+    case SaveFault::LinkLoop:
+        return "it is a link that leads round in a loop";
+    case SaveFault::LinkToNothing:
+        return "it is a link to a file that does not exist";
+    case SaveFault::LinkOutside:
+        return "it is a link to a file outside its folder";
+    case SaveFault::FolderOutside:
+        return "a folder on its way is a link to a place outside the folder that it belongs to";
+    case SaveFault::KeptOut:
+        return "nothing is saved in its folder";
+    case SaveFault::System:
+        break;
+    }
+    switch (error) {
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "the disk quota is used up";
+    case EFBIG:
+        return "it is larger than the system lets this program write";
+    case EROFS:
+        return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "the permissions of its folder do not let this program write there";
+    case ENOENT:
+    case ENOTDIR:
+        return "its folder does not exist";
+    case EIO:
+        return "the disk failed to write it";
+    case ENAMETOOLONG:
+        return "its name is too long";
+    default:
+        break;
+    }
+    return "the system refused to write it: " + systemWords(error);
+}
+
+SaveResult saveFile(const std::string& path, std::string_view contents)
+{
+    SaveResult result = save(path, contents);
+    auto& faults = lastFaults();
+    if (result) {
+        faults.erase(path);
+        return result;
+    }
+    const std::pair fault(result.fault, result.error);
+    const auto [last, isNew] = faults.try_emplace(path, fault);
+    result.isRepeated = !isNew && last->second == fault;
+    last->second = fault;
+    return result;
+}
+
+bool replaceFile(const std::string& path, std::string_view contents)
+{
+    return static_cast<bool>(saveFile(path, contents));
+}
+
+std::optional<std::string> setAside(const std::string& path, std::string_view why)
+{
+    if (!savesRefusal(path).empty())
+        return std::nullopt;
+    // Renaming never replaces a file that is there; a link is renamed, not what it leads to.
+    for (int number = 1;; ++number) {
+        const std::string aside =
+            path + '.' + std::string(why) + (number == 1 ? std::string() : '-' + std::to_string(number));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+}
+
+} // namespace Tavon::Ardenix::Platform

@@ -1,0 +1,55 @@
+// What the parts of File share: a descriptor that closes itself, the pieces of a path, and the rules of the folders
+// that reads and saves both follow (FileFolders.cpp).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace Tavon::Ardenix::Platform {
+
+/// Closes the descriptor with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor)
+        : mDescriptor(descriptor)
+    {
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (mDescriptor >= 0)
+            ::close(mDescriptor);
+    }
+
+    int get() const { return mDescriptor; }
+    /// Closes it now, for a caller that must know whether the last bytes reached the disk.
+    bool close() { return ::close(std::exchange(mDescriptor, -1)) == 0; }
+
+private:
+    int mDescriptor;
+};
+
+/// What the system says of an error that has no sentence of ours, in words that do not depend on the locale.
+std::string systemWords(int error);
+
+bool isLink(const std::string& path);
+/// "." for a bare name.
+std::string folderOf(const std::string& path);
+std::string nameOf(const std::string& path);
+std::string withSeparator(std::string folder);
+/// Nothing where the path, or a link on its way, leads nowhere.
+std::optional<std::string> realPath(const std::string& path);
+bool isWithinFolder(const std::string& path, const std::string& folder);
+
+/// The real path of the folder that `path` is kept in (keepLinksIn), or nothing when it is kept nowhere.
+std::optional<std::string> confinementOf(const std::string& path);
+/// Whether the real folder of `path` lies where the path belongs; true for a path that is kept nowhere, and for a
+/// folder that is not there, which nothing is read from or saved in.
+bool isFolderWhereItBelongs(const std::string& path);
+/// Whether saves are kept out of the folder of `path` (keepSavesOut), by its name or its real path.
+bool isInRefusedFolder(const std::string& path);
+
+} // namespace Tavon::Ardenix::Platform
