@@ -38,7 +38,10 @@ public:
     /// The latest points of the mouse, "down 3 4", "drag 5 6", "up 5 6" and "enter".
     const std::vector<std::string>& mouse() const { return mMouse.calls(); }
 
-    void prepare() override { mReady = true; }
+    /// Whether preparing the canvas makes it ready at once; a canvas that is still loading is not.
+    void setPreparable(bool preparable) { mPreparable = preparable; }
+
+    void prepare() override { mReady = mPreparable; }
     bool isCanvasReady() override { return mReady; }
     int backgroundColor() override { return mBackground; }
     int currentToolCursor() override { return mCursor; }
@@ -71,6 +74,7 @@ private:
     int mCursor = 0;
     DataBinding::TypedDataSource<bool>* mChanged = nullptr;
     bool mReady = false;
+    bool mPreparable = true;
 
     int mWidth = 0;
     int mHeight = 0;

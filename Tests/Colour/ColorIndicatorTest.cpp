@@ -214,6 +214,40 @@ TEST_F(ColorIndicatorTest, TheTargetedSwatchLiesInsideItsRingsAndTheOtherInsideA
         Platform::String(indicator.getSecondaryColorTooltip()));
 }
 
+// The border is taken from the width the swatches share: they stay in their corners and shrink.
+TEST_F(ColorIndicatorTest, ABorderShrinksTheCircularSwatchesInTheirCorners)
+{
+    targeted = false;
+    auto& ui = show("<color-indicator id='plain' data-source='rgb' secondary-color='paper' "
+                    "primary-color-targeted='primary-targeted' ui-style='use-circular-swatches' width="
+        + fixed(60) + " height=" + fixed(60)
+        + "/><color-indicator id='bordered' data-source='rgb' secondary-color='paper' "
+          "primary-color-targeted='primary-targeted' ui-style='use-circular-swatches' border='10' width="
+        + fixed(60) + " height=" + fixed(60) + "/>");
+    const auto& plain = ui.view<TAColorIndicator>("plain");
+    const auto& bordered = ui.view<TAColorIndicator>("bordered");
+    const Color background = pixel(plain, {58.5, 58.5});
+    const Color red = Color::fromRGB(1, 0, 0);
+    const Color blue = Color::fromRGB(0, 0, 1);
+    // Of 60 points less twice 10, the primary circle is 29.2 across at the bottom right, the secondary 24 at the top
+    // left; without the border they are 43.8 and 36.
+    const struct {
+        Point point;
+        Color plain;
+        Color bordered;
+    } cases[] = {
+        {{45.5, 14.5}, red, red},
+        {{22.5, 20.5}, red, background},
+        {{6.5, 48.5}, blue, blue},
+        {{12.5, 34.5}, blue, background},
+    };
+    for (const auto& [point, inPlain, inBordered] : cases) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        EXPECT_TRUE(Testing::isNear(pixel(plain, point), inPlain));
+        EXPECT_TRUE(Testing::isNear(pixel(bordered, point), inBordered));
+    }
+}
+
 TEST_F(ColorIndicatorTest, ASquareIndicatorShowsThePrimaryAndAPressGoesToTheTargetedColour)
 {
     std::vector<std::uint32_t> offered;

@@ -163,6 +163,27 @@ TEST_F(SwatchesAndMixerTest, ThePadBlendsTheHostsPaintByItsOpacity)
     EXPECT_TRUE(isNear(padPixel(45, 0), 160 / 255.0, 160 / 255.0, 160 / 255.0));
 }
 
+// Until the host's canvas is ready the pad asks it for nothing and shows its background in its border; once it is,
+// the next display renders the whole pad.
+TEST_F(SwatchesAndMixerTest, APadWhoseCanvasIsNotReadyShowsOnlyItsBackgroundAndBorder)
+{
+    auto& changed = host.addSource("mixer-changed", false);
+    host.mixer.announceTo(&changed);
+    host.mixer.setPreparable(false);
+    host.mixer.setPixel(50, 40, 0xFFFF0000);
+    auto& pad = showSized(R"(colormixer id="mixer" data-source="mixer-changed")", 100, 80).view("mixer");
+    const auto padPixel = [&](int x, int y) { return user.pixel(Spot(pad, {x + 0.5, 80 - y - 0.5})); };
+    EXPECT_TRUE(isNear(padPixel(50, 40), 0xF4 / 255.0, 0xF0 / 255.0, 0xE8 / 255.0));
+    EXPECT_TRUE(isNear(padPixel(50, 0), 160 / 255.0, 160 / 255.0, 160 / 255.0));
+    EXPECT_TRUE(host.mixer.renderedRegions().empty());
+
+    host.mixer.setPreparable(true);
+    host.mixer.prepare();
+    pad.setNeedsDisplay();
+    EXPECT_TRUE(isNear(padPixel(50, 40), 1, 0, 0));
+    EXPECT_EQ(host.mixer.renderedRegions(), (std::vector<Utility::Rect>{{0, 0, 100, 80}}));
+}
+
 TEST_F(SwatchesAndMixerTest, MixerStrokeRendersOnlyTheHostsDirtyRectangle)
 {
     auto& changed = host.addSource("mixer-changed", false);

@@ -91,6 +91,17 @@ TEST_F(EditorsTest, ActiveImageShowsTheCursorItsSourceNames)
     EXPECT_TRUE(looksLike(rgbAt(20, 20), 0x00FF00));
 }
 
+TEST_F(EditorsTest, ActiveImageOfAnEmptyPictureDrawsNothingAndStillHearsTheMouse)
+{
+    host.addSource("image", &picture);
+    record("down");
+    showEditor(R"(active-image src="data-source:image;" onMouseDown="down")", 40, 40);
+    const unsigned int background = rgbAt(38, 38);
+    EXPECT_EQ(rgbAt(20, 20), background);
+    user.click(at(20, 20));
+    EXPECT_EQ(heard.size(), 1U);
+}
+
 TEST_F(EditorsTest, ActiveImageKeepsShowingAPictureThatTheHostHasFreed)
 {
     const std::string file = uiFiles.write("Sky.png", solidPNG(20, 20, 0xFFFF0000));

@@ -1,6 +1,9 @@
 #include "Examples/Host/GradientStops.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Editors/EditorsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
+
+#include <functional>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -22,6 +25,30 @@ constexpr double stopX(int position)
     return position + 8;
 }
 constexpr double kStopY = 8;
+
+/// The markers of one kind under the view, in the order of their rows' subviews.
+template <class Marker>
+std::vector<const Marker*> markersIn(const Platform::View& view)
+{
+    std::vector<const Marker*> found;
+    std::function<void(const Platform::View&)> visit = [&](const Platform::View& each) {
+        if (const auto* marker = dynamic_cast<const Marker*>(&each))
+            found.push_back(marker);
+        for (const auto& subview : each.subviews())
+            visit(*subview);
+    };
+    visit(view);
+    return found;
+}
+
+template <class Marker>
+std::vector<double> leftEdgesIn(const Platform::View& view)
+{
+    std::vector<double> edges;
+    for (const Marker* marker : markersIn<Marker>(view))
+        edges.push_back(marker->frame().x());
+    return edges;
+}
 
 } // namespace
 
@@ -204,6 +231,54 @@ TEST_F(GradientTest, TheMapIsReadLeniently)
     map = std::string("65280;|0;50;|255;255;|0|-1");
     EXPECT_EQ(rgbAt(8, kStripY), 0x00FF00U);
     EXPECT_EQ(rgbAt(stopX(50), kStopY), 0x0000FFU);
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// Each stop stands at its position with its tick above it, the two at the ends cannot be moved, and a top marker, 33
+// wide, is centred 8 points right of the middle between two neighbours, over the strip's column there.
+TEST_F(GradientTest, TheMarkersStandWhereTheMapPutsThem)
+{
+    const struct {
+        const char* map;
+        std::vector<double> stops;
+        std::vector<double> tops;
+    } steps[] = {
+        {"|0;128;255;|16711680;65280;255;|-1|-1", {0, 128, 255}, {64 - 16.5 + 8, 191.5 - 16.5 + 8}},
+        {"|0;50;100;200;|0;0;0;0;|-1|-1", {0, 50, 100, 200}, {25 - 8.5, 75 - 8.5, 150 - 8.5}},
+        // Four stops become two: the first two move, the others go with their ticks.
+        {"|10;240;|0;0;|-1|-1", {10, 240}, {125 - 8.5}},
+        // Without the final ";" the last entry is a stop too.
+        {"|0;100;255|0;0;0|-1|-1", {0, 100, 255}, {50 - 8.5, 177.5 - 8.5}},
+        // The stops are in the host's order; the top markers lie between neighbours on the strip.
+        {"|200;0;100;|0;0;0;|-1|-1", {200, 0, 100}, {50 - 8.5, 150 - 8.5}},
+    };
+    showGradient(steps[0].map);
+    auto& map = *DataBinding::typedSource<std::string>(host.getDataSource("map", false));
+    for (const auto& [text, stops, tops] : steps) {
+        SCOPED_TRACE(text);
+        map = std::string(text);
+        user.settle();
+        EXPECT_EQ(leftEdgesIn<TAEditGradientBottomElementView>(editorView()), stops);
+        EXPECT_EQ(leftEdgesIn<TAEditGradientTopLineView>(editorView()), stops);
+        EXPECT_EQ(leftEdgesIn<TAEditGradientTopElementView>(editorView()), tops);
+        const auto markers = markersIn<TAEditGradientBottomElementView>(editorView());
+        for (std::size_t index = 0; index < markers.size(); ++index)
+            EXPECT_EQ(markers[index]->isDefault(), index == 0 || index + 1 == markers.size()) << index;
+    }
+}
+
+// A gradient map must be a text: the editor of a number shows no stops, and a click in its strip still reaches the
+// host.
+TEST_F(GradientTest, AMapThatIsNoTextShowsNoStops)
+{
+    host.addSource("number", 3);
+    showEditor(R"(editgradient gradient-map="number" on-key-or-mouse-event="messages")", kWidth, kHeight);
+    EXPECT_TRUE(markersIn<TAEditGradientBottomElementView>(editorView()).empty());
+    user.click(at(8 + 30, kStripY));
+    EXPECT_EQ(sent(), Texts{"mouse-event|add-slider|30;0;"});
 }
 
 } // namespace Tavon::Ardenix::Testing

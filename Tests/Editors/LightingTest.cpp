@@ -84,6 +84,30 @@ TEST_F(LightingTest, TheSelectedLightIsOutlinedInBlueAndItsFrameAloneTakesNoPres
     EXPECT_LT(edge.red() + edge.green() + edge.blue(), inside.red() + inside.green() + inside.blue() - 0.5);
 }
 
+// The handle stands 23 points from the light's middle in the light's direction, with y downwards in the host's
+// numbers; a light without a direction points to the right.
+TEST_F(LightingTest, ALightsHandlePointsWhereItsDirectionLies)
+{
+    auto& list = showLights("");
+    const struct {
+        const char* direction;
+        Platform::Point handle;
+    } cases[] = {
+        {"0;-1", {0, 23}},
+        {"1;0", {23, 0}},
+        {"0;1", {0, -23}},
+        {"-1;0", {-23, 0}},
+        {"0;0", {23, 0}},
+    };
+    const Platform::Point middle(200, 150);
+    for (const auto& [direction, handle] : cases) {
+        SCOPED_TRACE(direction);
+        list = std::string("0.5;0.5;1;") + direction + ";0;0.5;0.75;255;1;|";
+        EXPECT_EQ(rgbAt(middle.x + handle.x, middle.y + handle.y), 0x0000FFU);
+        EXPECT_EQ(rgbAt(middle.x - handle.x, middle.y - handle.y), kYellow);
+    }
+}
+
 TEST_F(LightingTest, WithoutAPictureEveryLightStandsInTheMiddle)
 {
     host.addSource("list", "0.25;0.75;1;0;-1;0;0.5;0.75;255;1;|0.75;0.25;1;0;-1;0;0.5;0.75;65280;2;|");
