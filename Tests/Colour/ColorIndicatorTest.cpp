@@ -114,6 +114,8 @@ TEST_F(ColorIndicatorTest, ClicksTargetSwitchAndPickOneColourAtATime)
         + fixed(60) + " height=" + fixed(60) + "/>");
     auto& indicator = ui.get<Framework::ColorIndicator>("ci");
     const auto& view = ui.view<TAColorIndicator>("ci");
+    // The button's picture fills its square below the secondary swatch.
+    EXPECT_TRUE(isNear(pixel(view, kSwitch), 0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0));
 
     user.click(Spot(view, kSecondary));
     EXPECT_FALSE(targeted.getValue());
@@ -168,6 +170,7 @@ TEST_F(ColorIndicatorTest, ThePrimaryLiesOverTheSecondaryAndADoubleClickFirstTar
     EXPECT_EQ(offered, (std::vector<std::uint32_t>{0x000000FF}));
 
     // Without a switch button its corner is empty: a click there does nothing, and the swatches have no tips.
+    EXPECT_EQ(pixel(view, kSwitch), pixel(view, {58.5, 58.5}));
     auto& switched = host.addResponder("OnAppSwitchPrimaryAndSecondaryColors");
     user.click(Spot(view, kSwitch));
     EXPECT_EQ(switched.eventCount(), 0);
