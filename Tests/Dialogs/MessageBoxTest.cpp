@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <gmock/gmock.h>
 
@@ -23,6 +24,7 @@ protected:
             {{"OK", "OK"}, {"Cancel", "Stop"}, {"Yes", "Yes"}, {"No", "No"}, {"Save", "Save"},
                 {"DontSave", "Discard"}});
         host.addStrings("Message Boxes", {{"Flatten", "Flatten the image?"}, {"Go", "Go ahead"}});
+        host.addStrings("Branding", {{"AppName", "Easel"}});
     }
 
     Framework::IMessageBox& box = *framework->MessageBox();
@@ -48,6 +50,32 @@ TEST_F(MessageBoxTest, ButtonsStandAsInTheSystemsAlertsAndAChoiceIsAQuestion)
             answerAlert(buttons.back());
         });
         EXPECT_EQ(box.Show(L"Save the changes?"s, code), 1);
+    }
+}
+
+/// The texts that the open alert shows in its body, in the order of its labels.
+std::vector<std::string> shownTexts()
+{
+    std::vector<std::string> texts;
+    for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            texts.push_back(label->text().toStdString());
+    }
+    return texts;
+}
+
+TEST_F(MessageBoxTest, TheApplicationsNameTitlesTheAlertAndIsNotRepeatedAboveTheMessage)
+{
+    // The title is taken once in a process, from the first string table that a message box saw.
+    for (const unsigned short code : {1, 9}) {
+        SCOPED_TRACE(code);
+        user.meanwhile([] {
+            const std::string title = QApplication::activeModalWidget()->windowTitle().toStdString();
+            EXPECT_FALSE(title.empty());
+            EXPECT_THAT(shownTexts(), ElementsAre("Flatten the image?")) << "under the title " << title;
+            QApplication::activeModalWidget()->hide();
+        });
+        box.Show("Flatten", code);
     }
 }
 
