@@ -329,6 +329,9 @@ TEST_F(DialogTest, AnInputBoxOverADialogReturnsItsTextAndLeavesTheHostModal)
     EXPECT_EQ(dialog->doModal(), 1);
     EXPECT_EQ(answers, (std::vector<std::wstring>{L"Sky", L""}));
     EXPECT_FALSE(host.isModal());
+    // The sources of a box last only as long as it does.
+    for (const char* name : {"input-box-value", "input-box-message", "input-box-title"})
+        EXPECT_EQ(host.getDataSource(std::string(name), true), nullptr) << name;
 }
 
 TEST_F(DialogTest, ProgressIsPaintedWhileTheHostBlocksUnlessItIsLocked)
@@ -338,6 +341,12 @@ TEST_F(DialogTest, ProgressIsPaintedWhileTheHostBlocksUnlessItIsLocked)
     const auto colorOfBarAt = [&](double x) { return user.pixel(window.convertPointToScreen({x, 20})); };
 
     progress.BeginProgress(L"Blurring", {});
+    // A light grey, not quite opaque, with rounded corners; beside the text line as everywhere within them.
+    const Platform::Color background = user.pixel(window.convertPointToScreen({415, 45}));
+    EXPECT_NEAR(background.red(), 0.75, 0.01);
+    EXPECT_NEAR(background.blue(), 0.75, 0.01);
+    EXPECT_NEAR(background.alpha(), 0.9, 0.01);
+    EXPECT_EQ(user.pixel(window.convertPointToScreen({0.5, 64.5})).alpha(), 0);
     const auto empty = colorOfBarAt(100);
     progress.UpdateProgress(0.5f);
     EXPECT_NE(colorOfBarAt(100), empty);

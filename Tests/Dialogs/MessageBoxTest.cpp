@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 #include <gmock/gmock.h>
 
 namespace Tavon::Ardenix::Testing {
@@ -147,15 +148,28 @@ TEST_F(MessageBoxTest, EscapePressesOnlyCancelAndOnlyAThirdButtonHasCommandD)
     }
 }
 
-TEST_F(MessageBoxTest, TheFirstCaptionReplacesYesWhereverItStands)
+TEST_F(MessageBoxTest, CallersCaptionsReplaceTheirButtonsWhereverThoseStand)
 {
-    for (const unsigned short code : {6, 10}) {
+    // With code 10 the captions count from Yes, which is the other button, to Cancel, the default one.
+    const struct {
+        unsigned short code;
+        std::array<std::string, 3> captions;
+        std::vector<std::string> buttons;
+        int answer;
+    } cases[] = {
+        {6, {"Go", "", ""}, {"No", "Stop", "Go ahead"}, 1},
+        {10, {"Go", "", ""}, {"No", "Stop", "Go ahead"}, 1},
+        {10, {"", "", "Go"}, {"No", "Go ahead", "Yes"}, 3},
+        {9, {"", "Go", ""}, {"Go ahead", "Stop", "Save"}, 2},
+    };
+    for (const auto& [code, captions, buttons, answer] : cases) {
+        SCOPED_TRACE(std::to_string(code) + " " + ::testing::PrintToString(captions));
         user.meanwhile([&] {
             EXPECT_THAT(alertText(), HasSubstr("Flatten the image?"));
-            EXPECT_THAT(alertButtons(), ::testing::UnorderedElementsAre("Go ahead", "No", "Stop"));
+            EXPECT_THAT(alertButtons(), ::testing::UnorderedElementsAreArray(buttons));
             answerAlert("Go ahead");
         });
-        EXPECT_EQ(box.Show("Flatten", code, "Go", "", ""), 1);
+        EXPECT_EQ(box.Show("Flatten", code, captions[0], captions[1], captions[2]), answer);
     }
 }
 

@@ -257,6 +257,14 @@ TEST_F(MenuTest, AFlyoutThatLeadsBackOpensNothing)
     EXPECT_EQ((*menu("inner"))[0]->getSubmenu(), nullptr);
 }
 
+TEST_F(MenuTest, ItemsThatOpenTheSameBarEachShowIt)
+{
+    describe(bar("outer", items({"Brush", "Eraser"})) + bar("sizes", items({"Fine", "Broad"})),
+        flyout("Brush", "sizes") + flyout("Eraser", "sizes"));
+    for (const char* item : {"Brush", "Eraser", "Brush"})
+        EXPECT_THAT(look("outer", {item}), ElementsAre("Fine", "Broad")) << item;
+}
+
 TEST_F(MenuTest, KeyTextsBecomeKeyEquivalents)
 {
     namespace Key = Platform::KeyCharacter;

@@ -31,6 +31,7 @@ TEST_F(ShortcutTablesTest, KeySequencesFillNamedTables)
         key("Early", "e") + table(key("Other", "o"), "other")
             + table(key("Redo", "VK_F&#53;", "cmd='true' shift='true'") + key("Winner", "a") + key("Loser", "a")
                 + key(longGuid, "A", "alt='true' ctrl='true' cmd='True'") + key("NoText", "")
+                + key("Unnamed", "F5", "shift='true'")
                 + "<keySequence><key>x</key></keySequence><keySequence itemRef='NoKey'/>"
                 + "<keySequence itemRef='Win' os='win'><key>w</key></keySequence>"));
     ISCKManager& manager = *framework->SCKManager();
@@ -38,7 +39,8 @@ TEST_F(ShortcutTablesTest, KeySequencesFillNamedTables)
     ASSERT_TRUE(manager.InitSCKHandlers());
 
     EXPECT_EQ(*manager.GetSCKMap(),
-        (ShortcutTable{{0x03006010, "Redo"}, {0x01000061, "Winner"}, {0x18000041, longGuid.substr(0, 36)}}));
+        (ShortcutTable{{0x02000000, "Unnamed"}, {0x03006010, "Redo"}, {0x01000061, "Winner"},
+            {0x18000041, longGuid.substr(0, 36)}}));
     EXPECT_THAT(keysOf("edit"), ElementsAre(command('a')));
 
     auto& winner = host.addCommand("Winner");
@@ -151,6 +153,34 @@ TEST_F(KeySetTest, TheNextStartLoadsTheActiveSet)
     ASSERT_TRUE(keys().InitSCKHandlers());
     keys().ReadFromSettings(7);
     EXPECT_THAT(keysOf("edit"), ElementsAre(kNone, command('v'), kNone));
+}
+
+TEST_F(KeySetTest, AStoredSetIsReadUpToItsLastWholeRecordAndTheMenusFollowIt)
+{
+    const auto record = [](const std::string& guid, std::uint8_t code) {
+        std::vector<std::uint8_t> bytes(guid.begin(), guid.end());
+        bytes.resize(64);
+        bytes.insert(bytes.end(), {code, 0, 0, 0x01});
+        return bytes;
+    };
+    std::vector<std::uint8_t> two = record("Crop", 'k');
+    std::ranges::copy(record("Cut", 'u'), std::back_inserter(two));
+    const struct {
+        std::size_t size;
+        ShortcutTable table;
+        std::vector<KeyEquivalent> shown;
+    } cases[] = {
+        {136, {{kCommand | 'k', "Crop"}, {kCommand | 'u', "Cut"}}, {command('u'), kNone, command('k')}},
+        {100, {{kCommand | 'k', "Crop"}}, {kNone, kNone, command('k')}},
+        {60, {}, {kNone, kNone, kNone}},
+    };
+    for (const auto& [size, table, shown] : cases) {
+        SCOPED_TRACE(size);
+        host.setResource(kUserSet, 5, {"Stored", std::vector(two.begin(), two.begin() + std::ptrdiff_t(size))});
+        keys().ReadFromSettings(5);
+        EXPECT_EQ(*keys().GetSCKMap(), table);
+        EXPECT_EQ(keysOf("edit"), shown);
+    }
 }
 
 TEST_F(KeySetTest, AnItemThatNoSetBindsKeepsItsKey)
