@@ -301,6 +301,39 @@ TEST_F(DialogTest, AResponderMayDeleteTheDialogInEitherKindOfRun)
     EXPECT_FALSE(host.isModal());
 }
 
+TEST_F(DialogTest, ADialogDestroyedInItsNonModalRunKeepsTheEditsAndEndsTheModality)
+{
+    open();
+    ASSERT_TRUE(dialog->doNonModal(nullptr, nullptr));
+    toggleSnap();
+    EXPECT_TRUE(host.isModal());
+    dialog.reset();
+    EXPECT_TRUE(snap.getValue());
+    EXPECT_FALSE(host.isModal());
+}
+
+TEST_F(DialogTest, AnInputBoxLooksItsKeysUpAndTakesAKeyWithoutACategoryAsItsText)
+{
+    writeUI("Framework/Dialogs/InputBox.xml",
+        R"(<dialog caption="data-source:input-box-title;" width="200" height="22" flow="fill">
+               <masked-edit data-source="input-box-value"/>
+           </dialog>)");
+    host.addStrings("Effects", {{"Title", "Sign it"}, {"Value", "Anon"}});
+    const struct {
+        std::string titleKey;
+        std::string valueKey;
+        const char* title;
+        const wchar_t* value;
+    } cases[] = {{"Effects|Title", "Effects|Value", "Sign it", L"Anon"}, {"Sign", "Nobody", "Sign", L"Nobody"}};
+    for (const auto& [titleKey, valueKey, title, value] : cases) {
+        user.meanwhile([&] {
+            EXPECT_EQ(Platform::Application::shared().modalWindow()->title(), title);
+            user.pressKey(Key::Return);
+        });
+        EXPECT_EQ(framework->MessageBox()->ShowInputBox("Message", titleKey, valueKey), value);
+    }
+}
+
 TEST_F(DialogTest, AnInputBoxOverADialogReturnsItsTextAndLeavesTheHostModal)
 {
     writeUI("Framework/Dialogs/InputBox.xml",

@@ -265,6 +265,22 @@ TEST_F(MenuTest, ItemsThatOpenTheSameBarEachShowIt)
         EXPECT_THAT(look("outer", {item}), ElementsAre("Fine", "Broad")) << item;
 }
 
+TEST_F(MenuTest, AnItemOpensTheBarItsLastItemDataNamesAndAListMenuIsMadeAnewEachTime)
+{
+    describe(bar("outer", items({"Lost", "Twice"})) + bar("first", items({"X"})) + bar("second", items({"Y"})),
+        flyout("Lost", "nowhere") + flyout("Twice", "first") + flyout("Twice", "second"));
+    EXPECT_EQ((*menu("outer"))[0]->getSubmenu(), nullptr);
+    EXPECT_THAT(look("outer", {"Twice"}), ElementsAre("Y"));
+
+    const std::unique_ptr<Menu> one(menus().produceDynamicMenu("sizes"));
+    const std::unique_ptr<Menu> other(menus().produceDynamicMenu("sizes"));
+    ASSERT_NE(one, other);
+    EXPECT_EQ(one->title(), L"flyout-non-localizable");
+    host.addTextList("sizes", {L"Small"});
+    other->refreshItemProperties();
+    EXPECT_THAT(titles(other.get()), ElementsAre("Small"));
+}
+
 TEST_F(MenuTest, KeyTextsBecomeKeyEquivalents)
 {
     namespace Key = Platform::KeyCharacter;
