@@ -281,6 +281,47 @@ TEST_F(MenuTest, AnItemOpensTheBarItsLastItemDataNamesAndAListMenuIsMadeAnewEach
     EXPECT_THAT(titles(other.get()), ElementsAre("Small"));
 }
 
+TEST_F(MenuTest, APressOfANamedKeyRunsTheItemThatTheFilesGiveIt)
+{
+    namespace Key = Platform::KeyCharacter;
+    const struct {
+        const char* text;
+        const char* flags;
+        char16_t pressed;
+        Platform::ModifierFlags modifiers;
+    } cases[] = {
+        {"VK_F5", "", Key::F1 + 4, 0},
+        {"VK_F1", "cmd='true'", Key::F1, kCommandKeyMask},
+        {"VK_F12", "shift='true'", Key::F1 + 11, Platform::kShiftKeyMask},
+        {"VK_DELETE", "cmd='true'", Key::Delete, kCommandKeyMask},
+        {"VK_BACKSPACE", "cmd='true'", Key::Backspace, kCommandKeyMask},
+        {"VK_INSERT", "cmd='true'", Key::Insert, kCommandKeyMask},
+        {"VK_HOME", "cmd='true'", Key::Home, kCommandKeyMask},
+        {"VK_PAGEDOWN", "cmd='true'", Key::PageDown, kCommandKeyMask},
+        {"VK_UP", "cmd='true'", Key::UpArrow, kCommandKeyMask},
+        {"VK_SPACE", "cmd='true'", u' ', kCommandKeyMask},
+        {"z", "alt='true' cmd='true'", u'z', kCommandKeyMask | Platform::kOptionKeyMask},
+    };
+    std::string entries;
+    std::string sequences;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        entries += items({cases[index].text});
+        sequences += key(cases[index].text, cases[index].text, cases[index].flags);
+    }
+    describe(bar(kMainBar, items({"Keys"})) + bar("keys", entries), flyout("Keys", "keys"), table(sequences));
+    auto& ui = show(R"(<checkbox id="box" caption="Box"/>)");
+    factory().installTopLevelMenu(kMainBar);
+    user.click(ui["box"]);
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        const std::size_t before = host.commandRequests().size();
+        user.pressKey(each.pressed, each.modifiers);
+        ASSERT_EQ(host.commandRequests().size(), before + 1);
+        EXPECT_EQ(host.commandRequests().back(), (Request{each.text, "keys"}));
+    }
+}
+
 TEST_F(MenuTest, KeyTextsBecomeKeyEquivalents)
 {
     namespace Key = Platform::KeyCharacter;
