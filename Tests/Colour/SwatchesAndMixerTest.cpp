@@ -184,6 +184,29 @@ TEST_F(SwatchesAndMixerTest, APadWhoseCanvasIsNotReadyShowsOnlyItsBackgroundAndB
     EXPECT_EQ(host.mixer.renderedRegions(), (std::vector<Utility::Rect>{{0, 0, 100, 80}}));
 }
 
+// The pad was disabled when the button went down and is enabled before it comes up: the drags that follow belong to
+// no stroke of the pad, and the host hears none of them.
+TEST_F(SwatchesAndMixerTest, APadPassesOnNoDragWithoutItsPress)
+{
+    auto& changed = host.addSource("mixer-changed", false);
+    auto& allowed = host.addSource("pad-allowed", false);
+    host.mixer.announceTo(&changed);
+    const auto& pad =
+        showSized(R"(colormixer id="mixer" data-source="mixer-changed" enabled="data-source:pad-allowed")", 100, 80)
+            .view("mixer");
+    user.press(Spot(pad, {20.5, 40.5}));
+    allowed = true;
+    user.dragTo(Spot(pad, {60.5, 40.5}));
+    user.release();
+    // The release itself is passed on, as every release is.
+    EXPECT_EQ(host.mixer.mouse(), std::vector<std::string>{"up 60 39"});
+
+    // The next press starts a stroke that is heard all along.
+    user.drag(Spot(pad, {20.5, 40.5}), Spot(pad, {60.5, 40.5}));
+    EXPECT_EQ(host.mixer.mouse().back(), "up 60 39");
+    EXPECT_NE(std::ranges::find(host.mixer.mouse(), std::string("down 20 39")), host.mixer.mouse().end());
+}
+
 TEST_F(SwatchesAndMixerTest, MixerStrokeRendersOnlyTheHostsDirtyRectangle)
 {
     auto& changed = host.addSource("mixer-changed", false);
