@@ -237,10 +237,12 @@ std::vector<std::string> panelsHaveRoomAndTabs(Collapsing collapsing)
                 problems.push_back(tag + ", the selected tab of " + shown.name + ", is not shown");
                 continue;
             }
+            // Within its own group, too: a panel that runs past it lies under the groups that follow.
             const Rect place = onScreen(*panelView);
-            if (place.height() + kSlack < needed || !holds(shown.window->frame(), place)) {
+            const Rect room = onScreen(*view).intersected(shown.window->frame());
+            if (place.height() + kSlack < needed || !holds(room, place)) {
                 problems.push_back(tag + " in " + shown.name + " has " + describe(place) + " where it needs "
-                    + std::to_string(needed) + " high within " + describe(shown.window->frame()));
+                    + std::to_string(needed) + " high within " + describe(room));
             }
         }
     }

@@ -106,8 +106,11 @@ void createPanelXML(Node& group, const PanelLayout& node, bool hideAll)
 void createTabGroupXML(Node& palette, const TabGroupLayout& group, bool hideAll)
 {
     Node& element = createElement(palette, "tab-group", group, hideAll);
-    element.mAttributes.set("collapsed", booleanText(group.isCollapsed()));
-    if (const TabGroupControl* control = group.getTabGroupControl())
+    // A group that its dock folded for room is open as far as the user is concerned, and the dock folds it again if it
+    // still lacks the room.
+    const TabGroupControl* control = group.getTabGroupControl();
+    element.mAttributes.set("collapsed", booleanText(group.isCollapsed() && !(control && control->isFolded())));
+    if (control)
         setSize(element, control->Width(), control->actualHeight());
     else
         copyUnlessEmpty(element, group, {"width", "height"});

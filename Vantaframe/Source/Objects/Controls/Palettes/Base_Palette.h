@@ -245,6 +245,12 @@ private:
     int gapsAround(std::size_t children) const;
     void stackChildren(bool spread);
     void restackChildren();
+    /// A dock at the left or the right that is shorter than its groups folds some of them to their tabs, and has the
+    /// others give up what they can spare of their heights; it opens what it folded once there is room again. `start`
+    /// is where the first child goes, `gap` what lies between two. False when that had the palette deleted.
+    bool makeRoomAlongDock(int start, int gap);
+    /// Remembers the group of a dock that a change opened, showed or gave another tab.
+    void noteDockFocus(LayoutChangeType type, const LayoutObject* node);
     void takeLimits(const Utility::Size& minimum, const Utility::Size& maximum);
     int dockLength();
     /// Only stores the place, and only for a dock.
@@ -273,6 +279,9 @@ private:
         Utility::Rect mainWindow;
     };
     std::optional<LaidOut> mLaidOut;
+    /// The group of a dock that the user opened last, which keeps its panel while the others make room. It is only
+    /// compared with the children, never followed, since it may have gone since.
+    const IFrameworkObject* mDockFocus = nullptr;
     std::size_t mWholeLayouts = 0;
     /// Since the last hide() began and until the next show(). Hiding writes "visible", whose handler hides again, and
     /// the window that goes resigns its key status, which hides an auto-hiding palette again: those hide nothing more.

@@ -131,8 +131,12 @@ void TabGroupControl::selectTab(Panel* panel, bool expand)
 
 void TabGroupControl::selectTabIndex(std::size_t index, bool expand)
 {
-    if (index == getActiveTabIndex())
+    if (index == getActiveTabIndex()) {
+        // The user did not collapse a folded group, and asks for its panel.
+        if (expand && mFolded)
+            setCollapsed(false);
         return;
+    }
     if (index >= mTabs.size()) {
         mActiveTab = nullptr;
         return;
@@ -219,6 +223,7 @@ void TabGroupControl::switchContextMenu()
 void TabGroupControl::setCollapsed(bool collapsed)
 {
     mCollapsed = collapsed;
+    mFolded = false;
     if (!isSet(mHeight))
         return;
 
@@ -234,6 +239,25 @@ void TabGroupControl::setCollapsed(bool collapsed)
         mTabGroupLayout->setCollapsed(collapsed);
     if (alive)
         notifyParentPalette(collapsed ? Change::Collapsed : Change::Expanded);
+}
+
+bool TabGroupControl::fold(bool folded)
+{
+    if (folded ? mCollapsed : !mFolded)
+        return true;
+    mCollapsed = folded;
+    mFolded = folded;
+    const auto alive = livenessToken();
+    if (mActiveTab && isSet(mHeight)) {
+        mHeight = folded ? mCollapsedHeight : mActualHeight;
+        if (folded)
+            mActiveTab->hide();
+        else
+            mActiveTab->show();
+    }
+    if (alive && mTabGroupLayout)
+        mTabGroupLayout->setCollapsed(folded);
+    return static_cast<bool>(alive);
 }
 
 int TabGroupControl::stripHeight() const

@@ -62,8 +62,14 @@ public:
     // Size.
 
     virtual bool isCollapsed() const { return mCollapsed; }
+    /// The user's own collapse or expansion, which the palette is told of.
     virtual void setCollapsed(bool collapsed);
     virtual void changeCollapsedState() { setCollapsed(!isCollapsed()); }
+    /// Collapsed by its dock, which lacks the room to show it. A click on any of its tabs opens it again.
+    bool isFolded() const { return mFolded; }
+    /// Collapses the group for its dock, or opens it again if the dock folded it, without telling the dock, which is
+    /// laying it out. False when hiding or showing the panel had the group deleted.
+    bool fold(bool folded);
 
     /// Takes the size and the limits of the active panel, plus the strip and the pads. Nothing moves.
     void resize();
@@ -145,6 +151,7 @@ private:
     std::vector<Panel*> mTabs;
     Panel* mActiveTab = nullptr;
     bool mCollapsed = false;
+    bool mFolded = false;
     bool mResizing = false;
     TabGroupLayout* mTabGroupLayout = nullptr;
     Utility::UnitValue<int> mCollapsedHeight{Utility::kNotSet};

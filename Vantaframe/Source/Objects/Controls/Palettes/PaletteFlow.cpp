@@ -232,17 +232,21 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
         mLayoutDeferred = true;
         return;
     }
+    noteDockFocus(type, node);
     const bool wasChanging = std::exchange(mLayoutChanging, true);
     const IFrameworkObject* object = node ? node->getFrameworkObject() : nullptr;
     if (type == LayoutChangeType::Removed && object)
         moveAndSize(mX, mY, mWidth, grownBy(mHeight, -orZero(object->getObjectRect().height)));
     if (type != LayoutChangeType::Reordered)
         layoutConstraints(true);
+    // Folding a group for room hides its panel, which ends an edit, and the host may answer that by switching layouts.
+    const auto alive = livenessToken();
     if (const PaletteLayout* layout = paletteLayout(); layout && layout->numVisibleTabGroups() > 0)
         restackChildren();
     else if (layout)
         flow(); // Bars, which have no place and no size on the screen until they are flowed.
-    mLayoutChanging = wasChanging;
+    if (alive)
+        mLayoutChanging = wasChanging;
 }
 
 bool Palette::resumeLayout()
@@ -255,8 +259,10 @@ bool Palette::resumeLayout()
 
 void Palette::restackChildren()
 {
-    const Rect client = getClientRect();
     int y = getInitialOffsetY() + panelPadding();
+    if (!makeRoomAlongDock(y, getControlSpacingY() + panelPadding()))
+        return;
+    const Rect client = getClientRect();
     for (Object* child : visibleChildren()) {
         Rect rect{client.x, y, client.width, child->Height()};
         child->validateRect(rect);
@@ -336,6 +342,8 @@ void Palette::adjustDocked()
 
 bool Palette::dockFlow()
 {
+    if (!makeRoomAlongDock(getInitialOffsetY(), getControlSpacingY()))
+        return false;
     Utility::Point place{getInitialOffsetX(), getInitialOffsetY()};
     for (IFrameworkObject* child : mChildren) {
         if (!child->isFlowable())

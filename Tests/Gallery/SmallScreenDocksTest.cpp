@@ -1,0 +1,201 @@
+// On a screen too short for all the groups of a dock, the dock folds some of them to their tabs: every dock still lies
+// on the screen, and every docked panel opens from its tab with the room that it needs, in each stock layout, after a
+// switch, after a restart and while the screen changes.
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
+#include "Platform/Views/Window.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutTree.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+
+#include "Vantakit/Public/StringUtility.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Framework::LayoutManager;
+using Platform::Point;
+
+Framework::PanelLayout& panelNode(const std::string& tag)
+{
+    return dynamic_cast<Framework::PanelLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
+}
+
+Framework::TabGroupControl& groupOf(const std::string& tag)
+{
+    return dynamic_cast<Framework::TabGroupControl&>(*panelNode(tag).getTabGroup()->getFrameworkObject());
+}
+
+/// The middle of the panel's own tab, on the screen.
+Point tabOf(const std::string& tag)
+{
+    auto& group = groupOf(tag);
+    const auto& view =
+        dynamic_cast<const TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(group).containerView());
+    const auto& tabs = group.getTabs();
+    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panelNode(tag).getPanel()) - tabs.begin());
+    return view.window()->convertPointToScreen(
+        view.convertPointToView(view.strip().tabs().at(index).titleRect.center(), nullptr));
+}
+
+std::vector<std::string> dockedTags()
+{
+    std::vector<std::string> tags;
+    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
+        for (const auto* group : dock->isVisible() ? dock->getVisibleTabGroups() : decltype(dock->getTabGroups()){}) {
+            for (const auto* panel : group->getVisibleTabs())
+                tags.push_back(panel->getTag());
+        }
+    }
+    return tags;
+}
+
+std::vector<std::string> brokenPromises()
+{
+    return WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); },
+        WorkspaceInvariants::places(), WorkspaceInvariants::Collapsing::ByTheUser);
+}
+
+std::string named(Platform::Size size, const std::wstring& layout)
+{
+    std::ostringstream text;
+    text << size.width << " x " << size.height << ", " << w_to_utf8(layout);
+    return text.str();
+}
+
+std::size_t stockLayout(const std::wstring& name)
+{
+    const auto list = LayoutManager::instance()->getStockLayoutList();
+    return static_cast<std::size_t>(std::distance(list.begin(), list.find(name)));
+}
+
+} // namespace
+
+class SmallScreenDocksTest : public ::testing::Test {
+protected:
+    void start() { gallery.emplace(userFiles.path()); }
+
+    /// In place of the screen used so far, which a new one would otherwise bring back as it replaces it.
+    void useScreen(const Platform::Rect& screen)
+    {
+        screens.reset();
+        screens = Platform::Screen::replaceScreens({{screen, screen}});
+    }
+
+    void restart()
+    {
+        LayoutManager::instance()->save();
+        gallery.reset();
+        start();
+        user.settle();
+    }
+
+    /// Every dock lies on the screen, and each tab of each of them, clicked, opens its panel with its room.
+    void expectEveryDockedPanelReachedByItsTab()
+    {
+        EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+        for (const std::string& tag : dockedTags()) {
+            SCOPED_TRACE(tag);
+            user.click(tabOf(tag));
+            EXPECT_TRUE(LayoutManager::instance()->isSelectedTab(tag));
+            EXPECT_FALSE(groupOf(tag).isCollapsed());
+            EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+        }
+    }
+
+    std::string savedLayout() const
+    {
+        std::ifstream file(userFiles.path() + "/Layouts/Layout.xml");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // Whose own screen the tests replace.
+    User user;
+    std::optional<Platform::Handle> screens;
+    TemporaryFolder userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
+TEST_F(SmallScreenDocksTest, EachTabOfEveryDockOpensItsPanelOnEveryScreenInEachStockLayoutAndAfterARestart)
+{
+    for (const Platform::Size size : {Platform::Size{960, 540}, Platform::Size{1280, 720}, Platform::Size{1366, 768},
+             Platform::Size{1600, 900}, Platform::Size{1920, 1080}}) {
+        const Platform::Rect screen{{0, 0}, size};
+        useScreen(screen);
+        start();
+        for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+            SCOPED_TRACE(named(size, name));
+            LayoutManager::instance()->loadDefaultLayout(stockLayout(name));
+            user.settle();
+            expectEveryDockedPanelReachedByItsTab();
+            SCOPED_TRACE("restarted");
+            restart();
+            expectEveryDockedPanelReachedByItsTab();
+        }
+        gallery.reset();
+        takeLog();
+    }
+}
+
+// A dock that loses room while the gallery runs folds groups, and opens them again when the room comes back; what
+// the user collapsed stays collapsed, and the layout keeps only what the user did.
+TEST_F(SmallScreenDocksTest, ADockFoldsItsGroupsAsTheScreenShrinksAndOpensThemAsItGrows)
+{
+    const Platform::Rect large{0, 0, 1920, 1080};
+    // As short as the smallest screen, and as wide as the first, so that the floating palettes keep out of the dock.
+    const Platform::Rect small{0, 0, 1920, 540};
+    useScreen(large);
+    start();
+    LayoutManager::instance()->loadDefaultLayout(stockLayout(L"Studio"));
+    user.settle();
+    auto& libraries = groupOf("libraries-panel");
+    user.doubleClick(tabOf("libraries-panel"));
+    ASSERT_TRUE(libraries.isCollapsed());
+
+    useScreen(small);
+    user.settle();
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+    EXPECT_TRUE(groupOf("workspace-panel").isFolded());
+    EXPECT_FALSE(libraries.isFolded());
+    LayoutManager::instance()->save();
+    const std::string saved = savedLayout();
+    const std::string collapsed = R"(collapsed="true")";
+    EXPECT_NE(saved.find(collapsed), std::string::npos);
+    EXPECT_EQ(saved.find(collapsed), saved.rfind(collapsed)) << "Only the group that the user collapsed";
+
+    // The folded group opens from its active tab, and another folds in its place.
+    user.click(tabOf("workspace-panel"));
+    EXPECT_FALSE(groupOf("workspace-panel").isCollapsed());
+    EXPECT_TRUE(groupOf("buttons-panel").isFolded());
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+
+    useScreen(large);
+    user.settle();
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+    for (const char* tag : {"sliders-panel", "buttons-panel", "workspace-panel"})
+        EXPECT_FALSE(groupOf(tag).isCollapsed()) << tag;
+    EXPECT_TRUE(libraries.isCollapsed());
+    gallery.reset();
+    takeLog();
+}
+
+} // namespace Tavon::Ardenix::Testing
