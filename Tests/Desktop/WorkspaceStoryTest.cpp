@@ -34,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -154,6 +155,13 @@ std::optional<Point> stripOf(Platform::Window& window)
     return std::nullopt;
 }
 
+std::string describe(const Rect& frame)
+{
+    std::ostringstream text;
+    text << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+    return text.str();
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path);
@@ -217,6 +225,16 @@ protected:
         return problems;
     }
 
+    /// Where the server has the window once the window manager has carried out what the program asked of it, which
+    /// on a busy machine may be well after the loop has settled: where the program has it.
+    static Rect settledFrameOnServer(Platform::Window& window)
+    {
+        Rect server;
+        EXPECT_TRUE(eventually([&] { return (server = frameOnServer(window)) == window.frame(); }))
+            << "the server has the window at " << describe(server) << ", the program at " << describe(window.frame());
+        return server;
+    }
+
     /// Presses there, and lets go at `to` after a single move, as a quick hand does.
     static void flick(Point from, Point to)
     {
@@ -268,7 +286,7 @@ protected:
             const double wide = groupViewOf(tag).bounds().width();
             EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), emptySpace); }), ::testing::IsEmpty());
             EXPECT_FALSE(isDocked(tag));
-            const Rect server = frameOnServer(windowOf(tag));
+            const Rect server = settledFrameOnServer(windowOf(tag));
             for (const double top : {topLeftOf(tag).y, server.maxY()})
                 EXPECT_NEAR(top, emptySpace.y + above, kNearThePointer);
             EXPECT_GT(server.minX(), emptySpace.x - wide - kNearThePointer);
@@ -315,8 +333,8 @@ void WorkspaceStoryTest::expectTheDragsOfADayToBeDrawnOnce()
     EXPECT_EQ(panelNode("libraries-panel").getTabGroup(), panelNode("colour-panel").getTabGroup());
     EXPECT_EQ(&windowOf("lists-panel"), &windowOf("colour-panel"));
     EXPECT_FALSE(isDocked("sliders-panel"));
-    EXPECT_TRUE(frameOnServer(windowOf("sliders-panel")).inset(-kNearThePointer, -kNearThePointer).contains(stroke))
-        << frameOnServer(windowOf("sliders-panel")).x() << ", " << frameOnServer(windowOf("sliders-panel")).maxY();
+    const Rect stroked = settledFrameOnServer(windowOf("sliders-panel"));
+    EXPECT_TRUE(stroked.inset(-kNearThePointer, -kNearThePointer).contains(stroke)) << describe(stroked);
     expectAQuitAndAStartToKeepTheWorkspace();
 }
 
@@ -376,8 +394,10 @@ TEST_F(WorkspaceStoryTest, PalettesSavedOffTheScreenComeBackEachWhereItIsSeen)
     EXPECT_TRUE(logged("totally off screen"));
     takeLog();
     const Rect screen({}, kScreenSize);
-    for (const std::string& tag : shownTags())
-        EXPECT_TRUE(screen.contains(frameOnServer(windowOf(tag)))) << tag;
+    for (const std::string& tag : shownTags()) {
+        Platform::Window& window = windowOf(tag);
+        EXPECT_TRUE(screen.contains(settledFrameOnServer(window))) << tag << " at " << describe(window.frame());
+    }
 }
 
 // A bar dragged by its grip out of the top dock makes a palette of its own, which, moved by its grip onto the dock,
@@ -400,7 +420,7 @@ TEST_F(WorkspaceStoryTest, ABarGoesOutOfTheTopDockAndBackInWithoutCoveringIt)
     EXPECT_THAT(afterSettling([&] { flick(grip(), Point(900, 780)); }), ::testing::IsEmpty());
     ASSERT_NE(options.getPaletteLayout(), top);
     Platform::Window& palette = *viewOf(options.getFrameworkObject()).window();
-    EXPECT_FALSE(frameOnServer(palette).intersects(frameOnServer(dock)));
+    EXPECT_FALSE(settledFrameOnServer(palette).intersects(settledFrameOnServer(dock)));
 
     const auto strip = stripOf(palette);
     ASSERT_TRUE(strip);
@@ -468,7 +488,7 @@ TEST_F(WorkspaceStoryTest, EveryPaletteMovedOntoADockJoinsItOrMovesBesideIt)
             EXPECT_EQ(&windowOf(tag), &dock);
         } else {
             EXPECT_FALSE(lineShown);
-            EXPECT_FALSE(frameOnServer(windowOf(tag)).intersects(frameOnServer(dock).inset(1, 1)));
+            EXPECT_FALSE(settledFrameOnServer(windowOf(tag)).intersects(settledFrameOnServer(dock).inset(1, 1)));
         }
     }
     expectAQuitAndAStartToKeepTheWorkspace();
