@@ -198,6 +198,31 @@ TEST_F(MessageBoxTest, KeysAreLookedUpAndTextsShownAsTheyStand)
     EXPECT_FALSE(host.isModal());
 }
 
+TEST_F(MessageBoxTest, TextsOfEveryScriptAndEveryArgumentAreShown)
+{
+    TVXStringUTF8 name;
+    name.FromUTF8("Caf\xC3\xA9 \xE2\x98\x95");
+    const struct {
+        std::function<void()> show;
+        const char* shown;
+    } cases[] = {
+        {[&] { box.Show(name); }, "Caf\xC3\xA9 \xE2\x98\x95"},
+        {[&] { box.Show(L"Open %s? %s, really?"s, name); },
+            "Open Caf\xC3\xA9 \xE2\x98\x95? Caf\xC3\xA9 \xE2\x98\x95, really?"},
+        {[&] { box.Show(L"\u00DCber 100 %d"s, 1); },
+            "\xC3\x9C"
+            "ber 100 %d"},
+    };
+    for (const auto& [show, shown] : cases) {
+        SCOPED_TRACE(shown);
+        user.meanwhile([&] {
+            EXPECT_THAT(shownTexts(), ElementsAre(shown));
+            QApplication::activeModalWidget()->hide();
+        });
+        show();
+    }
+}
+
 TEST_F(MessageBoxTest, ADiagnosticHostIsToldTheTextAndStaysModalIfItWas)
 {
     host.setDiagnosticMode(true);
