@@ -86,6 +86,22 @@ TEST_F(DialogTest, ReturnPressesTheDefaultButtonAndTheCloseBoxCanBeRefused)
     EXPECT_FALSE(dialog->isExecutionEnabled());
 }
 
+TEST_F(DialogTest, ADisabledOKButtonIsNotPressedByAClickOrReturn)
+{
+    open();
+    dialog->disableOKButton();
+    EXPECT_FALSE(dialog->isOKButtonEnabled());
+    user.meanwhile([&] {
+        user.click(ok());
+        user.pressKey(Key::Return);
+        EXPECT_TRUE(dialog->window()->isVisible());
+        dialog->enableOKButton();
+        EXPECT_TRUE(dialog->isOKButtonEnabled());
+        user.pressKey(Key::Return);
+    });
+    EXPECT_EQ(dialog->doModal(), 1);
+}
+
 TEST_F(DialogTest, TheWindowIsAsWideAsTheDialogOrItsButtons)
 {
     const std::pair<const char*, int> cases[] = {
