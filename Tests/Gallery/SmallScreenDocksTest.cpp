@@ -13,6 +13,7 @@
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
@@ -194,6 +195,31 @@ TEST_F(SmallScreenDocksTest, ADockFoldsItsGroupsAsTheScreenShrinksAndOpensThemAs
     for (const char* tag : {"sliders-panel", "buttons-panel", "workspace-panel"})
         EXPECT_FALSE(groupOf(tag).isCollapsed()) << tag;
     EXPECT_TRUE(libraries.isCollapsed());
+    gallery.reset();
+    takeLog();
+}
+
+// A floating palette that the screen is too short for, as when a tab is dropped on a tall palette, folds groups too.
+TEST_F(SmallScreenDocksTest, AFloatingPaletteThatTheScreenIsTooShortForFoldsAGroup)
+{
+    useScreen({0, 0, 960, 540});
+    start();
+    LayoutManager::instance()->loadDefaultLayout(stockLayout(L"Studio"));
+    user.settle();
+    // As a drop on the lower half of the Colour panel does.
+    auto* colour = panelNode("colour-panel").getTabGroup();
+    colour->getPaletteLayout()->insertPanelBelow(&panelNode("sliders-panel"), colour);
+    user.settle();
+    ASSERT_EQ(panelNode("sliders-panel").getTabGroup()->getPaletteLayout(),
+        panelNode("colour-panel").getTabGroup()->getPaletteLayout());
+    EXPECT_NE(groupOf("sliders-panel").isCollapsed(), groupOf("colour-panel").isCollapsed());
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+    for (const char* tag : {"sliders-panel", "colour-panel", "sliders-panel"}) {
+        SCOPED_TRACE(tag);
+        user.click(tabOf(tag));
+        EXPECT_FALSE(groupOf(tag).isCollapsed());
+        EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+    }
     gallery.reset();
     takeLog();
 }

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -175,6 +176,8 @@ public:
     bool isEnhanced() const { return mEnhanced.getValue(); }
     bool isCollapsed() const { return mCollapsed.getValue(); }
     int getHeaderHeight() const { return mHeaderExtraHeight; }
+    /// What the window adds to the height of the palette around its children.
+    virtual int framePaddingHeight() const { return 0; }
     std::wstring getTitle() const { return mPaletteTitle.getValue(); }
     /// The string-table reference that stands in for a missing title.
     std::wstring getSpecialTitle() const { return mSpecialTitle.getValue(); }
@@ -245,12 +248,27 @@ private:
     int gapsAround(std::size_t children) const;
     void stackChildren(bool spread);
     void restackChildren();
+    std::vector<TabGroupControl*> shownGroups() const;
+    /// How a child's length counts towards what the children need, what an open group can spare without folding, and
+    /// what a folded group would take again.
+    struct Measures {
+        std::function<int(const Object&)> length;
+        std::function<int(const TabGroupControl&)> spare;
+        std::function<int(const TabGroupControl&)> opened;
+    };
+    /// Opens what this palette folded where `need`, the length that its children take, leaves room, and folds groups
+    /// from the bottom up until it comes within `room` or only the group that keeps its panel is open. Answers that
+    /// group, or nothing when hiding or showing a panel had the palette deleted.
+    std::optional<TabGroupControl*> foldForRoom(
+        const std::vector<TabGroupControl*>& groups, int& need, int room, const Measures& measures);
     /// A dock at the left or the right that is shorter than its groups folds some of them to their tabs, and has the
     /// others give up what they can spare of their heights; it opens what it folded once there is room again. `start`
     /// is where the first child goes, `gap` what lies between two. False when that had the palette deleted.
     bool makeRoomAlongDock(int start, int gap);
-    /// Remembers the group of a dock that a change opened, showed or gave another tab.
-    void noteDockFocus(LayoutChangeType type, const LayoutObject* node);
+    /// A floating palette whose groups need more than the screens show folds some of them, as a dock does.
+    bool makeRoomOnTheScreens();
+    /// Remembers the group that a change opened, showed or gave another tab.
+    void noteOpenedGroup(LayoutChangeType type, const LayoutObject* node);
     void takeLimits(const Utility::Size& minimum, const Utility::Size& maximum);
     int dockLength();
     /// Only stores the place, and only for a dock.
@@ -279,9 +297,9 @@ private:
         Utility::Rect mainWindow;
     };
     std::optional<LaidOut> mLaidOut;
-    /// The group of a dock that the user opened last, which keeps its panel while the others make room. It is only
-    /// compared with the children, never followed, since it may have gone since.
-    const IFrameworkObject* mDockFocus = nullptr;
+    /// The group that the user opened last, which keeps its panel while the others make room. It is only compared with
+    /// the children, never followed, since it may have gone since.
+    const IFrameworkObject* mOpenedLast = nullptr;
     std::size_t mWholeLayouts = 0;
     /// Since the last hide() began and until the next show(). Hiding writes "visible", whose handler hides again, and
     /// the window that goes resigns its key status, which hides an auto-hiding palette again: those hide nothing more.

@@ -1,13 +1,15 @@
-// Palette: the room along a dock at the left or the right. A screen may be too short for all the groups that a dock
-// holds: the dock then folds groups to their tabs, from the bottom up, and has the others give up what they can spare
-// of their heights, so that each group lies on the dock with its tabs in reach. The group that the user opened last
-// keeps its panel. What the dock folded it opens again, from the top down, once the room is there.
+// Palette: room for its groups. A screen may be too short for all the groups that a dock at the left or the right
+// holds, or that a floating palette stacks: the palette then folds groups to their tabs, from the bottom up, and a dock
+// has the others give up what they can spare of their heights, so that each group lies on the screen with its tabs in
+// reach. The group that the user opened last keeps its panel. What the palette folded it opens again, from the top
+// down, once the room is there.
 
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include "Vantaframe/Source/Layout/LayoutObject.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/Objects/Utility/ScreenLimits.h"
 
 #include <algorithm>
 
@@ -28,69 +30,90 @@ int spareOf(const TabGroupControl& group)
     return group.isCollapsed() ? 0 : std::max(0, lengthOf(group) - orZero(group.Height().minimum()));
 }
 
+/// The least that a child of a floating palette is given, which is what it takes when the screen is short.
+int leastOf(const Object& child)
+{
+    const int minimum = child.Height().minimum();
+    return isSet(minimum) ? minimum : lengthOf(child);
+}
+
 } // namespace
 
-void Palette::noteDockFocus(LayoutChangeType type, const LayoutObject* node)
+void Palette::noteOpenedGroup(LayoutChangeType type, const LayoutObject* node)
 {
     const bool opens =
         type == Change::Inserted || type == Change::Expanded || type == Change::Shown || type == Change::TabSelected;
-    if (isDocked() && node && opens)
-        mDockFocus = node->getFrameworkObject();
+    if (node && opens)
+        mOpenedLast = node->getFrameworkObject();
+}
+
+std::vector<TabGroupControl*> Palette::shownGroups() const
+{
+    std::vector<TabGroupControl*> groups;
+    for (IFrameworkObject* child : mChildren) {
+        if (auto* group = dynamic_cast<TabGroupControl*>(child); group && group->isFlowable())
+            groups.push_back(group);
+    }
+    return groups;
+}
+
+std::optional<TabGroupControl*> Palette::foldForRoom(
+    const std::vector<TabGroupControl*>& groups, int& need, int room, const Measures& measures)
+{
+    for (TabGroupControl* group : groups) {
+        if (!group->isFolded() || need - measures.length(*group) + measures.opened(*group) > room)
+            continue;
+        need += measures.opened(*group) - measures.length(*group);
+        if (!group->fold(false))
+            return std::nullopt;
+    }
+
+    // The group that the user opened last, or else the first that is open, keeps its panel.
+    const auto isOpen = [](const TabGroupControl* group) { return !group->isCollapsed(); };
+    auto kept = std::ranges::find(groups, mOpenedLast);
+    if (kept == groups.end() || !isOpen(*kept))
+        kept = std::ranges::find_if(groups, isOpen);
+    TabGroupControl* keeper = kept == groups.end() ? nullptr : *kept;
+    if (need <= room)
+        return keeper;
+
+    const auto spared = [&] {
+        int total = 0;
+        for (const TabGroupControl* group : groups)
+            total += measures.spare(*group);
+        return total;
+    };
+    for (auto each = groups.rbegin(); each != groups.rend() && need - spared() > room; ++each) {
+        TabGroupControl* group = *each;
+        if (group == keeper || !isOpen(group))
+            continue;
+        need -= measures.length(*group) - group->stripHeight();
+        if (!group->fold(true))
+            return std::nullopt;
+    }
+    return keeper;
 }
 
 bool Palette::makeRoomAlongDock(int start, int gap)
 {
     if (!isDocked() || isDockedHorizontal())
         return true;
-    std::vector<Object*> rows;
-    std::vector<TabGroupControl*> groups;
-    for (IFrameworkObject* child : mChildren) {
-        if (Object* object = child->asObject(); object && object->isFlowable()) {
-            rows.push_back(object);
-            if (auto* group = dynamic_cast<TabGroupControl*>(object))
-                groups.push_back(group);
-        }
-    }
+    const std::vector<TabGroupControl*> groups = shownGroups();
     if (groups.empty())
         return true;
 
     const int room = orZero(mHeight);
-    int need = start + gap * (static_cast<int>(rows.size()) - 1);
-    for (const Object* row : rows)
-        need += lengthOf(*row);
-
-    for (TabGroupControl* group : groups) {
-        const int opened = orZero(static_cast<int>(group->actualHeight()));
-        if (!group->isFolded() || need - lengthOf(*group) + opened > room)
-            continue;
-        need += opened - lengthOf(*group);
-        if (!group->fold(false))
-            return false;
+    int need = start - gap;
+    for (IFrameworkObject* child : mChildren) {
+        if (const Object* object = child->asObject(); object && object->isFlowable())
+            need += lengthOf(*object) + gap;
     }
-    if (need <= room)
-        return true;
-
-    // The group that the user opened last, or else the first that is open, keeps its panel.
-    const auto isOpen = [](const TabGroupControl* group) { return !group->isCollapsed(); };
-    auto kept = std::ranges::find(groups, mDockFocus);
-    if (kept == groups.end() || !isOpen(*kept))
-        kept = std::ranges::find_if(groups, isOpen);
-    TabGroupControl* keeper = kept == groups.end() ? nullptr : *kept;
-
-    const auto spare = [&] {
-        int total = 0;
-        for (const TabGroupControl* group : groups)
-            total += spareOf(*group);
-        return total;
-    };
-    for (auto each = groups.rbegin(); each != groups.rend() && need - spare() > room; ++each) {
-        TabGroupControl* group = *each;
-        if (group == keeper || !isOpen(group))
-            continue;
-        need -= lengthOf(*group) - group->stripHeight();
-        if (!group->fold(true))
-            return false;
-    }
+    const Measures measures{
+        lengthOf, spareOf, [](const TabGroupControl& group) { return orZero(static_cast<int>(group.actualHeight())); }};
+    const auto fitted = foldForRoom(groups, need, room, measures);
+    if (!fitted)
+        return false;
+    TabGroupControl* keeper = *fitted;
 
     std::vector<TabGroupControl*> givers(groups.rbegin(), groups.rend());
     std::ranges::stable_partition(givers, [&](const TabGroupControl* group) { return group != keeper; });
@@ -111,6 +134,24 @@ bool Palette::makeRoomAlongDock(int start, int gap)
         keeper->moveAndSize(rect.x, rect.y, rect.width, height);
     }
     return true;
+}
+
+bool Palette::makeRoomOnTheScreens()
+{
+    if (isDocked())
+        return true;
+    const std::vector<TabGroupControl*> groups = shownGroups();
+    if (groups.size() < 2)
+        return true;
+
+    const int room = largestShownLength(ScreenAxis::Vertical) - framePaddingHeight();
+    const std::vector<Object*> children = visibleChildren();
+    int need = gapsAround(children.size()) + getInitialOffsetY();
+    for (const Object* child : children)
+        need += leastOf(*child);
+    const Measures measures{leastOf, [](const TabGroupControl&) { return 0; },
+        [](const TabGroupControl& group) { return orZero(group.actualHeight().minimum()); }};
+    return foldForRoom(groups, need, room, measures).has_value();
 }
 
 } // namespace Tavon::Ardenix::Framework

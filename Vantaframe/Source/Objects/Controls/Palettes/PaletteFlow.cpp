@@ -232,15 +232,17 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
         mLayoutDeferred = true;
         return;
     }
-    noteDockFocus(type, node);
+    noteOpenedGroup(type, node);
+    // Folding a group for room hides its panel, which ends an edit, and the host may answer that by switching layouts.
+    const auto alive = livenessToken();
+    if (!makeRoomOnTheScreens())
+        return;
     const bool wasChanging = std::exchange(mLayoutChanging, true);
     const IFrameworkObject* object = node ? node->getFrameworkObject() : nullptr;
     if (type == LayoutChangeType::Removed && object)
         moveAndSize(mX, mY, mWidth, grownBy(mHeight, -orZero(object->getObjectRect().height)));
     if (type != LayoutChangeType::Reordered)
         layoutConstraints(true);
-    // Folding a group for room hides its panel, which ends an edit, and the host may answer that by switching layouts.
-    const auto alive = livenessToken();
     if (const PaletteLayout* layout = paletteLayout(); layout && layout->numVisibleTabGroups() > 0)
         restackChildren();
     else if (layout)

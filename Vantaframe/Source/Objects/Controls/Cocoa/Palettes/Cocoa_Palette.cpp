@@ -277,6 +277,11 @@ Size Palette::paletteViewPadding() const
     return {padding.width + 2.0 * mPalettePadding.getValue(), padding.height};
 }
 
+int Palette::framePaddingHeight() const
+{
+    return static_cast<int>(std::ceil(paletteViewPadding().height));
+}
+
 Size Palette::minWindowSize() const
 {
     return paddedLimit(mWidth.minimum(), mHeight.minimum(), paletteViewPadding(), std::numeric_limits<double>::min());
