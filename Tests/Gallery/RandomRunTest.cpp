@@ -66,6 +66,16 @@ std::string describe(Point point)
     return text.str();
 }
 
+std::string describeRect(const Rect& rect)
+{
+    return describe(rect.origin) + ", " + describe(Point(rect.width(), rect.height()));
+}
+
+std::string withKeys(Platform::ModifierFlags keys)
+{
+    return keys ? " with keys " + std::to_string(keys) : std::string();
+}
+
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 {
     const char* text = std::getenv(name);
@@ -122,6 +132,7 @@ public:
                 static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
             const auto before = WorkspaceInvariants::places();
             act();
+            tell(std::to_string(mAction) + ": " + mLastAction);
             if (mQuit)
                 restart();
             takeLog();
@@ -144,6 +155,14 @@ public:
     }
 
 private:
+    /// With VANTAFRAME_RANDOM_TELL set, the run says each action as it takes it, so that the run up to a failure can
+    /// be shortened by hand.
+    void tell(const std::string& what) const
+    {
+        if (mTell)
+            std::fprintf(stderr, "%s\n", what.c_str());
+    }
+
     int below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(mRandom); }
     double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(mRandom); }
     bool chance(double probability) { return between(0, 1) < probability; }
@@ -289,29 +308,46 @@ private:
     {
         const int roll = below(100);
         if (roll < 28) {
-            mLastAction = "click";
-            mUser.click(anywhere(), someKeys());
+            const auto keys = someKeys();
+            const Point at = anywhere();
+            mLastAction = "click at " + describe(at) + withKeys(keys);
+            mUser.click(at, keys);
         } else if (roll < 33) {
-            mLastAction = "double-click";
-            mUser.doubleClick(anywhere());
+            const Point at = anywhere();
+            mLastAction = "double-click at " + describe(at);
+            mUser.doubleClick(at);
         } else if (roll < 37) {
-            mLastAction = "right-click";
-            mUser.rightClick(anywhere());
+            const Point at = anywhere();
+            mLastAction = "right-click at " + describe(at);
+            mUser.rightClick(at);
         } else if (roll < 45) {
             dragATabOrAPalette();
         } else if (roll < 50) {
-            mLastAction = "drag";
             const Point from = anywhere();
-            mUser.drag(from, chance(0.5) ? anywhere() : from + Point(between(-80, 80), between(-80, 80)), someKeys());
+            const auto keys = someKeys();
+            Point to;
+            if (chance(0.5)) {
+                to = anywhere();
+            } else {
+                const double dy = between(-80, 80);
+                to = from + Point(between(-80, 80), dy);
+            }
+            mLastAction = "drag from " + describe(from) + " to " + describe(to) + withKeys(keys);
+            mUser.drag(from, to, keys);
         } else if (roll < 54) {
-            mLastAction = "scroll";
-            mUser.scroll(anywhere(), below(11) - 5);
+            const int notches = below(11) - 5;
+            const Point at = anywhere();
+            mLastAction = "scroll at " + describe(at) + " by " + std::to_string(notches);
+            mUser.scroll(at, notches);
         } else if (roll < 66) {
-            mLastAction = "key";
-            mUser.pressKey(someKey(), someKeys());
+            const auto keys = someKeys();
+            const char16_t key = someKey();
+            mLastAction = "key " + std::to_string(key) + withKeys(keys);
+            mUser.pressKey(key, keys);
         } else if (roll < 69) {
-            mLastAction = "typing";
-            mUser.type(chance(0.5) ? "12.5" : "x\t-3\n");
+            const bool number = chance(0.5);
+            mLastAction = number ? "typing 12.5" : "typing x, Tab, -3, Return";
+            mUser.type(number ? "12.5" : "x\t-3\n");
         } else if (roll < 76) {
             mLastAction = "menu";
             chooseSomeMenuItem();
@@ -328,8 +364,9 @@ private:
             mLastAction = "screen change";
             changeScreens();
         } else {
-            mLastAction = "wait";
-            mUser.wait(between(0, 1.5));
+            const double seconds = between(0, 1.5);
+            mLastAction = "wait of " + std::to_string(seconds) + " s";
+            mUser.wait(seconds);
         }
     }
 
@@ -350,6 +387,8 @@ private:
                 return;
             path.push_back(oneOf(enabled));
         }
+        for (const auto& title : path)
+            mLastAction += " > " + title;
         if (!path.empty())
             chooseFromMenuBar(path);
         mUser.settle();
@@ -359,8 +398,16 @@ private:
     bool write(DataBinding::IDataSource* source, const std::vector<T>& values)
     {
         auto* typed = DataBinding::typedSource<T>(source);
-        if (typed)
-            typed->setValue(oneOf(values), nullptr);
+        if (typed) {
+            const T value = oneOf(values);
+            std::ostringstream text;
+            if constexpr (std::is_same_v<T, std::wstring>)
+                text << Platform::String(value).utf8();
+            else
+                text << value;
+            mLastAction += " of " + mSourceName + ": " + text.str();
+            typed->setValue(value, nullptr);
+        }
         return typed;
     }
 
@@ -384,15 +431,23 @@ private:
     {
         auto& layouts = *Framework::LayoutManager::instance();
         const int choice = below(4);
-        if (choice == 0 && !layouts.getStockLayoutList().empty())
-            layouts.loadDefaultLayout(
-                static_cast<std::size_t>(below(static_cast<int>(layouts.getStockLayoutList().size()))));
-        else if (choice == 1 && !layouts.getLayoutList().empty())
-            layouts.loadLayout(static_cast<std::size_t>(below(static_cast<int>(layouts.getLayoutList().size()))));
-        else if (choice == 2)
-            layouts.saveLayout(L"Mine " + std::to_wstring(below(3)) + L".xml", L"Mine");
-        else
-            mGallery->host().executeCommand(chance(0.5) ? "toggle-all" : "toggle-all-panels", "");
+        if (choice == 0 && !layouts.getStockLayoutList().empty()) {
+            const int layout = below(static_cast<int>(layouts.getStockLayoutList().size()));
+            mLastAction += " to stock layout " + std::to_string(layout);
+            layouts.loadDefaultLayout(static_cast<std::size_t>(layout));
+        } else if (choice == 1 && !layouts.getLayoutList().empty()) {
+            const int layout = below(static_cast<int>(layouts.getLayoutList().size()));
+            mLastAction += " to saved layout " + std::to_string(layout);
+            layouts.loadLayout(static_cast<std::size_t>(layout));
+        } else if (choice == 2) {
+            const int mine = below(3);
+            mLastAction += ": saved as Mine " + std::to_string(mine);
+            layouts.saveLayout(L"Mine " + std::to_wstring(mine) + L".xml", L"Mine");
+        } else {
+            const char* command = chance(0.5) ? "toggle-all" : "toggle-all-panels";
+            mLastAction += std::string(": ") + command;
+            mGallery->host().executeCommand(command, "");
+        }
         mUser.settle();
     }
 
@@ -401,6 +456,7 @@ private:
     void changeScreens()
     {
         if (chance(0.3)) {
+            mLastAction += ": the desktop again";
             mScreens.reset();
         } else {
             const Rect first{0, 0, between(kDesktop.width(), 2560), between(kDesktop.height(), 1440)};
@@ -409,6 +465,8 @@ private:
                 const Rect second{chance(0.5) ? first.maxX() : -1280, between(-200, 200), 1280, 1024};
                 screens.push_back({second, second});
             }
+            for (const auto& screen : screens)
+                mLastAction += " [" + describeRect(screen.frame) + "]";
             mScreens = Platform::Screen::replaceScreens(screens);
         }
         mUser.settle();
@@ -418,21 +476,31 @@ private:
     void actWhileBlocked()
     {
         if (++mBlockedActions % 3 != 0) {
-            if (chance(0.5))
-                mUser.click(anywhere());
-            else
-                mUser.pressKey(someKey());
+            if (chance(0.5)) {
+                const Point at = anywhere();
+                tell("  while blocked, click at " + describe(at));
+                mUser.click(at);
+            } else {
+                const char16_t key = someKey();
+                tell("  while blocked, key " + std::to_string(key));
+                mUser.pressKey(key);
+            }
             return;
         }
-        if (QApplication::activePopupWidget())
+        if (QApplication::activePopupWidget()) {
+            tell("  the menu dismissed");
             dismissMenu();
-        else if (auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        } else if (auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            tell("  the alert rejected");
             alert->reject();
-        else if (Platform::Application::shared().modalWindow())
+        } else if (Platform::Application::shared().modalWindow()) {
+            tell("  the modal window stopped");
             Platform::Application::shared().stopModal();
+        }
     }
 
     const std::uint64_t mSeed;
+    const bool mTell = fromEnvironment("VANTAFRAME_RANDOM_TELL", 0) != 0;
     std::mt19937_64 mRandom;
     std::string mFolder;
     std::uint64_t mAction = 0;
