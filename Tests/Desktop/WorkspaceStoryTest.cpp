@@ -247,21 +247,11 @@ protected:
     void expectAQuitAndAStartToKeepTheWorkspace()
     {
         // Palettes that the painter stacked come back stacked as they were.
-        std::map<std::string, Rect> frames;
-        for (const std::string& tag : shownTags())
-            frames[tag] = windowOf(tag).frame();
-        const auto keptPlaces = [&] {
-            WorkspaceInvariants::Places kept;
-            for (const std::string& tag : shownTags()) {
-                if (frames.contains(tag) && frames[tag] == windowOf(tag).frame())
-                    kept[&windowOf(tag)] = frames[tag];
-            }
-            return kept;
-        };
+        const WorkspaceInvariants::Places placed = WorkspaceInvariants::places();
         gallery.reset();
         const std::string file = userFiles.path() + "/Layouts/Layout.xml";
         const std::string saved = readFile(file);
-        EXPECT_THAT(afterSettling([&] { start(); }, keptPlaces), ::testing::IsEmpty()) << saved;
+        EXPECT_THAT(afterSettling([&] { start(); }, [&] { return placed; }), ::testing::IsEmpty()) << saved;
         gallery.reset();
         EXPECT_EQ(readFile(file), saved);
         start();

@@ -32,10 +32,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -136,9 +138,10 @@ public:
             if (mQuit)
                 restart();
             takeLog();
+            noteSavedLayouts();
             auto problems = Framework::LayoutManager::instance()->tree().selfCheck();
-            const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, before,
-                WorkspaceInvariants::Collapsing::ByTheUser);
+            const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); },
+                std::exchange(mLoaded, {}).value_or(before), WorkspaceInvariants::Collapsing::ByTheUser);
             problems.insert(problems.end(), seen.begin(), seen.end());
             // Last, since it moves the keyboard and ends an edit.
             const auto round = WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { mUser.pressKey(Key::Tab); });
@@ -190,6 +193,34 @@ private:
         start();
         Framework::LayoutManager::instance()->save();
         EXPECT_EQ(savedLayout(), saved) << "The workspace changed from a quit to the next start";
+    }
+
+    /// The user's layouts, by the names of their files, in the order in which the layout manager lists them.
+    std::vector<std::filesystem::path> userLayouts() const
+    {
+        std::set<std::wstring> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(mFolder + "/Layouts", error)) {
+            if (entry.path().extension() == ".xml" && entry.path().filename() != "Layout.xml")
+                names.insert(entry.path().stem().wstring());
+        }
+        std::vector<std::filesystem::path> paths;
+        for (const std::wstring& name : names)
+            paths.push_back(std::filesystem::path(mFolder + "/Layouts") / (name + L".xml"));
+        return paths;
+    }
+
+    /// A layout that a save has just written keeps the palettes as they are now, and loading it gives them back so.
+    void noteSavedLayouts()
+    {
+        for (const auto& path : userLayouts()) {
+            std::ifstream file(path);
+            std::ostringstream text;
+            text << file.rdbuf();
+            SavedLayout& saved = mSavedLayouts[path.stem().wstring()];
+            if (saved.text != text.str())
+                saved = {text.str(), WorkspaceInvariants::places()};
+        }
     }
 
     std::string savedLayout() const
@@ -438,6 +469,11 @@ private:
         } else if (choice == 1 && !layouts.getLayoutList().empty()) {
             const int layout = below(static_cast<int>(layouts.getLayoutList().size()));
             mLastAction += " to saved layout " + std::to_string(layout);
+            if (const auto paths = userLayouts(); static_cast<std::size_t>(layout) < paths.size()) {
+                if (const auto saved = mSavedLayouts.find(paths[static_cast<std::size_t>(layout)].stem().wstring());
+                    saved != mSavedLayouts.end())
+                    mLoaded = saved->second.places;
+            }
             layouts.loadLayout(static_cast<std::size_t>(layout));
         } else if (choice == 2) {
             const int mine = below(3);
@@ -499,6 +535,11 @@ private:
         }
     }
 
+    struct SavedLayout {
+        std::string text;
+        WorkspaceInvariants::Places places;
+    };
+
     const std::uint64_t mSeed;
     const bool mTell = fromEnvironment("VANTAFRAME_RANDOM_TELL", 0) != 0;
     std::mt19937_64 mRandom;
@@ -510,6 +551,9 @@ private:
     bool mQuit = false;
     std::optional<Example::Gallery> mGallery;
     User mUser;
+    std::map<std::wstring, SavedLayout> mSavedLayouts;
+    /// Where the palettes were when the layout that the action loaded was saved.
+    std::optional<WorkspaceInvariants::Places> mLoaded;
     /// Given up before the user's own screen.
     std::optional<Platform::Handle> mScreens;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
@@ -74,13 +75,21 @@ bool isDock(const Framework::PaletteLayout& node)
     return dynamic_cast<const Framework::DockLayout*>(&node) != nullptr;
 }
 
+/// A panel's tag, or a custom palette's number, which the palettes of one layout never share.
+std::string nameOf(const Framework::PanelLayout& panel)
+{
+    if (const auto* custom = dynamic_cast<const Framework::CustomPalettePanelLayout*>(&panel))
+        return "custom palette " + std::to_string(custom->getCustomPaletteID());
+    return panel.getTag();
+}
+
 std::string nameOf(const Framework::PaletteLayout& node)
 {
     const std::string kind = isDock(node) ? "the dock of " : "the palette of ";
     for (const auto* group : node.getTabGroups()) {
         for (const auto* panel : group->getPanels()) {
-            if (!panel->getTag().empty())
-                return kind + panel->getTag();
+            if (!nameOf(*panel).empty())
+                return kind + nameOf(*panel);
         }
     }
     for (const auto* bar : node.getBars())
@@ -155,6 +164,35 @@ void checkOnAScreen(const Shown& shown, std::vector<std::string>& problems)
         problems.push_back(shown.name + " lies off the screens at " + describe(frame));
 }
 
+/// Those in front of it that cover it whole.
+std::vector<const Shown*> coverersOf(const Shown& each, const std::vector<Shown>& shown)
+{
+    std::vector<const Shown*> coverers;
+    for (const Shown& other : shown) {
+        if (&other != &each && other.window != each.window && holds(other.window->frame(), each.window->frame())
+            && isBelow(*each.window, *other.window))
+            coverers.push_back(&other);
+    }
+    return coverers;
+}
+
+/// Where it was: the same window, or after a quit and a start, the one of the same name.
+const Place* placeBefore(const Places& before, const Shown& shown)
+{
+    for (const auto& [name, place] : before) {
+        if (place.window.lock().get() == shown.window)
+            return &place;
+    }
+    const auto found = before.find(shown.name);
+    return found == before.end() || !found->second.window.expired() ? nullptr : &found->second;
+}
+
+/// A layout saved with whole pixels puts a palette back within a point of where it was.
+bool samePlace(const Rect& a, const Rect& b)
+{
+    return holds(a, b) && holds(b, a);
+}
+
 } // namespace
 
 std::vector<std::string> theLoopGoesIdle(const Turn& turn)
@@ -182,8 +220,14 @@ std::vector<std::string> theLoopGoesIdle(const Turn& turn)
 Places places()
 {
     Places places;
-    for (const Shown& shown : shownPalettes())
-        places[shown.window] = shown.window->frame();
+    const std::vector<Shown> shown = shownPalettes();
+    for (const Shown& each : shown) {
+        Place& place = places[each.name];
+        place.window = std::static_pointer_cast<const Window>(each.window->shared_from_this());
+        place.frame = each.window->frame();
+        for (const Shown* other : coverersOf(each, shown))
+            place.under.insert(other->name);
+    }
     return places;
 }
 
@@ -191,17 +235,47 @@ std::vector<std::string> palettesAreSeen(const Places& before)
 {
     std::vector<std::string> problems;
     const std::vector<Shown> shown = shownPalettes();
+    const Window* front = nullptr;
+    for (const Shown& each : shown) {
+        if (!each.isDock && (!front || isBelow(*front, *each.window)))
+            front = each.window;
+    }
     for (const Shown& each : shown) {
         checkDrawn(each, problems);
         checkOnAScreen(each, problems);
-        const auto earlier = before.find(each.window);
-        if (earlier != before.end() && earlier->second == each.window->frame())
-            continue;
-        for (const Shown& other : shown) {
-            if (&other != &each && other.window != each.window && holds(other.window->frame(), each.window->frame())
-                && isBelow(*each.window, *other.window))
-                problems.push_back(each.name + " lies wholly under " + other.name);
+        const Place* was = placeBefore(before, each);
+        const bool stayed = was && samePlace(was->frame, each.window->frame());
+        for (const Shown* other : coverersOf(each, shown)) {
+            // The user brought another palette over this one, which did not move, or brought back one that was hidden.
+            const Place* otherWas = placeBefore(before, *other);
+            if (stayed && (was->window.lock().get() == each.window || !otherWas))
+                continue;
+            // The user brought to the front, by a click or a drop, the palette within which this one already lay.
+            if (was && otherWas && other->window == front && holds(otherWas->frame, was->frame))
+                continue;
+            // As the painter left the two: a start puts them back so, and a change of the screens moves them together.
+            const bool keptAsTheyWere = was && otherWas && was->under.contains(other->name)
+                && samePlace(
+                    Rect(was->frame.origin + (other->window->frame().origin - otherWas->frame.origin), was->frame.size),
+                    each.window->frame());
+            if (!keptAsTheyWere)
+                problems.push_back(each.name + " lies wholly under " + other->name);
         }
+    }
+    return problems;
+}
+
+std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit)
+{
+    std::vector<std::string> problems;
+    const Places now = places();
+    for (const auto& [name, was] : atTheQuit) {
+        const auto found = now.find(name);
+        if (found == now.end())
+            problems.push_back(name + " is gone after a quit and a start");
+        else if (!samePlace(found->second.frame, was.frame))
+            problems.push_back(name + " is at " + describe(found->second.frame) + " after a quit and a start, not at "
+                + describe(was.frame));
     }
     return problems;
 }

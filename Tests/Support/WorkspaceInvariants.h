@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,17 @@ class Window;
 
 namespace Tavon::Ardenix::Testing::WorkspaceInvariants {
 
-/// Where the palettes, bars and docks are, so that what an action placed can be told from what stayed.
-using Places = std::map<const Platform::Window*, Platform::Rect>;
+/// Where a palette, bar or dock is, and what it lies wholly under.
+struct Place {
+    /// Gone once a quit closed it.
+    std::weak_ptr<const Platform::Window> window;
+    Platform::Rect frame;
+    /// The names of those in front of it that cover it whole.
+    std::set<std::string> under;
+};
+/// Where the palettes, bars and docks are, by the names of what they hold, so that what an action placed or stacked
+/// anew can be told from what stayed, also across a quit and a start, which makes new windows.
+using Places = std::map<std::string, Place>;
 Places places();
 
 /// One turn of the run loop, however the program turns it: at once offscreen, with a short wait on a real display.
@@ -28,8 +39,13 @@ using Turn = std::function<void()>;
 std::vector<std::string> theLoopGoesIdle(const Turn& turn);
 
 /// Every shown palette, bar and dock is drawn whole and lies on a screen, and none that was placed since `before`
-/// lies wholly under another one. What the user stacks by clicking stays as it is.
+/// lies wholly under another one. What the user stacks by clicking stays as it is: one that another is brought over,
+/// by a click or a drop, or comes back over from hiding, and one that lay wholly under another and still lies so where
+/// the two were.
 std::vector<std::string> palettesAreSeen(const Places& before);
+
+/// After a quit and a start: every palette, bar and dock that showed at the quit shows again where it was.
+std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit);
 
 /// Whether the user may have collapsed a tab group, which then shows only its tabs.
 enum class Collapsing { ByTheUser, Never };
