@@ -193,6 +193,24 @@ TEST_F(ConversionTest, StoredTextsComeBackAsTheyWereWrittenAndNothingElseIsTaken
     for (const wchar_t* text : {L"0xGG", L"", L"0x", L"0x1ffffffff", L"red", L"0x-1"})
         EXPECT_EQ(refused(FromStoredString<Utility::Color>, text), "is not a colour") << text;
     EXPECT_EQ(refused(FromStoredString<std::vector<Utility::Color>>, L"<10>0xff00ff00<3>xyz"), "is not a colour");
+
+    // A unit value whose every number is one reads as the reader of unit values reads it.
+    for (const wchar_t* text : {L"", L"12", L"+12", L" 12 px ", L"value:80;maximum:200;", L"minimum:2cm; value: 50 ;",
+             L"value:;minimum:3;", L"-2147483648"}) {
+        using Length = Utility::UnitValue<int>;
+        EXPECT_EQ(static_cast<int>(FromStoredString<Length>(text)), static_cast<int>(FromString<Length>(text)))
+            << text;
+    }
+    EXPECT_EQ(static_cast<float>(FromStoredString<Utility::UnitValue<float>>(L"4294967296")), 4294967296.0f);
+    const std::pair<const wchar_t*, const char*> lengths[] = {{L"nan", "is not a finite number"},
+        {L"value:-inf;", "is not a finite number"}, {L"1e999", "lies beyond what its type holds"},
+        {L"2147483648", "lies beyond what its type holds"}, {L"1e30mm", "lies beyond what its type holds"},
+        {L"12px3", "is not a number"}, {L"12pt", "is not a number"}, {L"0x10", "is not a number"},
+        {L"many", "is not a number"}, {L"value:10", "is not a length"}, {L"value:1;value:2;", "is not a length"},
+        {L"width:5;", "is not a length"}, {L"maximum:nan;", "is not a finite number"}};
+    for (const auto& [text, reason] : lengths)
+        EXPECT_EQ(refused(FromStoredString<Utility::UnitValue<int>>, text), reason) << text;
+    EXPECT_EQ(refused(FromStoredString<Utility::UnitValue<float>>, L"1e39"), "lies beyond what its type holds");
 }
 
 } // namespace Tavon::Ardenix::TavPref

@@ -331,6 +331,11 @@ const std::vector<Attack> contentAttacks()
         holding("number past 32 bits", "4294967296"),
         holding("number with an exponent", "1e5"),
         holding("word for a number", "many"),
+        holding("number with trailing junk", "12px3"),
+        holding("no number", ""),
+        holding("number of many digits", "1" + std::string(400, '0')),
+        holding("hexadecimal number", "0x10"),
+        holding("number with a plus sign", "+12"),
         holding("zero byte",
             std::string("4\0"
                         "0"sv)),

@@ -125,6 +125,21 @@ struct Attack {
     bool readsAsSound = false;
 };
 
+/// A number that a user's UI file or theme gives an element, which is a kind of its own in each of the two: "UI file
+/// width", "theme width". The file is the sound one with the attribute written as `text` with its "{}" replaced.
+struct ElementNumber {
+    /// What the number is, as "width".
+    std::string name;
+    /// The attribute, which a line names.
+    std::string key;
+    std::string text;
+    /// What the number must be, by which the rows know what each attack is told.
+    enum class Type { Length, Position, Size, Real, FontSize, Whole, Colour } type;
+
+    std::string holding(std::string_view number) const;
+};
+const std::vector<ElementNumber>& elementNumbers();
+
 const Kind& kind(const std::string& name);
 const Attack& attack(const std::string& name);
 

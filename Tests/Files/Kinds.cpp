@@ -213,9 +213,51 @@ Kind layoutNaming(const std::string& name, std::function<std::string(const std::
                      Run& run, const std::string& named) { addToLayout(run, element(named)); }};
 }
 
+/// What the user's own theme and UI file give a group box, besides the number.
+constexpr std::string_view kThemeHolding =
+    R"(<ardenix-ui><ui-theme name="mine"><control type="groupbox" {}/></ui-theme></ardenix-ui>)";
+constexpr std::string_view kUIHolding = R"(<ardenix-ui><groupbox id="mine" {}/></ardenix-ui>)";
+
+/// The file with the number's attribute, or with the attribute given twice.
+std::function<std::string(const Run&, std::string_view)> holdingIn(std::string_view file, ElementNumber number)
+{
+    return [file, number](const Run&, std::string_view written) {
+        return replaced(std::string(file), "{}", number.holding(written));
+    };
+}
+
+std::function<std::string(const Run&)> twiceIn(std::string_view file, ElementNumber number)
+{
+    return [file, number](const Run&) {
+        return replaced(std::string(file), "{}", number.holding("1") + ' ' + number.holding("2"));
+    };
+}
+
+/// For each number, a kind in the user's theme and one in the user's UI file.
+std::vector<Kind> withElementNumbers(std::vector<Kind> kinds)
+{
+    for (const ElementNumber& number : elementNumbers()) {
+        kinds.push_back({.name = "theme " + number.name,
+            .file = "UI/Themes/Mine.xml",
+            .read = [](Run&) { Framework::ControlThemeSet::instance()->find("mine"); },
+            .change = {},
+            .save = {},
+            .holdingNumber = holdingIn(kThemeHolding, number),
+            .holdingTwice = twiceIn(kThemeHolding, number)});
+        kinds.push_back({.name = "UI file " + number.name,
+            .file = "Mine.xml",
+            .read = [](Run& run) { run.gallery().showUI(run.user("Mine.xml")); },
+            .change = {},
+            .save = {},
+            .holdingNumber = holdingIn(kUIHolding, number),
+            .holdingTwice = twiceIn(kUIHolding, number)});
+    }
+    return kinds;
+}
+
 const std::vector<Kind>& kinds()
 {
-    static const std::vector<Kind> all{
+    static const std::vector<Kind> all = withElementNumbers({
         {.name = "layout",
             .file = "Layouts/Layout.xml",
             .read = {},
@@ -360,11 +402,33 @@ const std::vector<Kind>& kinds()
         userUI(
             "UI image", [](const std::string& path) { return "<static-image src=\"" + path + "\"/>"; },
             [](Run&) { return galleryFolder("Images/"); }),
-    };
+    });
     return all;
 }
 
 } // namespace
+
+std::string ElementNumber::holding(std::string_view number) const
+{
+    return replaced(text, "{}", number);
+}
+
+const std::vector<ElementNumber>& elementNumbers()
+{
+    using enum ElementNumber::Type;
+    static const std::vector<ElementNumber> all{
+        {"width", "width", R"(width="{}")", Length},
+        {"maximum width", "width", R"(width="value:80;maximum:{};")", Length},
+        {"x", "x", R"(x="{}")", Position},
+        {"pad", "pad-left", R"(pad-left="{}")", Position},
+        {"spacing", "spacing", R"(spacing="x: {}px; y: 2px;")", Size},
+        {"stroke width", "stroke-width", R"(stroke-width="{}")", Real},
+        {"font size", "font-size", R"(font-size="{}")", FontSize},
+        {"cell width", "flow-cell-width", R"(flow-cell-width="{}")", Whole},
+        {"border colour", "border-color", R"(border-color="{}")", Colour},
+    };
+    return all;
+}
 
 const Kind& kind(const std::string& name)
 {

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/Units.h"
@@ -163,6 +164,20 @@ void ControlThemeSet::dropFilesThatAreNotRead(AttributeMap& entry) const
         entry.erase(key);
 }
 
+/// Told once, here, as a file named in the wrong place is. The entry's "type" and "os" say what it is for.
+void ControlThemeSet::dropNumbersThatAreNotTaken(AttributeMap& entry) const
+{
+    const std::string type = valueOf(entry, "type");
+    AttributeMap values = entry;
+    values.erase("type");
+    values.erase("os");
+    for (const RefusedNumber& refused : takeRefusedNumbers(type, values)) {
+        Platform::log(mUsersFile + ": the theme gives <" + type + "> the " + refused.key + " \"" + refused.value
+            + "\", which is not taken: " + refused.reason + ".");
+        entry.erase(refused.key);
+    }
+}
+
 void ControlThemeSet::readXMLNodeStart(void* set, const char* element, const char** attributes)
 {
     auto& self = *static_cast<ControlThemeSet*>(set);
@@ -171,8 +186,10 @@ void ControlThemeSet::readXMLNodeStart(void* set, const char* element, const cha
     if (name == "ui-theme")
         self.mCurrentTheme = &self.mThemes.insert_or_assign(valueOf(entry, "name"), ControlTheme()).first->second;
     else if (name == "control" && self.mCurrentTheme && passesOperatingSystemFilter(entry)) {
-        if (!self.mUsersFile.empty())
+        if (!self.mUsersFile.empty()) {
             self.dropFilesThatAreNotRead(entry);
+            self.dropNumbersThatAreNotTaken(entry);
+        }
         self.mCurrentTheme->setControl(std::move(entry));
     }
 }

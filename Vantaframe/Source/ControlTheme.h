@@ -55,6 +55,8 @@ private:
     void addTheme(const TVXStringUTF8& path, bool isUsers);
     /// Drops, with a line, each value of a user's entry that names a file that is not read.
     void dropFilesThatAreNotRead(AttributeMap& entry) const;
+    /// Drops, with a line, each number of a user's entry that an element would not be given.
+    void dropNumbersThatAreNotTaken(AttributeMap& entry) const;
 
     std::map<std::string, ControlTheme> mThemes;
     ControlTheme* mCurrentTheme = nullptr;

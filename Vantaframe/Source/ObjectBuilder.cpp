@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/XMLUtility.h"
@@ -65,6 +66,16 @@ public:
     /// The file being read, or empty.
     static std::string innermostPath() { return sInnermost ? sInnermost->mPath : std::string(); }
 
+    /// Whether the file being read is one of the user's folder.
+    static bool isUsers()
+    {
+        if (!sInnermost)
+            return false;
+        if (!sInnermost->mIsUsers)
+            sInnermost->mIsUsers = isInUsersFolders(sInnermost->mPath);
+        return *sInnermost->mIsUsers;
+    }
+
     /// Where the reading stands, as the start of a log line; empty when no file is being read.
     static std::string position()
     {
@@ -114,6 +125,7 @@ private:
     int mFiles = 0;
     int mObjects = 0;
     bool mAbandoned = false;
+    std::optional<bool> mIsUsers;
     Utility::XML::ExpatParser mParser{XML_ParserCreate(nullptr)};
 };
 
@@ -274,6 +286,12 @@ void ObjectBuilder::include(const char** attributes)
 
 void ObjectBuilder::startElement(const std::string& element, AttributeMap attributes)
 {
+    // Before the theme and the caller complete them, so that the line is of what the file says.
+    if (OpenFile::isUsers()) {
+        for (const RefusedNumber& refused : takeRefusedNumbers(element, attributes))
+            Platform::log(OpenFile::position() + "<" + element + "> is not given the " + refused.key + " \""
+                + refused.value + "\": " + refused.reason + ".");
+    }
     if (auto fromCaller = std::exchange(mCallerAttributes, std::nullopt)) {
         fromCaller->merge(attributes);
         attributes = std::move(*fromCaller);

@@ -112,6 +112,8 @@ TAVPREF_DECLARE_STORED_POLICY(Utility::Color);
 TAVPREF_DECLARE_STORED_POLICY(std::vector<Utility::Color>);
 TAVPREF_DECLARE_STORED_POLICY(Utility::Size);
 TAVPREF_DECLARE_STORED_POLICY(Utility::Rect);
+TAVPREF_DECLARE_STORED_POLICY(Utility::UnitValue<int>);
+TAVPREF_DECLARE_STORED_POLICY(Utility::UnitValue<float>);
 
 #undef TAVPREF_DECLARE_STORED_POLICY
 
@@ -131,8 +133,8 @@ T FromString(const std::wstring& text)
 }
 
 /// Reads a value that a file kept, such as a preset's or a setting's: as FromString(), but a number must be written
-/// whole, be finite and lie within its type, and a size, a rectangle or a colour must be made of such numbers and
-/// nothing else. Throws Detail::BadStoredValue, which says why.
+/// whole, be finite and lie within its type, and a size, a rectangle, a unit value or a colour must be made of such
+/// numbers and nothing else. Throws Detail::BadStoredValue, which says why.
 template <class T>
 T FromStoredString(const std::wstring& text)
 {

@@ -1,6 +1,7 @@
-// The strict readers of texts that files kept. A file can be damaged, cut short, or written by hand or by a newer
-// program, so a number in it is taken only when it is written whole, is finite and lies within what its type holds;
-// the lenient readers, which UI files go through, would make 0, the largest float or a wrapped integer of it.
+// The strict readers of texts that files kept, and of the user's own UI files and themes. A file can be damaged, cut
+// short, or written by hand or by a newer program, so a number in it is taken only when it is written whole, is finite
+// and lies within what its type holds; the lenient readers, which the host's UI files go through, would make 0, the
+// largest float or a wrapped integer of it.
 
 #include "common/include/TavPref/Conversion.h"
 
@@ -17,6 +18,8 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace Tavon::Ardenix::TavPref::Detail {
 
@@ -29,6 +32,7 @@ constexpr const char* kNotAWholeNumber = "is not a whole number";
 constexpr const char* kNotFinite = "is not a finite number";
 constexpr const char* kOutOfRange = "lies beyond what its type holds";
 constexpr const char* kNotASize = "is not a size";
+constexpr const char* kNotALength = "is not a length";
 constexpr const char* kNotARectangle = "is not a rectangle";
 constexpr const char* kNotAColour = "is not a colour";
 
@@ -95,8 +99,9 @@ T readInteger(const std::wstring& text)
     }
 }
 
-/// A number of pixels with an optional unit; the unset marker stands for itself.
-int readLength(std::wstring_view field, std::wstring_view text)
+/// A number of pixels with an optional unit; the unset marker stands for itself. For `float`, a font's size.
+template <class T = int>
+T readLength(std::wstring_view field, std::wstring_view text)
 {
     field = withoutBlanks(field);
     const auto* const unit =
@@ -106,16 +111,45 @@ int readLength(std::wstring_view field, std::wstring_view text)
         withoutBlanks(field.substr(0, field.size() - (unit == std::end(kUnitSuffixes) ? 0 : unit->size())));
     const double value = readReal<double>(number, text);
     if (value == kNotSet)
-        return kNotSet;
+        return static_cast<T>(kNotSet);
     if (!pixels) {
-        const int converted = Utility::Units<int>::toPixels(std::wstring(field));
-        if (converted == kNotSet)
+        const T converted = Utility::Units<T>::toPixels(std::wstring(field));
+        if (converted == static_cast<T>(kNotSet) || !std::isfinite(static_cast<double>(converted)))
             refuse(kOutOfRange, text);
         return converted;
     }
-    if (!(value > kNotSet && value < -static_cast<double>(kNotSet)))
+    const double largest = std::is_integral_v<T> ? -static_cast<double>(kNotSet) : std::numeric_limits<T>::max();
+    if (!(value > kNotSet && value < largest))
         refuse(kOutOfRange, text);
-    return static_cast<int>(value);
+    return static_cast<T>(value);
+}
+
+/// A unit value: a length alone, or the parts "value:", "minimum:" and "maximum:", each at most once and each ended by
+/// ';', which the reader of unit values would otherwise not find, and no other text. A part may be empty.
+template <class T>
+Utility::UnitValue<T> readUnitValue(const std::wstring& text)
+{
+    if (text.find(L':') == text.npos) {
+        if (!withoutBlanks(text).empty())
+            readLength<T>(text, text);
+        return TavPref::FromString<Utility::UnitValue<T>>(text);
+    }
+    constexpr std::array<std::wstring_view, 3> kKeys{L"value:", L"minimum:", L"maximum:"};
+    std::array<bool, kKeys.size()> seen{};
+    for (std::wstring_view rest = text; !withoutBlanks(rest).empty();) {
+        const std::size_t end = rest.find(L';');
+        if (end == rest.npos)
+            refuse(kNotALength, text);
+        const std::wstring_view field = withoutBlanks(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+        const auto* const key =
+            std::ranges::find_if(kKeys, [&](std::wstring_view name) { return field.starts_with(name); });
+        if (key == kKeys.end() || std::exchange(seen[key - kKeys.begin()], true))
+            refuse(kNotALength, text);
+        if (!withoutBlanks(field.substr(key->size())).empty())
+            readLength<T>(field.substr(key->size()), text);
+    }
+    return TavPref::FromString<Utility::UnitValue<T>>(text);
 }
 
 /// The fields "key: length;" of a size or a rectangle, each at most once and no other text; none when there is no
@@ -211,6 +245,16 @@ Utility::Size StoredPolicy<Utility::Size>::FromString(const std::wstring& text)
     if (!(*fields)[0] && !(*fields)[1])
         refuse(kNotASize, text);
     return {(*fields)[0].value_or(kNotSet), (*fields)[1].value_or(kNotSet)};
+}
+
+Utility::UnitValue<int> StoredPolicy<Utility::UnitValue<int>>::FromString(const std::wstring& text)
+{
+    return readUnitValue<int>(text);
+}
+
+Utility::UnitValue<float> StoredPolicy<Utility::UnitValue<float>>::FromString(const std::wstring& text)
+{
+    return readUnitValue<float>(text);
 }
 
 Utility::Rect StoredPolicy<Utility::Rect>::FromString(const std::wstring& text)

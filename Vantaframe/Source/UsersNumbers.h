@@ -1,0 +1,30 @@
+// The numbers that the user's own UI files and themes give their elements.
+//
+// The host's UI files are read as they always were: a length that holds no number is 0, one too large for its type is
+// not set, and so on. A file of the user's folder is written by hand, so each of its numbers is read strictly, as a
+// file that the library keeps: a number that is no number, is not finite, lies beyond what its attribute holds, or
+// makes a width or a height below zero is not given to the element, and the one who wrote it is told why.
+#pragma once
+
+#include "Vantaframe/Public/IFrameworkObject.h"
+
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Framework {
+
+/// A value of a user's element that is not taken.
+struct RefusedNumber {
+    std::string key;
+    std::string value;
+    /// Such as "it is not a finite number".
+    std::string reason;
+};
+
+/// Takes out of the attributes of an element of the user's each value that is not taken, and returns them in name
+/// order. What an attribute must hold follows from the element's class: its declared attributes, the positions, sizes
+/// and spacings that every object reads, and the few numbers that some classes read of their own. A value that binds a
+/// data source, or that the host's defaults fill in, is the binding's.
+std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes);
+
+} // namespace Tavon::Ardenix::Framework
