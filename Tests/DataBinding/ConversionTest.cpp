@@ -198,8 +198,7 @@ TEST_F(ConversionTest, StoredTextsComeBackAsTheyWereWrittenAndNothingElseIsTaken
     for (const wchar_t* text : {L"", L"12", L"+12", L" 12 px ", L"value:80;maximum:200;", L"minimum:2cm; value: 50 ;",
              L"value:;minimum:3;", L"-2147483648"}) {
         using Length = Utility::UnitValue<int>;
-        EXPECT_EQ(static_cast<int>(FromStoredString<Length>(text)), static_cast<int>(FromString<Length>(text)))
-            << text;
+        EXPECT_EQ(static_cast<int>(FromStoredString<Length>(text)), static_cast<int>(FromString<Length>(text))) << text;
     }
     EXPECT_EQ(static_cast<float>(FromStoredString<Utility::UnitValue<float>>(L"4294967296")), 4294967296.0f);
     const std::pair<const wchar_t*, const char*> lengths[] = {{L"nan", "is not a finite number"},

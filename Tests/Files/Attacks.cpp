@@ -584,6 +584,21 @@ const std::vector<Attack>& attacks()
                 fs::create_symlink("Loop.png", run.user("UI/Loop.png"));
                 return run.user("UI/Loop.png");
             }),
+        naming("damaged image",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Damaged.png"), hugePNG(4, 4).substr(0, 40));
+                return run.user("UI/Damaged.png");
+            }),
+        // Opening one waits for a writer that never comes.
+        naming("named pipe",
+            [](Run& run, const Kind& kind) {
+                fs::create_directories(run.user("UI"));
+                const std::string pipe = run.user("UI/Pipe.png");
+                if (::mkfifo(pipe.c_str(), 0600) != 0)
+                    throw std::system_error(errno, std::generic_category(), "mkfifo");
+                return climbingTo(run, kind, pipe);
+            }),
     });
     return all;
 }

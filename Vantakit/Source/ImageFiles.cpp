@@ -73,15 +73,19 @@ std::string refusalOfUnreadable(const std::string& path, const Platform::FileCon
 Platform::Image ImageStore::load(const std::string& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool isThere = ::stat(path.c_str(), &status) == 0;
+    const FileIdentity identity{status.st_dev, status.st_ino, status.st_size,
+        std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+    if (!isThere || !S_ISREG(status.st_mode)) {
+        // A pipe or a device, which every image button of a theme may name, is told of once while it stands there.
+        if (isThere && !mImages.try_emplace(identity).second)
+            return {};
         // Read all the same, for the reason.
         const Platform::FileContents file = Platform::readFile(path, Platform::Image::kLargestFile);
         if (const std::string refusal = refusalOfUnreadable(path, file); !refusal.empty())
             Platform::log("The image " + path + " cannot be read: " + refusal + ".");
         return {};
     }
-    const FileIdentity identity{status.st_dev, status.st_ino, status.st_size,
-        std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
     auto [entry, isNew] = mImages.try_emplace(identity);
     entry->second.lastUse = ++mUses;
     if (!isNew)

@@ -65,7 +65,12 @@ bool isShowableLength(const std::string& text, bool isBounds)
     const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
     const bool named = text.find(':') != std::string::npos;
     for (std::size_t i = named ? 1 : 0; i < pieces.size(); i += named ? 2 : 1) {
-        const std::string& piece = pieces[i];
+        // A plus sign, which every reader of numbers takes, and blanks around the number.
+        std::string_view piece = pieces[i];
+        piece = piece.substr(std::min(piece.find_first_not_of(' '), piece.size()));
+        piece = piece.substr(0, piece.find_last_not_of(' ') + 1);
+        if (piece.starts_with('+'))
+            piece.remove_prefix(1);
         double number = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
         const bool isUnit = std::all_of(end, piece.data() + piece.size(),

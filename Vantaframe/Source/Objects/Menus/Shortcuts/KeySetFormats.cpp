@@ -51,10 +51,13 @@ std::size_t countLines(std::string_view text)
     return count;
 }
 
-/// Decimal digits alone, between blanks: no sign, no exponent, nothing that would wrap around.
+/// Decimal digits alone, between blanks, after a plus sign at most: no minus, no exponent, nothing that would wrap
+/// around.
 std::optional<std::uint32_t> readCode(std::string_view text)
 {
     text = withoutBlanks(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
     std::uint32_t code = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
