@@ -584,6 +584,38 @@ const std::vector<Attack>& attacks()
                 fs::create_symlink("Loop.png", run.user("UI/Loop.png"));
                 return run.user("UI/Loop.png");
             }),
+        // What a newer program, or the user, wrote in the file, which this one does not know.
+        {.name = "unknown element",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    std::string text = run.readUser(kind.file);
+                    const std::size_t declaration = text.find("?>");
+                    const std::size_t root =
+                        text.find('>', text.find('<', declaration == std::string::npos ? 0 : declaration + 2));
+                    run.writeUser(kind.file, text.insert(root + 1, R"(<hologram depth="3"/>)"));
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false,
+            .readsAsSound = false,
+            .mustKeep = "hologram"},
+        // The sound file, which holds what the run does not make, such as the setting of a source that only a later
+        // part of the program makes.
+        {.name = "what the run does not make",
+            .userFolder = {},
+            .plant = {},
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false,
+            .readsAsSound = false,
+            .mustKeep = "battery-size"},
+        naming("huge image file",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Large.png"), hugePNG(4, 4) + std::string((64 << 20) + 1, '\0'));
+                return run.user("UI/Large.png");
+            }),
         naming("damaged image",
             [](Run& run, const Kind&) {
                 fs::create_directories(run.user("UI"));

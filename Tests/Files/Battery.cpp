@@ -381,6 +381,9 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     if (hostile.nothingSaved) {
         EXPECT_EQ(after, before);
     }
+    if (!hostile.mustKeep.empty()) {
+        EXPECT_THAT(run.readUser(fileKind.file), testing::HasSubstr(hostile.mustKeep)) << "is dropped";
+    }
     expectNothingLeftOver(before, after);
     expectBounded(before, after);
     EXPECT_THAT(outsideOpenings.take(), testing::IsEmpty()) << "opened beside the user's folder";

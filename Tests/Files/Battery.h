@@ -123,6 +123,8 @@ struct Attack {
     bool nothingSaved = false;
     /// Whether the attack changes only how the file is written, so that it reads as the sound one.
     bool readsAsSound = false;
+    /// What the kind's file must still hold after the quit, such as a part that the library does not understand.
+    std::string mustKeep = {};
 };
 
 /// A number that a user's UI file or theme gives an element, which is a kind of its own in each of the two: "UI file

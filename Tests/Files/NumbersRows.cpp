@@ -27,6 +27,7 @@ const Row kNumbers[] = {
     {"opened key set", "UTF-16 text", "is UTF-16 text"},
     {"opened key set", "cut short", "a last line that has no end"},
     {"opened key set", "duplicates", "bound before"},
+    {"opened key set", "huge size", "it is larger than 1 MB"},
 
     {"selected preset", "none", ""},
     {"selected preset", "NaN", "holds \"nan\" for \"pen-scale\", which is not a finite number"},

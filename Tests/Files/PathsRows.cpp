@@ -52,6 +52,8 @@ const Row kImages[] = {
     {"UI image", "huge image", "has 5600 x 5600 pixels", "UI/Huge.png"},
     {"UI image", "image folder", "is a folder that holds no PNG or JPEG image", "UI/Folder.png"},
     {"UI image", "image link loop", "it is a link that leads round in a loop"},
+    {"theme image", "huge image file", "it is larger than 64 MB", "UI/Large.png"},
+    {"UI image", "huge image file", "it is larger than 64 MB", "UI/Large.png"},
     {"theme image", "damaged image", "is damaged, or is not a PNG or JPEG image", "UI/Damaged.png"},
     {"UI image", "damaged image", "is damaged, or is not a PNG or JPEG image", "UI/Damaged.png"},
 };

@@ -46,6 +46,10 @@ const Row kXml[] = {
     {"theme", "UTF-16 text", ""},
     {"UI file", "UTF-16 text", ""},
     {"string table", "UTF-16 text", ""},
+    // What the library does not understand is kept.
+    {"settings", "unknown element", ""},
+    {"presets", "unknown element", ""},
+    {"settings", "what the run does not make", ""},
     {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
     {"layout", "newer version", "it was written by version 99.1.0.0, which is newer than this one"},
     {"layout", "unknown parts", "<hologram> is an element that this version does not know"},

@@ -324,8 +324,9 @@ TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
         {"a,65\nb,66\n", {{65, "a"}}, 1},
         {",1\rnone\ra,\r\r" + std::string(37, 'g') + ",2\r" + guid + ",3\r", {{3, guid}}, 4},
         {"a,65" + std::string(600, ' ') + "\rb,66\r", {{65, "a"}}, 1},
-        // Numbers are digits alone, within 32 bits.
-        {"a,-1\rb,4294967296\rc,1e5\rd,+5\re,0x41\rf,66 and more\rg,4294967295\r", {{4294967295, "g"}}, 6},
+        // Numbers are digits alone, after a plus sign at most, within 32 bits.
+        {"a,-1\rb,4294967296\rc,1e5\rd,+5\re,0x41\rf,66 and more\rg,4294967295\rh,++6\r", {{5, "d"}, {4294967295, "g"}},
+            6},
         // As editors write them.
         {"\xEF\xBB\xBF"
          "a,65\r\nb,66\r\n",
