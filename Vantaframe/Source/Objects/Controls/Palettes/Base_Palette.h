@@ -176,8 +176,9 @@ public:
     bool isEnhanced() const { return mEnhanced.getValue(); }
     bool isCollapsed() const { return mCollapsed.getValue(); }
     int getHeaderHeight() const { return mHeaderExtraHeight; }
-    /// What the window adds to the height of the palette around its children.
-    virtual int framePaddingHeight() const { return 0; }
+    /// The height that the screen the palette lies on can show of its children; that of the tallest screen until the
+    /// palette has a window.
+    virtual int heightShownOnItsScreen() const;
     std::wstring getTitle() const { return mPaletteTitle.getValue(); }
     /// The string-table reference that stands in for a missing title.
     std::wstring getSpecialTitle() const { return mSpecialTitle.getValue(); }

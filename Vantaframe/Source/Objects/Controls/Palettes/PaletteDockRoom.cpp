@@ -136,6 +136,11 @@ bool Palette::makeRoomAlongDock(int start, int gap)
     return true;
 }
 
+int Palette::heightShownOnItsScreen() const
+{
+    return largestShownLength(ScreenAxis::Vertical);
+}
+
 bool Palette::makeRoomOnTheScreens()
 {
     if (isDocked())
@@ -144,7 +149,7 @@ bool Palette::makeRoomOnTheScreens()
     if (groups.size() < 2)
         return true;
 
-    const int room = largestShownLength(ScreenAxis::Vertical) - framePaddingHeight();
+    const int room = heightShownOnItsScreen();
     const std::vector<Object*> children = visibleChildren();
     int need = gapsAround(children.size()) + getInitialOffsetY();
     for (const Object* child : children)

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
@@ -277,9 +278,12 @@ Size Palette::paletteViewPadding() const
     return {padding.width + 2.0 * mPalettePadding.getValue(), padding.height};
 }
 
-int Palette::framePaddingHeight() const
+int Palette::heightShownOnItsScreen() const
 {
-    return static_cast<int>(std::ceil(paletteViewPadding().height));
+    const auto screen = mWindow ? Platform::Screen::screenOfRect(mWindow->frame()) : std::nullopt;
+    if (!screen)
+        return Framework::Palette::heightShownOnItsScreen();
+    return static_cast<int>(std::floor(screen->visibleFrame.height() - paletteViewPadding().height));
 }
 
 Size Palette::minWindowSize() const

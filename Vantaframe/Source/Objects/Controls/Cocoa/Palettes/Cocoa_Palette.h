@@ -53,7 +53,7 @@ public:
     Platform::Rect getClientViewNSRect() const;
     Platform::Point paletteViewOrigin() const;
     Platform::Size paletteViewPadding() const;
-    int framePaddingHeight() const override;
+    int heightShownOnItsScreen() const override;
 
     /// These three speak of the window, frame and all.
     Platform::Size minWindowSize() const;
