@@ -128,18 +128,6 @@ std::vector<std::string> dockedTags()
     return tags;
 }
 
-/// The panels of the shown palettes.
-std::vector<std::string> shownTags()
-{
-    std::vector<std::string> tags;
-    for (const auto* palette : LayoutManager::instance()->tree().mPalettes) {
-        for (const auto* group :
-            palette->isVisible() ? palette->getTabGroups() : std::vector<Framework::TabGroupLayout*>{})
-            tags.push_back(group->getPanels().front()->getTag());
-    }
-    return tags;
-}
-
 /// A point of the palette's strip or grip, by which it is moved.
 std::optional<Point> stripOf(Platform::Window& window)
 {
@@ -383,10 +371,27 @@ TEST_F(WorkspaceStoryTest, PalettesSavedOffTheScreenComeBackEachWhereItIsSeen)
     EXPECT_THAT(afterSettling([&] { start(); }), ::testing::IsEmpty());
     EXPECT_TRUE(logged("totally off screen"));
     takeLog();
+    // Each wholly on the screen and clear of the docks, which lie under every palette; none wholly under another, as
+    // the invariants hold.
     const Rect screen({}, kScreenSize);
-    for (const std::string& tag : shownTags()) {
-        Platform::Window& window = windowOf(tag);
-        EXPECT_TRUE(screen.contains(settledFrameOnServer(window))) << tag << " at " << describe(window.frame());
+    const auto windowsOf = [](const auto& nodes) {
+        std::vector<Platform::Window*> windows;
+        for (const Framework::PaletteLayout* node : nodes) {
+            const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getPalette());
+            if (node->isVisible() && shown && shown->window() && shown->window()->isVisible())
+                windows.push_back(shown->window());
+        }
+        return windows;
+    };
+    const auto& tree = LayoutManager::instance()->tree();
+    const auto docks = windowsOf(tree.mDocks);
+    ASSERT_FALSE(docks.empty());
+    for (Platform::Window* palette : windowsOf(tree.mPalettes)) {
+        const Rect frame = settledFrameOnServer(*palette);
+        EXPECT_TRUE(screen.contains(frame)) << describe(frame);
+        for (Platform::Window* dock : docks)
+            EXPECT_FALSE(frame.intersects(settledFrameOnServer(*dock).inset(1, 1)))
+                << "the palette at " << describe(frame) << " covers the dock at " << describe(dock->frame());
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(PaletteDockingTest, DocksTakeTheScreenAgainWhenTheHostsMainFrameIsResized
     const auto screens = Platform::Screen::replaceScreens({screenWithPanels()});
     // Low enough to lie on the smaller screens too.
     start(dock("right", group(panel("A"))) + palette(100, 500, group(panel("B"))));
-    const Rect floating = paletteOf("B").getObjectRect();
+    const Platform::Rect floating = windowOf("B").frame();
     for (const auto& [message, height] :
         {std::pair{Messages::kMainFrame_Resize, 800}, std::pair{Messages::kMainFrame_ResizeComplete, 700}}) {
         SCOPED_TRACE(message);
@@ -152,8 +152,46 @@ TEST_F(PaletteDockingTest, DocksTakeTheScreenAgainWhenTheHostsMainFrameIsResized
         const auto smallerScreens = Platform::Screen::replaceScreens({{smaller, smaller}});
         factory().notify(message);
         EXPECT_EQ(windowOf("A").frame(), Platform::Rect(1600 - 202, 0, 202, height));
-        EXPECT_EQ(paletteOf("B").getObjectRect(), floating) << "a floating palette stays where it is";
+        EXPECT_EQ(windowOf("B").frame(), floating) << "a floating palette stays where it is";
     }
+}
+
+// Palettes left on a screen that goes come back on the one that stays, beside its dock rather than over it, and neither
+// wholly under the other.
+TEST_F(PaletteDockingTest, PalettesLeftOnAScreenThatGoesComeBackBesideTheDocks)
+{
+    const Platform::Screen first = screenWithPanels();
+    const Platform::Rect beside(first.frame.maxX(), 0, 1920, 1080);
+    const auto one = Platform::Screen::replaceScreens({first});
+    auto two = Platform::Screen::replaceScreens({first, {beside, beside}});
+    start(dock("right", group(panel("A"))) + palette(3600, 200, group(panel("B")))
+        + palette(3610, 220, group(panel("C"))));
+    two.cancel();
+    EXPECT_TRUE(logged("totally off screen"));
+    EXPECT_TRUE(logged("totally off screen"));
+
+    const Platform::Rect dock = windowOf("A").frame();
+    for (const auto& [tag, other] : {std::pair{"B", "C"}, std::pair{"C", "B"}}) {
+        SCOPED_TRACE(tag);
+        const Platform::Rect frame = windowOf(tag).frame();
+        EXPECT_TRUE(first.visibleFrame.contains(frame));
+        EXPECT_FALSE(frame.intersects(dock)) << frame.x() << " beside the dock at " << dock.x();
+        EXPECT_FALSE(frame.contains(windowOf(other).frame()));
+    }
+}
+
+// A palette that a change of the screens leaves where it is keeps that place in the layout, which measures from the top
+// of the first screen: the next start shows it there.
+TEST_F(PaletteDockingTest, APaletteThatATallerScreenLeavesInPlaceIsSavedWhereItIs)
+{
+    const Platform::Screen first = screenWithPanels();
+    const auto screens = Platform::Screen::replaceScreens({first});
+    start(palette(100, 200, group(panel("B"))));
+    const Platform::Rect frame = windowOf("B").frame();
+    const Platform::Rect taller(0, 0, 1920, 1200);
+    const auto tallerScreens = Platform::Screen::replaceScreens({{taller, taller}});
+    EXPECT_EQ(windowOf("B").frame(), frame);
+    EXPECT_EQ(paletteOf("B").getObjectRect().y, 200 + (taller.maxY() - first.visibleFrame.maxY()));
 }
 
 TEST_F(PaletteDockingTest, ADockIsLaidOutTwiceAStartHoweverManyGroupsItHolds)

@@ -70,6 +70,8 @@ void LayoutManager::load()
     broadcastResizeComplete();
     if (mReadStockLayout)
         placeStockPalettes();
+    // The docks are all built now, and the palettes that are not shown yet are placed for when they are.
+    Palette::placeThosePutBack();
     rebuildLayoutList();
     updateEnhancedGroupsMenu();
     if (mUsersLayoutText)

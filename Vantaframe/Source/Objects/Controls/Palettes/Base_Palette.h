@@ -114,6 +114,9 @@ public:
     /// the docks where it fits there, and over as little of the palettes before it as the screen allows. One that
     /// already lies so, over none of them, stays. The view layer defines it.
     static void placeOnTheScreens(const std::vector<Palette*>& palettes);
+    /// Places each palette that was put back from off the screens, near where it was put, between the docks where it
+    /// fits there, and over as little of the other palettes as the screen allows. The view layer defines it.
+    static void placeThosePutBack();
     /// `node` may be null.
     virtual void layoutChanged(LayoutChangeType type, LayoutObject* node);
     /// While the groups of a layout are built one by one, laying the palette out after each would take time as the

@@ -124,6 +124,10 @@ void Palette::keepOnTheScreens()
         TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
     if (kept != frame)
         mWindow->setFrame(kept);
+    // The layout measures from the top of the first screen, which may have moved under a palette that stays.
+    windowMoveCompleted();
+    if (mWindow->isPutBack())
+        placeThosePutBack();
 }
 
 void Palette::setUpFrameView(TAPaletteView& frameView) const

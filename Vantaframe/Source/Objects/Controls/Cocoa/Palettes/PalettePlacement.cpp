@@ -151,6 +151,41 @@ bool titleBarIsHidden(const Rect& frame, const std::vector<Rect>& inFront)
     return true;
 }
 
+/// Front to back. Those that are not ordered in yet are shown after the others, in their order.
+void sortFrontToBack(std::vector<Platform::Window*>& windows)
+{
+    const auto ordered = Platform::Application::shared().orderedWindows();
+    const auto depth = [&](const Platform::Window* window) {
+        const auto found = std::ranges::find_if(ordered, [&](const auto& each) { return each.get() == window; });
+        return found == ordered.end() ? -1 : static_cast<int>(found - ordered.begin());
+    };
+    std::ranges::stable_sort(windows, {}, depth);
+    std::ranges::reverse(std::ranges::subrange(windows.begin(),
+        std::ranges::find_if(windows, [&](const Platform::Window* window) { return depth(window) >= 0; })));
+}
+
+/// Each in turn, clear of `inFront` and of those placed before it.
+void placeInTurn(const std::vector<Platform::Window*>& windows, std::vector<Rect> inFront)
+{
+    std::vector<Platform::Window*> raised;
+    for (Platform::Window* window : windows) {
+        const Rect frame = window->frame();
+        const Rect place = placed(frame, inFront);
+        if (place != frame)
+            window->setFrame(place);
+        if (auto* palette = dynamic_cast<TAPalette*>(window))
+            palette->setPutBack(false);
+        // A small palette at the back, with no place left where it can be taken hold of, comes to the front instead.
+        if (titleBarIsHidden(window->frame(), inFront))
+            raised.push_back(window);
+        inFront.push_back(window->frame());
+    }
+    for (Platform::Window* window : raised) {
+        if (window->isVisible())
+            window->orderFront();
+    }
+}
+
 } // namespace
 
 void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
@@ -163,32 +198,29 @@ void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
         if (palette && palette->window() && !palette->isDocked() && palette->isVisible())
             windows.push_back(palette->window());
     }
-    // The front one first. Those that are not ordered in yet are shown after the others, in their order.
-    const auto ordered = Platform::Application::shared().orderedWindows();
-    const auto depth = [&](const Platform::Window* window) {
-        const auto found = std::ranges::find_if(ordered, [&](const auto& each) { return each.get() == window; });
-        return found == ordered.end() ? -1 : static_cast<int>(found - ordered.begin());
-    };
-    std::ranges::stable_sort(windows, {}, depth);
-    std::ranges::reverse(std::ranges::subrange(windows.begin(),
-        std::ranges::find_if(windows, [&](const Platform::Window* window) { return depth(window) >= 0; })));
+    sortFrontToBack(windows);
+    placeInTurn(windows, {});
+}
 
-    std::vector<Rect> inFront;
-    std::vector<Platform::Window*> raised;
-    for (Platform::Window* window : windows) {
-        const Rect frame = window->frame();
-        const Rect place = placed(frame, inFront);
-        if (place != frame)
-            window->setFrame(place);
-        // A small palette at the back, with no place left where it can be taken hold of, comes to the front instead.
-        if (titleBarIsHidden(window->frame(), inFront))
-            raised.push_back(window);
-        inFront.push_back(window->frame());
+void Palette::placeThosePutBack()
+{
+    if (Platform::Screen::screens().empty())
+        return;
+    // The shown ones first, clear of the other shown ones; then those that are not shown yet, clear of all of them.
+    std::vector<Platform::Window*> putBack;
+    std::vector<Rect> others;
+    for (const auto& window : Platform::Application::shared().windows()) {
+        const auto* palette = dynamic_cast<const TAPalette*>(window.get());
+        if (!palette || palette->level() != Platform::WindowLevel::Floating)
+            continue;
+        if (palette->isPutBack())
+            putBack.push_back(window.get());
+        else if (palette->isVisible())
+            others.push_back(palette->frame());
     }
-    for (Platform::Window* window : raised) {
-        if (window->isVisible())
-            window->orderFront();
-    }
+    sortFrontToBack(putBack);
+    std::ranges::stable_partition(putBack, &Platform::Window::isVisible);
+    placeInTurn(putBack, std::move(others));
 }
 
 } // namespace Tavon::Ardenix::Framework

@@ -155,6 +155,8 @@ Rect TAPalette::constrainFrameRect(
             + " is put back on the screen.");
         visible = nearestScreen(frame).value_or(Screen()).visibleFrame;
         frame = putBack(visible, frame, self);
+        if (const auto* palette = dynamic_cast<const TAPalette*>(self))
+            palette->mIsPutBack = true;
     }
     if (tolerance > rectarea(frame.intersected(visible)) / rectarea(frame))
         return pulledInto(visible, frame, tolerance == 1 ? 1 : kPullBackShare);

@@ -40,6 +40,10 @@ public:
         double tolerance, const std::string& name = {}, const Platform::Window* self = nullptr);
     /// What the log calls the palette: "the palette of "Panels/Color.xml"".
     void setNameForLog(std::string name) { mNameForLog = std::move(name); }
+    /// Whether the palette was put back from off the screens and waits to be placed among the docks and the others,
+    /// which may not have been there when it was put back.
+    bool isPutBack() const { return mIsPutBack; }
+    void setPutBack(bool putBack) { mIsPutBack = putBack; }
 
     /// Tab and Shift-Tab go round the palette's views that take typing; other keys go on to the application, Return
     /// included.
@@ -53,6 +57,8 @@ private:
     bool mAutohides = false;
     bool mHasFixedHeight = false;
     std::string mNameForLog;
+    // Put back by constrainFrameRect(), which a window calls on itself as a const member.
+    mutable bool mIsPutBack = false;
 };
 
 } // namespace Tavon::Ardenix
