@@ -2,7 +2,9 @@
 
 #include "Platform/Foundation/Handle.h"
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Tavon::Ardenix::Platform {
@@ -13,5 +15,27 @@ void log(std::string_view sentence);
 
 /// Sends the log to `sink` instead, for as long as the handle lives. The latest sink gets the lines.
 Handle redirectLog(std::function<void(std::string_view sentence)> sink);
+
+/// Holds together the lines that the reading of one file writes: a file may name thousands of files that are missing,
+/// and each would be a line. Past the first few the lines are only counted, and when the reading ends, one line names
+/// its file and says how many were left out. A reading of another file within it, such as a theme that it applies,
+/// is held together on its own.
+class LogReading {
+public:
+    static constexpr std::size_t kMostLines = 5;
+
+    explicit LogReading(std::string file);
+    LogReading(const LogReading&) = delete;
+    LogReading& operator=(const LogReading&) = delete;
+    ~LogReading();
+
+private:
+    std::string mFile;
+    std::size_t mLines = 0;
+    std::size_t mLeftOut = 0;
+    LogReading* mOuter;
+
+    friend void log(std::string_view sentence);
+};
 
 } // namespace Tavon::Ardenix::Platform

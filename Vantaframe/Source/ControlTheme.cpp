@@ -131,6 +131,7 @@ void ControlThemeSet::load()
 void ControlThemeSet::addTheme(const TVXStringUTF8& path, bool isUsers)
 {
     mUsersFile = isUsers ? path.GetUTF8() : std::string();
+    const Platform::LogReading reading(path.GetUTF8());
     Utility::XML::parseXML(nullptr, path, readXMLNodeStart, nullptr, nullptr, this);
     mUsersFile.clear();
 }

@@ -185,6 +185,7 @@ ObjectBuilder::~ObjectBuilder()
 bool ObjectBuilder::read(const TVXStringUTF8& path)
 {
     mCurrentFile = path.GetUTF8();
+    const Platform::LogReading reading(mCurrentFile);
     try {
         return !OpenFile::isOpen(mCurrentFile) && parse(path);
     } catch (const ReadingFailed&) {

@@ -85,6 +85,8 @@ std::optional<Utility::VersionData> LayoutReader::read(
     const TVXStringUTF8& path, LayoutTree& tree, std::string* fault, Remarks* remarks)
 {
     LayoutReader reader(tree, path.GetUTF8());
+    // A layout may name thousands of panels that are missing.
+    const Platform::LogReading reading(path.GetUTF8());
     const bool whole =
         Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader, fault);
     reader.finalizeTabGroup();
