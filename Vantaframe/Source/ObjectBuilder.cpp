@@ -186,8 +186,14 @@ bool ObjectBuilder::read(const TVXStringUTF8& path)
 {
     mCurrentFile = path.GetUTF8();
     const Platform::LogReading reading(mCurrentFile);
+    // An extern or a popup of a file that is being read would read it again, and again.
+    if (OpenFile::isOpen(mCurrentFile)) {
+        Platform::log(OpenFile::position() + "\"" + std::filesystem::path(mCurrentFile).lexically_normal().string()
+            + "\" is not read again: it is being read already.");
+        return false;
+    }
     try {
-        return !OpenFile::isOpen(mCurrentFile) && parse(path);
+        return parse(path);
     } catch (const ReadingFailed&) {
         return false;
     }
