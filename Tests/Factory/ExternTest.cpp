@@ -84,6 +84,7 @@ TEST_F(ExternTest, ParentlessAndSelfLoadingExternsLoadNothing)
 
     writeUI("Framework/Loop.xml", R"(<probe id="loop"><extern id="again" src="Loop.xml"/></probe>)");
     EXPECT_EQ(outline(load(R"(<probe id="top"><extern id="x" src="Loop.xml"/></probe>)").root()), "top(loop(again) x)");
+    EXPECT_TRUE(logged("Loop.xml\" is not read again: it is being read already."));
 }
 
 TEST_F(ExternTest, ContentMaySwitchTheExternsAroundItWhileItIsBeingRead)
