@@ -241,6 +241,30 @@ TEST_F(WindowSystemTest, FramelessWindowIsDraggedToAnExactPlaceWithoutTakingTheK
     EXPECT_EQ(grip->clickCount, 2);
 }
 
+// The window manager's own gestures, Alt with a drag, take every window that it manages. A window without a title bar
+// sizes itself by what it draws, so the one that would resize it leaves it as it is; where the other moves it, the
+// layer follows.
+TEST_F(WindowSystemTest, FramelessWindowKeepsItsSizeAndIsFollowedWhereTheWindowManagerMovesIt)
+{
+    // The window manager takes a gesture only once the pointer has come to rest over the window, and a drag only from
+    // the pointer's steps.
+    const auto dragWithAlt = [](int button, const std::vector<Point>& steps) {
+        std::string words = moveTo(steps.front()) + "sleep 0.3 keydown alt mousedown " + std::to_string(button);
+        for (std::size_t step = 1; step < steps.size(); ++step)
+            words += " sleep 0.1 " + moveTo(steps[step]);
+        xdotool(words + "sleep 0.1 mouseup " + std::to_string(button) + " keyup alt sleep 0.5");
+    };
+    const Rect before = palette->frame();
+    dragWithAlt(3, {{390, 310}, {360, 330}, {220, 430}, {205, 445}});
+    EXPECT_EQ(frameOnServer(*palette), before);
+    EXPECT_EQ(palette->frame(), before);
+
+    dragWithAlt(1, {{300, 380}, {350, 350}, {600, 250}, {700, 200}});
+    EXPECT_TRUE(eventually([&] { return frameOnServer(*palette) == before.offset(400, -180); }));
+    EXPECT_TRUE(eventually([&] { return palette->frame() == before.offset(400, -180); }));
+    EXPECT_EQ(grip->releases, 0);
+}
+
 TEST_F(WindowSystemTest, TextIsTypedIntoAFieldOfAPalette)
 {
     const auto field = std::make_shared<TextField>(Rect(20, 100, 160, 22));

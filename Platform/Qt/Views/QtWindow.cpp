@@ -125,11 +125,10 @@ void QtWindow::updateLooks()
         show();
 }
 
+// The window manager offers gestures of its own for every window that it manages, one without a title bar too (a drag
+// with Alt held, a resize from its keyboard): what such a window may not be made is said to it.
 void QtWindow::updateSizeLimits()
 {
-    if (!mWindow.hasStyle(Window::Titled))
-        return;
-
     const QSize size = toWidgetSize(mWindow.frame().size);
     const bool isResizable = mWindow.hasStyle(Window::Resizable);
     const QSize minimum = isResizable ? toWidgetSize(mWindow.minSize()).boundedTo(size) : size;
@@ -151,10 +150,11 @@ void QtWindow::updateFrame()
         mCaption->follow();
 }
 
-// Only a title bar lets the user move or resize a window behind our back.
+// The user moves or resizes a window behind our back with the window manager's gestures, which every window that it
+// manages takes, with a title bar or without.
 void QtWindow::followWindowManager()
 {
-    if (!mWindow.isVisible() || !mWindow.hasStyle(Window::Titled))
+    if (!mWindow.isVisible() || windowFlags().testFlag(Qt::BypassWindowManagerHint))
         return;
     if (!mFrameEchoes.hasExpired())
         mFollowTimer.start(mFrameEchoes.remainingTime());
