@@ -3,6 +3,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
+#include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
@@ -100,6 +101,33 @@ TEST_F(ScreenSizesTest, AHugePanelInTheUsersLayoutIsShownAndSavedAsLargeAsTheScr
         savedLengths(saved, "width"), testing::AllOf(testing::Contains(1920), testing::Each(testing::Le(1920))));
     EXPECT_THAT(
         savedLengths(saved, "height"), testing::AllOf(testing::Contains(1080), testing::Each(testing::Le(1080))));
+}
+
+// A layout saved before a panel or a bar needed the room it now has, or written by hand, remembers lengths without
+// their least, or far below it: each palette and dock still shows all that it holds, also narrowed as far as it goes.
+TEST_F(ScreenSizesTest, TinyLengthsInTheUsersLayoutLeaveEachPaletteAndDockAllItHolds)
+{
+    std::string layout = userFiles.read("Layouts/Layout.xml");
+    layout = std::regex_replace(layout, std::regex(R"( (width|height)="[^"]*")"), R"( $1="value:10;")");
+    layout = std::regex_replace(layout, std::regex(R"(width: \d+;)"), "width: 10;");
+    layout = std::regex_replace(layout, std::regex(R"(height:\d+;)"), "height:10;");
+    layout = std::regex_replace(layout, std::regex("<bar "), R"(<bar width="value:4;" height="value:4;" )");
+    userFiles.write("Layouts/Layout.xml", layout);
+
+    start();
+    const auto palettes = shownPalettes();
+    EXPECT_GE(palettes.size(), 10u);
+    for (Framework::Cocoa::Palette* palette : palettes)
+        EXPECT_THAT(viewsCutByTheirPalette(*palette), testing::IsEmpty());
+    User user;
+    for (Framework::Cocoa::Palette* palette : palettes) {
+        if (palette->isDocked())
+            continue;
+        narrowAsFarAsItGoes(user, *palette);
+        EXPECT_THAT(viewsCutByTheirPalette(*palette), testing::IsEmpty());
+    }
+    gallery.reset();
+    takeLog();
 }
 
 TEST_F(ScreenSizesTest, AHugePaletteOfAUIFileIsAsLargeAsTheScreen)

@@ -3,6 +3,7 @@
 
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -10,6 +11,7 @@
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LoadLayout.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
@@ -144,6 +146,11 @@ TEST_F(GalleryWorkspaceStoryTest, EveryTabOfEveryDockGoesOutAndBackInEachStockLa
                                                               : home->getPanels().front()->getTag());
             EXPECT_THAT(afterSettling([&] { user.drag(tabOf(tag), Point(760, 240)); }), ::testing::IsEmpty());
             EXPECT_FALSE(panelNode(tag).getPanel()->isDocked());
+            // Out of the dock, it goes no narrower than what it shows.
+            auto& palette = dynamic_cast<Framework::Cocoa::Palette&>(
+                *panelNode(tag).getTabGroup()->getPaletteLayout()->getPalette());
+            narrowAsFarAsItGoes(user, palette);
+            EXPECT_THAT(viewsCutByTheirPalette(palette), ::testing::IsEmpty());
             if (alone)
                 continue;
             EXPECT_THAT(afterSettling([&] { user.drag(tabOf(tag), endOfTabBarOf(neighbour)); }), ::testing::IsEmpty());

@@ -1,6 +1,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -80,51 +81,21 @@ TEST_F(GalleryTest, EveryStockLayoutKeepsItsPalettesOnTheScreenAndApart)
     }
 }
 
-namespace {
-
-/// The views of the window, and their frames in its own coordinates, but not those that a scroll view may move.
-void forEachShownView(const Platform::View& view, const std::function<void(const Platform::View&, Platform::Rect)>& see)
-{
-    for (const auto& subview : view.subviews()) {
-        if (subview->isHiddenOrHasHiddenAncestor())
-            continue;
-        see(*subview, subview->convertRectToView(subview->bounds(), nullptr));
-        if (!dynamic_cast<const Platform::ScrollView*>(subview.get()))
-            forEachShownView(*subview, see);
-    }
-}
-
-} // namespace
-
 // The user narrows or lowers each palette as far as it goes, bars and the host's own palette too, and it still shows
 // all of what it has.
 TEST_F(GalleryTest, NoPaletteCanBeMadeSmallerThanWhatItShows)
 {
     User user;
     user.settle();
-    std::vector<Framework::Cocoa::Palette*> palettes;
-    for (Framework::IFrameworkObject* object : Framework::ItemFactory::instance()->topLevelObjects()) {
-        auto* palette = dynamic_cast<Framework::Cocoa::Palette*>(object);
-        if (palette && palette->window() && palette->window()->isVisible() && !palette->isDocked())
-            palettes.push_back(palette);
+    int floating = 0;
+    for (Framework::Cocoa::Palette* palette : shownPalettes()) {
+        if (palette->isDocked())
+            continue;
+        ++floating;
+        narrowAsFarAsItGoes(user, *palette);
+        EXPECT_THAT(viewsCutByTheirPalette(*palette), ::testing::IsEmpty());
     }
-    EXPECT_GE(palettes.size(), 8u);
-
-    for (Framework::Cocoa::Palette* palette : palettes) {
-        auto& window = dynamic_cast<TAPalette&>(*palette->window());
-        const Platform::Rect before = window.frame();
-        const Spot corner(window.nonClientView(), {before.width() - 2, before.height() - 2});
-        user.drag(corner, corner.movedBy(-before.width(), before.height()));
-
-        const Platform::View& frameView = window.nonClientView();
-        const Platform::Rect inside = frameView.convertRectToView(frameView.bounds(), nullptr);
-        forEachShownView(frameView, [&](const Platform::View& view, Platform::Rect frame) {
-            EXPECT_LE(frame.maxX(), inside.maxX() + 0.5)
-                << typeid(view).name() << " in the palette at " << before.x() << " " << before.y();
-            EXPECT_GE(frame.minY(), inside.minY() - 0.5)
-                << typeid(view).name() << " in the palette at " << before.x() << " " << before.y();
-        });
-    }
+    EXPECT_GE(floating, 8);
 }
 
 // Each tab of each group, palettes and docks alike, in both stock layouts, chosen by a click: its panel shows all of

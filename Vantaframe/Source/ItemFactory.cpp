@@ -211,6 +211,20 @@ IFrameworkObject* ItemFactory::load(const TVXStringUTF8& path, IFrameworkObject*
     const ControlTheme* theme = nullptr;
     ObjectBuilder builder(*mTemplateManager, theme, parent, mUnclaimedObjects);
     builder.setCallerAttributes(attributes);
+    return loadWith(builder, path);
+}
+
+IFrameworkObject* ItemFactory::loadRemembered(
+    const TVXStringUTF8& path, IFrameworkObject* parent, const Attributes& remembered)
+{
+    const ControlTheme* theme = nullptr;
+    ObjectBuilder builder(*mTemplateManager, theme, parent, mUnclaimedObjects);
+    builder.setRememberedAttributes(remembered);
+    return loadWith(builder, path);
+}
+
+IFrameworkObject* ItemFactory::loadWith(ObjectBuilder& builder, const TVXStringUTF8& path)
+{
     if (!builder.read(path)) {
         builder.deleteParentlessObjects();
         return nullptr;

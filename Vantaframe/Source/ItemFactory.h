@@ -12,6 +12,7 @@ namespace Tavon::Ardenix::Framework {
 
 class ControlTheme;
 class IObjectAllocator;
+class ObjectBuilder;
 class TemplateManager;
 
 class ItemFactory final : public IItemFactory {
@@ -58,6 +59,9 @@ public:
     IFrameworkObject* load(const TVXStringUTF8& path) override;
     IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent) override;
     IFrameworkObject* load(const TVXStringUTF8& path, IFrameworkObject* parent, Attributes& attributes) override;
+    /// As load() with the attributes that a layout remembers of the object: they win too, but its width and height
+    /// keep within the limits that the file gives them.
+    IFrameworkObject* loadRemembered(const TVXStringUTF8& path, IFrameworkObject* parent, const Attributes& remembered);
     bool load(const TVXStringUTF8& path, bool keepTopLevel, IFrameworkObject* parent) override;
     IDialog* loadDialog(const std::wstring& name, bool flag) override;
     unsigned int getBackgroundColor() override;
@@ -79,6 +83,7 @@ public:
     void deleteContextMenu(const std::string& guid) override;
 
 private:
+    IFrameworkObject* loadWith(ObjectBuilder& builder, const TVXStringUTF8& path);
     enum class State { Built, Initializing, Loaded, Finalized, Destroying, Reinitializing, ShutDown };
 
     ItemFactory();

@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/ObjectBuilder.h"
 
+#include "DataBinding/Client/BindingText.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ControlTheme.h"
@@ -7,6 +8,7 @@
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -25,6 +27,34 @@ namespace {
 constexpr std::string_view kRoot = "ardenix-ui";
 constexpr std::string_view kIncludedRoot = "ardenix-ui-include";
 constexpr std::string_view kInclude = "include";
+
+/// A layout saved before a file asked for more room, or written by hand, may remember a width or height with a lower
+/// least (or a higher most) than the file's, or none: the object would then go smaller than what it shows. The
+/// remembered length keeps its value, within the file's limits.
+void keepLengthLimits(AttributeMap& remembered, const AttributeMap& own)
+{
+    using Length = Utility::UnitValue<int>;
+    for (const char* name : {"width", "height"}) {
+        const std::string& mine = own.valueOf(name);
+        const auto given = remembered.find(name);
+        if (mine.empty() || given == remembered.end() || given->second.empty() || DataBinding::hasDataSourceTag(mine)
+            || DataBinding::hasDataSourceTag(given->second))
+            continue;
+        const Length limits = Length::parse(mb_to_w(mine));
+        Length length = Length::parse(mb_to_w(given->second));
+        bool changed = false;
+        if (isSet(limits.minimum()) && (!isSet(length.minimum()) || length.minimum() < limits.minimum())) {
+            length.setMinimum(limits.minimum());
+            changed = true;
+        }
+        if (isSet(limits.maximum()) && (!isSet(length.maximum()) || length.maximum() > limits.maximum())) {
+            length.setMaximum(limits.maximum());
+            changed = true;
+        }
+        if (changed)
+            given->second = w_to_mb(length.toString());
+    }
+}
 
 /// Ends a reading whose failure has been dealt with. It never leaves the builder.
 struct ReadingFailed {};
@@ -300,6 +330,8 @@ void ObjectBuilder::startElement(const std::string& element, AttributeMap attrib
                 + refused.value + "\": " + refused.reason + ".");
     }
     if (auto fromCaller = std::exchange(mCallerAttributes, std::nullopt)) {
+        if (mCallerKeepsOwnLimits)
+            keepLengthLimits(*fromCaller, attributes);
         fromCaller->merge(attributes);
         attributes = std::move(*fromCaller);
     }

@@ -33,6 +33,13 @@ public:
 
     /// These win over the attributes of the file's first element.
     void setCallerAttributes(const AttributeMap& attributes) { mCallerAttributes = attributes; }
+    /// The same for what a layout remembers of an object: a width or height of it gives the first element its size, and
+    /// may narrow the least and the most that the file allows it, but never widen them.
+    void setRememberedAttributes(const AttributeMap& attributes)
+    {
+        mCallerAttributes = attributes;
+        mCallerKeepsOwnLimits = true;
+    }
 
     /// Whether the file was read to its end. What was built before a failure stays.
     bool read(const TVXStringUTF8& path);
@@ -86,6 +93,7 @@ private:
     std::string mCurrentFile;
     bool mRootSeen = false;
     std::optional<AttributeMap> mCallerAttributes;
+    bool mCallerKeepsOwnLimits = false;
     std::optional<TemplateUse> mTemplateUse;
     std::vector<OpenElement> mOpenElements;
     /// The parent and its ancestors.

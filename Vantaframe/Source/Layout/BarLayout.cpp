@@ -82,9 +82,8 @@ void BarLayout::constructBar(PaletteLayout* palette)
     if (!palette || !palette->getPalette() || mpObject)
         return;
 
-    AttributeMap attributes = mAttributes;
     IFrameworkObject* object =
-        ItemFactory::instance()->load(frameworkFile(mPath), palette->getFrameworkObject(), attributes);
+        ItemFactory::instance()->loadRemembered(frameworkFile(mPath), palette->getFrameworkObject(), mAttributes);
     mpObject = object ? object->asObject() : nullptr;
     if (!mpObject)
         return;

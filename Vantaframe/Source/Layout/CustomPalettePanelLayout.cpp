@@ -1,6 +1,8 @@
 #include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
 
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 
 namespace Tavon::Ardenix::Framework {
@@ -43,8 +45,10 @@ void CustomPalettePanelLayout::onFlowGridSizeChanged(const DataBinding::IDataSou
 
 Panel* CustomPalettePanelLayout::createObject(IFrameworkObject* parent)
 {
-    AttributeMap attributes = mAttributes;
-    return dynamic_cast<Panel*>(LayoutManager::instance()->createCustomPaletteObject("panel", parent, &attributes));
+    // The host's own file, as createCustomPaletteObject() finds it, with what the layout remembers of the panel.
+    const TVXStringUTF8 path = LayoutSupport::frameworkFile("Palettes/Custom/panel.xml");
+    return path.IsEmpty() ? nullptr
+                          : dynamic_cast<Panel*>(ItemFactory::instance()->loadRemembered(path, parent, mAttributes));
 }
 
 void CustomPalettePanelLayout::panelGone(Panel* panel)

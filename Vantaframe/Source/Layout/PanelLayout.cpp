@@ -112,8 +112,7 @@ void PanelLayout::applyContainerStates()
 
 Panel* PanelLayout::createObject(IFrameworkObject* parent)
 {
-    AttributeMap attributes = mAttributes;
-    return dynamic_cast<Panel*>(ItemFactory::instance()->load(frameworkFile(mPath), parent, attributes));
+    return dynamic_cast<Panel*>(ItemFactory::instance()->loadRemembered(frameworkFile(mPath), parent, mAttributes));
 }
 
 void PanelLayout::panelGone(Panel* panel)

@@ -23,9 +23,15 @@ namespace {
 
 constexpr int kPanelPadding = 2;
 
+/// A length within its limits; a remembered one may lie below its least.
+int lengthOf(const UnitValue<int>& length, int unset)
+{
+    return isSet(length.value()) ? static_cast<int>(length) : unset;
+}
+
 int heightOf(const Object& child)
 {
-    return isSet(child.Height().value()) ? static_cast<int>(child.Height()) : 0;
+    return lengthOf(child.Height(), 0);
 }
 
 /// A child and the height that it is about to get.
@@ -92,8 +98,8 @@ struct Stack {
         const UnitValue<int>& width = child.Width();
         const UnitValue<int>& height = child.Height();
 
-        size = {std::max(size.width, width.value()), size.height + heightOf(child)};
-        tallest = std::max(tallest, height.value());
+        size = {std::max(size.width, lengthOf(width, kNotSet)), size.height + heightOf(child)};
+        tallest = std::max(tallest, lengthOf(height, kNotSet));
         minimum = {std::max(minimum.width, width.minimum()), sum(minimum.height, height.minimum())};
         maximum.height = sum(maximum.height, height.maximum());
         if (isSet(width.maximum()))
