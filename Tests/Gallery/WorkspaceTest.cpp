@@ -1,5 +1,6 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/ScrollView.h"
+#include "Platform/Views/Tables/TableView.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/User.h"
@@ -10,6 +11,7 @@
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
@@ -96,6 +98,52 @@ TEST_F(GalleryTest, NoPaletteCanBeMadeSmallerThanWhatItShows)
         EXPECT_THAT(viewsCutByTheirPalette(*palette), ::testing::IsEmpty());
     }
     EXPECT_GE(floating, 8);
+}
+
+// Each library and list of the workspace shows its items once its tab is chosen, also in a layout that another one gave
+// way to: Compact after Studio showed the Shelf's libraries without a single tile.
+TEST_F(GalleryTest, EveryLibraryAndListShowsItsItemsInEachStockLayoutAfterAnother)
+{
+    User user;
+    auto& layouts = *Framework::LayoutManager::instance();
+    const std::size_t count = layouts.getStockLayoutList().size();
+    for (std::size_t step = 0; step < 2 * count; ++step) {
+        const std::size_t layout = step % count;
+        layouts.loadDefaultLayout(layout);
+        user.settle();
+        for (const auto& [item, tag] :
+            {std::pair{"Collection|Title", "collection-panel"}, std::pair{"Libraries|Title", "libraries-panel"},
+                std::pair{"Lists|Title", "lists-panel"}, std::pair{"Layers|Title", "layers-panel"}}) {
+            if (!layouts.isSelectedTab(tag) || !gallery.host().isCommandChecked(item, {}))
+                gallery.host().executeCommand(item, {});
+            user.settle();
+            int libraries = 0;
+            const std::function<void(const Platform::View&)> look = [&](const Platform::View& view) {
+                if (view.isHiddenOrHasHiddenAncestor())
+                    return;
+                const auto* library = dynamic_cast<const TALibraryView*>(&view);
+                if (library && library->collectionView()->numberOfItems() > 0
+                    && !library->collectionView()->visibleRect().isEmpty()) {
+                    ++libraries;
+                    EXPECT_FALSE(library->collectionView()->subviews().empty())
+                        << "layout " << layout << ", step " << step << ", " << item << ": "
+                        << library->titleView()->caption().utf8();
+                }
+                const auto* table = dynamic_cast<const Platform::TableView*>(&view);
+                if (table && table->isViewBased() && table->numberOfRows() > 0 && !table->visibleRect().isEmpty()) {
+                    EXPECT_FALSE(table->subviews().empty()) << "layout " << layout << ", step " << step << ", " << item
+                                                            << ": a list of " << table->numberOfRows();
+                }
+                for (const auto& subview : view.subviews())
+                    look(*subview);
+            };
+            for (Framework::Cocoa::Palette* palette : shownPalettes())
+                look(*palette->window()->contentView());
+            if (std::string_view(item) == "Collection|Title") {
+                EXPECT_GE(libraries, 2) << "layout " << layout;
+            }
+        }
+    }
 }
 
 // Each tab of each group, palettes and docks alike, in both stock layouts, chosen by a click: its panel shows all of

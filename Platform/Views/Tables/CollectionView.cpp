@@ -213,6 +213,15 @@ void CollectionView::viewDidMoveToSuperview()
     mClipObserver = clip ? clip->observeFrame([this] { setNeedsLayout(); }) : Handle();
 }
 
+// A grid that lay out of sight, in a group that was not yet given its room or a tab not yet chosen, shows its items
+// once it is drawn.
+void CollectionView::viewWillDraw()
+{
+    View::viewWillDraw();
+    if (visibleRect() != mPlacedFor)
+        layout();
+}
+
 void CollectionView::layout()
 {
     // As a scroll view's document the grid is as tall as its items; elsewhere it keeps the frame it is given.
@@ -220,8 +229,9 @@ void CollectionView::layout()
         setFrameSize({frame().width(), desiredHeightForWidth(frame().width())});
 
     Subviews shown;
+    const Rect visible = mPlacedFor = visibleRect();
     // Items without height take no room, and none is in sight.
-    if (const Rect visible = visibleRect(); !visible.isEmpty() && mMinItemSize.height > 0) {
+    if (!visible.isEmpty() && mMinItemSize.height > 0) {
         const int columns = columnsForWidth(frame().width());
         const int first = static_cast<int>(visible.minY() / mMinItemSize.height) * columns;
         const int end = static_cast<int>(std::ceil(visible.maxY() / mMinItemSize.height)) * columns;

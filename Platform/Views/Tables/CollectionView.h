@@ -87,6 +87,7 @@ public:
 protected:
     void layout() override;
     void viewDidMoveToSuperview() override;
+    void viewWillDraw() override;
 
 private:
     int columnsForWidth(double width) const;
@@ -101,6 +102,8 @@ private:
     Signal<> mSelectionChanged;
     Handle mScrollObserver;
     Handle mClipObserver;
+    /// What was in sight when the items were last placed. Any view around may change it, not only the clip view.
+    Rect mPlacedFor;
     Size mMinItemSize;
     Size mMaxItemSize;
     int mMaxRows = 0;

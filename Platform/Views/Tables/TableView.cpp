@@ -139,13 +139,23 @@ void TableView::viewDidMoveToSuperview()
 
 // Row views
 
+// A list that lay out of sight, in a group that was not yet given its room or a tab not yet chosen, shows its rows once
+// it is drawn.
+void TableView::viewWillDraw()
+{
+    View::viewWillDraw();
+    if (mIsViewBased && visibleRect() != mPlacedFor)
+        layout();
+}
+
 void TableView::layout()
 {
     sizeToFit();
     if (!mIsViewBased)
         return;
 
-    const RowRange visible = rowsInRect(visibleRect());
+    mPlacedFor = visibleRect();
+    const RowRange visible = rowsInRect(mPlacedFor);
     recycleRowViewsOutside(std::exchange(mRowViewsAreStale, false) ? RowRange() : visible);
     for (int row = visible.first; row < visible.end; ++row) {
         if (!mRowViews.contains(row))

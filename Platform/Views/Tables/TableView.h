@@ -213,6 +213,7 @@ protected:
 
     void layout() override;
     void viewDidMoveToSuperview() override;
+    void viewWillDraw() override;
     /// Selects the row as a key that moves the selection does, by the road of a click. Shift extends the selection.
     void selectRowByKey(int row, ModifierFlags keys);
 
@@ -243,6 +244,8 @@ private:
     Action<TableView> mDoubleAction;
     Handle mScrollObserver;
     Handle mClipObserver;
+    /// What was in sight when the row views were last placed. Any view around may change it, not only the clip view.
+    Rect mPlacedFor;
     Color mGridColor;
     unsigned mGridStyleMask = SolidHorizontalGridLineMask;
     DragOperation mSourceOperationMask = DragOperation::Every;
