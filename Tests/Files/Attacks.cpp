@@ -445,8 +445,8 @@ const std::vector<Attack>& attacks()
         editing("icon size that cannot be shown", R"(custom-pal-icon-size="32")", R"(custom-pal-icon-size="1e999")"),
         editing("climbing panel path", R"(path="Panels/Sliders.xml")",
             R"(path="../../../../../../../../../../etc/passwd")"),
-        editing("foreign container", R"(tag="sliders-panel" visible="true" width="value:260;minimum:200;" />)",
-            R"(tag="sliders-panel" visible="true" width="value:260;minimum:200;">)"
+        editing("foreign container", R"(tag="sliders-panel" visible="true" width="value:260;minimum:260;" />)",
+            R"(tag="sliders-panel" visible="true" width="value:260;minimum:260;">)"
             R"(<container visibility-data-source="snap-to-grid" collapse="true"/></panel>)"),
         planting("many groups",
             [] {
