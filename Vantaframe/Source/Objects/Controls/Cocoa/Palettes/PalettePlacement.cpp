@@ -49,15 +49,6 @@ double costOf(const Rect& frame, const std::vector<Rect>& inFront)
     return cost;
 }
 
-/// Moved no further than it takes to lie wholly in the area; one that is too tall keeps its title bar in it.
-Rect movedInto(const Rect& area, Rect frame)
-{
-    frame.origin.x = std::clamp(frame.x(), area.minX(), std::max(area.minX(), area.maxX() - frame.width()));
-    frame.origin.y =
-        std::clamp(frame.y(), std::min(area.minY(), area.maxY() - frame.height()), area.maxY() - frame.height());
-    return frame;
-}
-
 /// The screen's visible frame, less what the docks take of it on the first screen.
 Rect roomOn(const Platform::Screen& screen, bool isFirst)
 {
@@ -92,7 +83,7 @@ std::size_t screenFor(const Rect& frame, const std::vector<Platform::Screen>& sc
 /// The nearest of the places in the area where the palettes in front hide the least of it, and what they hide there.
 std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const std::vector<Rect>& inFront)
 {
-    const Rect start = movedInto(area, frame);
+    const Rect start = TAPalette::movedInto(area, frame);
     const auto distanceOf = [&](const Rect& candidate) {
         return std::hypot(candidate.x() - start.x(), candidate.y() - start.y());
     };

@@ -53,15 +53,6 @@ std::optional<Screen> nearestScreen(const Rect& frame)
     return nearest;
 }
 
-/// Moved no further than it takes to lie wholly in the area; a frame that is too tall keeps its title bar in reach.
-Rect movedInto(const Rect& area, Rect frame)
-{
-    frame.origin.x = std::clamp(frame.x(), area.minX(), std::max(area.minX(), area.maxX() - frame.width()));
-    frame.origin.y =
-        std::clamp(frame.y(), std::min(area.minY(), area.maxY() - frame.height()), area.maxY() - frame.height());
-    return frame;
-}
-
 Rect pulledInto(const Rect& area, Rect frame, double share)
 {
     frame.origin.y -= std::max(frame.maxY() - area.maxY(), 0.0) * share;
@@ -86,15 +77,23 @@ bool hidesOrIsHiddenByAnotherPalette(const Rect& frame, const Platform::Window* 
 /// seen.
 Rect putBack(const Rect& area, const Rect& frame, const Platform::Window* self)
 {
-    Rect placed = movedInto(area, frame);
+    Rect placed = TAPalette::movedInto(area, frame);
     const Platform::Point step(
         placed.midX() < area.midX() ? kCascade : -kCascade, placed.midY() < area.midY() ? kCascade : -kCascade);
     for (int steps = 0; steps < kMostCascades && hidesOrIsHiddenByAnotherPalette(placed, self); ++steps)
-        placed = movedInto(area, placed.offset(step));
+        placed = TAPalette::movedInto(area, placed.offset(step));
     return placed;
 }
 
 } // namespace
+
+Rect TAPalette::movedInto(const Rect& area, Rect frame)
+{
+    frame.origin.x = std::clamp(frame.x(), area.minX(), std::max(area.minX(), area.maxX() - frame.width()));
+    frame.origin.y =
+        std::clamp(frame.y(), std::min(area.minY(), area.maxY() - frame.height()), area.maxY() - frame.height());
+    return frame;
+}
 
 TAPalette::TAPalette(std::shared_ptr<TAPaletteView> frameView)
     : Panel(frameView->frame(), Utility)

@@ -38,6 +38,8 @@ public:
     /// less than `tolerance` shows is drawn a quarter of the way back, or all the way when the tolerance is 1.
     static Platform::Rect constrainFrameRect(Platform::Rect frame, std::optional<Platform::Screen> screen,
         double tolerance, const std::string& name = {}, const Platform::Window* self = nullptr);
+    /// Moved no further than it takes to lie wholly in the area; a frame that is too tall keeps its title bar in it.
+    static Platform::Rect movedInto(const Platform::Rect& area, Platform::Rect frame);
     /// What the log calls the palette: "the palette of "Panels/Color.xml"".
     void setNameForLog(std::string name) { mNameForLog = std::move(name); }
     /// Whether the palette was put back from off the screens and waits to be placed among the docks and the others,
