@@ -132,7 +132,9 @@ public:
         for (mAction = 1; mAction <= actions; ++mAction) {
             std::snprintf(sReplay, sizeof sReplay, "\nThe random run stopped at seed %llu, action %llu\n",
                 static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
-            const auto before = WorkspaceInvariants::places();
+            auto before = WorkspaceInvariants::places();
+            // What the user hid all at once comes back as it lay then.
+            before.insert(mHiddenAllAtOnce.begin(), mHiddenAllAtOnce.end());
             act();
             tell(std::to_string(mAction) + ": " + mLastAction);
             if (mQuit)
@@ -143,6 +145,7 @@ public:
             const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); },
                 std::exchange(mLoaded, {}).value_or(before), WorkspaceInvariants::Collapsing::ByTheUser);
             problems.insert(problems.end(), seen.begin(), seen.end());
+            noteWhatWasHiddenAllAtOnce(before);
             // Last, since it moves the keyboard and ends an edit.
             const auto round = WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { mUser.pressKey(Key::Tab); });
             problems.insert(problems.end(), round.begin(), round.end());
@@ -208,6 +211,21 @@ private:
         for (const std::wstring& name : names)
             paths.push_back(std::filesystem::path(mFolder + "/Layouts") / (name + L".xml"));
         return paths;
+    }
+
+    /// Keeps where the palettes lay that the action hid with the others, until all are shown again.
+    void noteWhatWasHiddenAllAtOnce(const WorkspaceInvariants::Places& before)
+    {
+        auto& layouts = *Framework::LayoutManager::instance();
+        if (layouts.areAllObjectsVisible() && layouts.areAllPanelsVisible()) {
+            mHiddenAllAtOnce.clear();
+            return;
+        }
+        const auto now = WorkspaceInvariants::places();
+        for (const auto& [name, place] : before) {
+            if (!now.contains(name))
+                mHiddenAllAtOnce.try_emplace(name, place);
+        }
     }
 
     /// A layout that a save has just written keeps the palettes as they are now, and loading it gives them back so.
@@ -552,6 +570,7 @@ private:
     std::optional<Example::Gallery> mGallery;
     User mUser;
     std::map<std::wstring, SavedLayout> mSavedLayouts;
+    WorkspaceInvariants::Places mHiddenAllAtOnce;
     /// Where the palettes were when the layout that the action loaded was saved.
     std::optional<WorkspaceInvariants::Places> mLoaded;
     /// Given up before the user's own screen.

@@ -1,7 +1,10 @@
 #include "Vantaframe/Source/Layout/LayoutTree.h"
 
 #include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -27,6 +30,22 @@ std::vector<PaletteLayout*> LayoutTree::palettesAndDocks() const
     auto all = mPalettes;
     all.insert(all.end(), mDocks.begin(), mDocks.end());
     return all;
+}
+
+void LayoutTree::followStacking()
+{
+    std::vector<std::size_t> places;
+    std::vector<std::pair<std::size_t, PaletteLayout*>> shown;
+    for (std::size_t i = 0; i < mPalettes.size(); ++i) {
+        const Palette* palette = mPalettes[i]->getPalette();
+        if (const auto depth = palette ? Palette::depthInTheStack(*palette) : std::nullopt) {
+            places.push_back(i);
+            shown.emplace_back(*depth, mPalettes[i]);
+        }
+    }
+    std::ranges::stable_sort(shown, std::ranges::greater(), [](const auto& each) { return each.first; });
+    for (std::size_t i = 0; i < places.size(); ++i)
+        mPalettes[places[i]] = shown[i].second;
 }
 
 } // namespace Tavon::Ardenix::Framework

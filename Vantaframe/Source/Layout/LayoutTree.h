@@ -29,11 +29,16 @@ public:
     void clear();
 
     std::vector<PaletteLayout*> palettesAndDocks() const;
+    /// Puts the shown floating palettes in the order in which their windows are stacked, the one at the back first,
+    /// in the places of the list that they take; those that no window shows keep theirs. A start shows the palettes in
+    /// their order, each in front of those before it, so a layout written after this brings each back as deep in the
+    /// stack as the user left it.
+    void followStacking();
 
     /// One sentence for each broken link among the nodes or between a node and its object. For tests.
     std::vector<std::string> selfCheck() const;
 
-    /// The floating ones, in the order of the file.
+    /// The floating ones, in the order of the file, which followStacking() keeps.
     std::vector<PaletteLayout*> mPalettes;
     std::vector<DockLayout*> mDocks;
     std::vector<LoadLayout*> mExternals;

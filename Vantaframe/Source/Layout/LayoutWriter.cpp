@@ -204,6 +204,7 @@ void createXML(Utility::XML::Document& document, LayoutTree& tree, const std::ws
 
     for (const DockLayout* dock : tree.mDocks)
         createDockXML(layout, *dock);
+    tree.followStacking();
     for (const PaletteLayout* palette : tree.mPalettes)
         createPaletteXML(layout, *palette);
     for (LoadLayout* external : tree.mExternals)

@@ -117,6 +117,9 @@ public:
     /// Places each palette that was put back from off the screens, near where it was put, between the docks where it
     /// fits there, and over as little of the other palettes as the screen allows. The view layer defines it.
     static void placeThosePutBack();
+    /// How many windows lie in front of the palette's window; none while no window shows it. The view layer defines
+    /// it.
+    static std::optional<std::size_t> depthInTheStack(const Palette& palette);
     /// `node` may be null.
     virtual void layoutChanged(LayoutChangeType type, LayoutObject* node);
     /// While the groups of a layout are built one by one, laying the palette out after each would take time as the

@@ -1,0 +1,152 @@
+// What the gallery's random run found, each in the fewest actions that show it, with what a painter counts on
+// (Tests/Support/WorkspaceInvariants.h) checked after the last.
+
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Framework::LayoutManager;
+using Platform::Point;
+using Platform::Rect;
+
+constexpr Rect kDesktop{0, 0, 1920, 1080};
+
+/// The window of the palette or dock that holds the panel or bar with the tag.
+Platform::Window& windowOf(const std::string& tag)
+{
+    auto* object = LayoutManager::instance()->getLayoutObjectByGuid(tag);
+    Framework::PaletteLayout* node = nullptr;
+    if (auto* panel = dynamic_cast<Framework::PanelLayout*>(object))
+        node = panel->getPaletteLayout();
+    else if (auto* bar = dynamic_cast<Framework::BarLayout*>(object))
+        node = bar->getPaletteLayout();
+    auto* shown = node ? dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getPalette()) : nullptr;
+    if (!shown || !shown->window())
+        throw std::runtime_error("No window shows " + tag);
+    return *shown->window();
+}
+
+/// The middle of the strip along the top of a floating palette, by which it is dragged.
+Point stripOf(const std::string& tag)
+{
+    const Rect frame = windowOf(tag).frame();
+    return {frame.midX(), frame.maxY() - 4};
+}
+
+} // namespace
+
+class ReplaysTest : public ::testing::Test {
+protected:
+    ReplaysTest() { startAfresh(); }
+
+    void start()
+    {
+        gallery.emplace(userFiles->path());
+        user.settle();
+    }
+
+    /// As a user who has never run the gallery.
+    void startAfresh()
+    {
+        gallery.reset();
+        userFiles.emplace();
+        start();
+    }
+
+    void restart()
+    {
+        gallery.reset();
+        start();
+    }
+
+    /// What no longer holds once the action is done.
+    std::vector<std::string> problemsAfter(const std::function<void()>& action)
+    {
+        const auto before = WorkspaceInvariants::places();
+        action();
+        user.settle();
+        return WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, before,
+            WorkspaceInvariants::Collapsing::ByTheUser);
+    }
+
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{kDesktop, kDesktop}});
+    std::optional<TemporaryFolder> userFiles;
+    std::optional<Example::Gallery> gallery;
+    User user;
+};
+
+TEST_F(ReplaysTest, APaletteLaidOverAnotherComesBackInFrontOfIt)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"a quit and a start", [&] { restart(); }},
+        {"the layout saved, another loaded and the saved one again",
+            [&] {
+                auto& layouts = *LayoutManager::instance();
+                layouts.saveLayout(L"Mine.xml", L"Mine");
+                layouts.loadDefaultLayout(0);
+                user.settle();
+                layouts.loadLayout(0);
+            }},
+    };
+    for (const auto& [way, action] : ways) {
+        SCOPED_TRACE(way);
+        startAfresh();
+        // The tool bar let go over the palette of Collection, which it then lies within.
+        const Rect collection = windowOf("collection-panel").frame();
+        user.drag(stripOf("tools-bar"), collection.center() + Point(0, windowOf("tools-bar").frame().height() / 2));
+        ASSERT_EQ(collection.intersected(windowOf("tools-bar").frame()), windowOf("tools-bar").frame());
+
+        EXPECT_THAT(problemsAfter(action), ::testing::IsEmpty());
+    }
+}
+
+TEST_F(ReplaysTest, APaletteComesBackWhereItWasAfterTheScreensChanged)
+{
+    // Taller first screens, alone or beside another: each palette keeps its place from the top left corner, as the
+    // windows of a desktop do, and a start shows each where it was.
+    const std::vector<std::vector<Rect>> desktops = {{{0, 0, 2518, 1378}, {2518, 199, 1280, 1024}},
+        {{0, 0, 1920, 1200}, {-1280, 0, 1280, 1024}}, {{0, 0, 2560, 1440}}};
+    for (const auto& screens : desktops) {
+        SCOPED_TRACE(screens.front().height());
+        startAfresh();
+        std::vector<Platform::Screen> described;
+        for (const Rect& screen : screens)
+            described.push_back({screen, screen});
+        // Docks follow the sides of the screen.
+        auto floating = WorkspaceInvariants::places();
+        std::erase_if(floating, [](const auto& each) { return each.first.starts_with("the dock"); });
+        const Platform::Handle changed = Platform::Screen::replaceScreens(described);
+        user.settle();
+        const auto atTheQuit = WorkspaceInvariants::places();
+        for (const auto& [name, place] : floating) {
+            const Rect now = atTheQuit.at(name).frame;
+            EXPECT_EQ(Point(now.minX(), screens.front().maxY() - now.maxY()),
+                Point(place.frame.minX(), kDesktop.maxY() - place.frame.maxY()))
+                << name;
+        }
+        restart();
+        EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), ::testing::IsEmpty());
+        // Before the screens come back.
+        gallery.reset();
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
