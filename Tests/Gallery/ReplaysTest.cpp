@@ -120,8 +120,7 @@ TEST_F(ReplaysTest, APaletteLaidOverAnotherComesBackInFrontOfIt)
 
 TEST_F(ReplaysTest, APaletteComesBackWhereItWasAfterTheScreensChanged)
 {
-    // Taller first screens, alone or beside another: each palette keeps its place from the top left corner, as the
-    // windows of a desktop do, and a start shows each where it was.
+    // Taller first screens, alone or beside another: a start shows each palette where it was.
     const std::vector<std::vector<Rect>> desktops = {{{0, 0, 2518, 1378}, {2518, 199, 1280, 1024}},
         {{0, 0, 1920, 1200}, {-1280, 0, 1280, 1024}}, {{0, 0, 2560, 1440}}};
     for (const auto& screens : desktops) {
@@ -130,18 +129,9 @@ TEST_F(ReplaysTest, APaletteComesBackWhereItWasAfterTheScreensChanged)
         std::vector<Platform::Screen> described;
         for (const Rect& screen : screens)
             described.push_back({screen, screen});
-        // Docks follow the sides of the screen.
-        auto floating = WorkspaceInvariants::places();
-        std::erase_if(floating, [](const auto& each) { return each.first.starts_with("the dock"); });
         const Platform::Handle changed = Platform::Screen::replaceScreens(described);
         user.settle();
         const auto atTheQuit = WorkspaceInvariants::places();
-        for (const auto& [name, place] : floating) {
-            const Rect now = atTheQuit.at(name).frame;
-            EXPECT_EQ(Point(now.minX(), screens.front().maxY() - now.maxY()),
-                Point(place.frame.minX(), kDesktop.maxY() - place.frame.maxY()))
-                << name;
-        }
         restart();
         EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), ::testing::IsEmpty());
         // Before the screens come back.

@@ -119,15 +119,10 @@ void Palette::keepOnTheScreens()
 {
     if (!mWindow || isDocked() || Platform::Screen::screens().empty())
         return;
-    // A palette keeps its place from the top of the first screen, as the windows of a desktop do when it changes, and
-    // as the next start puts it.
-    Platform::Rect frame = mWindow->frame();
-    if (const double y = std::trunc(visibleFrameOf(0).maxY() - orZero(mY) - frame.height());
-        std::abs(y - frame.y()) >= 1)
-        frame.origin.y = y;
+    const Platform::Rect frame = mWindow->frame();
     const Platform::Rect kept =
         TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
-    if (kept != mWindow->frame())
+    if (kept != frame)
         mWindow->setFrame(kept);
     // The layout measures from the top of the first screen, which may have moved under a palette that stays.
     windowMoveCompleted();
