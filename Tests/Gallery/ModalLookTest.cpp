@@ -3,21 +3,27 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Window.h"
+#include "Platform/Web/WebView.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Tavon::Ardenix::Testing {
@@ -546,7 +552,17 @@ TEST_F(GalleryTest, TheMenuBarAndTheWebPageFadeWhileADialogOrAnAlertRuns)
     };
     const double shown = titles();
     ASSERT_GT(shown, 0.3);
-    const auto pagePixels = look();
+    // The engine shows a blank page until the gallery's has loaded and it has drawn that, in a process of its own.
+    const auto& engine = dynamic_cast<const Platform::WebView&>(*dynamic_cast<Framework::Cocoa::WebView&>(page).view());
+    auto pagePixels = look();
+    for (int still = 0, tries = 0; still < 25 && tries < 1000; ++tries) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto now = look();
+        still = !engine.isLoading() && now == pagePixels ? still + 1 : 0;
+        pagePixels = now;
+    }
+    ASSERT_FALSE(engine.isLoading());
     // What the window draws beneath the page, which shows through it while it fades.
     const Platform::Color beneath = user.pixel(Spot(panel, Platform::Point(2, 2)));
 
