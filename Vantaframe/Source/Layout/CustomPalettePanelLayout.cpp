@@ -45,8 +45,8 @@ void CustomPalettePanelLayout::onFlowGridSizeChanged(const DataBinding::IDataSou
 
 Panel* CustomPalettePanelLayout::createObject(IFrameworkObject* parent)
 {
-    // The host's own file, as createCustomPaletteObject() finds it, with what the layout remembers of the panel.
-    const TVXStringUTF8 path = LayoutSupport::frameworkFile("Palettes/Custom/panel.xml");
+    // With what the layout remembers of the panel.
+    const TVXStringUTF8 path = LayoutSupport::customPaletteFile("panel");
     return path.IsEmpty() ? nullptr
                           : dynamic_cast<Panel*>(ItemFactory::instance()->loadRemembered(path, parent, mAttributes));
 }

@@ -49,7 +49,7 @@ IFrameworkObject* LayoutManager::createNewCustomPalette(const Utility::Rect& rec
 IFrameworkObject* LayoutManager::createCustomPaletteObject(
     const std::string& name, IFrameworkObject* parent, AttributeMap* attributes)
 {
-    const TVXStringUTF8 path = frameworkFile("Palettes/Custom/" + name + ".xml");
+    const TVXStringUTF8 path = customPaletteFile(name);
     if (path.IsEmpty())
         return nullptr;
     return attributes ? ItemFactory::instance()->load(path, parent, *attributes)

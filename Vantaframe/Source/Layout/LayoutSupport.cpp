@@ -30,6 +30,11 @@ TVXStringUTF8 frameworkFile(const std::string& path)
     return file ? file.path : TVXStringUTF8();
 }
 
+TVXStringUTF8 customPaletteFile(const std::string& name)
+{
+    return frameworkFile("Palettes/Custom/" + name + ".xml");
+}
+
 void tellHostLayoutChanged()
 {
     _AppServices()->layoutChanged(true);

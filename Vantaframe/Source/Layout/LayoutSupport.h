@@ -29,6 +29,8 @@ DataBinding::TypedDataSource<int>* customPaletteIconSize();
 /// The full path of a file in the host's "Framework" folder; empty when there is none, and, with a line, when it lies
 /// outside the UI folders and the user's folder.
 TVXStringUTF8 frameworkFile(const std::string& path);
+/// The host's file of the custom palettes' element of that name ("panel", "button"), as frameworkFile() finds it.
+TVXStringUTF8 customPaletteFile(const std::string& name);
 
 /// Has the host fit its documents into the room that the palettes leave.
 void tellHostLayoutChanged();
