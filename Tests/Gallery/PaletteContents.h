@@ -4,6 +4,8 @@
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
@@ -15,6 +17,12 @@
 #include <vector>
 
 namespace Tavon::Ardenix::Testing {
+
+/// The layout's node of the panel with the tag.
+inline Framework::PanelLayout& panelNode(const std::string& tag)
+{
+    return dynamic_cast<Framework::PanelLayout&>(*Framework::LayoutManager::instance()->getLayoutObjectByGuid(tag));
+}
 
 /// The views of the window, and their frames in its own coordinates, but not those that a scroll view may move.
 inline void forEachShownView(

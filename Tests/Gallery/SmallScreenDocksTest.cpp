@@ -5,6 +5,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
+#include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
@@ -33,11 +34,6 @@ namespace {
 
 using Framework::LayoutManager;
 using Platform::Point;
-
-Framework::PanelLayout& panelNode(const std::string& tag)
-{
-    return dynamic_cast<Framework::PanelLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
-}
 
 Framework::TabGroupControl& groupOf(const std::string& tag)
 {

@@ -32,11 +32,6 @@ namespace {
 using Framework::LayoutManager;
 using Platform::Point;
 
-Framework::PanelLayout& panelNode(const std::string& tag)
-{
-    return dynamic_cast<Framework::PanelLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
-}
-
 const TATabGroupView& groupViewOf(const std::string& tag)
 {
     auto* control = dynamic_cast<Framework::TabGroupControl*>(panelNode(tag).getTabGroup()->getFrameworkObject());
