@@ -297,6 +297,46 @@ TEST_F(WindowSystemTest, ItemIsChosenFromAContextMenu)
     EXPECT_TRUE(eventually([&] { return chosen == "Duplicate"; })) << chosen;
 }
 
+// A faint picture that follows the pointer, as a dragged group of tabs is, takes a shape of many pixels without a
+// compositor: the windows beneath and beside it stay seen while it moves over them and after it has gone.
+TEST_F(BareWindowSystemTest, AFaintPictureOverTheWindowsLeavesThemSeen)
+{
+    const Point onPalette{300, 375};
+    const Point onMainWindow{100, 100};
+    mainWindow->setBackgroundColor(Color::whiteColor());
+    ASSERT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
+
+    const auto picture = std::make_shared<Window>(Rect(500, 150, 400, 480));
+    picture->setOpaque(false);
+    picture->setBackgroundColor(Color::fromRGB(1, 0, 0, 0.3));
+    picture->setAlphaValue(0.85);
+    picture->setIgnoresMouseEvents(true);
+    picture->setLevel(WindowLevel::PopUpMenu);
+    show(*picture);
+    const auto isSeen = [&] {
+        const QImage shown = imageOnServer(picture->frame());
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.red() > 40 && pixel.green() < 20 && pixel.blue() < 20)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(eventually(isSeen));
+
+    for (const Point corner : {Point(150, 120), Point(250, 160), Point(520, 160)}) {
+        picture->setFrameOrigin(corner);
+        EXPECT_TRUE(eventually([&] { return frameOnServer(*picture) == picture->frame(); }));
+        EXPECT_TRUE(eventually([&] { return pixelOnServer(onMainWindow) == Color::whiteColor(); }));
+    }
+    picture->orderOut();
+    EXPECT_TRUE(eventually([&] { return pixelOnServer(onPalette) == Color::blueColor(); }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer(onMainWindow) == Color::whiteColor(); }));
+    EXPECT_TRUE(eventually([&] { return pixelOnServer({260, 540}) == Color::whiteColor(); }));
+}
+
 TEST_F(WindowSystemTest, LevelsStayInOrderAboveTheMainWindowAndCornersAreCutAway)
 {
     const auto popUp = std::make_shared<Panel>(Rect(350, 350, 100, 50));

@@ -46,6 +46,10 @@ bool isSelectionOwned(const std::string& prefix)
     return selectionOwner(x11->display(), atom->second) != 0;
 }
 
+/// An X server that is given a shape of some tens of thousands of rectangles may stop showing windows at all, ours and
+/// those of later clients, for as long as it runs.
+constexpr std::size_t kMostRuns = 8192;
+
 /// Clears the pixels that an ordered dither leaves out at this opacity, so that the rest stands for the whole.
 void ditherAway(QImage& alpha, double opacity)
 {
@@ -58,6 +62,43 @@ void ditherAway(QImage& alpha, double opacity)
                 row[x] = 0;
         }
     }
+}
+
+/// The same by whole rows, which keeps a large picture to a few runs a row.
+void ditherAwayByRows(QImage& alpha, double opacity)
+{
+    constexpr int kOrder[4] = {0, 2, 1, 3};
+    for (int y = 0; y < alpha.height(); ++y) {
+        uchar* const row = alpha.scanLine(y);
+        const double threshold = (kOrder[y % 4] + 0.5) / 4.0;
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (row[x] / 255.0 * opacity <= threshold)
+                row[x] = 0;
+        }
+    }
+}
+
+/// The runs of pixels that are not wholly transparent, each row's merged into one when there are too many.
+std::vector<QRect> runsOf(const QImage& alpha, bool merged)
+{
+    std::vector<QRect> runs;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* const row = alpha.constScanLine(y);
+        const uchar* const rowEnd = row + alpha.width();
+        const std::size_t rowStart = runs.size();
+        for (const uchar* end = row; end != rowEnd;) {
+            const uchar* const start = std::find_if(end, rowEnd, [](uchar value) { return value != 0; });
+            end = std::find(start, rowEnd, 0);
+            if (start != end)
+                runs.emplace_back(static_cast<int>(start - row), y, static_cast<int>(end - start), 1);
+        }
+        if (merged && runs.size() > rowStart + 1) {
+            const QRect whole = runs[rowStart].united(runs.back());
+            runs.resize(rowStart);
+            runs.push_back(whole);
+        }
+    }
+    return runs;
 }
 
 } // namespace
@@ -74,20 +115,18 @@ bool isWindowManagerRunning()
 
 QRegion regionCoveredBy(const QImage& image, double opacity)
 {
-    QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+    const QImage whole = image.convertToFormat(QImage::Format_Alpha8);
+    QImage alpha = whole;
     if (opacity < 1)
         ditherAway(alpha, std::max(opacity, 0.0));
-    std::vector<QRect> runs;
-    for (int y = 0; y < alpha.height(); ++y) {
-        const uchar* const row = alpha.constScanLine(y);
-        const uchar* const rowEnd = row + alpha.width();
-        for (const uchar* end = row; end != rowEnd;) {
-            const uchar* const start = std::find_if(end, rowEnd, [](uchar value) { return value != 0; });
-            end = std::find(start, rowEnd, 0);
-            if (start != end)
-                runs.emplace_back(static_cast<int>(start - row), y, static_cast<int>(end - start), 1);
-        }
+    std::vector<QRect> runs = runsOf(alpha, false);
+    if (runs.size() > kMostRuns && opacity < 1) {
+        alpha = whole;
+        ditherAwayByRows(alpha, std::max(opacity, 0.0));
+        runs = runsOf(alpha, false);
     }
+    if (runs.size() > kMostRuns)
+        runs = runsOf(alpha, true);
     if (runs.empty())
         return {-1, -1, 1, 1};
 
