@@ -30,8 +30,8 @@ void collectKeyViews(View& view, const Responder* current, std::vector<View*>& v
         collectKeyViews(*subview, current, views);
 }
 
-/// A click that takes the keyboard to another window ends an edit in the one that had it, so that the field shows what
-/// its source holds rather than what was typed and left.
+/// The keyboard taken to another window, by a click or by the window manager, ends an edit in the one that had it, so
+/// that the field shows what its source holds rather than what was typed and left.
 void endEditingIn(Window* window)
 {
     const auto held = retain(window);
@@ -75,6 +75,8 @@ void Window::keyStatusDidChange(bool isKey)
 
     if (!isKey) {
         const auto self = retain(this);
+        if (Application::shared().keyWindow())
+            endEditingIn(this);
         notify(&WindowDelegate::windowDidResignKey);
         NotificationCenter::defaultCenter().post(kWindowDidResignKeyNotification, this);
     }
@@ -254,10 +256,7 @@ bool Window::takeClick(View& view, const Event& event)
 
     const bool needsKeyboard = view.needsPanelToBecomeKey() && view.acceptsFirstResponder();
     if (!isKeyWindow() && (needsKeyboard || !becomesKeyOnlyIfNeeded())) {
-        Window* before = Application::shared().keyWindow();
         makeKeyWindow();
-        if (before != this && isKeyWindow())
-            endEditingIn(before);
         if (canBecomeMainWindow() && !view.acceptsFirstMouse(event))
             return false;
     }

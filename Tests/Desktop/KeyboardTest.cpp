@@ -1,4 +1,5 @@
 // Keys and pointer gestures that a painter uses on palettes, through a real window system, keyboard and pointer.
+#include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/Slider.h"
@@ -84,6 +85,31 @@ TEST_F(KeyboardTest, TabCommitsTheFieldAndTypingGoesOnInTheNextFieldByPosition)
     EXPECT_TRUE(eventually([&] { return lowerPercent->currentEditor() != nullptr; }));
     xdotool("key shift+Tab");
     EXPECT_TRUE(eventually([&] { return percent->currentEditor() != nullptr; }));
+}
+
+// The keyboard taken to the main window ends the edit of a palette, whether a click there takes it or the window
+// manager gives it, as it does before the click reaches the window: the field keeps what was typed as an ended edit,
+// and typing goes elsewhere.
+TEST_F(KeyboardTest, TheKeyboardTakenToTheMainWindowEndsTheEditOfAPalette)
+{
+    const auto percent = addField({190, 50, 60, 22});
+    const std::string activateMainWindow = "windowactivate --sync " + std::to_string(widgetOf(*mainWindow)->winId());
+    for (const std::string& takeTheKeyboard : {moveTo({800, 150}) + "click 1", activateMainWindow}) {
+        edits->ended.clear();
+        xdotool(moveTo(*percent) + "click 1");
+        ASSERT_TRUE(eventually([&] { return palette->isKeyWindow() && percent->currentEditor(); }));
+        xdotool("key ctrl+a");
+        xdotool("type 44");
+        // Else the window manager's activation would be taken for an echo of the click, and undone.
+        ASSERT_TRUE(eventually([] { return !QtWindow::isFocusSettling(); }));
+
+        xdotool(takeTheKeyboard);
+        EXPECT_TRUE(eventually([&] { return mainWindow->isKeyWindow() && !percent->currentEditor(); }))
+            << takeTheKeyboard;
+        EXPECT_EQ(edits->ended, (std::vector<String>{"44"})) << takeTheKeyboard;
+        xdotool("type 5");
+        EXPECT_EQ(percent->stringValue(), "44") << takeTheKeyboard;
+    }
 }
 
 // The bar of the main menu is no part of the window beneath it: tapping Option, or leaving one of its menus with
