@@ -118,6 +118,42 @@ TEST_F(ReplaysTest, APaletteLaidOverAnotherComesBackInFrontOfIt)
     }
 }
 
+TEST_F(ReplaysTest, PalettesHiddenAllAtOnceComeBackAsDeepAsTheyLay)
+{
+    const auto isInFrontOf = [](const Platform::Window& upper, const Platform::Window& lower) {
+        const auto order = Platform::Application::shared().orderedWindows();
+        const auto at = [&](const Platform::Window& window) {
+            return std::ranges::find_if(order, [&](const auto& each) { return each.get() == &window; });
+        };
+        return at(upper) < at(lower);
+    };
+    // The panels come back by the command that took them away, in front of what stayed, as they lay among themselves;
+    // a start shows them all as deep in the stack as they lay when they were hidden.
+    for (const std::string hide : {"toggle-all-panels", "toggle-all"}) {
+        SCOPED_TRACE(hide);
+        startAfresh();
+        // The tool bar let go over the palette of Collection, and Colour brought over Canvas by a click.
+        const Rect collection = windowOf("collection-panel").frame();
+        user.drag(stripOf("tools-bar"), collection.center() + Point(0, windowOf("tools-bar").frame().height() / 2));
+        user.click(stripOf("canvas-panel"));
+        ASSERT_TRUE(isInFrontOf(windowOf("tools-bar"), windowOf("collection-panel")));
+        ASSERT_TRUE(isInFrontOf(windowOf("canvas-panel"), windowOf("colour-panel")));
+
+        gallery->host().executeCommand(hide, "");
+        user.settle();
+        EXPECT_THAT(problemsAfter([&] { restart(); }), ::testing::IsEmpty());
+        EXPECT_TRUE(isInFrontOf(windowOf("tools-bar"), windowOf("collection-panel")));
+        EXPECT_TRUE(isInFrontOf(windowOf("canvas-panel"), windowOf("colour-panel")));
+
+        // Hidden and shown again while the gallery runs, they come to the front, still as they lay among themselves.
+        gallery->host().executeCommand(hide, "");
+        user.settle();
+        gallery->host().executeCommand(hide, "");
+        user.settle();
+        EXPECT_TRUE(isInFrontOf(windowOf("canvas-panel"), windowOf("colour-panel")));
+    }
+}
+
 TEST_F(ReplaysTest, APaletteComesBackWhereItWasAfterTheScreensChanged)
 {
     // Taller first screens, alone or beside another: a start shows each palette where it was.

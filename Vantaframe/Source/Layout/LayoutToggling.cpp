@@ -68,6 +68,9 @@ bool isInFront(const PanelLayout& panel)
         && !panel.getPaletteLayout()->isPaletteCollapsed();
 }
 
+/// The palettes are taken away in the order of the stack, the one at the back first (LayoutTree::followStacking), so
+/// that they come back in front of what stayed but as they lay among themselves, and a layout saved while they are away
+/// keeps each as deep in the stack as it lay.
 void takeAway(PaletteLayout& palette, std::vector<PaletteLayout*>& taken)
 {
     if (!palette.isVisible())
@@ -284,6 +287,7 @@ bool LayoutManager::areAllObjectsVisible()
 void LayoutManager::toggleAllObjects()
 {
     if (areAllObjectsVisible()) {
+        mTree.followStacking();
         forEachSurvivor(mTree.mPalettes, [this](PaletteLayout& palette) {
             if (!palette.getBars().empty())
                 takeAway(palette, mHiddenObjects);
@@ -307,6 +311,7 @@ void LayoutManager::toggleAllPanels()
         bringBack(mHiddenPanels);
         return;
     }
+    mTree.followStacking();
     forEachSurvivor(mTree.mPalettes, [this](PaletteLayout& palette) {
         if (palette.getBars().empty())
             takeAway(palette, mHiddenPanels);
