@@ -7,12 +7,18 @@
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <algorithm>
@@ -163,6 +169,48 @@ TEST_F(GalleryKeysTest, TabFromAnyViewOrFromTheWindowItselfGoesIntoTheLoop)
         }
     }
     EXPECT_GE(windows, 4);
+}
+
+// In each stock layout, with each tab of each palette and dock chosen in turn, Tab and Shift-Tab go round the views
+// that take typing in its window, from the window itself, and never leave the keyboard with the window.
+TEST_F(GalleryKeysTest, TabGoesRoundEveryPanelOfEachPaletteAndDockOfBothStockLayouts)
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto stock = layouts.getStockLayoutList();
+    ASSERT_EQ(stock.size(), 2u);
+    int panels = 0;
+    for (std::size_t layout = 0; layout < stock.size(); ++layout) {
+        layouts.loadDefaultLayout(layout);
+        user.settle();
+        for (auto* node : layouts.tree().palettesAndDocks()) {
+            for (auto* group :
+                node->isVisible() ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
+                for (auto* panel : group->getVisibleTabs()) {
+                    SCOPED_TRACE(w_to_utf8(std::next(stock.begin(), static_cast<std::ptrdiff_t>(layout))->first) + ", "
+                        + panel->getTag());
+                    group->setCollapsed(false);
+                    group->setActiveTab(panel);
+                    user.settle();
+                    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getPalette());
+                    Platform::Window* window = shown ? shown->window() : nullptr;
+                    if (!window || !window->isVisible() || window->keyViewLoop().empty())
+                        continue;
+                    ++panels;
+                    for (const bool forwards : {true, false}) {
+                        window->makeKeyWindow();
+                        window->makeFirstResponder(nullptr);
+                        EXPECT_THAT(WorkspaceInvariants::tabGoesRoundTheKeyViews([&] {
+                            user.pressKey(Platform::KeyCharacter::Tab, forwards ? 0 : Platform::kShiftKeyMask);
+                        }),
+                            ::testing::IsEmpty())
+                            << (forwards ? "Tab" : "Shift-Tab");
+                    }
+                    window->makeFirstResponder(nullptr);
+                }
+            }
+        }
+    }
+    EXPECT_GE(panels, 10);
 }
 
 // Escape gives up what was typed into any field, which shows what it showed before and writes nothing. Once an edit

@@ -65,8 +65,8 @@ bool holdsKeyboard(const Platform::Window& window, const Platform::View& view)
 // Every control of the gallery's panels that takes the keyboard: the lists and trees, the layer and image lists with
 // the names in their rows, the libraries, the strips of recent items and swatches, the fields, sliders and
 // buttons. Disabled by a modal dialog, each lets go of the keyboard, and neither a click on it nor Tab gives it back,
-// so that the arrows that moved its selection before move nothing. Afterwards the keys work again.
-TEST_F(GalleryTest, WhatAModalDialogDisablesGivesUpTheKeyboardAndTakesItByNoClickAndNoTab)
+// so that the arrows that moved its selection before move nothing. Once the dialog has gone, it has the keyboard again.
+TEST_F(GalleryTest, WhatAModalDialogDisablesGivesUpTheKeyboardTakesItByNoClickAndNoTabAndHasItAgainAfterwards)
 {
     User user;
     Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
@@ -127,6 +127,10 @@ TEST_F(GalleryTest, WhatAModalDialogDisablesGivesUpTheKeyboardAndTakesItByNoClic
             }
         }
         gallery.host().setModal(false);
+        // A panel behind another's tab shows none of its views, which take no keyboard.
+        if (!key->isHiddenOrHasHiddenAncestor()) {
+            EXPECT_TRUE(holdsKeyboard(window, *view)) << "The keyboard does not come back once the dialog has gone";
+        }
         window.makeFirstResponder(nullptr);
     }
     for (const char* source : {"lists-folders", "lists-images", "libraries-papers", "layers-document",

@@ -1,9 +1,12 @@
 #include "Tests/Support/Popups.h"
 #include "DataBinding/Client/DataSource.h"
 #include "DataBinding/Client/WString.h"
+#include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Window.h"
 #include "Platform/Web/WebView.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CheckBox.h"
@@ -146,6 +149,33 @@ TEST_F(GalleryPopupsTest, AHelpLinkOfThePageShowsItsTopic)
         user.settle();
         EXPECT_THAT(told, ::testing::HasSubstr(text)) << link;
     }
+}
+
+// An alert that a link of the page opens while the painter types in the search box leaves the keyboard there once it
+// has been answered, and Tab still goes round from there.
+TEST_F(GalleryPopupsTest, TheKeyboardStaysInTheSearchBoxThroughAnAlertThatALinkOpens)
+{
+    user.settle();
+    auto& page = control<Framework::Cocoa::WebView>("popups-page");
+    auto& engine = dynamic_cast<Platform::WebView&>(*page.view());
+    auto& search = control<Framework::SearchBox>("popups-search");
+    user.click(search);
+    user.type("ch");
+    Platform::Window& window = *page.view()->window();
+    const Platform::Responder* typing = window.firstResponder();
+    ASSERT_NE(typing, &window);
+
+    user.meanwhile([] { answerAlert("OK"); });
+    page.controller()->decidePolicyForNavigation(engine, Platform::String("help:anchor='brushes'"));
+    user.settle();
+    EXPECT_EQ(window.firstResponder(), typing);
+    // Typing goes on after what was typed.
+    user.type("alk");
+    const auto* field = dynamic_cast<const Platform::TextField*>(window.firstResponder());
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->stringValue().utf8(), "chalk");
+    EXPECT_THAT(WorkspaceInvariants::tabGoesRoundTheKeyViews([&] { user.pressKey(Platform::KeyCharacter::Tab); }),
+        ::testing::IsEmpty());
 }
 
 TEST_F(GalleryPopupsTest, TheSearchFindsTheBrushesOnTheShelf)

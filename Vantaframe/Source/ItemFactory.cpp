@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Utility/ExternObject.h"
+#include "Vantaframe/Source/Objects/Utility/KeyboardThroughModal.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/Objects/Utility/PaletteBackground.h"
 #include "Vantaframe/Source/Schema.h"
@@ -170,8 +171,13 @@ void ItemFactory::notify(const std::string& message, Attributes& arguments)
         if (auto* object = receiver.asObject())
             object->notify(message, arguments);
     };
+    // Only the first of nested dialogs disables, and the first close enables again.
+    if (message == Messages::kShowModalDialog && !mKeyboardBeforeModal)
+        mKeyboardBeforeModal = noteKeyboardHolders();
     forEachSurvivor(mTopLevelObjects, deliver);
     forEachSurvivor(mNotificationSet, deliver);
+    if (message == Messages::kCloseModalDialog)
+        mKeyboardBeforeModal.reset();
 }
 
 void ItemFactory::notify(const std::string& message)

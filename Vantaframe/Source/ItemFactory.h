@@ -12,6 +12,7 @@ namespace Tavon::Ardenix::Framework {
 
 class ControlTheme;
 class IObjectAllocator;
+class KeyboardHolders;
 class ObjectBuilder;
 class TemplateManager;
 
@@ -96,6 +97,8 @@ private:
     /// broadcasts or searches, and go when the top-level objects do.
     std::list<IFrameworkObject*> mUnclaimedObjects;
     std::set<IFrameworkObject*> mNotificationSet;
+    /// Where the keyboard was when the modal dialog began, given back when it ends.
+    std::unique_ptr<KeyboardHolders> mKeyboardBeforeModal;
     std::unique_ptr<TemplateManager> mTemplateManager;
     /// Shared by construct() and the load() that answers a bool; every other load() has its own.
     const ControlTheme* mCurrentTheme = nullptr;
