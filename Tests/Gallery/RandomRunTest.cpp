@@ -133,8 +133,7 @@ public:
             std::snprintf(sReplay, sizeof sReplay, "\nThe random run stopped at seed %llu, action %llu\n",
                 static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
             auto before = WorkspaceInvariants::places();
-            // What the user hid all at once comes back as it lay then.
-            before.insert(mHiddenAllAtOnce.begin(), mHiddenAllAtOnce.end());
+            addWhatWasHiddenAllAtOnce(before);
             act();
             tell(std::to_string(mAction) + ": " + mLastAction);
             if (mQuit)
@@ -213,18 +212,58 @@ private:
         return paths;
     }
 
+    /// What the user hid all at once comes back as it lay then, over those that lay under it. Those that the user
+    /// moved, opened or brought back while it was away, it may come back over or under, as it comes back in front of
+    /// the others when it is shown again while the gallery runs.
+    void addWhatWasHiddenAllAtOnce(WorkspaceInvariants::Places& before) const
+    {
+        before.insert(mHiddenAllAtOnce.begin(), mHiddenAllAtOnce.end());
+        const auto lieUnder = [&](const std::string& name, const std::set<std::string>& over) {
+            if (const auto found = before.find(name); found != before.end())
+                found->second.under.insert(over.begin(), over.end());
+        };
+        for (const auto& [name, over] : mUnderWhatWasHidden)
+            lieUnder(name, over);
+        for (const std::string& changed : mChangedWhileHidden) {
+            for (const auto& [hidden, place] : mHiddenAllAtOnce) {
+                if (hidden != changed) {
+                    lieUnder(changed, {hidden});
+                    lieUnder(hidden, {changed});
+                }
+            }
+        }
+    }
+
     /// Keeps where the palettes lay that the action hid with the others, until all are shown again.
     void noteWhatWasHiddenAllAtOnce(const WorkspaceInvariants::Places& before)
     {
         auto& layouts = *Framework::LayoutManager::instance();
         if (layouts.areAllObjectsVisible() && layouts.areAllPanelsVisible()) {
             mHiddenAllAtOnce.clear();
+            mUnderWhatWasHidden.clear();
+            mShownAtTheHiding.clear();
+            mChangedWhileHidden.clear();
             return;
         }
         const auto now = WorkspaceInvariants::places();
+        if (mHiddenAllAtOnce.empty()) {
+            for (const auto& [name, place] : now)
+                mShownAtTheHiding.emplace(name, place.frame);
+        }
+        for (const auto& [name, place] : now) {
+            const auto shown = mShownAtTheHiding.find(name);
+            if (shown == mShownAtTheHiding.end() || shown->second != place.frame)
+                mChangedWhileHidden.insert(name);
+        }
         for (const auto& [name, place] : before) {
             if (!now.contains(name))
                 mHiddenAllAtOnce.try_emplace(name, place);
+        }
+        for (const auto& [name, place] : before) {
+            for (const std::string& over : now.contains(name) ? place.under : std::set<std::string>{}) {
+                if (!now.contains(over))
+                    mUnderWhatWasHidden[name].insert(over);
+            }
         }
     }
 
@@ -571,6 +610,12 @@ private:
     User mUser;
     std::map<std::wstring, SavedLayout> mSavedLayouts;
     WorkspaceInvariants::Places mHiddenAllAtOnce;
+    /// The names of those hidden all at once that each palette left shown lay wholly under.
+    std::map<std::string, std::set<std::string>> mUnderWhatWasHidden;
+    /// Where those left shown were when the others were hidden all at once, and which the user has since moved, opened
+    /// or brought back.
+    std::map<std::string, Rect> mShownAtTheHiding;
+    std::set<std::string> mChangedWhileHidden;
     /// Where the palettes were when the layout that the action loaded was saved.
     std::optional<WorkspaceInvariants::Places> mLoaded;
     /// Given up before the user's own screen.
