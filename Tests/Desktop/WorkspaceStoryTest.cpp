@@ -279,6 +279,7 @@ protected:
     }
 
     void expectTheDragsOfADayToBeDrawnOnce();
+    void expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
 
     TemporaryFolder userFiles;
     std::optional<Example::Gallery> gallery;
@@ -393,6 +394,50 @@ TEST_F(WorkspaceStoryTest, PalettesSavedOffTheScreenComeBackEachWhereItIsSeen)
             EXPECT_FALSE(frame.intersects(settledFrameOnServer(*dock).inset(1, 1)))
                 << "the palette at " << describe(frame) << " covers the dock at " << describe(dock->frame());
     }
+}
+
+// The tool bar let go over the palette of Collection lies in front of it, on the server too; the panels hidden all at
+// once and a quit and a start leave it in front, as it lay.
+void WorkspaceStoryTest::expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay()
+{
+    start();
+    const auto toolsWindow = [] {
+        const auto& bar =
+            dynamic_cast<Framework::BarLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid("tools-bar"));
+        return dynamic_cast<Framework::Cocoa::ICocoaObject&>(*bar.getPaletteLayout()->getPalette()).window();
+    };
+    const auto strip = stripOf(*toolsWindow());
+    ASSERT_TRUE(strip);
+    const Rect collection = settledFrameOnServer(windowOf("collection-panel"));
+    EXPECT_THAT(
+        afterSettling([&] { flick(*strip, collection.center() + Point(0, toolsWindow()->frame().height() / 2)); }),
+        ::testing::IsEmpty());
+    const Rect tools = settledFrameOnServer(*toolsWindow());
+    ASSERT_TRUE(collection.contains(tools)) << describe(tools);
+    // A point of the bar's own that Collection would hide.
+    const Point seen = tools.center();
+    xdotool(moveTo(Point(collection.minX() - 40, collection.minY() - 40)));
+    settle();
+    const Platform::Color inFront = pixelOnServer(seen);
+
+    const WorkspaceInvariants::Places placed = WorkspaceInvariants::places();
+    gallery->host().executeCommand("toggle-all-panels", "");
+    settle();
+    gallery.reset();
+    EXPECT_THAT(afterSettling([&] { start(); }, [&] { return placed; }), ::testing::IsEmpty());
+    ASSERT_EQ(settledFrameOnServer(*toolsWindow()), tools);
+    EXPECT_TRUE(eventually([&] { return pixelOnServer(seen) == inFront; }))
+        << "Collection covers the tool bar that lay in front of it";
+}
+
+TEST_F(WorkspaceStoryTest, PanelsHiddenAllAtOnceComeBackAfterAStartAsDeepAsTheyLay)
+{
+    expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
+}
+
+TEST_F(BareWorkspaceStoryTest, PanelsHiddenAllAtOnceComeBackAfterAStartAsDeepAsTheyLay)
+{
+    expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
 }
 
 // A bar dragged by its grip out of the top dock makes a palette of its own, which, moved by its grip onto the dock,
