@@ -558,6 +558,14 @@ const std::vector<Attack>& attacks()
             .nothingSaved = true},
         naming("climbing path", [](Run& run, const Kind& kind) { return climbingTo(run, kind, hostileFile(run)); }),
         naming("absolute path", [](Run& run, const Kind&) { return hostileFile(run); }),
+        // A kind of presets, which names its file without the extension.
+        naming("climbing to presets",
+            [](Run& run, const Kind& kind) {
+                const std::string file = run.writeOutside(
+                    "Evil.xml", R"(<presets ID="Evil"><preset-list><preset name="Evil"/></preset-list></presets>)");
+                const std::string named = climbingTo(run, kind, file);
+                return named.substr(0, named.size() - std::string_view(".xml").size());
+            }),
         // The name stays within the user's folder; the link there does not.
         naming("named link to outside",
             [](Run& run, const Kind& kind) {

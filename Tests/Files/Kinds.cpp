@@ -402,6 +402,21 @@ const std::vector<Kind>& kinds()
         userUI(
             "UI image", [](const std::string& path) { return "<static-image src=\"" + path + "\"/>"; },
             [](Run&) { return galleryFolder("Images/"); }),
+        // A kind of presets names its file in the presets folder.
+        userUI(
+            "UI presets", [](const std::string& path) { return "<preset-control ID=\"" + path + "\"/>"; },
+            [](Run& run) { return run.user("Presets/"); }),
+        {.name = "presets naming a kind",
+            .file = "Presets/Pen.xml",
+            .read = [](Run&) { pen().SelectNamedPreset(L"Light"); },
+            .change = {},
+            .save = {},
+            .namesFrom = [](Run& run) { return run.user("Presets/"); },
+            .names =
+                [](Run& run, const std::string& named) {
+                    write(run.user("Presets/Pen.xml"),
+                        replaced(run.readUser("Presets/Pen.xml"), "ID=\"Pen\"", "ID=\"" + named + "\""));
+                }},
     });
     return all;
 }

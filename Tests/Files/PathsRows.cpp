@@ -10,18 +10,21 @@ constexpr const char* kClimbs = "which is not read: it climbs with \"..\" out of
 constexpr const char* kLinkOut = "outside the UI folders and the user's folder";
 constexpr const char* kMissing = "it does not exist";
 constexpr const char* kNotRegular = "it is not a regular file";
+constexpr const char* kFromFramework =
+    "it is an absolute path, but the name is taken as relative to \"" GALLERY_FOLDER "/Framework\"";
+constexpr const char* kPresetsFolder = "but a kind of presets has its file in the presets folder itself";
 
 const Row kPaths[] = {
     {"layout panel", "climbing path", kClimbs},
-    {"layout panel", "absolute path", kMissing},
+    {"layout panel", "absolute path", kFromFramework},
     {"layout panel", "named link to outside", kLinkOut},
     {"layout panel", "missing file", kMissing},
     {"layout bar", "climbing path", kClimbs},
-    {"layout bar", "absolute path", kMissing},
+    {"layout bar", "absolute path", kFromFramework},
     {"layout bar", "named link to outside", kLinkOut},
     {"layout bar", "missing file", kMissing},
     {"layout load", "climbing path", kClimbs},
-    {"layout load", "absolute path", kMissing},
+    {"layout load", "absolute path", kFromFramework},
     {"layout load", "named link to outside", kLinkOut},
     {"layout load", "missing file", kMissing},
     {"theme image", "climbing path", "is not read: it climbs with \"..\" out of the UI folders and the user's folder"},
@@ -31,17 +34,25 @@ const Row kPaths[] = {
     {"theme image", "missing file", kMissing},
     {"UI include", "climbing path",
         "is not included: it climbs with \"..\" out of the UI folders and the user's folder"},
-    {"UI include", "absolute path", "does not exist"},
+    {"UI include", "absolute path", "is not included: it is an absolute path, but the name is taken as relative to"},
     {"UI include", "named link to outside", kLinkOut},
     {"UI include", "missing file", "does not exist"},
     {"UI extern", "climbing path", kClimbs},
-    {"UI extern", "absolute path", kMissing},
+    {"UI extern", "absolute path", kFromFramework},
     {"UI extern", "named link to outside", kLinkOut},
     {"UI extern", "missing file", kMissing},
     {"UI image", "climbing path", "is not shown: it climbs with \"..\" out of the UI folders and the user's folder"},
     {"UI image", "absolute path", "is not shown: it is an absolute path outside the UI folders and the user's folder"},
     {"UI image", "named link to outside", kLinkOut},
     {"UI image", "missing file", kMissing},
+    // Whatever a kind's name holds, it names no file beyond the presets folder; the line names that folder.
+    {"UI presets", "climbing path", kPresetsFolder, "Presets"},
+    {"UI presets", "climbing to presets", kPresetsFolder, "Presets"},
+    {"presets naming a kind", "climbing to presets", kPresetsFolder, "Presets"},
+    {"UI presets", "absolute path", kPresetsFolder, "Presets"},
+    {"UI presets", "named link to outside", kPresetsFolder, "Presets"},
+    {"presets naming a kind", "climbing path", kPresetsFolder, "Presets"},
+    {"presets naming a kind", "absolute path", kPresetsFolder, "Presets"},
 };
 
 const Row kImages[] = {

@@ -154,7 +154,7 @@ void ControlThemeSet::dropFilesThatAreNotRead(AttributeMap& entry) const
         const auto folder = resourceFolder(key);
         if (value.empty() || value.find(':') != std::string::npos || (!namesImage && !folder))
             continue;
-        const NamedFile file = folder ? findResource(*folder + value) : findImage(utf8_to_w(value));
+        const NamedFile file = folder ? findResource(*folder, value) : findImage(utf8_to_w(value));
         if (file)
             continue;
         Platform::log(mUsersFile + ": the theme gives <" + type + "> the " + key + " \"" + value

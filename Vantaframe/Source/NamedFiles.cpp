@@ -168,6 +168,22 @@ NamedFile findResource(const std::string& name)
     return foundOnce(sResources, name, findResourceAnew);
 }
 
+NamedFile findResource(const std::string& folder, const std::string& name)
+{
+    if (std::string refusal = refusalOfAbsoluteName(name, w_to_utf8(_AppServices()->uiFolder()) + folder);
+        !refusal.empty())
+        return {{}, std::move(refusal)};
+    return findResource(folder + name);
+}
+
+std::string refusalOfAbsoluteName(const std::string& name, const std::string& folder)
+{
+    if (!fs::path(name).is_absolute())
+        return {};
+    return "it is an absolute path, but the name is taken as relative to \"" + normalized(fs::path(folder)).string()
+        + "\"";
+}
+
 NamedFile findImage(const std::wstring& name)
 {
     return foundOnce(sImages, name, findImageAnew);
@@ -208,11 +224,12 @@ std::wstring namedImagePath(const std::string& name, bool mayBeMissing)
     return namedImagePath(utf8_to_w(name), mayBeMissing);
 }
 
-TVXStringUTF8 namedResourcePath(const std::string& name)
+TVXStringUTF8 namedResourcePath(const std::string& folder, const std::string& name)
 {
-    NamedFile file = findResource(name);
+    NamedFile file = findResource(folder, name);
     if (!file && file.refusal != kMissing)
-        tellAboutNamedFile("the file \"" + name + "\" is not read: " + file.refusal + ".");
+        tellAboutNamedFile("the file \"" + (fs::path(name).is_absolute() ? name : folder + name)
+            + "\" is not read: " + file.refusal + ".");
     return file ? file.path : TVXStringUTF8();
 }
 

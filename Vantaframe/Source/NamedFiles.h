@@ -26,6 +26,13 @@ struct NamedFile {
 
 /// A resource file such as "Framework/Panels/Brushes.xml", found by the host.
 NamedFile findResource(const std::string& name);
+/// A resource file that an element names within a folder of resources, such as "Panels/Brushes.xml" within
+/// "Framework/". A name that is an absolute path names no file there, and is refused as such.
+NamedFile findResource(const std::string& folder, const std::string& name);
+
+/// Why `name`, which a file gives as relative to `folder`, names nothing there: it is an absolute path. Empty when it
+/// is not.
+std::string refusalOfAbsoluteName(const std::string& name, const std::string& folder);
 
 /// An image or a folder of images such as "Tools/Brush.png", found by the host. An empty name is refused as missing.
 NamedFile findImage(const std::wstring& name);
@@ -47,9 +54,10 @@ void tellAboutNamedFile(const std::string& sentence);
 std::wstring namedImagePath(const std::wstring& name, bool mayBeMissing = false);
 std::wstring namedImagePath(const std::string& name, bool mayBeMissing = false);
 
-/// The full path of a resource file that an element names, such as "Framework/Popups/Zoom.xml", or empty. One that
-/// is not there is passed over in silence, for the host may leave it out; one outside the places gets a line.
-TVXStringUTF8 namedResourcePath(const std::string& name);
+/// The full path of a resource file that an element names within a folder of resources, such as "Zoom.xml" within
+/// "Framework/Popups/", or empty. One that is not there is passed over in silence, for the host may leave it out; one
+/// outside the places, or named by an absolute path, gets a line.
+TVXStringUTF8 namedResourcePath(const std::string& folder, const std::string& name);
 
 /// Whether the full path lies in the user's folder or in the user's UI folder.
 bool isInUsersFolders(const std::string& path);

@@ -308,7 +308,12 @@ void ObjectBuilder::include(const char** attributes)
 {
     if (!attributes[0] || !*attributes[1])
         return;
-    const auto name = mCurrentFile.substr(0, mCurrentFile.rfind('/') + 1) + attributes[1];
+    const std::string folder = mCurrentFile.substr(0, mCurrentFile.rfind('/') + 1);
+    if (const std::string refusal = refusalOfAbsoluteName(attributes[1], folder); !refusal.empty()) {
+        Platform::log(OpenFile::position() + "\"" + attributes[1] + "\" is not included: " + refusal + ".");
+        return;
+    }
+    const auto name = folder + attributes[1];
     const auto shown = std::filesystem::path(name).lexically_normal().string();
     const TVXStringUTF8 path(utf8_to_w(name));
     if (const auto refusal = refusalOfInclude(OpenFile::innermostPath(), name, attributes[1]); !refusal.empty())

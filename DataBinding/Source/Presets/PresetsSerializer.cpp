@@ -78,10 +78,18 @@ PresetsSerializer* PresetsSerializer::Instance(const std::string& kind)
     std::wstring fileName = mb_to_w(kind) + L".xml";
     _InitFileName(fileName);
     auto& serializer = instances()[fileName];
-    if (!serializer) {
-        checkFolder(_AppServices()->presetsFolder(), kind);
-        serializer = std::make_unique<PresetsSerializer>(fileName);
+    if (serializer)
+        return serializer.get();
+    // A kind, which a UI file or another presets file names, is the name of a file in the presets folder, and leads
+    // nowhere else: such a kind has no presets, and nothing is saved for it.
+    if (kind.find('/') != std::string::npos) {
+        Platform::log("The presets of \"" + excerpt(kind) + "\" are neither read nor saved: their file would be \""
+            + w_to_utf8(fileName) + "\", but a kind of presets has its file in the presets folder itself.");
+        serializer = std::make_unique<PresetsSerializer>(std::wstring());
+        return serializer.get();
     }
+    checkFolder(_AppServices()->presetsFolder(), kind);
+    serializer = std::make_unique<PresetsSerializer>(fileName);
     return serializer.get();
 }
 

@@ -111,7 +111,7 @@ LayoutReader::NamedFileState LayoutReader::tellOfNamedFile(
     const std::string& path = valueOf(attributes, "path");
     if (path.empty())
         return NamedFileState::Readable;
-    const NamedFile file = findResource("Framework/" + path);
+    const NamedFile file = findResource("Framework/", path);
     if (file)
         return NamedFileState::Readable;
     Platform::log(mPath + ": the <" + std::string(element) + "> \"" + valueOf(attributes, "tag") + "\" names \"" + path
@@ -219,7 +219,7 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
 void LayoutReader::loadExternal(const AttributeMap& element)
 {
     // One that is not there now may be there at the next start, when a plug-in is back.
-    if (const NamedFile file = findResource("Framework/" + valueOf(element, "path")); !file && file.isMissing()) {
+    if (const NamedFile file = findResource("Framework/", valueOf(element, "path")); !file && file.isMissing()) {
         remark("the file " + inQuotes(valueOf(element, "path"))
                 + " of a <load> is not read, for it does not exist; the element is kept",
             true);

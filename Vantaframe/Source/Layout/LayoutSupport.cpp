@@ -22,7 +22,7 @@ DataBinding::TypedDataSource<int>* customPaletteIconSize()
 
 TVXStringUTF8 frameworkFile(const std::string& path)
 {
-    NamedFile file = findResource("Framework/" + path);
+    NamedFile file = findResource("Framework/", path);
     // The reader has told of a file that is missing, with the layout's name.
     if (!file && !file.isMissing()) {
         Platform::log("The layout names the file \"" + path + "\", which is not read: " + file.refusal + ".");

@@ -117,7 +117,7 @@ void ExternObject::loadSource(bool layOutAgain)
     auto* parent = getParentPtr();
     if (!parent || mSource.empty())
         return;
-    const NamedFile file = findResource("Framework/" + mSource);
+    const NamedFile file = findResource("Framework/", mSource);
     if (!file) {
         tellAboutNamedFile(
             "the extern \"" + mId + "\" shows \"" + mSource + "\", which is not read: " + file.refusal + ".");

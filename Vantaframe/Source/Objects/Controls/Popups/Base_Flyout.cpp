@@ -75,7 +75,7 @@ void Flyout::initializeAttributes(AttributeMap& attributes)
 void Flyout::create()
 {
     const TVXStringUTF8 path =
-        mFlyoutName.empty() ? TVXStringUTF8() : namedResourcePath("Framework/Popups/" + mFlyoutName);
+        mFlyoutName.empty() ? TVXStringUTF8() : namedResourcePath("Framework/Popups/", mFlyoutName);
     if (!path.IsEmpty())
         mFlyoutWindow = ItemFactory::instance()->load(path);
     if (mFlyoutWindow && mFlyoutWindow->isVisible())

@@ -35,7 +35,7 @@ void SearchBox::create()
     Object::create();
     const TVXStringUTF8 path = mFlyoutName.getValue().empty()
         ? TVXStringUTF8()
-        : namedResourcePath("Framework/Popups/" + mFlyoutName.getValue());
+        : namedResourcePath("Framework/Popups/", mFlyoutName.getValue());
     if (!path.IsEmpty()) {
         AttributeMap none;
         mFlyout = ItemFactory::instance()->load(path, nullptr, none);

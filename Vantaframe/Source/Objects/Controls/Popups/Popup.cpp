@@ -111,7 +111,7 @@ void Popup::postCreate()
     Object::postCreate();
     if (!alive || mContentName.empty())
         return;
-    if (const TVXStringUTF8 path = namedResourcePath("Framework/Popups/" + mContentName); !path.IsEmpty())
+    if (const TVXStringUTF8 path = namedResourcePath("Framework/Popups/", mContentName); !path.IsEmpty())
         mContent = ItemFactory::instance()->load(path);
 }
 

@@ -109,7 +109,7 @@ void Selector::loadFlyout()
     if (const std::string scheme = getColorScheme(); !scheme.empty())
         attributes["color-scheme"] = scheme;
 
-    const TVXStringUTF8 path = namedResourcePath("Framework/Popups/" + name);
+    const TVXStringUTF8 path = namedResourcePath("Framework/Popups/", name);
     if (path.IsEmpty())
         return;
     mFlyoutPalette = ItemFactory::instance()->load(path, nullptr, attributes);
