@@ -41,8 +41,8 @@ std::string namedLayout(int index)
     return text + "</palette></layout></ardenix-ui>";
 }
 
-/// Each iteration starts the gallery on the folder and draws its first frame; ending it is not timed.
-void timeStarts(benchmark::State& state, const QTemporaryDir& userFolder)
+/// Each iteration starts the gallery on the folder and draws its first frame; ending it is timed only when asked.
+void timeStarts(benchmark::State& state, const QTemporaryDir& userFolder, bool timesTheEnd = false)
 {
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
     std::optional<Example::Gallery> gallery;
@@ -50,10 +50,12 @@ void timeStarts(benchmark::State& state, const QTemporaryDir& userFolder)
         gallery.emplace(userFolder.path().toStdString() + '/');
         Stage::drawFrame();
 
-        state.PauseTiming();
+        if (!timesTheEnd)
+            state.PauseTiming();
         gallery.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        if (!timesTheEnd)
+            state.ResumeTiming();
     }
 }
 
@@ -70,7 +72,7 @@ void startWithGroups(benchmark::State& state)
     state.SetComplexityN(groups);
 }
 
-void startWithNamedLayouts(benchmark::State& state)
+void runWithNamedLayouts(benchmark::State& state, bool timesTheEnd)
 {
     const QTemporaryDir userFolder;
     QDir(userFolder.path()).mkpath("Layouts");
@@ -83,7 +85,18 @@ void startWithNamedLayouts(benchmark::State& state)
             return;
         }
     }
-    timeStarts(state, userFolder);
+    timeStarts(state, userFolder, timesTheEnd);
+}
+
+void startWithNamedLayouts(benchmark::State& state)
+{
+    runWithNamedLayouts(state, false);
+}
+
+/// A start and a quit, which saves the user's layout.
+void startAndQuitWithNamedLayouts(benchmark::State& state)
+{
+    runWithNamedLayouts(state, true);
 }
 
 BENCHMARK(startWithGroups)
@@ -97,6 +110,12 @@ BENCHMARK(startWithGroups)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(startWithNamedLayouts)->Name("start/named-layouts")->Arg(0)->Arg(20000)->Iterations(2);
+BENCHMARK(startAndQuitWithNamedLayouts)
+    ->Name("start-and-quit/named-layouts")
+    ->Arg(0)
+    ->Arg(20000)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -91,7 +91,7 @@ void ItemFactory::finalize_ItemFactory()
     if (!sInstance)
         return;
     if (std::exchange(sInstance->mState, State::Finalized) == State::Loaded)
-        LayoutManager::instance()->save();
+        LayoutManager::instance()->saveAtTheEnd();
     delete sInstance;
     sInstance = nullptr;
 }

@@ -56,6 +56,8 @@ public:
     std::wstring getDefaultFileName() const { return L"Layout.xml"; }
 
     void save() override;
+    /// Saves the user's layout as the framework ends, when the lists of layouts are not needed again.
+    void saveAtTheEnd();
     void saveLayout(const std::wstring& fileName, const std::wstring& displayName) override;
     void loadLayout(std::size_t index) override;
     void reloadCurrentLayout() override;
@@ -193,6 +195,7 @@ private:
     /// The text of the layout file that the tree makes now.
     std::string layoutText(const std::wstring& displayName);
     void rebuildLayoutList();
+    void writeLayout(const std::wstring& fileName, const std::wstring& displayName);
     std::wstring displayNameIn(const TVXStringUTF8& path);
     void rebuildUserInterface();
     NamedLayouts::const_iterator findUserLayout(const std::wstring& name) const;

@@ -128,13 +128,24 @@ void LayoutManager::save()
     saveLayout(getDefaultFileName(), {});
 }
 
+// The folder may hold thousands of layouts, and the lists die with the framework: they are not made again.
+void LayoutManager::saveAtTheEnd()
+{
+    writeLayout(getDefaultFileName(), {});
+}
+
 void LayoutManager::saveLayout(const std::wstring& fileName, const std::wstring& displayName)
 {
     if (!isPlainFileName(fileName)) {
         Platform::log("A layout cannot be saved as \"" + w_to_utf8(fileName) + "\", which is not the name of a file.");
         return;
     }
+    writeLayout(fileName, displayName);
+    rebuildLayoutList();
+}
 
+void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring& displayName)
+{
     Utility::XML::Document document;
     createXML(document, mTree, displayName);
     std::string text;
@@ -149,7 +160,6 @@ void LayoutManager::saveLayout(const std::wstring& fileName, const std::wstring&
         if (document.save(folder + fileName) && isUsersLayout)
             mUsersLayoutText = std::move(text);
     }
-    rebuildLayoutList();
 }
 
 std::string LayoutManager::layoutText(const std::wstring& displayName)
