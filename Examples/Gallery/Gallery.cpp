@@ -29,6 +29,8 @@ Gallery::Gallery(const std::string& userFolder)
             exhibit->start(*this);
     }
     mFramework->ItemFactory()->notify(Framework::Messages::kApplication_FinishedLoading);
+    // What the start made of the settings is told as one.
+    mHost.tellIgnoredValuesLeftOut();
 }
 
 Gallery::~Gallery()

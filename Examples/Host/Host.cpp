@@ -41,6 +41,7 @@ Host::~Host()
     Framework::PresetsSerializer::FinalizeInstances();
     removeAllResponders();
     removeAllSources();
+    tellIgnoredValuesLeftOut();
     saveUsersSettings();
     Utility::String::Table::finalize();
     gpAppServices = nullptr;

@@ -75,20 +75,17 @@ bool Settings::saveSettings(const std::string& path)
 void Settings::tellRepeatedEntries() const
 {
     std::set<std::string> names;
+    std::set<std::string> told;
     std::vector<std::string> repeated;
     for (const auto& entry : mDocument->root()->mChildren) {
         const std::string& name = entry->mAttributes["name"];
-        if (entry->mNodeName == "datasource" && !names.insert(name).second
-            && std::ranges::find(repeated, name) == repeated.end())
-            repeated.push_back(name);
+        if (entry->mNodeName == "datasource" && !names.insert(name).second && told.insert(name).second)
+            repeated.push_back('\'' + name + '\'');
     }
     if (repeated.empty())
         return;
-    std::string list;
-    for (const std::string& name : repeated)
-        list += (list.empty() ? "'" : ", '") + name + "'";
-    Platform::log(
-        "The settings \"" + mPath + "\" hold more than one value of " + list + "; only the first is read and saved.");
+    Platform::log("The settings \"" + mPath + "\" hold more than one value of " + Platform::fewOf(repeated)
+        + "; only the first is read and saved.");
 }
 
 void Settings::attachSerializer()

@@ -131,11 +131,36 @@ void Sources::restoreSavedValue(DataBinding::IDataSourceSerializable& source)
         constexpr std::size_t kLongest = 60;
         const std::wstring& text = refused.text();
         const std::string shown = w_to_utf8(text.substr(0, kLongest)) + (text.size() > kLongest ? "..." : "");
-        Platform::log(file + ": the saved value \"" + shown + "\" of '" + source.getName() + "' " + refused.reason()
-            + ", and is ignored.");
+        tellIgnoredValue(file,
+            file + ": the saved value \"" + shown + "\" of '" + source.getName() + "' " + refused.reason()
+                + ", and is ignored.");
     } catch (const TavPref::Detail::BadConversion&) {
-        Platform::log(file + ": the saved value of '" + source.getName() + "' is not of its type, and is ignored.");
+        tellIgnoredValue(
+            file, file + ": the saved value of '" + source.getName() + "' is not of its type, and is ignored.");
     }
+}
+
+void Sources::tellIgnoredValue(const std::string& file, const std::string& sentence)
+{
+    mIgnoredValuesFile = file;
+    if (mIgnoredValuesTold < Platform::LogReading::kMostLines) {
+        ++mIgnoredValuesTold;
+        Platform::log(sentence);
+    } else {
+        ++mIgnoredValuesLeftOut;
+    }
+}
+
+void Sources::tellIgnoredValuesLeftOut()
+{
+    if (mIgnoredValuesLeftOut > 0) {
+        Platform::log(mIgnoredValuesFile + ": " + std::to_string(mIgnoredValuesLeftOut) + " more saved "
+            + (mIgnoredValuesLeftOut == 1 ? "value" : "values") + " like the "
+            + std::to_string(Platform::LogReading::kMostLines) + " above cannot be read, and "
+            + (mIgnoredValuesLeftOut == 1 ? "is" : "are") + " ignored.");
+    }
+    mIgnoredValuesTold = 0;
+    mIgnoredValuesLeftOut = 0;
 }
 
 } // namespace Tavon::Ardenix::Example

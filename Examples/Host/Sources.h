@@ -69,6 +69,10 @@ public:
         const std::string& name, const std::vector<std::wstring>& initial, bool persistent) override;
     void attachFormatSource(const std::string& name, std::unique_ptr<Framework::IDataFormatter> formatter) override;
 
+    /// The settings may hold a value that cannot be read for every source that the host makes: a few are told, and
+    /// this tells in one line how many more there were since it was last called.
+    void tellIgnoredValuesLeftOut();
+
 protected:
     /// Destroys the host's sources, the newest first. They call back into the host, which must still be whole.
     void removeAllSources();
@@ -87,6 +91,11 @@ private:
 
     /// Tells of a saved value that cannot be read, which the source then ignores.
     void restoreSavedValue(DataBinding::IDataSourceSerializable& source);
+    void tellIgnoredValue(const std::string& file, const std::string& sentence);
+
+    std::size_t mIgnoredValuesTold = 0;
+    std::size_t mIgnoredValuesLeftOut = 0;
+    std::string mIgnoredValuesFile;
 
     NameTable<DataBinding::INamedDataSource> mSourcesByName;
     std::vector<std::unique_ptr<DataBinding::IDataSource>> mOwnedSources;

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/ReplacementStack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -58,6 +59,17 @@ LogReading::~LogReading()
         write("Reading \"" + mFile + "\" wrote " + std::to_string(mLeftOut) + " more "
             + (mLeftOut == 1 ? "line" : "lines") + " like the " + std::to_string(kMostLines)
             + " above, which are left out.");
+}
+
+std::string fewOf(const std::vector<std::string>& items, std::string_view separator)
+{
+    std::string text;
+    const std::size_t named = std::min(items.size(), LogReading::kMostLines);
+    for (std::size_t index = 0; index < named; ++index)
+        text += (index == 0 ? "" : std::string(separator)) + items[index];
+    if (items.size() > named)
+        text += " and " + std::to_string(items.size() - named) + " more";
+    return text;
 }
 
 Handle redirectLog(std::function<void(std::string_view sentence)> sink)

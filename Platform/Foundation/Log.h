@@ -6,12 +6,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavon::Ardenix::Platform {
 
 /// Writes one plain sentence, in UTF-8 and without a line break, to standard error. It is for the developer of the
 /// host or of its UI files; the user is never shown it.
 void log(std::string_view sentence);
+
+/// The first few of the items joined by `separator`, and how many more there are: a line that lists what a file holds
+/// could name thousands. "'a', 'b', 'c', 'd', 'e' and 2995 more".
+std::string fewOf(const std::vector<std::string>& items, std::string_view separator = ", ");
 
 /// Sends the log to `sink` instead, for as long as the handle lives. The latest sink gets the lines.
 Handle redirectLog(std::function<void(std::string_view sentence)> sink);

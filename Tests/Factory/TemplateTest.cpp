@@ -51,6 +51,66 @@ TEST_F(TemplateTest, OverridesReachAllNodesOrOneButSpareVariables)
     EXPECT_EQ(ui.get<Probe>("c").given["k"], "variable");
 }
 
+// What a use in a file of the user's gives the template's nodes, by a var or an override, is read as strictly as the
+// user's own numbers: a value that is not taken leaves the node what the template gives it, with a line. The host's
+// own files are read as before.
+TEST_F(TemplateTest, TheUsersVariablesAndOverridesAreReadAsNumbersWhereTheyLand)
+{
+    define(R"(
+        <template name="t">
+            <var name="w" default="80"/><var name="p"/>
+            <probe id="a" name="first" width="$w" height="value:($w);minimum:10;" x="4"><probe id="b" y="$p"/></probe>
+        </template>)");
+    struct Case {
+        std::string use;
+        AttributeMap a;
+        AttributeMap b;
+        std::vector<std::string> lines;
+    };
+    const AttributeMap kA{{"id", "a"}, {"width", "80"}, {"height", "value:80;minimum:10;"}, {"x", "4"}};
+    const AttributeMap kB{{"id", "b"}, {"y", ""}};
+    const auto with = [](AttributeMap map, const std::string& key, const std::string& value) {
+        map[key] = value;
+        return map;
+    };
+    const Case kCases[] = {
+        {R"(<var name="w" value="nan"/>)", kA, kB,
+            {"<probe> of the template \"t\" is not given the height \"value:nan;minimum:10;\": it is not a finite "
+             "number",
+                "<probe> of the template \"t\" is not given the width \"nan\": it is not a finite number"}},
+        {R"(<var name="w" value="-1"/>)", kA, kB,
+            {"the height \"value:-1;minimum:10;\": it is below zero, which no width or height can be",
+                "the width \"-1\": it is below zero, which no width or height can be"}},
+        {R"(<var name="p" value="12px3"/>)", kA, kB, {"the y \"12px3\": it is not a number"}},
+        {R"(<override item="x" value="many"/>)", kA, kB,
+            {"the x \"many\": it is not a number", "the x \"many\": it is not a number"}},
+        {R"(<override name="first" item="x" value="1e999"/>)", kA, kB,
+            {"the x \"1e999\": it lies beyond what its type holds"}},
+        {R"(<var name="w" value="60"/><override name="first" item="x" value="-7"/>)",
+            with(with(with(kA, "width", "60"), "height", "value:60;minimum:10;"), "x", "-7"), kB, {}},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.use);
+        const std::string file =
+            userFiles.write("UI/Mine.xml", "<ardenix-ui><template name=\"t\">" + test.use + "</template></ardenix-ui>");
+        const std::unique_ptr<Framework::IFrameworkObject> top(factory().load(file));
+        ASSERT_TRUE(top);
+        ASSERT_EQ(top->getChildren().size(), 1U);
+        EXPECT_EQ(dynamic_cast<Probe&>(*top).given, test.a);
+        EXPECT_EQ(dynamic_cast<Probe&>(*top->getChildren().front()).given, test.b);
+        const std::vector<std::string> lines = takeLog();
+        ASSERT_EQ(lines.size(), test.lines.size()) << testing::PrintToString(lines);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            EXPECT_THAT(lines[index], testing::HasSubstr(file + ", line 1: <probe> of the template \"t\""));
+            EXPECT_THAT(lines[index], testing::HasSubstr(test.lines[index]));
+        }
+    }
+
+    const auto host = loadOwned(R"(<template name="t"><var name="w" value="nan"/></template>)");
+    ASSERT_TRUE(host);
+    EXPECT_EQ(dynamic_cast<Probe&>(*host).given, with(with(kA, "width", "nan"), "height", "value:nan;minimum:10;"));
+}
+
 TEST_F(TemplateTest, AUseBuildsItsObjectsOnceAndNothingElse)
 {
     define(R"(<template name="t"><probe id="old"/><probe id="a"/></template>)");

@@ -252,6 +252,11 @@ std::string ObjectBuilder::readingPosition()
     return sConstructions > 0 ? std::string() : OpenFile::position();
 }
 
+bool ObjectBuilder::isReadingUsersFile()
+{
+    return sConstructions == 0 && OpenFile::isUsers();
+}
+
 IFrameworkObject* ObjectBuilder::topObject() const
 {
     auto* object = mLastObject;

@@ -53,6 +53,8 @@ public:
     /// Where the innermost reading stands, as the start of a log line: "<file>, line <n>: ". Empty when no UI file is
     /// being read.
     static std::string readingPosition();
+    /// Whether the innermost file being read is one of the user's folder.
+    static bool isReadingUsersFile();
 
     /// The two tags of an element. Each answers the object that the element built, or null.
     IFrameworkObject* startConstruct(const std::string& element, AttributeMap& attributes);

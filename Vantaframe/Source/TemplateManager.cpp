@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Public/XMLUtility.h"
@@ -68,6 +69,29 @@ void applyVariables(AttributeMap& attributes, const TemplateUse& use, const Attr
             variables.emplace(use.variables).insert(defaults.begin(), defaults.end());
         for (const auto& [variable, value] : *variables)
             substitute(text, variable, value);
+    }
+}
+
+/// What a use in a user's file gives a node, by a var or an override, is read as strictly as the user's own elements'
+/// numbers are: a value that is not taken leaves the node what the template gives it.
+void takeUsersNumbers(const std::string& element, const AttributeMap& own, const AttributeMap& defaults,
+    const std::string& templateName, AttributeMap& attributes)
+{
+    AttributeMap templates = own;
+    applyVariables(templates, TemplateUse{}, defaults);
+    AttributeMap given;
+    for (const auto& [key, value] : attributes) {
+        if (const auto kept = templates.find(key); kept == templates.end() || kept->second != value)
+            given.emplace(key, value);
+    }
+    for (const RefusedNumber& refused : takeRefusedNumbers(element, given)) {
+        Platform::log(ObjectBuilder::readingPosition() + "<" + element + "> of the template \"" + templateName
+            + "\" is not given the " + refused.key + " \"" + refused.value + "\": " + refused.reason + ".");
+        const auto kept = templates.find(refused.key);
+        if (kept != templates.end() && !mayReferToVariable(kept->second))
+            attributes[refused.key] = kept->second;
+        else
+            attributes.erase(refused.key);
     }
 }
 
@@ -158,6 +182,8 @@ IFrameworkObject* TemplateManager::createTemplatedObject(
     applyOverrides(attributes, use, "");
     applyOverrides(attributes, use, node.name);
     applyVariables(attributes, use, *node.variableDefaults);
+    if (ObjectBuilder::isReadingUsersFile())
+        takeUsersNumbers(node.element, node.attributes, *node.variableDefaults, use.name, attributes);
 
     builder.startConstruct(node.element, attributes);
     for (const auto& child : node.children)

@@ -217,17 +217,19 @@ void PresetsSerializer::tellSkipped(const std::wstring& preset, const std::vecto
     // One damaged value must not cost the preset, nor the dialog that applies it, all the others.
     if (!skipped.empty()) {
         Platform::log(w_to_utf8(mFileName) + ": the preset \"" + excerpt(w_to_utf8(preset)) + "\" holds "
-            + joined(skipped, "; ") + (skipped.size() == 1 ? "; it is skipped." : "; these are skipped."));
+            + Platform::fewOf(skipped, "; ") + (skipped.size() == 1 ? "; it is skipped." : "; these are skipped."));
     }
 }
 
 void PresetsSerializer::checkContents() const
 {
-    std::vector<std::string> stored;
-    GetPresetDataSourceNames(&stored);
+    std::vector<std::string> formats;
+    GetPresetDataSourceNames(&formats);
+    const std::set<std::string> stored(formats.begin(), formats.end());
     std::size_t unnamed = 0;
     std::size_t namedAgain = 0;
     std::size_t valuesAgain = 0;
+    std::set<std::string> strange;
     std::vector<std::string> strangers;
     for (const Node* list : sections(kListElement, Protection::Any)) {
         std::set<std::string> names;
@@ -243,8 +245,7 @@ void PresetsSerializer::checkContents() const
                     continue;
                 const std::string& source = entry->mAttributes[kNameAttribute];
                 valuesAgain += sources.insert(source).second ? 0 : 1;
-                if (std::ranges::find(stored, source) == stored.end()
-                    && std::ranges::find(strangers, source) == strangers.end())
+                if (!stored.contains(source) && strange.insert(source).second)
                     strangers.push_back(source);
             }
         }
@@ -266,7 +267,7 @@ void PresetsSerializer::checkContents() const
         std::vector<std::string> quoted;
         for (const std::string& source : strangers)
             quoted.push_back('"' + excerpt(source) + '"');
-        faults.push_back("presets hold values for " + joined(quoted, ", ")
+        faults.push_back("presets hold values for " + Platform::fewOf(quoted)
             + ", which no preset-format names, and which are never applied");
     }
     if (!faults.empty())
