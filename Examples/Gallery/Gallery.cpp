@@ -18,6 +18,7 @@ Gallery::Gallery(const std::string& userFolder)
     : mHost(GALLERY_RESOURCES, userFolder)
     , mFramework(CreateUserExperience(&mHost))
 {
+    mHost.holdIgnoredValues();
     loadResources();
     mMainWindow = MainWindow::open(*this);
 

@@ -64,9 +64,7 @@ bool entryExists(const fs::path& path)
 
 bool makeFolder(const fs::path& path)
 {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return fs::is_directory(path, error);
+    return static_cast<bool>(Platform::makeFolder(path.string()));
 }
 
 } // namespace
@@ -84,7 +82,12 @@ Folders::Folders(const std::string& uiFolder, const std::string& userFolder)
         mSavesKeptOut.push_back(Platform::keepSavesOut(mLibrarysUserFolder));
         return;
     }
-    makeFolder(mUserFolder);
+    if (const Platform::SaveResult made = Platform::makeFolder(mUserFolder); !made) {
+        Platform::log("The user's folder \"" + mUserFolder + "\" cannot be made (" + Platform::makingReason(made)
+            + "), so nothing is saved in it.");
+        mSavesKeptOut.push_back(Platform::keepSavesOut(mUserFolder));
+        return;
+    }
     mLinksKeptIn = Platform::keepLinksIn(mUserFolder);
     mClaim = std::make_unique<Platform::FolderClaim>(mUserFolder);
     if (mClaim->isInUse()) {

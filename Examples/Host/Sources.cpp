@@ -143,7 +143,7 @@ void Sources::restoreSavedValue(DataBinding::IDataSourceSerializable& source)
 void Sources::tellIgnoredValue(const std::string& file, const std::string& sentence)
 {
     mIgnoredValuesFile = file;
-    if (mIgnoredValuesTold < Platform::LogReading::kMostLines) {
+    if (!mIsHoldingIgnoredValues || mIgnoredValuesTold < Platform::LogReading::kMostLines) {
         ++mIgnoredValuesTold;
         Platform::log(sentence);
     } else {
@@ -159,6 +159,7 @@ void Sources::tellIgnoredValuesLeftOut()
             + std::to_string(Platform::LogReading::kMostLines) + " above cannot be read, and "
             + (mIgnoredValuesLeftOut == 1 ? "is" : "are") + " ignored.");
     }
+    mIsHoldingIgnoredValues = false;
     mIgnoredValuesTold = 0;
     mIgnoredValuesLeftOut = 0;
 }

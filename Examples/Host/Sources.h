@@ -69,8 +69,10 @@ public:
         const std::string& name, const std::vector<std::wstring>& initial, bool persistent) override;
     void attachFormatSource(const std::string& name, std::unique_ptr<Framework::IDataFormatter> formatter) override;
 
-    /// The settings may hold a value that cannot be read for every source that the host makes: a few are told, and
-    /// this tells in one line how many more there were since it was last called.
+    /// The settings may hold a value that cannot be read for every source that the host makes, as its start makes
+    /// them all. From this call on, a few of those are told, and the rest only counted, until the next call tells in
+    /// one line how many more there were.
+    void holdIgnoredValues() { mIsHoldingIgnoredValues = true; }
     void tellIgnoredValuesLeftOut();
 
 protected:
@@ -93,6 +95,7 @@ private:
     void restoreSavedValue(DataBinding::IDataSourceSerializable& source);
     void tellIgnoredValue(const std::string& file, const std::string& sentence);
 
+    bool mIsHoldingIgnoredValues = false;
     std::size_t mIgnoredValuesTold = 0;
     std::size_t mIgnoredValuesLeftOut = 0;
     std::string mIgnoredValuesFile;

@@ -62,14 +62,20 @@ enum class SaveFault {
     FolderOutside,
     /// Saves are kept out of its folder (keepSavesOut).
     KeptOut,
+    /// Its folder is not there; `error` says why it could not be made, when that was tried (makeFolder), else 0.
+    FolderMissing,
+    /// What stands where a folder on its way should be, `where`, is no folder.
+    NotAFolder,
     System,
 };
 
 /// A file saved, or the reason it was not.
 struct SaveResult {
     SaveFault fault = SaveFault::None;
-    /// The system's error number, for SaveFault::System.
+    /// The system's error number, for SaveFault::System and SaveFault::FolderMissing.
     int error = 0;
+    /// For SaveFault::NotAFolder, what is no folder.
+    std::string where = {};
     /// Whether the last save of the same file failed for the same reason.
     bool isRepeated = false;
 
@@ -87,6 +93,11 @@ struct SaveResult {
 /// is removed by the next. A link at the target is followed only to a file in its own folder or below it. The old
 /// file's permissions are kept, and a write-protected file is not replaced.
 SaveResult saveFile(const std::string& path, std::string_view contents);
+/// Makes the folder, and those on its way, unless it is there. A save into a folder that could not be made says why.
+SaveResult makeFolder(const std::string& path);
+/// Why a folder could not be made, in a few words to end a line that names it: "the disk is read-only".
+std::string makingReason(const SaveResult& result);
+
 /// saveFile(), for a caller that has no line to write.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
 

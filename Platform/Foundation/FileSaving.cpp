@@ -69,6 +69,42 @@ void removeLeftovers(int folder, const std::string& prefix)
     ::closedir(entries);
 }
 
+/// Why each folder that could not be made was not, by its path.
+std::map<std::string, int>& unmadeFolders()
+{
+    static std::map<std::string, int> folders;
+    return folders;
+}
+
+std::string withoutSeparator(std::string path)
+{
+    while (path.size() > 1 && path.ends_with('/'))
+        path.pop_back();
+    return path;
+}
+
+/// Why the folder of a save is not there: what stands in its place, or in the place of one on its way, is no folder;
+/// or it is missing, and why it could not be made when that was tried.
+SaveResult missingFolder(const std::string& folder)
+{
+    std::string path = withoutSeparator(folder);
+    int whyUnmade = 0;
+    for (;;) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0) {
+            if (!S_ISDIR(status.st_mode))
+                return {.fault = SaveFault::NotAFolder, .error = 0, .where = path};
+            return {.fault = SaveFault::FolderMissing, .error = whyUnmade};
+        }
+        if (const auto unmade = unmadeFolders().find(path); unmade != unmadeFolders().end() && whyUnmade == 0)
+            whyUnmade = unmade->second;
+        const std::string outer = folderOf(path);
+        if (outer == path || path.empty())
+            return {.fault = SaveFault::FolderMissing, .error = whyUnmade};
+        path = outer;
+    }
+}
+
 /// The file that a save replaces: the path itself, or the file that a link there leads to within its own folder.
 struct Target {
     std::string path;
@@ -132,10 +168,14 @@ SaveResult save(const std::string& path, std::string_view contents)
     if (!isFolderWhereItBelongs(path))
         return {SaveFault::FolderOutside};
     const Target target = targetOf(path);
+    if (target.fault.fault == SaveFault::System && target.fault.error == ENOTDIR)
+        return missingFolder(folderOf(path));
     if (target.fault.fault != SaveFault::None)
         return target.fault;
 
     const Descriptor folder(::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return missingFolder(folderOf(target.path));
     if (folder.get() < 0)
         return {SaveFault::System, errno};
     const std::string name = nameOf(target.path);
@@ -202,6 +242,12 @@ std::string SaveResult::reason() const
         return "a folder on its way is a link to a place outside the folder that it belongs to";
     case SaveFault::KeptOut:
         return "nothing is saved in its folder";
+    case SaveFault::FolderMissing:
+        return error == 0 ? "its folder does not exist"
+                          : "its folder does not exist, and cannot be made: "
+                + makingReason({.fault = SaveFault::System, .error = error});
+    case SaveFault::NotAFolder:
+        return "\"" + where + "\", on its way, is a file and not a folder";
     case SaveFault::System:
         break;
     }
@@ -228,6 +274,56 @@ std::string SaveResult::reason() const
         break;
     }
     return "the system refused to write it: " + systemWords(error);
+}
+
+SaveResult makeFolder(const std::string& path)
+{
+    const std::string folder = withoutSeparator(path);
+    std::string made;
+    std::size_t at = 0;
+    while (at != std::string::npos) {
+        at = folder.find('/', at + 1);
+        made = folder.substr(0, at);
+        if (made.empty() || ::mkdir(made.c_str(), 0777) == 0 || errno == EEXIST)
+            continue;
+        const int error = errno;
+        // A part that the system will not show is taken for one that is there; its inner folders tell the rest.
+        if (error == EACCES && ::access(made.c_str(), F_OK) == 0)
+            continue;
+        if (error == ENOTDIR)
+            return missingFolder(made);
+        unmadeFolders()[folder] = error;
+        return {.fault = SaveFault::System, .error = error};
+    }
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return {.fault = SaveFault::System, .error = errno};
+    if (!S_ISDIR(status.st_mode))
+        return {.fault = SaveFault::NotAFolder, .error = 0, .where = folder};
+    unmadeFolders().erase(folder);
+    return {};
+}
+
+std::string makingReason(const SaveResult& result)
+{
+    if (result.fault == SaveFault::NotAFolder)
+        return "\"" + result.where + "\" is a file and not a folder";
+    switch (result.error) {
+    case EROFS:
+        return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "the permissions of the folder that would hold it do not let this program write there";
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "the disk quota is used up";
+    case ENAMETOOLONG:
+        return "its name is too long";
+    default:
+        break;
+    }
+    return "the system refused to make it: " + systemWords(result.error);
 }
 
 SaveResult saveFile(const std::string& path, std::string_view contents)

@@ -145,33 +145,6 @@ private:
     pid_t mProcess = -1;
 };
 
-/// The superuser may read and write anywhere, so a test run by it reads and writes as a user who is not while this
-/// lives, one who owns every file of the run.
-class NotTheSuperuser {
-public:
-    explicit NotTheSuperuser(Run& run)
-    {
-        constexpr uid_t kNobody = 65534;
-        if (::geteuid() != 0)
-            return;
-        for (const auto& entry : fs::recursive_directory_iterator(run.root()))
-            (void)::lchown(entry.path().c_str(), kNobody, kNobody);
-        (void)::lchown(run.root().c_str(), kNobody, kNobody);
-        ::setfsuid(kNobody);
-        mWasSuperuser = true;
-    }
-    ~NotTheSuperuser()
-    {
-        if (mWasSuperuser)
-            ::setfsuid(0);
-    }
-    NotTheSuperuser(const NotTheSuperuser&) = delete;
-    NotTheSuperuser& operator=(const NotTheSuperuser&) = delete;
-
-private:
-    bool mWasSuperuser = false;
-};
-
 /// The kind's folder cannot be written while the save runs.
 class ReadOnlyFolder {
 public:
@@ -644,6 +617,24 @@ const std::vector<Attack>& attacks()
 }
 
 } // namespace
+
+NotTheSuperuser::NotTheSuperuser(Run& run)
+{
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0)
+        return;
+    for (const auto& entry : fs::recursive_directory_iterator(run.root()))
+        (void)::lchown(entry.path().c_str(), kNobody, kNobody);
+    (void)::lchown(run.root().c_str(), kNobody, kNobody);
+    ::setfsuid(kNobody);
+    mWasSuperuser = true;
+}
+
+NotTheSuperuser::~NotTheSuperuser()
+{
+    if (mWasSuperuser)
+        ::setfsuid(0);
+}
 
 const Attack& attack(const std::string& name)
 {

@@ -107,6 +107,19 @@ struct Kind {
     std::function<void(Run&, const std::string& name)> names = {};
 };
 
+/// The superuser may read and write anywhere, so a test run by it reads and writes as a user who is not while this
+/// lives, one who owns every file of the run.
+class NotTheSuperuser {
+public:
+    explicit NotTheSuperuser(Run& run);
+    ~NotTheSuperuser();
+    NotTheSuperuser(const NotTheSuperuser&) = delete;
+    NotTheSuperuser& operator=(const NotTheSuperuser&) = delete;
+
+private:
+    bool mWasSuperuser = false;
+};
+
 struct Attack {
     std::string name;
     /// The name of the user's folder, when the attack is that name.

@@ -1,10 +1,13 @@
 #include "Examples/Gallery/Exhibit.h"
+#include "Platform/Foundation/File.h"
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/IMessageBox.h"
 #include "Vantaframe/Public/IProgressBar.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/VXStringUTF8.h"
 
 #include <filesystem>
 #include <thread>
@@ -15,13 +18,30 @@ namespace {
 
 constexpr unsigned short kSaveDontSaveCancel = 9;
 
-/// The user's presets are added to a copy of the stock file.
+/// The user's presets are added to a copy of the stock file, which is put in the presets folder when it is not there.
+/// It is saved as every file of the user's folder is, so that it goes through no link; what keeps it out is told, but
+/// for a presets folder that is no folder, which the reading of the presets tells.
 void installStockPresets(Host& host)
 {
     namespace fs = std::filesystem;
-    std::error_code ignored;
-    fs::copy(host.uiPath("Presets"), w_to_utf8(host.presetsFolder()),
-        fs::copy_options::recursive | fs::copy_options::skip_existing, ignored);
+    const std::string folder = w_to_utf8(host.presetsFolder());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(host.uiPath("Presets"), error)) {
+        const std::string target = folder + '/' + entry.path().filename().string();
+        // Whoever keeps saves out of the folder has told why.
+        if (!entry.is_regular_file(error) || host.fileExists(TVXStringUTF8(target))
+            || !Platform::savesRefusal(target).empty())
+            continue;
+        if (const Platform::SaveResult made = Platform::makeFolder(folder); !made) {
+            if (made.fault != Platform::SaveFault::NotAFolder || made.where != folder)
+                Platform::log("The stock presets are not put in \"" + folder + "\", which cannot be made ("
+                    + Platform::makingReason(made) + ").");
+            return;
+        }
+        const Platform::FileContents stock = Platform::readFile(entry.path().string(), std::size_t{1} << 20);
+        if (const Platform::SaveResult saved = Platform::saveFile(target, stock.bytes); stock && saved.isWorthTelling())
+            Platform::log("The stock presets \"" + target + "\" cannot be written: " + saved.reason() + ".");
+    }
 }
 
 /// Blocks the main thread, as a real effect would.

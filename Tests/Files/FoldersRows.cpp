@@ -1,0 +1,136 @@
+// Every folder that the library and the gallery's host write into, against what keeps a save out of it: missing where
+// it cannot be made, read-only, and a file in its place. A run changes and saves what each of them holds, and each
+// folder that keeps its files out is told once, with the true reason, by the line of the file that is not saved there.
+#include "DataBinding/Client/PresetsSerializer.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Files/Battery.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Public/ISCKManager.h"
+#include "Vantaframe/Public/KeyCodes.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNoWriting =
+    "the permissions of the folder that would hold it do not let this program write there";
+
+struct FolderCase {
+    std::string name;
+    /// Before the start, as whoever runs the test.
+    std::function<void(Run&)> plant;
+    /// Each line that the run writes: what it names, relative to the user's folder, and its reason.
+    std::vector<OtherLine> lines;
+};
+
+void PrintTo(const FolderCase& folderCase, std::ostream* out)
+{
+    *out << folderCase.name;
+}
+
+void readOnly(const std::string& folder)
+{
+    fs::permissions(
+        folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+}
+
+/// The folder, relative to the user's, is gone; its place is left empty or given to a file.
+std::function<void(Run&)> without(
+    const std::string& folder, bool fileInItsPlace = false, bool userFolderReadOnly = false)
+{
+    return [=](Run& run) {
+        fs::remove_all(run.user(folder));
+        if (fileInItsPlace)
+            run.writeUser(folder, "A file of the user's.\n");
+        if (userFolderReadOnly)
+            readOnly(run.user());
+    };
+}
+
+const std::string kSettings = "Settings.xml";
+const std::string kLayout = "Layouts/Layout.xml";
+const OtherLine kSettingsNotWritten{kSettings, "the permissions of its folder do not let this program write there"};
+
+const FolderCase kCases[] = {
+    {"UserFolderMissing",
+        [](Run& run) {
+            fs::remove_all(run.user());
+            readOnly(run.root());
+        },
+        {{"", std::string("\" cannot be made (") + kNoWriting + "), so nothing is saved in it."}}},
+    {"UserFolderIsAFile",
+        [](Run& run) {
+            fs::remove_all(run.user());
+            run.writeOutside("../User", "A file of the user's.\n");
+        },
+        {{"", "is a file and not a folder), so nothing is saved in it."}}},
+    {"UserFolderReadOnly", [](Run& run) { readOnly(run.user()); }, {kSettingsNotWritten}},
+    {"LayoutsMissing", without("Layouts", false, true),
+        {kSettingsNotWritten, {kLayout, std::string("its folder does not exist, and cannot be made: ") + kNoWriting}}},
+    {"LayoutsIsAFile", without("Layouts", true), {{kLayout, "Layouts\", on its way, is a file and not a folder"}}},
+    {"PresetsMissing", without("Presets", false, true),
+        {kSettingsNotWritten, {"Presets", std::string("\", which cannot be made (") + kNoWriting + ")"}}},
+    {"PresetsIsAFile", without("Presets", true),
+        {{"Presets", "is not a folder, so the presets of \"Pen\" cannot be read"}}},
+    {"PresetsReadOnly", [](Run& run) { readOnly(run.user("Presets")); },
+        {{"Presets/Pen.xml", "the permissions of its folder do not let this program write there"}}},
+    // A key set is saved where the host says, in a folder that it makes.
+    {"KeysMissing", without("Keys"), {{"Keys/Mine.keys", "cannot be saved: its folder does not exist."}}},
+    {"KeysIsAFile", without("Keys", true), {{"Keys/Mine.keys", "Keys\", on its way, is a file and not a folder"}}},
+};
+
+class FoldersTest : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(FoldersTest, TellEachFolderThatKeepsASaveOutOnceWithItsReason)
+{
+    const FolderCase& folderCase = GetParam();
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    Battery::Run run;
+    run.setUp();
+    folderCase.plant(run);
+    // The run's folder must be emptied afterwards.
+    const std::shared_ptr<void> writable(
+        nullptr, [&run](void*) { fs::permissions(run.root(), fs::perms::owner_all, fs::perm_options::add); });
+    const Snapshot outsideBefore = run.outsideSnapshot();
+    {
+        const NotTheSuperuser user(run);
+        run.start();
+        Framework::ItemFactory::instance()->handleCommand("sliders-panel");
+        auto& setting = run.gallery().host().addSource("battery-setting", std::string("first"), true);
+        setting.setValue("changed", nullptr);
+        Framework::PresetsSerializer::Instance("Pen")->AddNamedPreset(L"Heavy");
+        run.gallery().framework().SCKManager()->UpdateSCK(Framework::KeyCodes::kCommand | 'j', "Battery");
+        run.gallery().framework().SCKManager()->SaveSet(TVXStringUTF8(run.user("Keys/Mine.keys")));
+        run.quit();
+    }
+
+    std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), folderCase.lines.size()) << testing::PrintToString(lines);
+    for (const OtherLine& expected : folderCase.lines) {
+        const std::string named = run.user(expected.names);
+        const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
+            return line.find(named) != std::string::npos && line.find(expected.reason) != std::string::npos;
+        });
+        ASSERT_NE(found, lines.end()) << "No line names " << named << " and says " << expected.reason << ": "
+                                      << testing::PrintToString(lines);
+        lines.erase(found);
+    }
+    EXPECT_EQ(run.outsideSnapshot(), outsideBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FoldersTest, testing::ValuesIn(kCases),
+    [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Testing::Battery
