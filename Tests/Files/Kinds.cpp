@@ -402,6 +402,20 @@ const std::vector<Kind>& kinds()
         userUI(
             "UI image", [](const std::string& path) { return "<static-image src=\"" + path + "\"/>"; },
             [](Run&) { return galleryFolder("Images/"); }),
+        userUI(
+            "UI popup", [](const std::string& path) { return "<popup content=\"" + path + "\"/>"; },
+            [](Run&) { return galleryFolder("Framework/Popups/"); }),
+        {.name = "theme extern",
+            .file = "UI/Themes/Externs.xml",
+            .read = {},
+            .change = {},
+            .save = {},
+            .namesFrom = [](Run&) { return galleryFolder("Framework/"); },
+            .names =
+                [](Run& run, const std::string& named) {
+                    write(run.user("UI/Themes/Externs.xml"),
+                        "<ui-theme name=\"default\"><control type=\"extern\" src=\"" + named + "\"/></ui-theme>");
+                }},
         // A kind of presets names its file in the presets folder.
         userUI(
             "UI presets", [](const std::string& path) { return "<preset-control ID=\"" + path + "\"/>"; },

@@ -50,13 +50,14 @@ const Row kContents[] = {
     {"", "huge count", "it holds more than 1000000 attributes"},
     {"", "long token", "the value of \"v\" is longer than 1 MB"},
     {"", "huge size", "it is larger than 32 MB"},
+    {"", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
 };
 
 /// The rows above for each of the kinds, but those that the battery's other tables give the user's layout already.
 std::vector<Row> rows()
 {
-    constexpr const char* kElsewhere[] = {
-        "values that cannot be shown", "foreign container", "deep", "wide", "huge count", "long token", "huge size"};
+    constexpr const char* kElsewhere[] = {"values that cannot be shown", "foreign container", "deep", "wide",
+        "huge count", "long token", "huge size", "many groups"};
     std::vector<Row> all;
     for (const char* kind : {"layout", "loaded named layout"}) {
         for (Row row : kContents) {

@@ -48,6 +48,8 @@ const Row kNumbers[] = {
     {"selected preset", "byte-order mark", ""},
     {"selected preset", "CR LF ends", ""},
     {"selected preset", "cut short", "unclosed token"},
+    // With no declaration of its own, as editors write one.
+    {"selected preset", "UTF-16 text", ""},
     {"selected preset", "duplicates", "1 preset has the name of one before it in its list"},
 
     {"read setting", "none", ""},
@@ -69,6 +71,8 @@ const Row kNumbers[] = {
     {"read setting", "byte-order mark", ""},
     {"read setting", "CR LF ends", ""},
     {"read setting", "cut short", "cannot be read"},
+    // Its declaration says UTF-8.
+    {"read setting", "UTF-16 text", "encoding specified in XML declaration is incorrect"},
     {"read setting", "duplicates", "hold more than one value of 'battery-size'"},
 };
 

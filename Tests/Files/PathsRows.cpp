@@ -45,6 +45,17 @@ const Row kPaths[] = {
     {"UI image", "absolute path", "is not shown: it is an absolute path outside the UI folders and the user's folder"},
     {"UI image", "named link to outside", kLinkOut},
     {"UI image", "missing file", kMissing},
+    {"UI popup", "climbing path", "is not read: it climbs with \"..\" out of the UI folders and the user's folder"},
+    {"UI popup", "absolute path",
+        "is not read: it is an absolute path, but the name is taken as relative to \"" GALLERY_FOLDER
+        "/Framework/Popups\""},
+    {"UI popup", "named link to outside", kLinkOut},
+    // The host may leave a popup's file out.
+    {"UI popup", "missing file", ""},
+    {"theme extern", "climbing path", kClimbs},
+    {"theme extern", "absolute path", kFromFramework},
+    {"theme extern", "named link to outside", kLinkOut},
+    {"theme extern", "missing file", kMissing},
     // Whatever a kind's name holds, it names no file beyond the presets folder; the line names that folder.
     {"UI presets", "climbing path", kPresetsFolder, "Presets"},
     {"UI presets", "climbing to presets", kPresetsFolder, "Presets"},
@@ -78,6 +89,7 @@ const Row kPipes[] = {
     {"UI include", "named pipe", kNotRegular, "UI/Pipe.png"},
     {"UI extern", "named pipe", kNotRegular, "UI/Pipe.png"},
     {"UI image", "named pipe", kNotRegular, "UI/Pipe.png"},
+    {"UI popup", "named pipe", kNotRegular, "UI/Pipe.png"},
 };
 
 } // namespace

@@ -47,6 +47,12 @@ std::vector<Row> rows()
     for (const char* kind : {"named layout", "loaded named layout"})
         all.emplace_back(
             kind, "folder linked to outside", kFolderOut, std::nullopt, OtherLine{"Layouts/Layout.xml", kFolderOut});
+    // Nothing there is nothing to read: the stock or the host's own take its place, without a word, and the factory
+    // passes over a UI file that a host leaves out. A key set that the user opens is told.
+    for (const char* kind : {"layout", "settings", "presets", "theme", "string table", "selected preset",
+             "read setting", "loaded named layout", "UI file"})
+        all.emplace_back(kind, "no file", "");
+    all.emplace_back("opened key set", "no file", "cannot be read: it does not exist");
     // A file that the user names is told once, whatever keeps it from being shown.
     all.emplace_back("given UI file", "none", "");
     all.emplace_back("given UI file", "no file", "is not shown: it does not exist");

@@ -45,6 +45,8 @@ const Row kSaves[] = {
     {"key set", "second instance", "is in use by another program", ""},
     {"layout", "user folder not named in UTF-8", "its name is not UTF-8", ""},
     {"settings", "user folder not named in UTF-8", "its name is not UTF-8", ""},
+    {"named layout", "user folder not named in UTF-8", "its name is not UTF-8", ""},
+    {"presets", "user folder not named in UTF-8", "its name is not UTF-8", ""},
     // The link is neither followed by the read nor by the save.
     {"named layout", "link to outside", "it is a link to a file outside its folder"},
     {"key set", "link to outside", "it is a link to a file outside its folder"},
