@@ -34,6 +34,8 @@ void AppState::reportMessage(const std::wstring& text)
 void AppState::showAlert(int alertId)
 {
     notice("showAlert", {std::to_string(alertId)});
+    if (onAlert)
+        onAlert(alertId);
 }
 
 void AppState::setModal(bool modal)

@@ -7,6 +7,7 @@
 #include "Vantaframe/Public/Host/IModalServices.h"
 #include "Vantaframe/Public/Host/IProductInfo.h"
 
+#include <functional>
 #include <set>
 
 namespace Tavon::Ardenix::Example {
@@ -38,7 +39,9 @@ public:
 
     bool isDiagnosticMode() override { return mDiagnosticMode; }
     void reportMessage(const std::wstring& text) override;
+    /// Tells the observer, which may show the alert; an application has one for each number.
     void showAlert(int alertId) override;
+    std::function<void(int alertId)> onAlert;
 
     bool isModal() override { return mModal; }
     /// Broadcasts the change, which disables the palettes or restores them.

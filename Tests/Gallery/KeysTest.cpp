@@ -6,6 +6,7 @@
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -19,7 +20,10 @@
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Selectors/Base_PresetControl.h"
 #include "Vantakit/Public/StringUtility.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -279,6 +283,37 @@ TEST_F(GalleryKeysTest, TheFieldsOfTheDialogsThatAskForANameShowItFromTheLeft)
         ASSERT_EQ(fields.size(), 1u);
         EXPECT_EQ(fields.front()->alignment(), Platform::TextAlignment::Left) << w_to_utf8(name);
     }
+}
+
+// A name that a preset has already is refused with a word to the painter, rather than without one, as if saved.
+TEST_F(GalleryKeysTest, APresetNameThatIsTakenIsRefusedWithAWord)
+{
+    const std::unique_ptr<Framework::IDialog> dialog{gallery.framework().ItemFactory()->loadDialog(L"Sharpen", false)};
+    ASSERT_TRUE(dialog);
+    dialog->doNonModal(nullptr, nullptr);
+    user.settle();
+    Framework::PresetControl* presets = nullptr;
+    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
+        if (auto* control = dynamic_cast<Framework::PresetControl*>(&object))
+            presets = control;
+        for (auto* child : object.getChildren())
+            find(*child);
+    };
+    find(*dialog);
+    ASSERT_TRUE(presets);
+
+    std::string told;
+    user.meanwhile([&] {
+        user.meanwhile([&] {
+            told = alertText();
+            answerAlert("OK");
+        });
+        user.type("Crisp\n");
+    });
+    presets->launchAddPresetDialog();
+    user.settle();
+    EXPECT_THAT(told, ::testing::HasSubstr("A preset of that name is there already."));
+    dialog->hide();
 }
 
 // The amount of Sharpen is a whole number wherever the slider is let go, so that a preset keeps what the painter sees.

@@ -16,6 +16,7 @@ namespace Tavon::Ardenix::Example {
 
 namespace {
 
+constexpr unsigned short kOK = 1;
 constexpr unsigned short kSaveDontSaveCancel = 9;
 
 /// The user's presets are added to a copy of the stock file, which is put in the presets folder when it is not there.
@@ -76,6 +77,14 @@ void prepare(Gallery& gallery)
     host.addCommand("Effects|InputBox",
         [&] { framework.MessageBox()->ShowInputBox("Effects|InputMessage", "Effects|InputTitle", L""); });
     host.addCommand("Effects|Progress", [&] { dryThePaint(gallery); });
+
+    // What the painter is to know of: that a preset's name is taken, so that nothing was saved.
+    host.onAlert = [&](int alertId) {
+        bool found = false;
+        const std::wstring text = host.stringTable()->getString(L"Alerts", std::to_wstring(alertId), found);
+        if (found)
+            framework.MessageBox()->Show(text, kOK);
+    };
 }
 
 const Exhibit sExhibit{"Dialogs", prepare};
