@@ -22,6 +22,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 
@@ -150,6 +151,122 @@ TEST_F(GalleryWorkspaceStoryTest, EveryTabOfEveryDockGoesOutAndBackInEachStockLa
                 continue;
             EXPECT_THAT(afterSettling([&] { user.drag(tabOf(tag), endOfTabBarOf(neighbour)); }), ::testing::IsEmpty());
             EXPECT_EQ(panelNode(tag).getTabGroup(), panelNode(neighbour).getTabGroup());
+        }
+    }
+}
+
+namespace {
+
+/// The height of each panel of a shown group as the layout gives it, and what its group adds to it for the tabs.
+struct OwnHeights {
+    std::map<std::string, int> panels;
+    std::map<const Framework::TabGroupLayout*, int> strips;
+};
+
+std::vector<Framework::TabGroupLayout*> shownGroups()
+{
+    std::vector<Framework::TabGroupLayout*> groups;
+    for (const auto* node : LayoutManager::instance()->tree().palettesAndDocks()) {
+        for (auto* group : node->isVisible() ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{})
+            groups.push_back(group);
+    }
+    return groups;
+}
+
+OwnHeights ownHeights()
+{
+    OwnHeights own;
+    for (const auto* group : shownGroups()) {
+        const auto* control = group->getTabGroupControl();
+        own.strips[group] = control->stripHeight();
+        for (const auto* panel : group->getPanels()) {
+            if (panel->getPanel())
+                own.panels[panel->getTag()] = panel->getPanel()->Height();
+        }
+    }
+    return own;
+}
+
+/// Each shown group whose panel is not as high as its own, or that is not as high as that panel and its tabs, and each
+/// floating palette that is not as high as what it holds.
+std::vector<std::string> groupsThatDoNotFit(const OwnHeights& own)
+{
+    std::vector<std::string> problems;
+    for (const auto* group : shownGroups()) {
+        const auto* control = group->getTabGroupControl();
+        const Framework::Panel* shown = control ? control->activeTab() : nullptr;
+        if (!shown || control->isCollapsed() || !own.panels.contains(shown->getPanelLayout()->getTag()))
+            continue;
+        const std::string tag = shown->getPanelLayout()->getTag();
+        const int height = own.panels.at(tag);
+        const int strip = control->stripHeight();
+        const auto* view = dynamic_cast<const Framework::Cocoa::ICocoaObject*>(shown)->containerView();
+        if (shown->Height() != height || view->frame().height() != height || control->Height() != height + strip)
+            problems.push_back(tag + " is shown " + std::to_string(static_cast<int>(view->frame().height()))
+                + " high in a group of " + std::to_string(static_cast<int>(control->Height())) + ", not "
+                + std::to_string(height) + " in one of " + std::to_string(height + strip));
+    }
+    for (auto* palette : shownPalettes()) {
+        const auto* node = dynamic_cast<const Framework::PaletteLayout*>(palette->getLayoutObject());
+        if (!node || palette->isDocked() || node->getVisibleTabGroups().empty())
+            continue;
+        // The groups, the spacing between them and the padding around each.
+        int held = palette->getInitialOffsetY() + palette->panelPadding();
+        for (const auto* group : node->getVisibleTabGroups())
+            held += group->getTabGroupControl()->Height() + palette->getControlSpacingY() + palette->panelPadding();
+        held -= palette->getControlSpacingY();
+        if (palette->Height() != held)
+            problems.push_back("the palette of " + node->getTabGroups().front()->getPanels().front()->getTag() + " is "
+                + std::to_string(static_cast<int>(palette->Height())) + " high for " + std::to_string(held));
+    }
+    return problems;
+}
+
+} // namespace
+
+// A tab group and its palette are as high as the panel that the group shows and its tabs, whichever tab showed before:
+// after a click on another tab, and after the shown tab went out into the open or onto another palette, in every group
+// of every dock and in a floating palette's group of two, in each stock layout.
+TEST_F(GalleryWorkspaceStoryTest, AGroupThatShowsAnotherTabOrLosesOneFitsThePanelItThenShows)
+{
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        loadStockLayout(name);
+        // A floating palette, which takes a tab on its tab bar, and another, onto which a tab is dropped.
+        const bool studio = !panelNode("colour-panel").getPanel()->isDocked();
+        const std::string floating = studio ? "colour-panel" : "editors-panel";
+        const std::string onto = studio ? "layers-panel" : "editors-panel";
+        const std::vector<std::string> tags = dockedTags();
+        for (std::size_t at = 0; at < tags.size(); ++at) {
+            const std::string& tag = tags[at];
+            for (const bool inAFloatingGroup : {false, true}) {
+                loadStockLayout(name);
+                if (!gallery.host().isCommandChecked("Editors|Title", {}))
+                    gallery.host().executeCommand("Editors|Title", {});
+                user.settle();
+                OwnHeights own = ownHeights();
+                SCOPED_TRACE(w_to_utf8(name) + ", " + tag + (inAFloatingGroup ? ", beside " + floating : ""));
+                if (inAFloatingGroup) {
+                    user.drag(tabOf(tag), endOfTabBarOf(floating));
+                    ASSERT_EQ(panelNode(tag).getTabGroup(), panelNode(floating).getTabGroup());
+                    // A tab that joins a group takes the room that the group gives its panels.
+                    own.panels[tag] = panelNode(tag).getPanel()->Height();
+                }
+                const auto& panels = panelNode(tag).getTabGroup()->getPanels();
+                if (panels.size() < 2)
+                    continue;
+                const std::string other = (panels.front()->getTag() == tag ? panels.back() : panels.front())->getTag();
+
+                user.click(tabOf(tag));
+                EXPECT_THAT(groupsThatDoNotFit(own), ::testing::IsEmpty());
+                user.click(tabOf(other));
+                EXPECT_THAT(groupsThatDoNotFit(own), ::testing::IsEmpty()) << "after a click on " << other;
+                user.click(tabOf(tag));
+                const bool intoTheOpen = at % 2 == 0 || panelNode(tag).getTabGroup() == panelNode(onto).getTabGroup();
+                user.drag(tabOf(tag), intoTheOpen ? Point(760, 240) : bodyOf(onto));
+                EXPECT_NE(panelNode(tag).getTabGroup(), panelNode(other).getTabGroup());
+                EXPECT_THAT(groupsThatDoNotFit(own), ::testing::IsEmpty())
+                    << (intoTheOpen ? "once it went into the open" : "once it went onto " + onto);
+            }
         }
     }
 }

@@ -66,7 +66,7 @@ DockLayout* LayoutManager::getDock(std::size_t screen, DockStyle side, bool crea
 
 // The groups stand as the dock lays them out, one below the other with its spacing and padding between, and the new
 // one last.
-bool LayoutManager::canDock(DockLayout* dock, int height) const
+bool LayoutManager::canDock(DockLayout* dock, int height, const TabGroupLayout* leaving) const
 {
     const Palette* palette = dock ? dock->getPalette() : nullptr;
     if (!palette)
@@ -75,7 +75,8 @@ bool LayoutManager::canDock(DockLayout* dock, int height) const
     const int gap = palette->getControlSpacingY() + palette->panelPadding();
     std::int64_t needed = std::int64_t{height} + palette->getInitialOffsetY() + palette->panelPadding();
     for (const TabGroupLayout* group : dock->getTabGroups()) {
-        if (const IFrameworkObject* control = group->getFrameworkObject(); control && group->isVisible())
+        if (const IFrameworkObject* control = group->getFrameworkObject();
+            control && group->isVisible() && group != leaving)
             needed += control->getObjectRect().height + gap;
     }
     return palette->getObjectRect().height >= needed;

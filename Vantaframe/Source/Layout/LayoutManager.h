@@ -74,8 +74,9 @@ public:
     DockLayout* findDock(std::size_t screen, DockStyle side) const;
     bool hasDock(std::size_t screen, DockStyle side) const { return findDock(screen, side) != nullptr; }
     DockLayout* getDock(std::size_t screen, DockStyle side, bool create);
-    /// Whether that much more fits below the shown tab groups. A dock that does not exist yet has room.
-    bool canDock(DockLayout* dock, int height) const;
+    /// Whether that much more fits below the shown tab groups, but for one that is leaving the dock, whose room is
+    /// free for it. A dock that does not exist yet has room.
+    bool canDock(DockLayout* dock, int height, const TabGroupLayout* leaving = nullptr) const;
     /// The sides of `area` that `dragged` comes close to.
     DockStyle DockHitTest(const Utility::Rect& dragged, const Utility::Rect& area) const;
 

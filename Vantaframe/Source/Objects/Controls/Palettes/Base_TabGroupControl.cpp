@@ -310,8 +310,14 @@ void TabGroupControl::fitPanel(Panel& panel) const
 void TabGroupControl::moveAndSize(int x, int y, int width, int height)
 {
     Object::moveAndSize(x, y, width, height);
-    for (Panel* panel : mTabs)
-        fitPanel(*panel);
+    // The tabs behind take the group's width and keep their own heights, which the group takes again when one of them
+    // is shown.
+    for (Panel* panel : mTabs) {
+        if (panel == mActiveTab)
+            fitPanel(*panel);
+        else if (mActiveTab && !mCollapsed)
+            panel->moveAndSize(Rect(panelRect().x, panelRect().y, panelRect().width, panel->getObjectRect().height));
+    }
     if (!mCollapsed)
         mActualHeight = mHeight;
 }

@@ -198,7 +198,12 @@ std::optional<std::size_t> TATabGroupView::insertionIndexFor(const DraggingInfo&
     const int minimum =
         isWholeGroup ? DraggedPanels(source->draggingObjects()).minimumHeight() : orZero(from->Height().minimum());
     const int growth = std::max(minimum - orZero(to->Height()), 0);
-    return LayoutManager::instance()->canDock(to->getDockLayout(), growth) ? std::optional(gap) : std::nullopt;
+    // A group that the drag empties leaves the dock, and its room is the destination's.
+    const bool empties = isWholeGroup || from->getNumTabs() == 1;
+    return LayoutManager::instance()->canDock(
+               to->getDockLayout(), growth, empties ? from->getTabGroupLayout() : nullptr)
+        ? std::optional(gap)
+        : std::nullopt;
 }
 
 std::optional<DragOperation> TATabGroupView::draggingUpdated(const DraggingInfo& info)
