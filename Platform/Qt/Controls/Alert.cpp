@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
@@ -54,7 +55,49 @@ QMessageBox::ButtonRole roleOf(AlertResponse response)
     }
 }
 
+/// The style's signs of an alert have as many pixels as points, and look soft where a point has more pixels: the same
+/// sign, a question mark or an i in a disc of the style's size, drawn at the box's own pixels a point.
+QPixmap signFor(const QMessageBox& box)
+{
+    const QSizeF size = box.iconPixmap().deviceIndependentSize();
+    const qreal ratio = box.devicePixelRatioF();
+    if (size.isEmpty())
+        return {};
+    QPixmap sign((size * ratio).toSize());
+    sign.setDevicePixelRatio(ratio);
+    sign.fill(Qt::transparent);
+    QPainter painter(&sign);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF disc = QRectF(QPointF(), size).adjusted(1, 1, -1, -1);
+    const QColor fill = box.palette().color(QPalette::Highlight);
+    painter.setPen(QPen(fill.darker(140), 1));
+    painter.setBrush(fill);
+    painter.drawEllipse(disc);
+    QFont font = box.font();
+    font.setBold(true);
+    font.setPixelSize(qRound(size.height() * 0.62));
+    painter.setFont(font);
+    painter.setPen(box.palette().color(QPalette::HighlightedText));
+    painter.drawText(
+        disc, Qt::AlignCenter, box.icon() == QMessageBox::Question ? QStringLiteral("?") : QStringLiteral("i"));
+    return sign;
+}
+
 class AlertBox final : public QMessageBox {
+    /// Where the box is shown, which decides its pixels a point, and whenever the style gives it its sign again.
+    void showSign()
+    {
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); label && icon() != NoIcon)
+            label->setPixmap(signFor(*this));
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        showSign();
+    }
+
     /// Qt would have Escape press a lone button, or the one at the place of a refusal, whatever it says.
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -67,6 +110,8 @@ class AlertBox final : public QMessageBox {
     void changeEvent(QEvent* event) override
     {
         QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            showSign();
         if (event->type() != QEvent::WindowStateChange || !isMinimized())
             return;
         QMetaObject::invokeMethod(

@@ -89,10 +89,21 @@ void TAImageButton::updateTrackingAreas()
         removeTrackingArea(mHoverTrackingArea);
     mHoverTrackingArea.reset();
     if (mFrameworkObject) {
-        mHoverTrackingArea =
-            addTrackingArea(pictureRectIn(*mFrameworkObject, mFrameworkObject->currentPicture(), bounds().size.height),
-                Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
+        mHoverTrackingArea = addTrackingArea(
+            pictureRect(), Platform::TrackingArea::MouseEnteredAndExited | Platform::TrackingArea::ActiveInActiveApp);
     }
+}
+
+Rect TAImageButton::pictureRect() const
+{
+    const Utility::ImageBuffer* picture = mFrameworkObject ? mFrameworkObject->currentPicture() : nullptr;
+    const Rect rect = mFrameworkObject ? pictureRectIn(*mFrameworkObject, picture, bounds().size.height) : Rect();
+    if (rect.isEmpty() || (rect.width() <= bounds().width() && rect.height() <= bounds().height()))
+        return rect;
+    // A picture larger than the button, as a frame that its parent gives it may be, shrinks into it, in its middle.
+    const double scale = std::min(bounds().width() / rect.width(), bounds().height() / rect.height());
+    const Platform::Size size(rect.width() * scale, rect.height() * scale);
+    return {bounds().midX() - size.width / 2, bounds().midY() - size.height / 2, size.width, size.height};
 }
 
 void TAImageButton::drawRect(const Rect&)
@@ -101,7 +112,7 @@ void TAImageButton::drawRect(const Rect&)
     if (!picture)
         return;
 
-    const Rect rect = pictureRectIn(*mFrameworkObject, picture, bounds().size.height);
+    const Rect rect = pictureRect();
     const bool hasRing = mIsFirstResponder && mShowFocusRing;
     const Rect focusRect = hasRing ? rect.inset(kFocusRingInset, kFocusRingInset) : rect;
 

@@ -51,6 +51,9 @@ public:
 
     /// The model is borrowed, and must take itself away before it goes.
     void setFrameworkObject(const Framework::ImageButton* model);
+    const Framework::ImageButton* frameworkObject() const { return mFrameworkObject; }
+    /// Where it draws the model's picture: where the model has it, within the button.
+    Platform::Rect pictureRect() const;
     std::shared_ptr<TAImageButtonDelegate> delegate() const { return mDelegate.lock(); }
     void setDelegate(const std::shared_ptr<TAImageButtonDelegate>& delegate) { mDelegate = delegate; }
 

@@ -33,6 +33,12 @@ Rect TATemporalPaletteView::bodyRect() const
     return bounds().inset(kBodyInset, kBodyInset);
 }
 
+Rect TATemporalPaletteView::menuIconRect() const
+{
+    const Rect square = bodyRect();
+    return {square.maxX() - kMenuIconSize, square.minY(), kMenuIconSize, kMenuIconSize};
+}
+
 bool TATemporalPaletteView::isInMenuIconArea(Point point) const
 {
     return point.x > bodyRect().width() - kMenuIconSize && point.y > bodyRect().height() - kMenuIconSize;
@@ -58,7 +64,7 @@ void TATemporalPaletteView::drawRect(const Rect&)
     const BezierPath body = BezierPath::withOvalInRect(square);
     body.fill(mFillColor);
     body.stroke(mStrokeColor);
-    mMenuIcon.drawInRect({square.maxX() - kMenuIconSize, square.minY(), kMenuIconSize, kMenuIconSize});
+    mMenuIcon.drawInRect(menuIconRect());
 }
 
 void TATemporalPaletteView::mouseDown(const Platform::Event& event)

@@ -22,6 +22,9 @@ public:
     Platform::Point paletteViewOrigin() const override { return {}; }
     Platform::Size paletteViewPadding() const override { return {}; }
     bool isInMenuIconArea(Platform::Point point) const;
+    const Platform::Image& menuIcon() const { return mMenuIcon; }
+    /// Where the icon is drawn: at the top right corner of the square around the round body.
+    Platform::Rect menuIconRect() const;
     bool isInMoveArea(Platform::Point point) const override;
     bool isInLeftResizeArea(Platform::Point) const override { return false; }
     bool isInHeightResizeArea(Platform::Point) const override { return false; }

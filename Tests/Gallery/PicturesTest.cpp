@@ -1,0 +1,146 @@
+// What the gallery shows of a picture is the picture drawn at the screen's pixels, within the place of the view that
+// shows it: at one pixel a point, and once more at two (Gallery.PicturesAtDoubleResolution).
+#include "Tests/Support/Pictures.h"
+#include "Platform/Views/Window.h"
+#include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/Popups.h"
+#include "Tests/Support/User.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Images/TAImageButton.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATemporalPaletteView.h"
+#include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
+#include "Vantakit/Public/ImageBuffer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Platform::Rect;
+
+std::string describe(const Rect& rect)
+{
+    std::ostringstream text;
+    text << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
+    return text.str();
+}
+
+/// A picture that a view draws, and where in the view.
+struct Shown {
+    std::string what;
+    const Platform::View* view;
+    Rect rect;
+    Platform::Image picture;
+    /// What of the view it must keep within.
+    Rect place;
+};
+
+/// How many of the view's pixels in the rectangle differ from the picture as drawn there at the window's pixels a
+/// point: a picture drawn by way of fewer pixels, or elsewhere, differs in most of them.
+int pixelsUnlikeThePicture(User& user, const Shown& shown)
+{
+    const double scale = shown.view->window()->backingScaleFactor();
+    const Platform::Image drawn = Platform::Image::draw(
+        shown.rect.size,
+        [&] {
+            shown.picture.drawInRect({{}, shown.rect.size});
+        },
+        scale);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(drawn.pixelsWide() * drawn.pixelsHigh()));
+    drawn.copyPixels(pixels.data(), Platform::PixelFormat::BGRA);
+    int unlike = 0;
+    for (int row = 0; row < drawn.pixelsHigh(); ++row) {
+        for (int column = 0; column < drawn.pixelsWide(); ++column) {
+            const double down = (row + 0.5) / scale;
+            const Platform::Point point(shown.rect.minX() + (column + 0.5) / scale,
+                shown.view->isFlipped() ? shown.rect.minY() + down : shown.rect.maxY() - down);
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(row * drawn.pixelsWide() + column)];
+            const auto channel = [pixel](int shift) { return ((pixel >> shift) & 0xFF) / 255.0; };
+            const auto alpha = channel(24);
+            if (alpha < 0.99)
+                continue; // What shows through a part of the picture is not the picture's.
+            const auto expected = Platform::Color::fromRGB(channel(16), channel(8), channel(0), alpha);
+            unlike += isNear(user.pixel(Spot(*shown.view, point)), expected, 8.0 / 255) ? 0 : 1;
+        }
+    }
+    return unlike;
+}
+
+void collectImageButtons(const Platform::View& view, std::vector<Shown>& shown)
+{
+    if (view.isHiddenOrHasHiddenAncestor())
+        return;
+    if (const auto* button = dynamic_cast<const TAImageButton*>(&view); button && button->frameworkObject()) {
+        const Utility::ImageBuffer* picture = button->frameworkObject()->currentPicture();
+        if (picture && picture->getWidth() > 0)
+            shown.push_back({"the image button " + button->frameworkObject()->getID(), button, button->pictureRect(),
+                picture->createCGImage(), button->bounds()});
+    }
+    for (const auto& subview : view.subviews())
+        collectImageButtons(*subview, shown);
+}
+
+} // namespace
+
+// Every image button of every shown palette, the context buttons of the tab groups among them, and the quick palette's
+// menu icon, in each stock layout.
+TEST_F(GalleryTest, EveryPictureIsDrawnAtTheScreensPixelsWithinItsPlace)
+{
+    User user;
+    auto& layouts = *Framework::LayoutManager::instance();
+    // The quick palette comes up around the pointer, here clear of the palettes of both layouts.
+    user.hover(Spot(Platform::Point(1000, 560)));
+    for (const auto& [name, title] : layouts.getStockLayoutList()) {
+        const auto list = layouts.getStockLayoutList();
+        layouts.loadDefaultLayout(std::distance(list.begin(), list.find(name)));
+        if (!gallery.host().isCommandChecked("Palettes|Quick", {}))
+            gallery.host().executeCommand("Palettes|Quick", {});
+        user.settle();
+        std::vector<Shown> shown;
+        for (const auto& window : Platform::Application::shared().orderedWindows()) {
+            if (!window->isVisible() || !window->contentView())
+                continue;
+            collectImageButtons(*window->contentView(), shown);
+            if (const auto* quick = dynamic_cast<const TATemporalPaletteView*>(window->contentView().get()))
+                shown.push_back({"the quick palette's menu icon", quick, quick->menuIconRect(), quick->menuIcon(),
+                    quick->bounds()});
+        }
+        ASSERT_GE(shown.size(), 8U);
+        for (const Shown& each : shown) {
+            SCOPED_TRACE(each.what + " at " + describe(each.rect) + " of the view at "
+                + describe(each.view->window()->convertRectToScreen(
+                    each.view->convertRectToView(each.view->bounds(), nullptr))));
+            EXPECT_TRUE(each.place.contains(each.rect)) << "outside " << describe(each.place);
+            EXPECT_EQ(pixelsUnlikeThePicture(user, each), 0);
+        }
+    }
+}
+
+// The sign of an alert, a question or a piece of information, has the pixels of the screen it is on.
+TEST_F(GalleryTest, TheSignOfAnAlertIsDrawnWithThePixelsOfItsScreen)
+{
+    User user;
+    user.meanwhile([&] {
+        auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(alert);
+        const auto* sign = alert->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        ASSERT_TRUE(sign && !sign->pixmap().isNull());
+        const QPixmap pixmap = sign->pixmap();
+        EXPECT_EQ(pixmap.devicePixelRatio(), alert->devicePixelRatioF());
+        EXPECT_GE(pixmap.width(), pixmap.deviceIndependentSize().width() * alert->devicePixelRatioF());
+        EXPECT_GE(pixmap.deviceIndependentSize().width(), 32);
+        answerAlert("Cancel");
+    });
+    gallery.host().executeCommand("Effects|MessageBox", "");
+}
+
+} // namespace Tavon::Ardenix::Testing
