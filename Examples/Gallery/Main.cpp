@@ -1,3 +1,4 @@
+#include "Examples/Gallery/DarkColors.h"
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Foundation/File.h"
 #include "Platform/Views/Application.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QPalette>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -59,21 +59,6 @@ void configureQt()
     QCoreApplication::setApplicationName("vantaframe-gallery");
 }
 
-/// Menus, dialogs, tool-tips and unthemed controls take their colours from Qt, and must go with the dark palettes.
-QPalette darkColors()
-{
-    QPalette colors(QColor(0x4e5258), QColor(0x3c3f44));
-    colors.setColor(QPalette::Base, QColor(0x2a2c2f));
-    colors.setColor(QPalette::Highlight, QColor(0x4a86c8));
-    colors.setColor(QPalette::HighlightedText, Qt::white);
-    colors.setColor(QPalette::ToolTipBase, QColor(0x2a2c2f));
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText}) {
-        colors.setColor(role, QColor(0xeceef0));
-        colors.setColor(QPalette::Disabled, role, QColor(0x8a9098));
-    }
-    return colors;
-}
-
 int fail(const std::string& message)
 {
     std::cerr << message << '\n';
@@ -105,7 +90,7 @@ int main(int argc, char** argv)
     configureQt();
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setPalette(darkColors());
+    QApplication::setPalette(Example::darkColors());
     auto options = parseOptions(application);
 
     Platform::Handle desktop;

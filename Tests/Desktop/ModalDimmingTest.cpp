@@ -1,0 +1,173 @@
+// While a modal window of the gallery runs, what it keeps from the user looks disabled on the screen itself: the menu
+// bar, which Qt draws, the bars of the top dock, a docked panel and a floating palette; and each is seen whole again
+// once the window has gone. Under a window manager and under none.
+
+#include "Examples/Gallery/DarkColors.h"
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Foundation/Timer.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Menus/MenuBar.h"
+#include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/Popups.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutObject.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Platform::Rect;
+
+/// How bright the brightest pixel that the server shows in the area is, from 0 to 1.
+double brightestOnServer(const Rect& area)
+{
+    const QRect place = Platform::toQtScreen(area);
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    int brightest = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            brightest = std::max({brightest, qRed(pixel), qGreen(pixel), qBlue(pixel)});
+        }
+    }
+    return brightest / 255.0;
+}
+
+Rect onScreen(const Platform::View& view)
+{
+    return view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
+}
+
+Rect onScreen(const std::string& tag)
+{
+    auto* node = Framework::LayoutManager::instance()->getLayoutObjectByGuid(tag);
+    const auto* shown = node ? dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getFrameworkObject()) : nullptr;
+    return shown && shown->containerView() ? onScreen(*shown->containerView()) : Rect();
+}
+
+} // namespace
+
+class ModalDimmingTest : public DesktopTest {
+protected:
+    explicit ModalDimmingTest(WindowManager windowManager = WindowManager::Openbox)
+        : DesktopTest(windowManager)
+    {
+    }
+
+    void expectWhatAModalWindowKeepsToLookDisabled();
+};
+
+class BareModalDimmingTest : public ModalDimmingTest {
+protected:
+    BareModalDimmingTest()
+        : ModalDimmingTest(WindowManager::None)
+    {
+    }
+};
+
+void ModalDimmingTest::expectWhatAModalWindowKeepsToLookDisabled()
+{
+    // The user's own layout, which leaves out the web page: the web engine has no place in these tests.
+    TemporaryFolder userFiles;
+    userFiles.write("Layouts/Layout.xml", R"(<ardenix-ui><layout version="13.0.0.0">
+        <dock dock-position="top">
+            <bar tag="workspace-bar" path="Bars/Workspace.xml" orientation="horizontal"/>
+            <bar tag="options-bar" path="Bars/Options.xml" orientation="horizontal"/>
+        </dock>
+        <dock dock-position="right">
+            <tab-group><panel tag="buttons-panel" path="Panels/Buttons.xml"/></tab-group>
+        </dock>
+        <palette bounds="x: 140; y: 140; width: 260; height: 200;">
+            <tab-group><panel tag="canvas-panel" path="Panels/Canvas.xml"/></tab-group></palette>
+        </layout></ardenix-ui>)");
+    // As the gallery's program does, whose colours the disabled look of Qt's controls then takes.
+    const QPalette former = QApplication::palette();
+    QApplication::setPalette(Example::darkColors());
+    const Platform::Handle restore([&] { QApplication::setPalette(former); });
+    Example::Gallery gallery(userFiles.path());
+    show(gallery.mainWindow());
+    const Platform::View* menuBar = nullptr;
+    for (const auto& view : gallery.mainWindow().contentView()->subviews()) {
+        if (dynamic_cast<const Platform::MenuBar*>(view.get()))
+            menuBar = view.get();
+    }
+    ASSERT_TRUE(menuBar);
+    std::map<std::string, Rect> areas{{"the menu bar", onScreen(*menuBar)},
+        {"the workspace bar", onScreen("workspace-bar")}, {"the options bar", onScreen("options-bar")},
+        {"a docked panel", onScreen("buttons-panel")}, {"a floating palette", onScreen("canvas-panel")}};
+    std::map<std::string, double> shown;
+    for (const auto& [what, area] : areas) {
+        ASSERT_FALSE(area.isEmpty()) << what;
+        EXPECT_TRUE(eventually([&, &what = what, &area = area] {
+            return (shown[what] = brightestOnServer(area)) > 0.6;
+        })) << what;
+    }
+
+    const auto dimmed = [&] {
+        return std::ranges::all_of(
+            areas, [&](const auto& each) { return brightestOnServer(each.second) < shown[each.first] * 0.75; });
+    };
+    const auto seenWhole = [&] {
+        return std::ranges::all_of(areas,
+            [&](const auto& each) { return std::abs(brightestOnServer(each.second) - shown[each.first]) < 0.02; });
+    };
+    const auto describe = [&] {
+        std::string text;
+        for (const auto& [what, area] : areas)
+            text += what + " " + std::to_string(brightestOnServer(area)) + " of " + std::to_string(shown[what]) + "; ";
+        return text;
+    };
+    const std::pair<const char*, std::function<void()>> modals[] = {
+        {"Effects|MessageBox", [] { answerAlert("Cancel"); }},
+        {"Effects|InputBox", [] { Platform::Application::shared().stopModal(0); }},
+        {"Effects|Sharpen", [] { Platform::Application::shared().stopModal(0); }},
+    };
+    for (const auto& [command, close] : modals) {
+        SCOPED_TRACE(command);
+        // Looked at a turn of the modal loop at a time, which the loop draws in between, for some seconds at most.
+        constexpr int kLooks = 400;
+        int looks = 0;
+        bool wasDimmed = false;
+        std::string seen;
+        const Platform::Handle look = Platform::callEvery(0.02, [&, close = close] {
+            if (!Platform::Application::shared().isRunningModal() || looks > kLooks)
+                return;
+            wasDimmed = dimmed();
+            if (wasDimmed || ++looks > kLooks) {
+                seen = describe();
+                looks = kLooks + 1;
+                close();
+            }
+        });
+        gallery.host().executeCommand(command, {});
+        EXPECT_TRUE(wasDimmed) << seen;
+        EXPECT_TRUE(eventually(seenWhole)) << describe();
+    }
+}
+
+TEST_F(ModalDimmingTest, WhatAModalWindowKeepsLooksDisabledOnTheScreen)
+{
+    expectWhatAModalWindowKeepsToLookDisabled();
+}
+
+TEST_F(BareModalDimmingTest, WhatAModalWindowKeepsLooksDisabledOnTheScreen)
+{
+    expectWhatAModalWindowKeepsToLookDisabled();
+}
+
+} // namespace Tavon::Ardenix::Testing
