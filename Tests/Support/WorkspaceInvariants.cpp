@@ -1,6 +1,7 @@
 #include "Tests/Support/WorkspaceInvariants.h"
 
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -260,6 +261,62 @@ std::vector<std::string> palettesAreSeen(const Places& before)
                     each.window->frame());
             if (!keptAsTheyWere)
                 problems.push_back(each.name + " lies wholly under " + other->name);
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> menuBarsAndDockedTabsAreFree()
+{
+    std::vector<std::string> problems;
+    const std::vector<Shown> shown = shownPalettes();
+    std::vector<const Shown*> floating;
+    for (const Shown& each : shown) {
+        if (!each.isDock && each.window->level() == Platform::WindowLevel::Floating)
+            floating.push_back(&each);
+    }
+    // The menu bars of the windows that are no palettes, such as the one along the top of the main window.
+    std::vector<std::pair<const Window*, Rect>> menuBars;
+    const std::function<void(const View&)> findBars = [&](const View& view) {
+        if (view.isHidden())
+            return;
+        if (dynamic_cast<const Platform::MenuBar*>(&view))
+            menuBars.emplace_back(view.window(), onScreen(view));
+        for (const auto& child : view.subviews())
+            findBars(*child);
+    };
+    for (const auto& window : Platform::Application::shared().windows()) {
+        if (window->isVisible() && window->level() == Platform::WindowLevel::Normal && window->contentView())
+            findBars(*window->contentView());
+    }
+    for (const Shown* palette : floating) {
+        const Rect frame = palette->window->frame();
+        const auto screen = Platform::Screen::screenOfRect(frame);
+        for (const auto& [window, bar] : menuBars) {
+            const Rect over = frame.intersected(bar);
+            const bool fitsBelow = screen && frame.height() <= bar.minY() - screen->visibleFrame.minY() + kSlack;
+            if (!over.isEmpty() && over.width() > kSlack && over.height() > kSlack && fitsBelow)
+                problems.push_back(palette->name + " at " + describe(frame) + " lies over the menu bar at "
+                    + describe(bar) + ", although it would fit below it");
+        }
+    }
+    for (const Shown& dock : shown) {
+        if (!dock.isDock)
+            continue;
+        const auto* node = dynamic_cast<Framework::PaletteLayout*>(dock.palette->getLayoutObject());
+        for (const auto* group : node ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
+            const auto* view = dynamic_cast<const TATabGroupView*>(viewOf(group->getFrameworkObject()));
+            if (!view || view->isHiddenOrHasHiddenAncestor() || !view->window())
+                continue;
+            for (const auto& tab : view->strip().tabs()) {
+                const Platform::Point middle =
+                    view->window()->convertPointToScreen(view->convertPointToView(tab.titleRect.center(), nullptr));
+                for (const Shown* palette : floating) {
+                    if (palette->window->frame().contains(middle))
+                        problems.push_back("a tab of " + dock.name + " at " + std::to_string(middle.x) + ", "
+                            + std::to_string(middle.y) + " lies under " + palette->name);
+                }
+            }
         }
     }
     return problems;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace Tavon::Ardenix::Example {
 
@@ -133,7 +134,12 @@ void prepare(Gallery& gallery)
 void start(Gallery& gallery)
 {
     fillCustomPalette(gallery);
-    gallery.host().onLayoutLoaded = [&gallery] { fillCustomPalette(gallery); };
+    // After what others do once a layout is loaded.
+    gallery.host().onLayoutLoaded = [&gallery, others = std::move(gallery.host().onLayoutLoaded)] {
+        if (others)
+            others();
+        fillCustomPalette(gallery);
+    };
 }
 
 const Exhibit sExhibit{"Selectors", prepare, start};

@@ -1,5 +1,7 @@
 #include "Examples/Gallery/Exhibit.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Timer.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Public/IMessageBox.h"
@@ -43,13 +45,18 @@ constexpr std::pair<const char*, const char*> kWindowItems[] = {
     {"Workspace|Title", "workspace-panel"},
 };
 
-/// Gives the main window what the docks leave of the first screen. As long as they stay, so does the user's own choice.
-/// The window manager measures the title bar only once it has framed the window: until then the room leaves an
-/// allowance for one and is worked out again a little later, and a window that is never framed has none.
+/// Gives the main window what the docks leave of the first screen, also when the screens change. As long as they stay,
+/// so does the user's own choice. The window manager measures the title bar only once it has framed the window: until
+/// then the room leaves an allowance for one and is worked out again a little later, and a window that is never framed
+/// has none.
 class MainWindowFitter {
 public:
     explicit MainWindowFitter(Gallery& gallery)
         : mGallery(gallery)
+        // Observed before any palette is made, so that the palettes that the change moves keep clear of the window's
+        // new place.
+        , mScreensObservation(Platform::NotificationCenter::defaultCenter().addObserver(
+              Platform::kScreensDidChangeNotification, nullptr, [this](const Platform::Notification&) { fit(); }))
     {
     }
 
@@ -82,6 +89,7 @@ private:
 
     Gallery& mGallery;
     Platform::Rect mRoom;
+    Platform::Handle mScreensObservation;
     Platform::Handle mRetry;
     int mRetries = 0;
 };
@@ -190,22 +198,19 @@ void prepare(Gallery& gallery)
     // A command that is named after a tag of the layout toggles what has that tag.
     for (const char* tag : {"tools-bar", "options-bar", "canvas-panel", "buttons-panel", "quick-palette"})
         host.addCommand(tag, [&gallery, tag] { gallery.framework().ItemFactory()->handleCommand(tag); });
-}
 
-void start(Gallery& gallery)
-{
+    // The layout tells once its docks are built, before its palettes are placed, which then keep clear of the main
+    // window's menu bar: the first layout too, which is loaded before the exhibits start.
     auto& fitter = gallery.keep<MainWindowFitter>(gallery);
-    gallery.host().onLayoutChanged = [&fitter] { fitter.fit(); };
-    // Others may fill the layout first.
-    gallery.host().onLayoutLoaded = [&fitter, filled = std::move(gallery.host().onLayoutLoaded)] {
+    host.onLayoutChanged = [&fitter] { fitter.fit(); };
+    host.onLayoutLoaded = [&fitter, filled = std::move(host.onLayoutLoaded)] {
         if (filled)
             filled();
         fitter.fit();
     };
-    fitter.fit();
 }
 
-const Exhibit sExhibit{"Workspace", prepare, start};
+const Exhibit sExhibit{"Workspace", prepare};
 
 } // namespace
 

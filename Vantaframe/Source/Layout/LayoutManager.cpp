@@ -14,6 +14,8 @@
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
+#include <optional>
+
 namespace Tavon::Ardenix::Framework {
 
 using namespace LayoutSupport;
@@ -67,11 +69,15 @@ void LayoutManager::load()
     if (mLayoutFileName.empty() && !mLoadStockLayout)
         mKeepUsersLayout = false;
     load(mLayoutFileName.empty() ? getDefaultFileName() : mLayoutFileName);
+    std::optional<Palette::PlacedAfresh> placedAfresh;
+    if (mReadStockLayout)
+        placedAfresh.emplace();
     broadcastResizeComplete();
     if (mReadStockLayout)
         placeStockPalettes();
     // The docks are all built now, and the palettes that are not shown yet are placed for when they are.
     Palette::placeThosePutBack();
+    placedAfresh.reset();
     rebuildLayoutList();
     updateEnhancedGroupsMenu();
     if (mUsersLayoutText)
@@ -89,6 +95,10 @@ void LayoutManager::load(const std::wstring& fileName)
         LayoutReader::read(getStockFolderPath() + stockName, mTree);
     }
 
+    // A stock layout is made for a screen of one size, and placed on the screens there are once it is built.
+    std::optional<Palette::PlacedAfresh> placedAfresh;
+    if (mReadStockLayout)
+        placedAfresh.emplace();
     loadCustomPaletteHosts();
     loadVisibleElements();
     _AppServices()->customPalettesLoaded();

@@ -55,6 +55,27 @@ std::wstring localized(const std::wstring& reference)
 
 } // namespace
 
+namespace {
+
+int sPlacedAfresh = 0;
+
+} // namespace
+
+Palette::PlacedAfresh::PlacedAfresh()
+{
+    ++sPlacedAfresh;
+}
+
+Palette::PlacedAfresh::~PlacedAfresh()
+{
+    --sPlacedAfresh;
+}
+
+bool Palette::isPlacedAfresh()
+{
+    return sPlacedAfresh > 0;
+}
+
 Palette::Palette(IFrameworkObject* parent)
     : ObjectWithCornersFromAppDefaut(parent)
     , mPanelsHaveCloseButton(

@@ -117,6 +117,16 @@ public:
     /// Places each palette that was put back from off the screens, near where it was put, between the docks where it
     /// fits there, and over as little of the other palettes as the screen allows. The view layer defines it.
     static void placeThosePutBack();
+    /// While one lives, the palettes being built are those of a layout made for a screen of one size, which are then
+    /// placed on the screens there are: one that lies off them is put back without a word, since that is no fault.
+    class PlacedAfresh {
+    public:
+        PlacedAfresh();
+        ~PlacedAfresh();
+        PlacedAfresh(const PlacedAfresh&) = delete;
+        PlacedAfresh& operator=(const PlacedAfresh&) = delete;
+    };
+    static bool isPlacedAfresh();
     /// How many windows lie in front of the palette's window; none while no window shows it. The view layer defines
     /// it.
     static std::optional<std::size_t> depthInTheStack(const Palette& palette);

@@ -1,4 +1,5 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Application.h"
@@ -124,6 +125,10 @@ void Palette::keepOnTheScreens()
         TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
     if (kept != frame)
         mWindow->setFrame(kept);
+    // A dock that follows its screen's edge, or the menu bar of a window that follows the screen, may come to lie under
+    // the palette, whose place is then chosen anew.
+    if (liesOverABarOrADock(*mWindow))
+        mWindow->setPutBack(true);
     // The layout measures from the top of the first screen, which may have moved under a palette that stays.
     windowMoveCompleted();
     if (mWindow->isPutBack())
@@ -239,7 +244,7 @@ Rect Palette::windowFrame() const
 {
     const Size padding = paletteViewPadding();
     const Size size{orZero(mWidth) + padding.width, orZero(mHeight) + padding.height};
-    return {Platform::Point(orZero(mX), std::trunc(visibleFrameOf(0).maxY() - orZero(mY) - size.height)), size};
+    return {Platform::Point(orZero(mX), std::floor(visibleFrameOf(0).maxY() - orZero(mY) - size.height + 0.5)), size};
 }
 
 void Palette::moveAndSize(int x, int y, int width, int height)
@@ -343,8 +348,10 @@ void Palette::windowMoveCompleted()
 {
     if (!mWindow)
         return;
-    mX = truncateToInt(mWindow->frame().x());
-    mY = truncateToInt(visibleFrameOf(0).maxY() - mWindow->frame().maxY());
+    // Rounded both ways, halves upwards, so that a window at whole points comes back where it was under a screen whose
+    // top is at none, and one below the bottom edge too.
+    mX = static_cast<int>(std::floor(mWindow->frame().x() + 0.5));
+    mY = static_cast<int>(std::floor(visibleFrameOf(0).maxY() - mWindow->frame().maxY() + 0.5));
 }
 
 void Palette::windowResizeCompleted()

@@ -5,6 +5,7 @@
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TACloseButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,8 +151,14 @@ Rect TAPalette::constrainFrameRect(
 
     // Put in the middle, as they once were, palettes that came from off the screens would all lie on one another.
     if (!screen || !frame.intersects(visible)) {
-        Platform::log("constrainFrameRect frameRect totally off screen: " + (name.empty() ? "a palette" : name)
-            + " is put back on the screen.");
+        // A layout of the program's own made for a larger screen runs past this one's right or bottom edge, and is
+        // placed on it without a word; one beyond the left or top edge is a fault of the file.
+        const auto first = Screen::firstScreen();
+        const bool madeForALargerScreen = Framework::Palette::isPlacedAfresh() && first
+            && frame.minX() >= first->visibleFrame.minX() && frame.maxY() <= first->visibleFrame.maxY();
+        if (!madeForALargerScreen)
+            Platform::log("constrainFrameRect frameRect totally off screen: " + (name.empty() ? "a palette" : name)
+                + " is put back on the screen.");
         visible = nearestScreen(frame).value_or(Screen()).visibleFrame;
         frame = putBack(visible, frame, self);
         if (const auto* palette = dynamic_cast<const TAPalette*>(self))
