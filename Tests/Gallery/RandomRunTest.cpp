@@ -545,12 +545,13 @@ private:
     }
 
     /// One screen or two, of another size or in another place, or the desktop back again. The first screen is at least
-    /// as large as the one that the stock layouts are made for: on a smaller one a dock's panels would run past it.
+    /// as large as the one that the stock layouts are made for.
     void changeScreens()
     {
+        // The screens that a handle gave are put back when it goes, so the old one goes before the new one comes.
+        mScreens.reset();
         if (chance(0.3)) {
             mLastAction += ": the desktop again";
-            mScreens.reset();
         } else {
             const Rect first{0, 0, between(kDesktop.width(), 2560), between(kDesktop.height(), 1440)};
             std::vector<Platform::Screen> screens{{first, first}};
