@@ -87,8 +87,9 @@ void SmallScreenStoryTest::expectEachStockLayoutToStartWithEveryPaletteSeen()
         settle();
         // Once the window manager has framed the main window, which then moves below its title bar.
         Platform::Window& main = gallery->mainWindow();
-        if (windowManager == WindowManager::Openbox)
+        if (windowManager == WindowManager::Openbox) {
             EXPECT_TRUE(eventually([&] { return main.titleBarHeight().has_value(); }));
+        }
         settle();
         EXPECT_TRUE(kSmallScreen.contains(main.frame())) << describe(main.frame());
         EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty());
