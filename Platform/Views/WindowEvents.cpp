@@ -1,5 +1,6 @@
 // A window's first responder, and how its events find their views.
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Internal/ApplicationState.h"
 #include "Platform/Views/Internal/ChainHold.h"
@@ -40,6 +41,17 @@ void endEditingIn(Window* window)
         held->makeFirstResponder(nullptr);
 }
 
+/// A view shows that it has the keyboard, and so does the scroll view around it, whose border says so for a list.
+void redrawKeyboardHolder(Responder* responder)
+{
+    auto* view = dynamic_cast<View*>(responder);
+    if (!view)
+        return;
+    view->setNeedsDisplay();
+    if (ScrollView* scroll = view->enclosingScrollView())
+        scroll->setNeedsDisplay();
+}
+
 /// Where a reader meets the view: row by row from the top, and from the left within a row. Views whose top edges lie
 /// within a point of each other share a row.
 std::pair<double, double> readingPlace(const View& view)
@@ -70,8 +82,7 @@ void Window::makeKeyWindow()
 void Window::keyStatusDidChange(bool isKey)
 {
     mNative->updateKeyStatus();
-    if (auto* view = dynamic_cast<View*>(firstResponder()))
-        view->setNeedsDisplay();
+    redrawKeyboardHolder(firstResponder());
 
     if (!isKey) {
         const auto self = retain(this);
@@ -103,6 +114,7 @@ bool Window::makeFirstResponder(Responder* responder)
         const ScopedValue announced(mIncomingFirstResponder, incoming.get());
         if (!outgoing->resignFirstResponder() && mFirstResponder.expired())
             mFirstResponder = outgoing;
+        redrawKeyboardHolder(outgoing.get());
         if (!mFirstResponder.expired())
             return mFirstResponder.lock() == incoming;
     }
@@ -112,7 +124,9 @@ bool Window::makeFirstResponder(Responder* responder)
         return false;
 
     mFirstResponder = incoming;
-    if (incoming->becomeFirstResponder())
+    const bool became = incoming->becomeFirstResponder();
+    redrawKeyboardHolder(incoming.get());
+    if (became)
         return true;
     if (mFirstResponder.lock() == incoming)
         mFirstResponder.reset();

@@ -2,6 +2,7 @@
 // edit up, and a field that shows what its source holds once its edit has ended.
 #include "DataBinding/Client/TypedDataSource.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Controls/SearchField.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
@@ -215,6 +216,47 @@ TEST_F(GalleryKeysTest, TabGoesRoundEveryPanelOfEachPaletteAndDockOfBothStockLay
         }
     }
     EXPECT_GE(panels, 10);
+}
+
+// A list, a tree or a grid that Tab gives the keyboard shows it by its border, in the colour of the keyboard's focus,
+// and only while it has the keyboard of the key window.
+TEST_F(GalleryKeysTest, AListThatHasTheKeyboardShowsItByItsBorder)
+{
+    int lists = 0;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        std::vector<const Platform::ScrollView*> bordered;
+        const std::function<void(const Platform::View&)> collect = [&](const Platform::View& view) {
+            if (const auto* scroll = dynamic_cast<const Platform::ScrollView*>(&view); scroll
+                && scroll->borderType() != Platform::BorderType::NoBorder && scroll->documentView()
+                && !scroll->isHiddenOrHasHiddenAncestor() && scroll->documentView()->canBecomeKeyView())
+                bordered.push_back(scroll);
+            for (const auto& subview : view.subviews())
+                collect(*subview);
+        };
+        if (window->isVisible() && window->contentView())
+            collect(*window->contentView());
+        if (bordered.empty())
+            continue;
+        window->makeKeyWindow();
+        window->makeFirstResponder(nullptr);
+        for (std::size_t press = 0; press < window->keyViewLoop().size(); ++press) {
+            user.pressKey(Platform::KeyCharacter::Tab);
+            for (const Platform::ScrollView* scroll : bordered) {
+                const Platform::Rect edge = scroll->convertRectToView(scroll->bounds(), nullptr);
+                const Platform::Color border =
+                    user.pixel(Spot(window->convertPointToScreen({edge.minX() + 0.5, edge.midY()})));
+                const Platform::Color focus = Platform::Color::keyboardFocusIndicatorColor();
+                const bool ringed = std::abs(border.red() - focus.red()) < 0.05
+                    && std::abs(border.green() - focus.green()) < 0.05 && std::abs(border.blue() - focus.blue()) < 0.05;
+                EXPECT_EQ(ringed, scroll->holdsKeyboard())
+                    << describe(scroll->documentView()) << " after Tab " << press + 1 << ", with "
+                    << describe(window->firstResponder());
+                lists += scroll->holdsKeyboard() ? 1 : 0;
+            }
+        }
+        window->makeFirstResponder(nullptr);
+    }
+    EXPECT_GE(lists, 2);
 }
 
 // Escape gives up what was typed into any field, which shows what it showed before and writes nothing. Once an edit

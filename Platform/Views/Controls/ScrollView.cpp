@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Controls/ValueRange.h"
+#include "Platform/Views/Window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,6 +224,16 @@ void ScrollView::drawRect(const Rect&)
         frameRect(bounds(), Color::grayColor());
     else if (mBorderType == BorderType::BezelBorder)
         Style::draw(Style::Part::SunkenFrame, bounds());
+    // A list or a grid that has the keyboard draws nothing of its own to say so: its border does.
+    if (mBorderType != BorderType::NoBorder && holdsKeyboard())
+        frameRect(bounds(), Color::keyboardFocusIndicatorColor());
+}
+
+bool ScrollView::holdsKeyboard() const
+{
+    const Window* shown = window();
+    const auto* first = shown && shown->isKeyWindow() ? dynamic_cast<const View*>(shown->firstResponder()) : nullptr;
+    return first && documentView() && first->isDescendantOf(documentView());
 }
 
 } // namespace Tavon::Ardenix::Platform

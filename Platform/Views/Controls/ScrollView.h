@@ -44,6 +44,8 @@ public:
 
     bool isFlipped() const override { return true; }
     void drawRect(const Rect& dirtyRect) override;
+    /// Whether the document view, or a view within it, has the keyboard of the key window.
+    bool holdsKeyboard() const;
     /// Passes the event on if there is nothing to scroll.
     void scrollWheel(const Event& event) override;
 
