@@ -44,6 +44,11 @@ public:
     /// Copies `height` rows, the top row first. Null for no pixels or an impossible size.
     static Image fromPixels(const void* pixels, int width, int height, std::size_t bytesPerRow, PixelFormat format);
 
+    /// Shows `height` rows of `width` pixels, each the bytes red, green, blue and straight alpha, without copying them:
+    /// they must not change while the image or a copy of it lives, and `owner` is kept for as long. Null for no pixels
+    /// or an impossible size.
+    static Image sharingPixels(std::shared_ptr<const void> owner, const std::uint32_t* pixels, int width, int height);
+
     /// Tries the given decoders in order. Null for anything else, and for data that is cut off.
     static Image decode(std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types);
 
@@ -60,9 +65,6 @@ public:
     /// The largest image file that is read.
     static constexpr std::size_t kLargestFile = 64 << 20;
 
-    /// Reads a PNG or JPEG file, whatever its name says. The path is UTF-8.
-    static Image fromFile(const std::string& path);
-
     /// Runs `drawing` with a transparent surface of `size` points, at `scale` pixels a point, as the current context.
     static Image draw(Size size, const std::function<void()>& drawing, double scale = 1);
 
@@ -76,6 +78,9 @@ public:
 
     /// The same pixels, shown at another size.
     Image withSize(Size size) const { return {mData, size}; }
+
+    /// The same pixels, which keep `keeper` for as long as they live, as what counts them.
+    Image keeping(std::shared_ptr<const void> keeper) const;
 
     /// The part of the given pixels (rows counted from the top) that lies inside the image; null when none does.
     Image subImage(int left, int top, int width, int height) const;
@@ -94,6 +99,8 @@ public:
     const Data* data() const { return mData.get(); }
     /// How many images share these pixels, this one included.
     long sharers() const { return mData.use_count(); }
+    /// For a cache that knows the pixels without keeping them.
+    std::weak_ptr<const Data> weakData() const { return mData; }
 
     /// Identity, not a comparison of pixels.
     bool operator==(const Image&) const = default;

@@ -49,21 +49,23 @@ TEST_F(ImageBufferTest, AnIconIsLoadedTintedMergedRotatedSavedAndReloaded)
 
     ImageBuffer background;
     background.makeBlankPicture(64, 64);
+    // The icon shares the file's pixels, which the tint copies first; the merge changes the tinted ones.
     icon.makeColorized(0xFF0000, false);
     icon.mergeImages(&background);
-    EXPECT_EQ(newlyAnnounced(), kIconBytes);
+    EXPECT_EQ(newlyAnnounced(), 2 * kIconBytes);
 
     Utility::Point hotSpot(10, 6);
     icon.rotatePointByImageCenterAdjustedForSizeChange(kQuarterTurn, hotSpot);
+    // The image that is turned shows the icon's own pixels, and only the turned ones are new.
     ASSERT_TRUE(icon.rotate(kQuarterTurn));
-    EXPECT_EQ(newlyAnnounced(), kIconBytes + kRotatedBytes);
+    EXPECT_EQ(newlyAnnounced(), kRotatedBytes);
     EXPECT_GT(hotSpot.x, 50);
     EXPECT_THAT(icon.getSinglePixel(hotSpot.x, hotSpot.y), PixelNear(0xFF0101FF, 2));
     EXPECT_EQ(icon.getSinglePixel(10, 6), kWhite);
 
     ASSERT_TRUE(icon.saveToPNG(folder.path("saved.png")));
     ASSERT_TRUE(buffer.fromFile(folder.path("saved.png")));
-    EXPECT_EQ(newlyAnnounced(), 2 * kRotatedBytes);
+    EXPECT_EQ(newlyAnnounced(), kRotatedBytes);
     EXPECT_EQ(pixelsOf(buffer.createCGImage()), pixelsOf(icon.createCGImage()));
 }
 

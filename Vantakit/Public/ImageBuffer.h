@@ -1,5 +1,7 @@
-// The framework's own pixel image: width by height 32-bit pixels, row after row from the top. A value that owns its
-// pixels; every array is announced to the host just before it is allocated.
+// The framework's own pixel image: width by height 32-bit pixels, row after row from the top. A value: copies, and
+// the images made of it, share its pixels until one of them is changed, which then gets its own; every array is
+// announced to the host just before it is allocated. The pixels of a file are those of every buffer that loads it, and
+// what a buffer makes of them by a step that another made before of the same pixels is that one's.
 //
 // Pixels are kept in the buffer form: the bytes red, green, blue and straight (never premultiplied) alpha, which read
 // as 0xAABBGGRR. The direct form 0xAARRGGBB and the pixel form 0xTTRRGGBB are those of Utility::Color.
@@ -12,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,6 +29,8 @@ class Image;
 }
 
 namespace Tavon::Ardenix::Utility {
+
+struct PixelBlock;
 
 class ImageBuffer {
 public:
@@ -45,8 +50,8 @@ public:
 
     std::size_t getWidth() const { return mWidth; }
     std::size_t getHeight() const { return mHeight; }
-    /// Null when the buffer has no pixels.
-    const std::uint32_t* getPixels() const { return mPixels.get(); }
+    /// Null when the buffer has no pixels. Valid until the buffer changes.
+    const std::uint32_t* getPixels() const;
     /// 0 outside the image.
     std::uint32_t getSinglePixel(std::size_t x, std::size_t y) const;
     PixelBuffer accessPixels() { return PixelBuffer(this); }
@@ -71,7 +76,7 @@ public:
 
     // Saving and converting. A save that fails leaves its destination as it was.
 
-    /// An image of a copy of the pixels; null when there are none.
+    /// An image of the pixels as they are now; null when there are none.
     Platform::Image createCGImage() const;
     /// Exactly "image/jpeg" selects JPEG, any other type PNG.
     bool saveToFile(const std::wstring& mimeType, const TVXStringUTF8& path) const;
@@ -126,16 +131,32 @@ public:
 private:
     friend class PixelBuffer;
 
-    std::span<std::uint32_t> pixels() const { return {mPixels.get(), mPixels ? mWidth * mHeight : 0}; }
-    std::span<std::uint32_t> row(std::size_t y) const { return pixels().subspan(y * mWidth, mWidth); }
+    bool hasPixels() const;
+    std::span<const std::uint32_t> pixels() const;
+    std::span<const std::uint32_t> row(std::size_t y) const { return pixels().subspan(y * mWidth, mWidth); }
+    /// The pixels to change, held by this buffer alone from now on. Empty, and the buffer without pixels, when they
+    /// cannot be: no memory, or no room left among the images.
+    std::span<std::uint32_t> writablePixels();
+    /// Changes the pixels by a step that `step` names with all it depends on, or takes what the same step made of the
+    /// same pixels before. A step that `repeats` changes nothing when made twice; what a step that is not `kept` made
+    /// is found only while something shows it.
+    void derive(const std::string& step, const std::function<void(std::span<std::uint32_t>)>& change,
+        bool repeats = false, bool kept = true);
+    /// The key that a step on another buffer's pixels gives; empty when they are not known.
+    static std::string keyOf(const ImageBuffer* other);
 
     /// Replaces the pixels with uninitialised ones, and answers whether there are any.
     bool allocate(std::size_t width, std::size_t height);
-    void combineWith(const ImageBuffer* other, std::uint32_t (*combine)(std::uint32_t own, std::uint32_t other));
+    /// Replaces the pixels with new ones counted as those of `source` are, copied when `copy` is set.
+    bool allocateLike(const PixelBlock& source, std::size_t width, std::size_t height, bool copy);
+    void combineWith(const ImageBuffer* other, std::uint32_t (*combine)(std::uint32_t own, std::uint32_t other),
+        const std::string& step);
 
     std::size_t mWidth = 0;
     std::size_t mHeight = 0;
-    std::unique_ptr<std::uint32_t[]> mPixels;
+    std::shared_ptr<PixelBlock> mBlock;
+    /// The image of the pixels, while they do not change, so that drawing again finds what it averaged before.
+    mutable std::shared_ptr<const void> mShown;
     int mLockCount = 0;
 };
 

@@ -1,12 +1,15 @@
 // An image to show, with the effects that buttons need. One that was loaded from a folder knows all the folder's
 // images by size and shows the one that suits the resolution asked for.
 //
-// The caller owns every picture that it is given, and derived pictures are independent of their source.
+// The caller owns every picture that it is given, and derived pictures are independent of their source. A picture of a
+// file shares the file's pixels with every other, and what an effect makes of them with every picture that asks for
+// the same effect.
 #pragma once
 
 #include "Platform/Graphics/Bitmap.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,11 +101,15 @@ public:
 private:
     static std::unique_ptr<NativePicture> loadFolder(const TVXStringUTF8& folder, int resolution, bool byWidth);
 
-    void setImage(Platform::Image image);
+    void setImage(Platform::Image image, std::string key = {});
     const Platform::Bitmap& rawBitmap() const;
+    /// The effect that `step` names, made by `make` unless one was made of the same file before.
+    std::unique_ptr<NativePicture> derived(const std::string& step, const std::function<Platform::Image()>& make) const;
 
     std::vector<PictureReference> mVariants;
     Platform::Image mImage;
+    /// What the image is known by, when it is a file's or made of one; empty otherwise.
+    std::string mKey;
     mutable Platform::Bitmap mRawBitmap;
 };
 

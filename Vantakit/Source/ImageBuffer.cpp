@@ -56,8 +56,15 @@ ImageBuffer::ImageBuffer(const ImageBuffer& source)
     : mWidth(source.mWidth)
     , mHeight(source.mHeight)
 {
-    if (source.mPixels && allocate(mWidth, mHeight))
-        std::ranges::copy(source.pixels(), mPixels.get());
+    if (!source.hasPixels())
+        return;
+    // What draws on the source goes on changing its pixels, which a copy must not see.
+    if (source.locked()) {
+        allocateLike(*source.mBlock, mWidth, mHeight, true);
+    } else {
+        mBlock = source.mBlock;
+        mShown = source.mShown;
+    }
 }
 
 ImageBuffer& ImageBuffer::operator=(const ImageBuffer& source)
@@ -75,7 +82,8 @@ void ImageBuffer::swap(ImageBuffer& other) noexcept
 {
     std::swap(mWidth, other.mWidth);
     std::swap(mHeight, other.mHeight);
-    std::swap(mPixels, other.mPixels);
+    std::swap(mBlock, other.mBlock);
+    std::swap(mShown, other.mShown);
     std::swap(mLockCount, other.mLockCount);
 }
 
@@ -83,7 +91,8 @@ void ImageBuffer::releaseMemory()
 {
     mWidth = 0;
     mHeight = 0;
-    mPixels.reset();
+    mBlock.reset();
+    mShown.reset();
 }
 
 std::uint32_t* ImageBuffer::malloc_checked(std::size_t byteCount)
@@ -91,6 +100,71 @@ std::uint32_t* ImageBuffer::malloc_checked(std::size_t byteCount)
     announceAllocation(byteCount);
     const std::size_t count = byteCount / kPixelSize + (byteCount % kPixelSize != 0);
     return count <= kMostPixels ? new (std::nothrow) std::uint32_t[count] : nullptr;
+}
+
+bool ImageBuffer::hasPixels() const
+{
+    return mBlock && mBlock->pixels;
+}
+
+const std::uint32_t* ImageBuffer::getPixels() const
+{
+    return hasPixels() ? mBlock->pixels.get() : nullptr;
+}
+
+std::span<const std::uint32_t> ImageBuffer::pixels() const
+{
+    return {getPixels(), hasPixels() ? mWidth * mHeight : 0};
+}
+
+std::span<std::uint32_t> ImageBuffer::writablePixels()
+{
+    mShown.reset();
+    if (!hasPixels())
+        return {};
+    // Pixels that only the store keeps besides are taken from it rather than copied.
+    if (mBlock.use_count() == 2)
+        takeFromStore(mBlock);
+    if (mBlock.use_count() > 1) {
+        const std::shared_ptr<PixelBlock> shared = mBlock;
+        if (!allocateLike(*shared, mWidth, mHeight, true))
+            return {};
+    } else if (!mBlock->key.empty()) {
+        makeUnknown(*mBlock);
+    }
+    return {mBlock->pixels.get(), mWidth * mHeight};
+}
+
+std::string ImageBuffer::keyOf(const ImageBuffer* other)
+{
+    return other && other->hasPixels() ? other->mBlock->key : std::string();
+}
+
+void ImageBuffer::derive(
+    const std::string& step, const std::function<void(std::span<std::uint32_t>)>& change, bool repeats, bool kept)
+{
+    if (!hasPixels())
+        return;
+    const std::string separator = " | ";
+    const std::string& own = mBlock->key;
+    if (repeats && own.ends_with(separator + step))
+        return;
+    std::string key = own.empty() ? std::string() : own + separator + step;
+    if (!key.empty()) {
+        if (std::shared_ptr<PixelBlock> known = knownPixels(key)) {
+            mShown.reset();
+            mBlock = std::move(known);
+            return;
+        }
+    }
+    const std::span<std::uint32_t> changed = writablePixels();
+    if (changed.empty())
+        return;
+    change(changed);
+    if (!key.empty()) {
+        mBlock->key = std::move(key);
+        makeKnown(mBlock, kept);
+    }
 }
 
 bool ImageBuffer::allocate(std::size_t width, std::size_t height)
@@ -101,13 +175,25 @@ bool ImageBuffer::allocate(std::size_t width, std::size_t height)
     mWidth = width;
     mHeight = height;
     if (isAddressable(width, height))
-        mPixels.reset(malloc_checked(width * height * kPixelSize));
-    return mPixels != nullptr;
+        mBlock = newPixelBlock(width, height);
+    return hasPixels();
+}
+
+bool ImageBuffer::allocateLike(const PixelBlock& source, std::size_t width, std::size_t height, bool copy)
+{
+    mShown.reset();
+    mWidth = width;
+    mHeight = height;
+    std::shared_ptr<PixelBlock> block = isAddressable(width, height) ? newPixelBlock(width, height, &source) : nullptr;
+    if (block && copy)
+        std::copy_n(source.pixels.get(), width * height, block->pixels.get());
+    mBlock = std::move(block);
+    return hasPixels();
 }
 
 std::uint32_t ImageBuffer::getSinglePixel(std::size_t x, std::size_t y) const
 {
-    return mPixels && x < mWidth && y < mHeight ? row(y)[x] : 0;
+    return hasPixels() && x < mWidth && y < mHeight ? row(y)[x] : 0;
 }
 
 void ImageBuffer::makeBlankPicture(std::size_t width, std::size_t height)
@@ -118,14 +204,20 @@ void ImageBuffer::makeBlankPicture(std::size_t width, std::size_t height)
 void ImageBuffer::makeSolidPicture(std::size_t width, std::size_t height, std::uint32_t value)
 {
     if (allocate(width, height))
-        std::ranges::fill(pixels(), value);
+        std::ranges::fill(writablePixels(), value);
 }
 
 bool ImageBuffer::fromFile(const TVXStringUTF8& path)
 {
     releaseMemory();
     const std::optional<TVXStringUTF8> file = path.IsDirectory() ? widestImageIn(path) : path;
-    return file && fromCGImage(loadImageFile(*file));
+    std::shared_ptr<PixelBlock> pixels = file ? loadPixelsOfFile(*file) : nullptr;
+    if (!pixels)
+        return false;
+    mWidth = pixels->width;
+    mHeight = pixels->height;
+    mBlock = std::move(pixels);
+    return true;
 }
 
 void ImageBuffer::fromJpegEncodedBuffer(const void* data, std::size_t size)
@@ -141,7 +233,7 @@ bool ImageBuffer::fromCGImage(const Image& image)
 {
     if (!image || !allocate(image.pixelsWide(), image.pixelsHigh()))
         return false;
-    image.copyPixels(mPixels.get(), PixelFormat::RGBA);
+    image.copyPixels(writablePixels().data(), PixelFormat::RGBA);
     return true;
 }
 
@@ -149,7 +241,7 @@ void ImageBuffer::fromRawPixels(std::size_t width, std::size_t height, const std
 {
     if (!allocate(values ? width : 0, height))
         return;
-    for (std::uint32_t& pixel : pixels())
+    for (std::uint32_t& pixel : writablePixels())
         pixel = swapRedAndBlue(*values++) | mask;
 }
 
@@ -160,15 +252,15 @@ void ImageBuffer::grabRawPixels(std::size_t width, std::size_t height, std::uint
         return;
     mWidth = width;
     mHeight = height;
-    mPixels.reset(values);
-    for (std::uint32_t& pixel : pixels())
+    mBlock = std::make_shared<PixelBlock>(std::unique_ptr<std::uint32_t[]>(values), width, height);
+    for (std::uint32_t& pixel : writablePixels())
         pixel = swapRedAndBlue(pixel) | mask;
 }
 
 void ImageBuffer::fromRawPixelsInvertedAlpha(std::size_t width, std::size_t height, const std::uint32_t* values)
 {
     fromRawPixels(width, height, values, 0);
-    for (std::uint32_t& pixel : pixels()) {
+    for (std::uint32_t& pixel : writablePixels()) {
         const int alpha = 255 - alphaOf(pixel);
         pixel = kOpaque | combineChannels(pixel, kOpaqueWhite, [alpha](int own, int white) {
             return (own * alpha + white * (255 - alpha)) / 255;
@@ -178,11 +270,17 @@ void ImageBuffer::fromRawPixelsInvertedAlpha(std::size_t width, std::size_t heig
 
 Image ImageBuffer::createCGImage() const
 {
-    if (!mPixels || !Image::isSaneSize(static_cast<std::int64_t>(mWidth), static_cast<std::int64_t>(mHeight)))
+    if (!hasPixels() || !Image::isSaneSize(static_cast<std::int64_t>(mWidth), static_cast<std::int64_t>(mHeight)))
         return {};
-    announceAllocation(pixels().size_bytes());
-    return Image::fromPixels(
-        mPixels.get(), static_cast<int>(mWidth), static_cast<int>(mHeight), mWidth * kPixelSize, PixelFormat::RGBA);
+    // What draws on the buffer goes on changing its pixels: the image shows them as they are now.
+    if (locked()) {
+        announceAllocation(pixels().size_bytes());
+        return Image::fromPixels(
+            getPixels(), static_cast<int>(mWidth), static_cast<int>(mHeight), mWidth * kPixelSize, PixelFormat::RGBA);
+    }
+    if (!mShown)
+        mShown = std::make_shared<const Image>(imageShowing(mBlock));
+    return *static_cast<const Image*>(mShown.get());
 }
 
 bool ImageBuffer::saveToFile(const std::wstring& mimeType, const TVXStringUTF8& path) const
@@ -228,7 +326,7 @@ std::shared_ptr<std::uint32_t[]> ImageBuffer::getARGBPixels() const
 
 bool ImageBuffer::dumpPixels(std::uint32_t* destination, std::size_t width, std::size_t height) const
 {
-    if (!mPixels || !destination)
+    if (!hasPixels() || !destination)
         return false;
     std::fill_n(destination, width * height, kOpaqueWhite);
 

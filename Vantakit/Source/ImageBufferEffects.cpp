@@ -4,6 +4,7 @@
 #include "Vantakit/Source/PixelMath.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <queue>
 
 namespace Tavon::Ardenix::Utility {
@@ -26,6 +27,13 @@ std::uint32_t withLightnessInverted(IAppServices& services, std::uint32_t pixel)
 {
     constexpr std::uint32_t kLightnessBits = 0xFF00;
     return services.convertPixel(services.toDisplayPixel(pixel) ^ kLightnessBits);
+}
+
+std::string hex(std::uint32_t value)
+{
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", value);
+    return digits;
 }
 
 std::uint32_t greyOf(std::uint32_t pixel)
@@ -105,57 +113,87 @@ void ImageBuffer::makeColorized(std::uint32_t color, bool convert)
     const std::uint32_t tint = swapRedAndBlue(color);
     const auto screen = [](int own, int light) { return 255 - ((255 - own) * (255 - light) >> 8); };
     IAppServices* converter = convert ? _AppServices() : nullptr;
-    for (std::uint32_t& pixel : pixels()) {
-        pixel = withAlpha(combineChannels(pixel, tint, screen), alphaOf(pixel));
-        if (converter)
-            pixel = withLightnessInverted(*converter, pixel);
-    }
+    // The host's colours may change, so what they made is not kept for later.
+    derive(
+        "tint " + hex(color & 0xFFFFFF) + (converter ? " inverted" : ""),
+        [&](std::span<std::uint32_t> pixels) {
+            for (std::uint32_t& pixel : pixels) {
+                pixel = withAlpha(combineChannels(pixel, tint, screen), alphaOf(pixel));
+                if (converter)
+                    pixel = withLightnessInverted(*converter, pixel);
+            }
+        },
+        /*repeats=*/false, /*kept=*/converter == nullptr);
 }
 
 void ImageBuffer::makeColorized(const ImageBuffer* tint)
 {
-    combineWith(tint, [](std::uint32_t own, std::uint32_t other) { return alphaBlendSrcOverDest(own, other, 255); });
+    combineWith(
+        tint, [](std::uint32_t own, std::uint32_t other) { return alphaBlendSrcOverDest(own, other, 255); }, "under");
 }
 
 void ImageBuffer::mergeImages(const ImageBuffer* background)
 {
-    combineWith(background, alphaMergeDestOverSrc);
+    combineWith(background, alphaMergeDestOverSrc, "over");
 }
 
-void ImageBuffer::combineWith(const ImageBuffer* other, std::uint32_t (*combine)(std::uint32_t, std::uint32_t))
+void ImageBuffer::combineWith(
+    const ImageBuffer* other, std::uint32_t (*combine)(std::uint32_t, std::uint32_t), const std::string& step)
 {
-    if (!mPixels || !other || !other->mPixels)
+    if (!hasPixels() || !other || !other->hasPixels())
         return;
-    const std::size_t columns = std::min(mWidth, other->mWidth);
-    const std::size_t rows = std::min(mHeight, other->mHeight);
-    for (std::size_t y = 0; y < rows; ++y) {
-        const std::span own = row(y);
-        const std::span theirs = other->row(y);
-        for (std::size_t x = 0; x < columns; ++x) {
-            if (alphaOf(theirs[x]) != 0)
-                own[x] = alphaOf(own[x]) == 0 ? theirs[x] : combine(own[x], theirs[x]);
+    // What is made with pixels that are not known is not known either.
+    const std::string otherKey = keyOf(other);
+    const std::string named = otherKey.empty() ? std::string() : step + " (" + otherKey + ")";
+    // Taking its own pixels first would change the other's too when they are the same.
+    const ImageBuffer theirs = other == this ? ImageBuffer(*other) : ImageBuffer();
+    const ImageBuffer& source = other == this ? theirs : *other;
+    const auto change = [&](std::span<std::uint32_t> pixels) {
+        const std::size_t columns = std::min(mWidth, source.mWidth);
+        const std::size_t rows = std::min(mHeight, source.mHeight);
+        for (std::size_t y = 0; y < rows; ++y) {
+            const std::span own = pixels.subspan(y * mWidth, mWidth);
+            const std::span their = source.row(y);
+            for (std::size_t x = 0; x < columns; ++x) {
+                if (alphaOf(their[x]) != 0)
+                    own[x] = alphaOf(own[x]) == 0 ? their[x] : combine(own[x], their[x]);
+            }
         }
+    };
+    if (named.empty()) {
+        const std::span<std::uint32_t> pixels = writablePixels();
+        if (!pixels.empty()) {
+            change(pixels);
+        }
+        return;
     }
+    derive(named, change);
 }
 
 void ImageBuffer::desaturate()
 {
-    for (std::uint32_t& pixel : pixels())
-        pixel = withAlpha(greyOf(pixel), alphaOf(pixel));
+    derive("grey", [](std::span<std::uint32_t> pixels) {
+        for (std::uint32_t& pixel : pixels)
+            pixel = withAlpha(greyOf(pixel), alphaOf(pixel));
+    });
 }
 
 void ImageBuffer::desaturate(std::uint8_t alpha)
 {
-    for (std::uint32_t& pixel : pixels())
-        pixel = withAlpha(greyOf(pixel), alpha);
+    derive("grey at " + std::to_string(alpha), [alpha](std::span<std::uint32_t> pixels) {
+        for (std::uint32_t& pixel : pixels)
+            pixel = withAlpha(greyOf(pixel), alpha);
+    });
 }
 
 void ImageBuffer::dropTransparency()
 {
-    for (std::uint32_t& pixel : pixels()) {
-        if (alphaOf(pixel) < 255)
-            pixel = kOpaque | interpolate(kOpaqueWhite, pixel, alphaOf(pixel) * 65535 >> 9);
-    }
+    derive("on white", [](std::span<std::uint32_t> pixels) {
+        for (std::uint32_t& pixel : pixels) {
+            if (alphaOf(pixel) < 255)
+                pixel = kOpaque | interpolate(kOpaqueWhite, pixel, alphaOf(pixel) * 65535 >> 9);
+        }
+    });
 }
 
 void ImageBuffer::fillBackground(std::uint32_t color)
@@ -165,8 +203,11 @@ void ImageBuffer::fillBackground(std::uint32_t color)
 
 void ImageBuffer::floodFill(const Point& start, std::uint32_t color)
 {
-    if (mPixels)
-        FloodFill(pixels(), mWidth, swapRedAndBlue(color)).run(start);
+    // What a fill paints is opaque, so the same fill from the same place a second time paints nothing.
+    derive(
+        "fill " + std::to_string(start.x) + "," + std::to_string(start.y) + " " + hex(color),
+        [&](std::span<std::uint32_t> pixels) { FloodFill(pixels, mWidth, swapRedAndBlue(color)).run(start); },
+        /*repeats=*/true);
 }
 
 std::uint32_t ImageBuffer::mixColors(std::uint32_t a, std::uint32_t b, std::uint16_t weight)

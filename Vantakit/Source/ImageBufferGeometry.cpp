@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Context.h"
 #include "Vantakit/Public/MathUtils.h"
+#include "Vantakit/Source/ImageFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,14 +37,16 @@ void ImageBuffer::crop(std::size_t newWidth, std::size_t newHeight)
 {
     const std::size_t width = std::min(newWidth, mWidth);
     const std::size_t height = std::min(newHeight, mHeight);
-    if (!mPixels || (width == mWidth && height == mHeight))
+    if (!hasPixels() || (width == mWidth && height == mHeight))
         return;
 
     ImageBuffer cropped;
-    if (!cropped.allocate(width, height) && width > 0 && height > 0)
+    if (width > 0 && height > 0 && !cropped.allocateLike(*mBlock, width, height, false))
         return;
-    for (std::size_t y = 0; y < cropped.mHeight; ++y)
-        std::ranges::copy(row((mHeight - height) / 2 + y).subspan((mWidth - width) / 2, width), cropped.row(y).begin());
+    const std::span<std::uint32_t> pixels = cropped.writablePixels();
+    for (std::size_t y = 0; y < height && !pixels.empty(); ++y)
+        std::ranges::copy(row((mHeight - height) / 2 + y).subspan((mWidth - width) / 2, width),
+            pixels.subspan(y * width, width).begin());
     swap(cropped);
 }
 
@@ -60,13 +63,21 @@ bool ImageBuffer::rotate(float angle)
     const Point pivot = centerOf(canvas);
     const Point origin = centerOf({canvas.width - size.width, canvas.height - size.height});
 
-    return fromCGImage(Platform::Image::draw(Platform::Size(canvas.width, canvas.height), [&] {
+    const Platform::Image turned = Platform::Image::draw(Platform::Size(canvas.width, canvas.height), [&] {
         Platform::Context& context = Platform::Context::current();
         context.translate(pivot.x, pivot.y);
         context.rotateByRadians(-angle); // The context's y axis points up.
         context.translate(-pivot.x, -pivot.y);
         image.drawInRect(Platform::Rect(origin.x, origin.y, size.width, size.height));
-    }));
+    });
+    if (!turned)
+        return false;
+    // Counted as the pixels that it turns are.
+    const std::shared_ptr<PixelBlock> source = mBlock;
+    if (!allocateLike(*source, turned.pixelsWide(), turned.pixelsHigh(), false))
+        return false;
+    turned.copyPixels(writablePixels().data(), Platform::PixelFormat::RGBA);
+    return true;
 }
 
 void ImageBuffer::getRotatedSize(float angle, Size& size) const

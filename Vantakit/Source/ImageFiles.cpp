@@ -3,12 +3,16 @@
 #include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantakit/Public/FileIterator.h"
+#include "Vantakit/Public/ImageBuffer.h"
 
 #include <cerrno>
+#include <climits>
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/stat.h>
 #include <tuple>
+#include <utility>
 
 namespace Tavon::Ardenix::Utility {
 
@@ -27,38 +31,70 @@ struct FileIdentity {
     auto operator<=>(const FileIdentity&) const = default;
 };
 
-/// A decoded image, or null for a file that was refused, so that it is read and told of once.
-struct KeptImage {
-    Platform::Image image;
-    std::size_t bytes = 0;
+/// The pixels of a file, or null for a file that was refused, so that it is read and told of once.
+struct KeptFile {
+    std::shared_ptr<PixelBlock> block;
     std::uint64_t lastUse = 0;
 };
 
-class ImageStore {
-public:
-    static ImageStore& shared()
-    {
-        static ImageStore store;
-        return store;
-    }
+/// Pixels made of those of a file, kept until room is needed like the file's, unless what made them depends on more
+/// than the file and the step, such as the host's colours: those are only found while something shows them.
+struct KnownBlock {
+    std::shared_ptr<PixelBlock> kept;
+    std::weak_ptr<PixelBlock> block;
+    /// To tell which block an entry is of, once the block is going.
+    const PixelBlock* address;
+    std::uint64_t lastUse = 0;
+};
 
-    Platform::Image load(const std::string& path);
-    std::size_t keptBytes() const { return mKeptBytes; }
-
-private:
-    Platform::Image decode(const std::string& path, KeptImage& kept);
-    /// Frees what nothing but the store holds, the longest unused first, until `bytes` more fit.
-    bool makeRoomFor(std::size_t bytes);
-
-    std::map<FileIdentity, KeptImage> mImages;
-    std::size_t mKeptBytes = 0;
-    std::uint64_t mUses = 0;
+struct KnownImageEntry {
+    std::shared_ptr<const Platform::Image::Data> data;
+    Platform::Size size;
+    std::uint64_t lastUse = 0;
 };
 
 std::string megabytes(std::size_t bytes)
 {
     return std::to_string((bytes + (1 << 19)) >> 20) + " MB";
 }
+
+constexpr std::string_view kStepSeparator = " | ";
+
+class ImageStore {
+public:
+    /// Never destroyed: pixels that a host keeps past the end of the program still give their share back.
+    static ImageStore& shared()
+    {
+        static ImageStore& store = *new ImageStore;
+        return store;
+    }
+
+    std::shared_ptr<PixelBlock> load(const std::string& path);
+    std::size_t countedBytes() const { return mCounted; }
+
+    /// Frees what nothing but the store holds, the longest unused first, until `bytes` more fit.
+    bool makeRoomFor(std::size_t bytes);
+    void count(std::size_t bytes) { mCounted += bytes; }
+    void uncount(std::size_t bytes) { mCounted -= bytes; }
+    /// Once for each file, however many controls ask for it or for what is made of it.
+    void tellNoRoom(const std::string& file, std::string_view what);
+    /// The file that a key begins with.
+    std::string fileOf(const std::string& key) const;
+    std::uint64_t nextUse() { return ++mUses; }
+
+    std::map<std::string, KnownBlock> knownBlocks;
+    std::map<std::string, KnownImageEntry> knownImages;
+
+private:
+    std::shared_ptr<PixelBlock> decode(
+        const std::string& path, const std::string& key, KeptFile& kept, bool& hadNoRoom);
+
+    std::map<FileIdentity, KeptFile> mFiles;
+    std::map<std::string, std::string> mFileNames;
+    std::set<std::string> mToldNoRoom;
+    std::size_t mCounted = 0;
+    std::uint64_t mUses = 0;
+};
 
 /// Why the file cannot be read, told by what stands at its path; empty when it is missing.
 std::string refusalOfUnreadable(const std::string& path, const Platform::FileContents& file)
@@ -70,7 +106,13 @@ std::string refusalOfUnreadable(const std::string& path, const Platform::FileCon
     return file.fault == Platform::FileFault::Missing ? std::string() : file.reason();
 }
 
-Platform::Image ImageStore::load(const std::string& path)
+std::string keyOf(const FileIdentity& identity)
+{
+    return "file " + std::to_string(identity.device) + ':' + std::to_string(identity.inode) + ':'
+        + std::to_string(identity.size) + ':' + std::to_string(identity.modified);
+}
+
+std::shared_ptr<PixelBlock> ImageStore::load(const std::string& path)
 {
     struct stat status {};
     const bool isThere = ::stat(path.c_str(), &status) == 0;
@@ -78,7 +120,7 @@ Platform::Image ImageStore::load(const std::string& path)
         std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
     if (!isThere || !S_ISREG(status.st_mode)) {
         // A pipe or a device, which every image button of a theme may name, is told of once while it stands there.
-        if (isThere && !mImages.try_emplace(identity).second)
+        if (isThere && !mFiles.try_emplace(identity).second)
             return {};
         // Read all the same, for the reason.
         const Platform::FileContents file = Platform::readFile(path, Platform::Image::kLargestFile);
@@ -86,14 +128,21 @@ Platform::Image ImageStore::load(const std::string& path)
             Platform::log("The image " + path + " cannot be read: " + refusal + ".");
         return {};
     }
-    auto [entry, isNew] = mImages.try_emplace(identity);
+    auto [entry, isNew] = mFiles.try_emplace(identity);
     entry->second.lastUse = ++mUses;
     if (!isNew)
-        return entry->second.image;
-    return decode(path, entry->second);
+        return entry->second.block;
+    const std::string key = keyOf(identity);
+    bool hadNoRoom = false;
+    std::shared_ptr<PixelBlock> block = decode(path, key, entry->second, hadNoRoom);
+    if (hadNoRoom)
+        // Asked again the next time, when there may be room.
+        mFiles.erase(identity);
+    return block;
 }
 
-Platform::Image ImageStore::decode(const std::string& path, KeptImage& kept)
+std::shared_ptr<PixelBlock> ImageStore::decode(
+    const std::string& path, const std::string& key, KeptFile& kept, bool& hadNoRoom)
 {
     const Platform::FileContents file = Platform::readFile(path, Platform::Image::kLargestFile);
     if (!file) {
@@ -113,41 +162,83 @@ Platform::Image ImageStore::decode(const std::string& path, KeptImage& kept)
             + std::to_string(kMostPixelsOfAnImage) + ".");
         return {};
     }
-    const auto size = static_cast<std::size_t>(pixels) * Platform::kBytesPerPixel;
-    if (!makeRoomFor(size)) {
-        Platform::log("The image " + path + " is not loaded: the images shown take " + megabytes(mKeptBytes)
-            + " already, and all of them together may take at most " + megabytes(kMostBytesOfImages) + ".");
-        // Asked again the next time, when there may be room.
-        mImages.erase(std::ranges::find_if(mImages, [&](const auto& entry) { return &entry.second == &kept; }));
+    std::optional<CountedBytes> counted = CountedBytes::take(static_cast<std::size_t>(pixels) * sizeof(std::uint32_t));
+    if (!counted) {
+        tellNoRoom(path, "is not loaded");
+        hadNoRoom = true;
         return {};
     }
-    Platform::Image image = Platform::Image::decode(bytes, {header->type});
-    if (!image) {
+    const Platform::Image image = Platform::Image::decode(bytes, {header->type});
+    if (!image || image.pixelsWide() != header->width || image.pixelsHigh() != header->height) {
         Platform::log("The file " + path + " is damaged: its image cannot be decoded.");
         return {};
     }
-    kept.image = image;
-    kept.bytes = size;
-    mKeptBytes += size;
-    return image;
+    std::shared_ptr<PixelBlock> block = newPixelBlock(header->width, header->height);
+    if (!block)
+        return {};
+    image.copyPixels(block->pixels.get(), Platform::PixelFormat::RGBA);
+    block->file = path;
+    block->counted = std::move(*counted);
+    block->key = key;
+    mFileNames[key] = path;
+    kept.block = block;
+    return block;
 }
 
 bool ImageStore::makeRoomFor(std::size_t bytes)
 {
-    while (mKeptBytes + bytes > kMostBytesOfImages) {
-        auto unused = mImages.end();
-        for (auto entry = mImages.begin(); entry != mImages.end(); ++entry) {
-            const KeptImage& kept = entry->second;
-            const bool onlyKept = kept.image && kept.image.sharers() == 1;
-            if (onlyKept && (unused == mImages.end() || kept.lastUse < unused->second.lastUse))
-                unused = entry;
+    while (mCounted + bytes > kMostBytesOfImages) {
+        // What nothing but the store holds, used the longest ago: a file's pixels, or what was made of them.
+        std::uint64_t oldest = UINT64_MAX;
+        std::function<void()> drop;
+        const auto consider = [&](std::uint64_t lastUse, auto dropIt) {
+            if (lastUse < oldest) {
+                oldest = lastUse;
+                drop = dropIt;
+            }
+        };
+        for (auto entry = mFiles.begin(); entry != mFiles.end(); ++entry) {
+            if (entry->second.block && entry->second.block.use_count() == 1)
+                consider(entry->second.lastUse, [this, entry] { mFiles.erase(entry); });
         }
-        if (unused == mImages.end())
+        for (auto entry = knownBlocks.begin(); entry != knownBlocks.end(); ++entry) {
+            if (entry->second.kept && entry->second.kept.use_count() == 1)
+                consider(entry->second.lastUse, [this, entry] {
+                    // The block forgets its key as it goes, which must not find the entry half erased.
+                    const std::shared_ptr<PixelBlock> doomed = std::move(entry->second.kept);
+                    knownBlocks.erase(entry);
+                });
+        }
+        for (auto entry = knownImages.begin(); entry != knownImages.end(); ++entry) {
+            if (entry->second.data && entry->second.data.use_count() == 1)
+                consider(entry->second.lastUse, [this, entry] { knownImages.erase(entry); });
+        }
+        if (!drop)
             return false;
-        mKeptBytes -= unused->second.bytes;
-        mImages.erase(unused);
+        // Its pixels give their share back as they go.
+        drop();
     }
     return true;
+}
+
+void ImageStore::tellNoRoom(const std::string& file, std::string_view what)
+{
+    if (!mToldNoRoom.insert(file).second)
+        return;
+    Platform::log("The image " + file + " " + std::string(what) + ": the images shown take " + megabytes(mCounted)
+        + " already, and all of them together may take at most " + megabytes(kMostBytesOfImages) + ".");
+}
+
+std::string ImageStore::fileOf(const std::string& key) const
+{
+    const auto file = mFileNames.find(key.substr(0, key.find(kStepSeparator)));
+    return file == mFileNames.end() ? std::string() : file->second;
+}
+
+/// Drops what no longer stands for anything, so that the table does not grow with every picture ever made.
+void dropExpired(std::map<std::string, KnownBlock>& table)
+{
+    std::erase_if(table, [](const auto& entry) { return !entry.second.kept && entry.second.block.expired(); });
 }
 
 } // namespace
@@ -159,9 +250,166 @@ std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder)
     return files;
 }
 
+CountedBytes::CountedBytes(CountedBytes&& other) noexcept
+    : mBytes(std::exchange(other.mBytes, 0))
+{
+}
+
+CountedBytes& CountedBytes::operator=(CountedBytes&& other) noexcept
+{
+    if (this != &other) {
+        ImageStore::shared().uncount(mBytes);
+        mBytes = std::exchange(other.mBytes, 0);
+    }
+    return *this;
+}
+
+CountedBytes::~CountedBytes()
+{
+    ImageStore::shared().uncount(mBytes);
+}
+
+std::optional<CountedBytes> CountedBytes::take(std::size_t bytes)
+{
+    ImageStore& store = ImageStore::shared();
+    if (!store.makeRoomFor(bytes))
+        return std::nullopt;
+    store.count(bytes);
+    return CountedBytes(bytes);
+}
+
+PixelBlock::PixelBlock(std::unique_ptr<std::uint32_t[]> pixels, std::size_t width, std::size_t height)
+    : pixels(std::move(pixels))
+    , width(width)
+    , height(height)
+{
+}
+
+PixelBlock::~PixelBlock()
+{
+    if (!key.empty())
+        makeUnknown(*this);
+}
+
 Platform::Image loadImageFile(const TVXStringUTF8& path)
 {
+    return loadKnownImageFile(path).image;
+}
+
+KnownImage loadKnownImageFile(const TVXStringUTF8& path)
+{
+    const std::shared_ptr<PixelBlock> block = loadPixelsOfFile(path);
+    if (!block)
+        return {};
+    return {imageShowing(block), block->key};
+}
+
+std::shared_ptr<PixelBlock> loadPixelsOfFile(const TVXStringUTF8& path)
+{
     return ImageStore::shared().load(path.GetUTF8());
+}
+
+Platform::Image imageShowing(const std::shared_ptr<PixelBlock>& block)
+{
+    if (!block || !block->pixels)
+        return {};
+    const Platform::Size size(static_cast<double>(block->width), static_cast<double>(block->height));
+    if (auto data = block->image.lock())
+        return {std::move(data), size};
+    Platform::Image image = Platform::Image::sharingPixels(
+        block, block->pixels.get(), static_cast<int>(block->width), static_cast<int>(block->height));
+    block->image = image.weakData();
+    return image;
+}
+
+std::shared_ptr<PixelBlock> newPixelBlock(std::size_t width, std::size_t height, const PixelBlock* source)
+{
+    const std::size_t bytes = width * height * sizeof(std::uint32_t);
+    std::optional<CountedBytes> counted;
+    if (source && !source->file.empty()) {
+        counted = CountedBytes::take(bytes);
+        if (!counted) {
+            ImageStore::shared().tellNoRoom(source->file, "is not shown");
+            return {};
+        }
+    }
+    std::unique_ptr<std::uint32_t[]> pixels(ImageBuffer::malloc_checked(bytes));
+    if (!pixels)
+        return {};
+    auto block = std::make_shared<PixelBlock>(std::move(pixels), width, height);
+    if (counted) {
+        block->file = source->file;
+        block->counted = std::move(*counted);
+    }
+    return block;
+}
+
+std::shared_ptr<PixelBlock> knownPixels(const std::string& key)
+{
+    ImageStore& store = ImageStore::shared();
+    const auto entry = store.knownBlocks.find(key);
+    if (entry == store.knownBlocks.end())
+        return nullptr;
+    entry->second.lastUse = store.nextUse();
+    return entry->second.block.lock();
+}
+
+void makeKnown(const std::shared_ptr<PixelBlock>& block, bool keep)
+{
+    ImageStore& store = ImageStore::shared();
+    dropExpired(store.knownBlocks);
+    KnownBlock known{keep ? block : nullptr, block, block.get(), store.nextUse()};
+    const auto [entry, isNew] = store.knownBlocks.try_emplace(block->key, known);
+    if (!isNew) {
+        // Pixels that were known so before forget their key as they go, which must find this entry whole.
+        const std::shared_ptr<PixelBlock> replaced = std::exchange(entry->second.kept, nullptr);
+        entry->second = std::move(known);
+    }
+}
+
+bool takeFromStore(const std::shared_ptr<PixelBlock>& block)
+{
+    auto& known = ImageStore::shared().knownBlocks;
+    const auto entry = known.find(block->key);
+    if (entry == known.end() || entry->second.kept != block)
+        return false;
+    known.erase(entry);
+    block->key.clear();
+    return true;
+}
+
+void makeUnknown(PixelBlock& block)
+{
+    auto& known = ImageStore::shared().knownBlocks;
+    if (const auto entry = known.find(block.key); entry != known.end() && entry->second.address == &block)
+        known.erase(entry);
+    block.key.clear();
+}
+
+Platform::Image knownImage(const std::string& key)
+{
+    ImageStore& store = ImageStore::shared();
+    const auto entry = store.knownImages.find(key);
+    if (entry == store.knownImages.end())
+        return {};
+    entry->second.lastUse = store.nextUse();
+    return {entry->second.data, entry->second.size};
+}
+
+Platform::Image makeKnown(const Platform::Image& image, const std::string& key)
+{
+    if (!image)
+        return {};
+    ImageStore& store = ImageStore::shared();
+    const auto bytes = static_cast<std::size_t>(image.pixelsWide()) * image.pixelsHigh() * Platform::kBytesPerPixel;
+    std::optional<CountedBytes> counted = CountedBytes::take(bytes);
+    if (!counted) {
+        store.tellNoRoom(store.fileOf(key), "is not shown");
+        return {};
+    }
+    Platform::Image result = image.keeping(std::make_shared<const CountedBytes>(std::move(*counted)));
+    store.knownImages.insert_or_assign(key, KnownImageEntry{result.weakData().lock(), result.size(), store.nextUse()});
+    return result;
 }
 
 std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path)
@@ -190,7 +438,7 @@ void tellFolderWithoutImages(const TVXStringUTF8& folder)
 
 std::size_t keptImageBytes()
 {
-    return ImageStore::shared().keptBytes();
+    return ImageStore::shared().countedBytes();
 }
 
 bool encodeImage(const Platform::Image& image, const std::wstring& mimeType, std::vector<std::uint8_t>& bytes)

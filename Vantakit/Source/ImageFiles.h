@@ -1,15 +1,20 @@
 // What ImageBuffer and NativePicture share of reading and writing images.
 //
 // Images read from files are kept, decoded, for as long as something shows them or until room is needed, so that a
-// file that many controls name is decoded once. Each image and all of them together are bounded: an image of a file
-// is a picture of a user interface, and one that claims more pixels than any screen has is taken for a hostile one.
+// file that many controls name is decoded once, and every control that shows it shares its pixels. What is made of
+// them, a tinted, greyed, glowing or merged picture, is known by the file and the steps that made it, so that the
+// controls that make the same share it too. Each image, and all of them together with what is made of them, are
+// bounded: an image of a file is a picture of a user interface, and one that claims more pixels than any screen has is
+// taken for a hostile one.
 #pragma once
 
 #include "Platform/Graphics/Image.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace Tavon::Ardenix::Utility {
 
@@ -18,8 +23,52 @@ inline constexpr wchar_t kMimeTypeJPEG[] = L"image/jpeg";
 
 /// The most pixels that an image of a file may have.
 inline constexpr std::int64_t kMostPixelsOfAnImage = std::int64_t{4096} * 4096;
-/// The most that the decoded images of files may take together.
+/// The most that the decoded images of files, and what is made of them, may take together.
 inline constexpr std::size_t kMostBytesOfImages = std::size_t{256} << 20;
+
+/// A share of the bound of all images, held for as long as what it counts lives.
+class CountedBytes {
+public:
+    CountedBytes() = default;
+    CountedBytes(CountedBytes&& other) noexcept;
+    CountedBytes& operator=(CountedBytes&& other) noexcept;
+    ~CountedBytes();
+
+    /// Frees what nothing shows, the longest unused first, until the bytes fit. Nothing when they do not.
+    static std::optional<CountedBytes> take(std::size_t bytes);
+
+    std::size_t bytes() const { return mBytes; }
+
+private:
+    explicit CountedBytes(std::size_t bytes)
+        : mBytes(bytes)
+    {
+    }
+
+    std::size_t mBytes = 0;
+};
+
+/// Pixels in the buffer form, which buffers and images share. Only a buffer that holds them alone changes them.
+struct PixelBlock {
+    PixelBlock(std::unique_ptr<std::uint32_t[]> pixels, std::size_t width, std::size_t height);
+    PixelBlock(const PixelBlock&) = delete;
+    PixelBlock& operator=(const PixelBlock&) = delete;
+    ~PixelBlock();
+
+    std::size_t bytes() const { return width * height * sizeof(std::uint32_t); }
+
+    std::unique_ptr<std::uint32_t[]> pixels;
+    std::size_t width;
+    std::size_t height;
+    /// The file that the pixels are, or are made of; empty for others, which are not counted.
+    std::string file;
+    CountedBytes counted;
+    /// The file as it stands and the steps that made the pixels of it, by which a buffer that would make the same
+    /// finds them. Empty when they are not known so.
+    std::string key;
+    /// The image that shows them, while one does.
+    std::weak_ptr<const Platform::Image::Data> image;
+};
 
 /// The files of a folder, without its subfolders, in listing order.
 std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder);
@@ -28,6 +77,39 @@ std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder);
 /// because controls probe for optional images.
 Platform::Image loadImageFile(const TVXStringUTF8& path);
 
+/// The same, with what the image is known by.
+struct KnownImage {
+    Platform::Image image;
+    std::string key;
+};
+KnownImage loadKnownImageFile(const TVXStringUTF8& path);
+
+/// The pixels of the same, shared by all that load the file.
+std::shared_ptr<PixelBlock> loadPixelsOfFile(const TVXStringUTF8& path);
+
+/// The image that shows the pixels, the same one for all that ask while one lives.
+Platform::Image imageShowing(const std::shared_ptr<PixelBlock>& block);
+
+/// New pixels, not set, of the size given, announced to the host. When they are made of `source` and its pixels are
+/// counted, these are counted too; when they do not fit, the file is told of once. Null without memory or room.
+std::shared_ptr<PixelBlock> newPixelBlock(std::size_t width, std::size_t height, const PixelBlock* source = nullptr);
+
+/// The pixels that are known by the key, while the store or something else holds them.
+std::shared_ptr<PixelBlock> knownPixels(const std::string& key);
+/// Makes the pixels known by their key, which is set. With `keep` the store keeps them until room is needed, as it
+/// keeps a file's; without, they are found only while something else holds them.
+void makeKnown(const std::shared_ptr<PixelBlock>& block, bool keep);
+/// Lets the store no longer keep the pixels, which it kept as known; false when it did not keep them.
+bool takeFromStore(const std::shared_ptr<PixelBlock>& block);
+/// Before the pixels change: they are no longer what their key says.
+void makeUnknown(PixelBlock& block);
+
+/// The same for images that are made of those of files, which the store keeps until room is needed.
+Platform::Image knownImage(const std::string& key);
+/// The image counted, and known by the key from now on; null, with a line the first time for its file, when it does
+/// not fit.
+Platform::Image makeKnown(const Platform::Image& image, const std::string& key);
+
 /// The size that a file's PNG or JPEG image has, without decoding it and without a log line, for the entries of a
 /// folder, where other files may lie too. Nothing for a file that holds no image within the bounds.
 std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path);
@@ -35,7 +117,7 @@ std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path)
 /// Logs that a folder taken for the variants of an image holds none.
 void tellFolderWithoutImages(const TVXStringUTF8& folder);
 
-/// What the decoded images that are kept take, in bytes.
+/// What the decoded images that are kept, and what is made of them, take, in bytes.
 std::size_t keptImageBytes();
 
 /// Exactly kMimeTypeJPEG selects JPEG, any other type PNG. A failure leaves `bytes` alone.

@@ -6,6 +6,7 @@
 #include "Vantakit/Source/ImageFiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace Tavon::Ardenix::Utility {
@@ -39,6 +40,7 @@ std::vector<std::uint8_t> withFourthBytesInverted(std::span<const std::uint8_t> 
 
 NativePicture::NativePicture(const NativePicture* source)
     : mImage(source ? source->mImage : Image())
+    , mKey(source ? source->mKey : std::string())
 {
 }
 
@@ -50,7 +52,7 @@ NativePicture::NativePicture(Image image)
 NativePicture& NativePicture::operator=(const NativePicture& other)
 {
     if (this != &other)
-        setImage(other.mImage);
+        setImage(other.mImage, other.mKey);
     return *this;
 }
 
@@ -63,7 +65,14 @@ std::unique_ptr<NativePicture> NativePicture::Clone() const
 
 std::unique_ptr<NativePicture> NativePicture::Load(const TVXStringUTF8& path, int resolution, bool byWidth)
 {
-    return path.IsDirectory() ? loadFolder(path, resolution, byWidth) : pictureOrNull(loadImageFile(path));
+    if (path.IsDirectory())
+        return loadFolder(path, resolution, byWidth);
+    KnownImage file = loadKnownImageFile(path);
+    if (!file.image)
+        return nullptr;
+    auto picture = std::make_unique<NativePicture>();
+    picture->setImage(std::move(file.image), std::move(file.key));
+    return picture;
 }
 
 std::unique_ptr<NativePicture> NativePicture::loadFolder(const TVXStringUTF8& folder, int resolution, bool byWidth)
@@ -140,31 +149,53 @@ int NativePicture::SetResolution(int resolution, bool byWidth)
     const auto chosen = std::ranges::find_if(mVariants, [&](const PictureReference& variant) {
         return byWidth ? variant.width >= resolution : variant.height > resolution;
     });
-    if (chosen != mVariants.end() && chosen->width != getWidth())
-        setImage(loadImageFile(chosen->path));
+    if (chosen != mVariants.end() && chosen->width != getWidth()) {
+        KnownImage file = loadKnownImageFile(chosen->path);
+        setImage(std::move(file.image), std::move(file.key));
+    }
     return byWidth ? getWidth() : getHeight();
+}
+
+std::unique_ptr<NativePicture> NativePicture::derived(
+    const std::string& step, const std::function<Platform::Image()>& make) const
+{
+    auto picture = std::make_unique<NativePicture>();
+    if (mKey.empty()) {
+        picture->setImage(make());
+        return picture;
+    }
+    std::string key = mKey + " | " + step;
+    Image image = knownImage(key);
+    if (!image)
+        image = makeKnown(make(), key);
+    if (image)
+        picture->setImage(std::move(image), std::move(key));
+    return picture;
 }
 
 std::unique_ptr<NativePicture> NativePicture::getHoverGlow() const
 {
-    return std::make_unique<NativePicture>(CreateHoverGlowEffect(mImage));
+    return derived("hover glow", [&] { return CreateHoverGlowEffect(mImage); });
 }
 
 std::unique_ptr<NativePicture> NativePicture::getSelectedGlow() const
 {
-    return std::make_unique<NativePicture>(CreateSelectedGlowEffect(mImage));
+    return derived("selected glow", [&] { return CreateSelectedGlowEffect(mImage); });
 }
 
 std::unique_ptr<NativePicture> NativePicture::getDisabled(float amount) const
 {
-    return std::make_unique<NativePicture>(CreateDisabledEffect(mImage, amount));
+    const std::string exactly = std::to_string(std::bit_cast<std::uint32_t>(amount));
+    return derived("faded to " + exactly, [&] { return CreateDisabledEffect(mImage, amount); });
 }
 
 std::unique_ptr<NativePicture> NativePicture::getColorized(unsigned int color) const
 {
     const Color tint = Color::FromValue(color);
-    return std::make_unique<NativePicture>(CreateColorizeImage(util::scaleByte2Float(tint.Red()),
-        util::scaleByte2Float(tint.Green()), util::scaleByte2Float(tint.Blue()), mImage));
+    return derived("tinted " + std::to_string(color & 0xFFFFFF), [&] {
+        return CreateColorizeImage(util::scaleByte2Float(tint.Red()), util::scaleByte2Float(tint.Green()),
+            util::scaleByte2Float(tint.Blue()), mImage);
+    });
 }
 
 void NativePicture::ApplyOverlay(const NativePicture* overlay, float scale, float opacity)
@@ -239,9 +270,10 @@ void NativePicture::DisposeNativeBitmap()
     setImage({});
 }
 
-void NativePicture::setImage(Image image)
+void NativePicture::setImage(Image image, std::string key)
 {
     mImage = std::move(image);
+    mKey = mImage ? std::move(key) : std::string();
     mRawBitmap = {};
 }
 

@@ -24,11 +24,13 @@ PixelBuffer::PixelBuffer(ImageBuffer* image)
 {
     if (!mImage)
         return;
+    // Pixels that copies or images share become the image's own first.
+    const std::span<std::uint32_t> pixels = mImage->writablePixels();
     mImage->lock();
-    if (mImage->mPixels) {
+    if (!pixels.empty()) {
         mWidth = mImage->mWidth;
         mHeight = mImage->mHeight;
-        mPixels = mImage->mPixels.get();
+        mPixels = pixels.data();
     }
 }
 

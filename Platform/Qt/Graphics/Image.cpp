@@ -14,6 +14,10 @@ namespace {
 
 /// The painter's coordinates have 16 bits.
 constexpr int kMaximumSide = 32767;
+/// The most pixels of a picture with straight alpha that is also kept premultiplied.
+constexpr qsizetype kMostPixelsKeptPremultiplied = 1024 * 1024;
+/// How many sizes of a picture averaged down are kept.
+constexpr std::size_t kReducedSizesKept = 4;
 
 /// Where the channels of a pixel lie in memory, and the Qt format that means the same.
 struct PixelLayout {
@@ -56,14 +60,18 @@ void writePixel(std::uint8_t* bytes, const PixelLayout& layout, QRgb pixel)
 
 } // namespace
 
-Image::Data::Data(QImage pixels)
+Image::Data::Data(QImage pixels, std::shared_ptr<const void> keeper)
     : mPixels(std::move(pixels))
+    , mKeeper(std::move(keeper))
 {
     mPixels.setDevicePixelRatio(1);
 }
 
 const QImage& Image::Data::premultiplied() const
 {
+    const bool isLarge = qsizetype{mPixels.width()} * mPixels.height() > kMostPixelsKeptPremultiplied;
+    if (mPixels.format() == QImage::Format_ARGB32_Premultiplied || (isLarge && mPixels.hasAlphaChannel()))
+        return mPixels;
     if (mPremultiplied.isNull())
         mPremultiplied = mPixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return mPremultiplied;
@@ -71,9 +79,18 @@ const QImage& Image::Data::premultiplied() const
 
 const QImage& Image::Data::reduced(QSize size) const
 {
-    if (mReduced.size() != size)
-        mReduced = premultiplied().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return mReduced;
+    const auto kept = std::ranges::find(mReduced, size, &QImage::size);
+    if (kept != mReduced.end()) {
+        std::rotate(kept, kept + 1, mReduced.end());
+        return mReduced.back();
+    }
+    if (mReduced.size() == kReducedSizesKept)
+        mReduced.erase(mReduced.begin());
+    // Averaging converts a picture with straight alpha first, for as long as it takes.
+    QImage reduced = mPixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (reduced.format() != QImage::Format_ARGB32_Premultiplied)
+        reduced.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return mReduced.emplace_back(std::move(reduced));
 }
 
 Image::Image(std::shared_ptr<const Data> data, Size size)
@@ -102,6 +119,25 @@ Image Image::fromPixels(const void* pixels, int width, int height, std::size_t b
             row[x] = readPixel(source, layout);
     }
     return fromQImage(std::move(image));
+}
+
+Image Image::sharingPixels(std::shared_ptr<const void> owner, const std::uint32_t* pixels, int width, int height)
+{
+    if (!pixels || !isSaneSize(width, height))
+        return {};
+    // The last image that shows the pixels, a copy that outlives this one too, lets the owner go.
+    auto* kept = new std::shared_ptr<const void>(std::move(owner));
+    const auto release = [](void* owner) { delete static_cast<std::shared_ptr<const void>*>(owner); };
+    QImage image(reinterpret_cast<const uchar*>(pixels), width, height, qsizetype{width} * kBytesPerPixel,
+        QImage::Format_RGBA8888, release, kept);
+    return fromQImage(std::move(image));
+}
+
+Image Image::keeping(std::shared_ptr<const void> keeper) const
+{
+    if (!mData)
+        return {};
+    return {std::make_shared<const Data>(mData->pixels(), std::move(keeper)), mSize};
 }
 
 Image Image::draw(Size size, const std::function<void()>& drawing, double scale)

@@ -1,4 +1,3 @@
-#include "Platform/Foundation/File.h"
 #include "Platform/Graphics/Context.h"
 #include "Platform/Qt/Graphics/Conversions.h"
 #include "Platform/Qt/Graphics/ImageData.h"
@@ -111,13 +110,6 @@ std::optional<Image::Header> Image::readHeader(
             return Header{type, size.width(), size.height()};
     }
     return std::nullopt;
-}
-
-Image Image::fromFile(const std::string& path)
-{
-    const std::string bytes = readFile(path, kLargestFile).bytes;
-    return decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, {ImageFileType::PNG, ImageFileType::JPEG});
 }
 
 std::vector<std::uint8_t> Image::encode(ImageFileType type) const

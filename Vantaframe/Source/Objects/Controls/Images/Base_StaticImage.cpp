@@ -72,6 +72,9 @@ void StaticImage::setImage(ImageBuffer* picture)
         if (picture && picture->getPixels()) {
             mImage = picture->clone();
             mImage->makeColorized(0, mInvertColors.getValue());
+            // Refused for room among the images, which was told: shown as a picture that cannot be loaded.
+            if (!mImage->getPixels())
+                mImage.reset();
         }
     }
     imageUpdated();

@@ -56,6 +56,9 @@ void ImageButton::loadBorderPicture()
         mBorderPicture->makeColorized(mBorderColor.getValue(), false);
     else if (const std::string color = _AppServices()->getString("toolbox-image-border-color"); !color.empty())
         mBorderPicture->makeColorized(Utility::Color::FromString(color).ToValue(), false);
+    // Refused for room among the images, which was told: as a border that cannot be loaded.
+    if (!mBorderPicture->getPixels())
+        mBorderPicture.reset();
 }
 
 void ImageButton::updateImageCache()
@@ -88,6 +91,9 @@ void ImageButton::adoptRawPicture(Picture picture)
         return;
     mPictures[kNormal] = mRawPicture->clone();
     mPictures[kNormal]->makeColorized(mForeground.getValue(), mInvertColors.getValue());
+    // Refused for room among the images, which was told: the button is as one whose picture cannot be loaded.
+    if (!mPictures[kNormal]->getPixels())
+        clearImageCache(false);
 }
 
 void ImageButton::clearImageCache(bool withBorder)
@@ -111,6 +117,9 @@ void ImageButton::ensurePicture(ImageButtonState state)
         mBorderPicture->fillBackground(mSelectedBackground.getValue());
         picture->mergeImages(mBorderPicture.get());
     }
+    // Refused for room among the images, which was told: the raw picture is shown instead.
+    if (!picture->getPixels())
+        picture.reset();
 }
 
 void ImageButton::onIconEnabledBindingChanged(const DataBinding::IDataSource*)

@@ -1,0 +1,233 @@
+// Images of files that are each within their bound but many, or large, or named by many controls: the controls share
+// a file's pixels and what is made of them, all of them together stay within one bound, and what does not fit is told
+// once, with its file, while its controls are built without their pictures.
+#include "Platform/Foundation/Log.h"
+#include "Platform/Views/Screen.h"
+#include "Platform/Views/Screenshot.h"
+#include "Tests/Files/Battery.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Vantakit/Source/ImageFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <zlib.h>
+
+#include <fstream>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+constexpr int kControls = 12;
+/// What the gallery takes besides the images, once it has started. The sanitizers hold up to 256 MB of what was freed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMostBytesBesideTheImages = 320L << 20;
+#else
+constexpr long kMostBytesBesideTheImages = 64L << 20;
+#endif
+/// What decoding a file and drawing a large picture hold for a moment, besides.
+constexpr long kMostBytesForAMoment = 192L << 20;
+
+void appendChunk(std::string& png, std::string_view type, const std::string& data)
+{
+    const auto putNumber = [&](std::uint32_t number) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += static_cast<char>(number >> shift);
+    };
+    putNumber(static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    png += typed;
+    putNumber(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+}
+
+/// An opaque orange PNG of that size, made a row at a time, so that a large one costs only its few compressed bytes.
+std::string orangePNG(int side)
+{
+    std::string header;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        header += static_cast<char>(side >> shift);
+    header += header;
+    header += std::string("\x08\x02\x00\x00\x00", 5);
+
+    std::vector<Bytef> row(1 + std::size_t{3} * side, 0);
+    for (std::size_t at = 1; at < row.size(); at += 3)
+        std::tie(row[at], row[at + 1], row[at + 2]) = std::tuple(230, 120, 20);
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_SPEED);
+    std::vector<Bytef> out(1 << 16);
+    std::string compressed;
+    for (int y = 0; y <= side; ++y) {
+        stream.next_in = row.data();
+        stream.avail_in = y < side ? static_cast<uInt>(row.size()) : 0;
+        const int flush = y < side ? Z_NO_FLUSH : Z_FINISH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+
+    std::string png = "\x89PNG\r\n\x1A\n";
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", compressed);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+long peakBytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+long residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+/// How a user's file gives a control its picture: `element` is one control that shows the file at `path`, which a
+/// user's UI file holds twelve times; a theme, when given, names the file for every control of a kind instead.
+struct Road {
+    std::string name;
+    std::function<std::string(const std::string& path)> element;
+    std::function<std::string(const std::string& path)> theme = {};
+    /// Whether one large file is more than fits, with what the controls make of it: the gallery's own buttons, which a
+    /// theme reaches too, show it normal, toggled and disabled.
+    bool oneLargeFills = false;
+};
+
+const Road kRoads[] = {
+    {"StaticImage",
+        [](const std::string& path) {
+            return "<static-image src=\"" + path + "\" width=\"32\" height=\"32\" scale=\"independently\"/>";
+        }},
+    {"ImageButton",
+        [](const std::string& path) {
+            return "<image-button src=\"" + path + "\" width=\"32\" height=\"32\" scale=\"independently\"/>";
+        }},
+    {"ImageButtonBorder",
+        [](const std::string& path) {
+            return "<image-button src=\"Tools/Brush.png\" border-src=\"" + path + "\" width=\"32\" height=\"32\"/>";
+        }},
+    {"ThemesImageButton", [](const std::string&) { return "<image-button width=\"32\" height=\"32\"/>"; },
+        [](const std::string& path) { return "<control type=\"image-button\" src=\"" + path + "\"/>"; }, true},
+    {"ThemesImageButtonBorder",
+        [](const std::string&) { return "<image-button src=\"Tools/Brush.png\" width=\"32\" height=\"32\"/>"; },
+        [](const std::string& path) { return "<control type=\"image-button\" border-src=\"" + path + "\"/>"; }},
+};
+
+/// What the twelve controls name.
+enum class Files { OneTooLarge, OneLarge, TwelveLarge };
+
+struct ImageRow {
+    Road road;
+    Files files;
+};
+
+std::string nameOf(Files files)
+{
+    return files == Files::OneTooLarge ? "OneTooLarge" : files == Files::OneLarge ? "OneLarge" : "TwelveLarge";
+}
+
+std::vector<ImageRow> imageRows()
+{
+    std::vector<ImageRow> rows;
+    for (const Road& road : kRoads) {
+        for (const Files files : {Files::OneTooLarge, Files::OneLarge, Files::TwelveLarge}) {
+            // A theme names one file for every control of its kind.
+            if (!road.theme || files != Files::TwelveLarge)
+                rows.push_back({road, files});
+        }
+    }
+    return rows;
+}
+
+class ImageTotalTest : public testing::TestWithParam<ImageRow> {};
+
+TEST_P(ImageTotalTest, IsBoundedAndToldOnce)
+{
+    const ImageRow& row = GetParam();
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    Battery::Run run;
+    run.setUp();
+
+    const int side = row.files == Files::OneTooLarge ? 4100 : 4096;
+    const std::string bytes = orangePNG(side);
+    std::vector<std::string> files;
+    for (int index = 0; index < (row.files == Files::TwelveLarge ? kControls : 1); ++index) {
+        files.push_back(run.user("Pictures/Large" + std::to_string(index) + ".png"));
+        run.writeUser("Pictures/Large" + std::to_string(index) + ".png", bytes);
+    }
+    std::string elements;
+    for (int index = 0; index < kControls; ++index)
+        elements += row.road.element(files[index % files.size()]) + '\n';
+    run.writeUser("UI/Mine.xml",
+        "<ardenix-ui>\n<container id=\"mine\" width=\"600\" height=\"40\" flow=\"left-to-right\">\n" + elements
+            + "</container>\n</ardenix-ui>\n");
+    if (row.road.theme)
+        run.writeUser("UI/Themes/Mine.xml", "<ui-theme name=\"default\">" + row.road.theme(files[0]) + "</ui-theme>");
+
+    const long before = residentBytes();
+    const long peakBefore = peakBytes();
+    run.start();
+    run.gallery().showUI(run.user("UI/Mine.xml"));
+    Platform::screenshotOfWindows();
+    const long grown = residentBytes() - before;
+    const long peakGrown = peakBytes() - std::max(peakBefore, before);
+    const std::size_t kept = Utility::keptImageBytes();
+    run.quit();
+
+    EXPECT_LE(kept, Utility::kMostBytesOfImages);
+    EXPECT_LE(grown, static_cast<long>(Utility::kMostBytesOfImages) + kMostBytesBesideTheImages)
+        << "bytes grown, of which the images keep " << kept;
+    // The peak of the whole program, which is the row's when it runs on its own.
+    EXPECT_LE(
+        peakGrown, static_cast<long>(Utility::kMostBytesOfImages) + kMostBytesBesideTheImages + kMostBytesForAMoment);
+
+    const std::vector<std::string> lines = takeLog();
+    switch (row.files) {
+    case Files::OneTooLarge:
+        ASSERT_THAT(lines, testing::ElementsAre(testing::HasSubstr(files[0] + " is not loaded: it has 4100 x 4100")));
+        break;
+    case Files::OneLarge:
+        if (row.road.oneLargeFills)
+            EXPECT_THAT(lines,
+                testing::ElementsAre(
+                    testing::StartsWith("The image " + files[0] + " is not shown: the images shown take")));
+        else
+            EXPECT_THAT(lines, testing::ElementsAre());
+        break;
+    case Files::TwelveLarge: {
+        // Those that fit are shown; each that does not is told once, and the reading of the file holds the lines.
+        ASSERT_GE(lines.size(), 1u);
+        ASSERT_LE(lines.size(), Platform::LogReading::kMostLines + 1);
+        std::set<std::string> told;
+        for (const std::string& line : lines) {
+            if (line.starts_with("Reading \"" + run.user("UI/Mine.xml") + "\" wrote "))
+                continue;
+            EXPECT_THAT(line, testing::HasSubstr("and all of them together may take at most 256 MB."));
+            const auto named = std::ranges::find_if(
+                files, [&](const std::string& file) { return line.starts_with("The image " + file + " is not"); });
+            ASSERT_NE(named, files.end()) << line;
+            EXPECT_TRUE(told.insert(*named).second) << "told twice: " << line;
+        }
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageTotal, ImageTotalTest, testing::ValuesIn(imageRows()),
+    [](const testing::TestParamInfo<ImageRow>& info) { return info.param.road.name + nameOf(info.param.files); });
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Testing::Battery
