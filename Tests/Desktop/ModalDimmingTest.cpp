@@ -110,11 +110,24 @@ void ModalDimmingTest::expectWhatAModalWindowKeepsToLookDisabled()
     std::map<std::string, Rect> areas{{"the menu bar", onScreen(*menuBar)},
         {"the workspace bar", onScreen("workspace-bar")}, {"the options bar", onScreen("options-bar")},
         {"a docked panel", onScreen("buttons-panel")}, {"a floating palette", onScreen("canvas-panel")}};
+    // The pointer may rest where an earlier story left it, over a title of the menu bar, which it then lights: it is
+    // taken to the main window's empty middle, away from all that is looked at, so that nothing is lit by it.
+    const Rect mainFrame = gallery.mainWindow().frame();
+    const Platform::Point away(mainFrame.midX(), mainFrame.midY());
+    for (const auto& [what, area] : areas)
+        ASSERT_FALSE(area.contains(away)) << what;
+    xdotool(moveTo(away));
     std::map<std::string, double> shown;
     for (const auto& [what, area] : areas) {
         ASSERT_FALSE(area.isEmpty()) << what;
+        // Taken once the server shows the same twice running, so that a window still being mapped or placed by the
+        // window manager is not taken for what it shows.
+        shown[what] = -1;
         EXPECT_TRUE(eventually([&, &what = what, &area = area] {
-            return (shown[what] = brightestOnServer(area)) > 0.6;
+            const double now = brightestOnServer(area);
+            const bool settled = now > 0.6 && now == shown[what];
+            shown[what] = now;
+            return settled;
         })) << what;
     }
 
