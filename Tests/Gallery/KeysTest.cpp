@@ -1,6 +1,7 @@
 // The keys of the gallery's palettes as a painter uses them: Tab round the views that take typing, Escape to give an
 // edit up, and a field that shows what its source holds once its edit has ended.
 #include "DataBinding/Client/TypedDataSource.h"
+#include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Controls/SearchField.h"
@@ -25,6 +26,9 @@
 #include "Vantakit/Public/StringUtility.h"
 
 #include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <cmath>
@@ -261,6 +265,30 @@ TEST_F(GalleryKeysTest, AListThatHasTheKeyboardShowsItByItsBorder)
 
 // Escape gives up what was typed into any field, which shows what it showed before and writes nothing. Once an edit
 // has ended, by Tab or by a click in another window, every field of a source shows what the source holds.
+// A menu of the bar, opened by a click on its title, stays open without blocking and takes the keys while it is open.
+// Once it has gone, the palette that kept the keyboard under it still has it, and Tab goes round its fields.
+TEST_F(GalleryKeysTest, TabGoesRoundAPaletteOnceAMenuOfTheBarOpenedOverItHasGone)
+{
+    const std::vector<Platform::TextField*> fields = fieldsOfThePanels();
+    ASSERT_FALSE(fields.empty());
+    Platform::TextField& field = *fields.front();
+    user.click(Spot(field));
+    Platform::Window* window = field.window();
+    ASSERT_TRUE(window && window->isKeyWindow());
+    ASSERT_GT(window->keyViewLoop().size(), 1u);
+
+    auto* bar = qobject_cast<QMenuBar*>(shownMenuBar());
+    ASSERT_TRUE(bar);
+    QAction* title = bar->actions().front();
+    user.click(Platform::fromQtScreen(QPointF(bar->mapToGlobal(bar->actionGeometry(title).center()))));
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    EXPECT_TRUE(window->isKeyWindow());
+
+    EXPECT_THAT(WorkspaceInvariants::tabGoesRoundTheKeyViews([&] { user.pressKey(Platform::KeyCharacter::Tab); }),
+        ::testing::IsEmpty());
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
 TEST_F(GalleryKeysTest, EscapeGivesUpAnEditAndAnEndedEditLeavesEveryFieldShowingItsSource)
 {
     const std::vector<Platform::TextField*> fields = fieldsOfThePanels();

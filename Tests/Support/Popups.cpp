@@ -13,6 +13,16 @@
 
 namespace Tavon::Ardenix::Testing {
 
+QWidget* shownMenuBar()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (qobject_cast<QMenuBar*>(widget) && widget->isVisible())
+            return widget;
+    }
+    ADD_FAILURE() << "No menu bar is shown.";
+    return nullptr;
+}
+
 namespace {
 
 /// A lone '&' marks a mnemonic and is not seen.
@@ -40,16 +50,6 @@ QWidget* outermostOpenMenu()
         menu = static_cast<QMenu*>(menu->parentWidget());
     EXPECT_TRUE(menu) << "No menu is open.";
     return menu;
-}
-
-QWidget* shownMenuBar()
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (qobject_cast<QMenuBar*>(widget) && widget->isVisible())
-            return widget;
-    }
-    ADD_FAILURE() << "No menu bar is shown.";
-    return nullptr;
 }
 
 /// Moves to an item of a menu or a menu bar, which opens its submenu if it has one.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace Tavon::Ardenix::Testing {
 
 /// The titles that lead through submenus to an item.
@@ -15,6 +17,9 @@ using MenuPath = std::vector<std::string>;
 std::vector<std::string> openMenuItems(const MenuPath& submenu = {});
 void chooseFromMenu(const MenuPath& path);
 void dismissMenu();
+
+/// The main menu's bar, as shown.
+QWidget* shownMenuBar();
 
 // The menu bar does not block, so these are called directly. The path starts with a title in the bar.
 std::vector<std::string> menuBarItems(const MenuPath& submenu = {});

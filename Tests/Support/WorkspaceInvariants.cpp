@@ -4,6 +4,7 @@
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
+#include "Tests/Support/Popups.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
@@ -395,6 +396,8 @@ std::vector<std::string> theKeyboardIsHeld()
 
 std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pressTab)
 {
+    // A menu of the bar does not block, and takes every key while it is open: the user closes it before pressing Tab.
+    dismissMenu();
     Window* key = Platform::Application::shared().keyWindow();
     if (!key || !key->contentView())
         return {};
