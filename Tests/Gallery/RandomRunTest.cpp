@@ -50,6 +50,8 @@ using Platform::Point;
 using Platform::Rect;
 
 constexpr Rect kDesktop{0, 0, 1920, 1080};
+/// The smallest first screen that the run changes to.
+constexpr Rect kSmallest{0, 0, 960, 540};
 
 /// Enough for a run in a test suite, where the sanitizers make each action several times slower.
 #if defined(__SANITIZE_ADDRESS__)
@@ -544,8 +546,8 @@ private:
         mUser.settle();
     }
 
-    /// One screen or two, of another size or in another place, or the desktop back again. The first screen is at least
-    /// as large as the one that the stock layouts are made for.
+    /// One screen or two, of another size or in another place, or the desktop back again. The first screen may be as
+    /// small as a laptop's at twice the scale, or larger than the one that the stock layouts are made for.
     void changeScreens()
     {
         // The screens that a handle gave are put back when it goes, so the old one goes before the new one comes.
@@ -553,7 +555,7 @@ private:
         if (chance(0.3)) {
             mLastAction += ": the desktop again";
         } else {
-            const Rect first{0, 0, between(kDesktop.width(), 2560), between(kDesktop.height(), 1440)};
+            const Rect first{0, 0, between(kSmallest.width(), 2560), between(kSmallest.height(), 1440)};
             std::vector<Platform::Screen> screens{{first, first}};
             if (chance(0.5)) {
                 const Rect second{chance(0.5) ? first.maxX() : -1280, between(-200, 200), 1280, 1024};
