@@ -9,10 +9,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 using namespace Tavon::Ardenix;
 
@@ -59,6 +66,33 @@ void configureQt()
     QCoreApplication::setApplicationName("vantaframe-gallery");
 }
 
+/// The ends of the pipe by which a signal that ends the program reaches the run loop.
+int endingSignals[2] = {-1, -1};
+
+void tellEndingSignal(int)
+{
+    // Nothing else is safe here: the run loop reads the byte and quits as the menu item does.
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const auto written = write(endingSignals[1], &byte, 1);
+    errno = saved;
+}
+
+/// A logout, a closed terminal and Ctrl+C end the program as File > Quit does, which saves the layout and the
+/// settings. Installed before the gallery starts, so that a signal sent while it starts waits for the run loop.
+bool catchEndingSignals()
+{
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, endingSignals) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = tellEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signal, &action, nullptr);
+    return true;
+}
+
 int fail(const std::string& message)
 {
     std::cerr << message << '\n';
@@ -102,6 +136,7 @@ int main(int argc, char** argv)
             options.screenshot = options.userFolder + "/Screenshot.png";
     }
 
+    const bool catchesEndingSignals = options.screenshot.empty() && options.schema.empty() && catchEndingSignals();
     Example::Gallery gallery(options.userFolder);
     // Which says why, in its one line.
     if (!options.ui.empty() && !gallery.openUI(options.ui))
@@ -112,5 +147,16 @@ int main(int argc, char** argv)
         return writeScreenshot(options.screenshot);
 
     gallery.onQuit = [] { QCoreApplication::exit(EXIT_SUCCESS); };
+    std::unique_ptr<QSocketNotifier> endingSignal;
+    if (catchesEndingSignals) {
+        endingSignal = std::make_unique<QSocketNotifier>(endingSignals[0], QSocketNotifier::Read);
+        // Also from within a modal run, whose loop ends when the application does.
+        QObject::connect(endingSignal.get(), &QSocketNotifier::activated, [&] {
+            char bytes[16];
+            while (read(endingSignals[0], bytes, sizeof bytes) > 0) {}
+            endingSignal->setEnabled(false);
+            gallery.host().executeCommand("quit", "");
+        });
+    }
     return QApplication::exec();
 }
