@@ -33,6 +33,9 @@ TEST_P(EndingSignalsTest, SavesTheLayoutAndTheSettingsAsQuitDoes)
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LSAN_OPTIONS", "suppressions=" TESTS_FOLDER "/Support/LeakSuppressions.txt:use_tls=0");
     environment.insert("ASAN_OPTIONS", "new_delete_type_mismatch=0");
+    // Its pictures need no OpenGL, whose driver, loaded and unloaded at the end, keeps blocks that the leak checker
+    // cannot name.
+    environment.insert("QT_XCB_GL_INTEGRATION", "none");
     gallery.setProcessEnvironment(environment);
     gallery.setProcessChannelMode(QProcess::ForwardedChannels);
     gallery.start(GALLERY_PROGRAM, {"-platform", "xcb", "--user-folder", QString::fromStdString(userFiles.path())});
