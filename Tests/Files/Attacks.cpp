@@ -1,5 +1,6 @@
 // What a hostile or unlucky user's folder does to a file.
 #include "Tests/Files/Battery.h"
+#include "Tests/Files/PlainPNG.h"
 
 #include "Platform/Foundation/File.h"
 #include "Tests/Support/RoomForAFewBytes.h"
@@ -34,51 +35,10 @@ void writeFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-void appendChunk(std::string& png, std::string_view type, const std::string& data)
-{
-    const auto putNumber = [&](std::uint32_t number) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            png += static_cast<char>(number >> shift);
-    };
-    putNumber(static_cast<std::uint32_t>(data.size()));
-    const std::string typed = std::string(type) + data;
-    png += typed;
-    putNumber(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
-}
-
-/// A transparent PNG of that size, made a row at a time, so that a huge one costs only its few compressed bytes.
+/// A transparent PNG of that size, which costs only its few compressed bytes however huge it is.
 std::string hugePNG(int width, int height)
 {
-    std::string header;
-    for (const int side : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header += static_cast<char>(side >> shift);
-    }
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    const std::vector<Bytef> row(1 + std::size_t{4} * width, 0);
-    std::vector<Bytef> out(1 << 16);
-    std::string compressed;
-    for (int y = 0; y <= height; ++y) {
-        stream.next_in = const_cast<Bytef*>(row.data());
-        stream.avail_in = y < height ? static_cast<uInt>(row.size()) : 0;
-        const int flush = y < height ? Z_NO_FLUSH : Z_FINISH;
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            deflate(&stream, flush);
-            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-
-    std::string png = "\x89PNG\r\n\x1A\n";
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", compressed);
-    appendChunk(png, "IEND", {});
-    return png;
+    return plainPNG(width, height, {0, 0, 0, 0}, Z_BEST_COMPRESSION);
 }
 
 /// Puts the text in the kind's place.

@@ -5,6 +5,7 @@
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Screenshot.h"
 #include "Tests/Files/Battery.h"
+#include "Tests/Files/PlainPNG.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Vantakit/Source/ImageFiles.h"
 
@@ -31,52 +32,10 @@ constexpr long kMostBytesBesideTheImages = 64L << 20;
 /// What decoding a file and drawing a large picture hold for a moment, besides.
 constexpr long kMostBytesForAMoment = 192L << 20;
 
-void appendChunk(std::string& png, std::string_view type, const std::string& data)
-{
-    const auto putNumber = [&](std::uint32_t number) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            png += static_cast<char>(number >> shift);
-    };
-    putNumber(static_cast<std::uint32_t>(data.size()));
-    const std::string typed = std::string(type) + data;
-    png += typed;
-    putNumber(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
-}
-
-/// An opaque orange PNG of that size, made a row at a time, so that a large one costs only its few compressed bytes.
+/// An opaque orange PNG of that size, which costs only its few compressed bytes however large it is.
 std::string orangePNG(int side)
 {
-    std::string header;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        header += static_cast<char>(side >> shift);
-    header += header;
-    header += std::string("\x08\x02\x00\x00\x00", 5);
-
-    std::vector<Bytef> row(1 + std::size_t{3} * side, 0);
-    for (std::size_t at = 1; at < row.size(); at += 3)
-        std::tie(row[at], row[at + 1], row[at + 2]) = std::tuple(230, 120, 20);
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_SPEED);
-    std::vector<Bytef> out(1 << 16);
-    std::string compressed;
-    for (int y = 0; y <= side; ++y) {
-        stream.next_in = row.data();
-        stream.avail_in = y < side ? static_cast<uInt>(row.size()) : 0;
-        const int flush = y < side ? Z_NO_FLUSH : Z_FINISH;
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            deflate(&stream, flush);
-            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-
-    std::string png = "\x89PNG\r\n\x1A\n";
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", compressed);
-    appendChunk(png, "IEND", {});
-    return png;
+    return plainPNG(side, side, {230, 120, 20}, Z_BEST_SPEED);
 }
 
 long peakBytes()

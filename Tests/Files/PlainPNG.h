@@ -1,0 +1,14 @@
+// PNG files of one colour for the battery's images, as large as a row needs at the cost of a few compressed bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+/// A PNG of that size whose every pixel is `pixel`: three bytes give an opaque RGB image, four an RGBA one. It is
+/// compressed a row at a time at the zlib level given, so that even a huge one is made in little memory.
+std::string plainPNG(int width, int height, const std::vector<std::uint8_t>& pixel, int level);
+
+} // namespace Tavon::Ardenix::Testing::Battery
