@@ -25,12 +25,14 @@ using namespace Tavon::Ardenix;
 /// The web engine keeps some objects for good, and frees others through a base of another size.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\nleak:libglib-2.0\n";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
 }
 
+/// Nor does the runtime watch the storage that libraries loaded at run time keep for each thread (see
+/// Tests/Support/Main.cpp).
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 int main(int argc, char** argv)

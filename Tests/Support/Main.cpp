@@ -51,9 +51,15 @@ extern "C" const char* __lsan_default_suppressions()
 
 /// The web engine frees some objects of its own through a base of another size, in every test that shows a page;
 /// every other test program keeps that check.
+///
+/// The storage that a library loaded at run time keeps for each thread is a block of the heap, which the thread's own
+/// storage points to. The sanitizers' runtime, watching such blocks being made, takes one in about 128 for one that an
+/// old C library laid behind a header, and reads a size and a start from what is this runtime's own header: the leak
+/// check at exit then reads memory that is not there, and dies. Without that watch the leak check reaches these blocks,
+/// and what they hold, through the thread's storage like any other block.
 extern "C" const char* __asan_default_options()
 {
-    return showsWebPages() ? "new_delete_type_mismatch=0" : "";
+    return showsWebPages() ? "new_delete_type_mismatch=0:intercept_tls_get_addr=0" : "intercept_tls_get_addr=0";
 }
 
 /// Tests run offscreen and in English, whatever the desktop is. VANTAFRAME_TEST_PLATFORM names another Qt platform.
