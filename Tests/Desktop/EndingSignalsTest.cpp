@@ -31,8 +31,8 @@ TEST_P(EndingSignalsTest, SavesTheLayoutAndTheSettingsAsQuitDoes)
 
     QProcess gallery;
     auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LSAN_OPTIONS", "suppressions=" TESTS_FOLDER "/Support/LeakSuppressions.txt:use_tls=0");
-    environment.insert("ASAN_OPTIONS", "new_delete_type_mismatch=0");
+    environment.insert("LSAN_OPTIONS", "suppressions=" TESTS_FOLDER "/Support/LeakSuppressions.txt");
+    environment.insert("ASAN_OPTIONS", "new_delete_type_mismatch=0:intercept_tls_get_addr=0");
     // Its pictures need no OpenGL, whose driver, loaded and unloaded at the end, keeps blocks that the leak checker
     // cannot name.
     environment.insert("QT_XCB_GL_INTEGRATION", "none");
