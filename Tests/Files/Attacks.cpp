@@ -572,6 +572,11 @@ const std::vector<Attack>& attacks()
                     throw std::system_error(errno, std::generic_category(), "mkfifo");
                 return climbingTo(run, kind, pipe);
             }),
+        naming("named folder",
+            [](Run& run, const Kind& kind) {
+                fs::create_directories(run.user("UI/Folder.xml"));
+                return climbingTo(run, kind, run.user("UI/Folder.xml"));
+            }),
     });
     return all;
 }

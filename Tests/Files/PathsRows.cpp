@@ -80,16 +80,25 @@ const Row kImages[] = {
     {"UI image", "damaged image", "is damaged, or is not a PNG or JPEG image", "UI/Damaged.png"},
 };
 
-/// Whatever names a pipe does not wait for it.
+/// Whatever names a pipe does not wait for it, and a file that names a pipe or a folder in the place of a file is told
+/// by the line that names it, and read on. An image may be a folder of its variants, and its pipe is told as an image.
 const Row kPipes[] = {
-    {"layout panel", "named pipe", kNotRegular, "UI/Pipe.png"},
-    {"layout bar", "named pipe", kNotRegular, "UI/Pipe.png"},
-    {"layout load", "named pipe", kNotRegular, "UI/Pipe.png"},
+    {"layout panel", "named pipe", kNotRegular},
+    {"layout bar", "named pipe", kNotRegular},
+    {"layout load", "named pipe", kNotRegular},
     {"theme image", "named pipe", kNotRegular, "UI/Pipe.png"},
-    {"UI include", "named pipe", kNotRegular, "UI/Pipe.png"},
-    {"UI extern", "named pipe", kNotRegular, "UI/Pipe.png"},
+    {"theme extern", "named pipe", kNotRegular},
+    {"UI include", "named pipe", kNotRegular},
+    {"UI extern", "named pipe", kNotRegular},
     {"UI image", "named pipe", kNotRegular, "UI/Pipe.png"},
-    {"UI popup", "named pipe", kNotRegular, "UI/Pipe.png"},
+    {"UI popup", "named pipe", kNotRegular},
+    {"layout panel", "named folder", kNotRegular},
+    {"layout bar", "named folder", kNotRegular},
+    {"layout load", "named folder", kNotRegular},
+    {"theme extern", "named folder", kNotRegular},
+    {"UI include", "named folder", kNotRegular},
+    {"UI extern", "named folder", kNotRegular},
+    {"UI popup", "named folder", kNotRegular},
 };
 
 } // namespace

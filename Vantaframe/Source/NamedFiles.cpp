@@ -139,6 +139,14 @@ std::string refusalOfPlace(const std::string& path)
     return {};
 }
 
+std::string refusalOfNonRegular(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    return "it is not a regular file";
+}
+
 namespace {
 
 NamedFile findResourceAnew(const std::string& name)
@@ -150,7 +158,10 @@ NamedFile findResourceAnew(const std::string& name)
         std::string refusal = refusalOfBrokenLink(candidate);
         return {{}, refusal.empty() ? kMissing : refusal};
     }
-    return {path, refusalOfPlaceNamed(path.GetUTF8(), name)};
+    std::string refusal = refusalOfPlaceNamed(path.GetUTF8(), name);
+    if (refusal.empty())
+        refusal = refusalOfNonRegular(path.GetUTF8());
+    return {path, std::move(refusal)};
 }
 
 NamedFile findImageAnew(const std::wstring& name)

@@ -24,7 +24,8 @@ struct NamedFile {
     bool isMissing() const;
 };
 
-/// A resource file such as "Framework/Panels/Brushes.xml", found by the host.
+/// A resource file such as "Framework/Panels/Brushes.xml", found by the host. One that is no regular file, such as a
+/// pipe or a folder, is refused as such.
 NamedFile findResource(const std::string& name);
 /// A resource file that an element names within a folder of resources, such as "Panels/Brushes.xml" within
 /// "Framework/". A name that is an absolute path names no file there, and is refused as such.
@@ -44,6 +45,10 @@ std::string refusalOfInclude(const std::string& includingFile, const std::string
 /// Why `path`, a full path, must not be read: it leads out of the UI folders and the user's folder, lexically or
 /// through a link. Empty when it may be read, and when there is nothing at the path.
 std::string refusalOfPlace(const std::string& path);
+
+/// Why `path`, once its links are followed, is no file to read: a pipe would keep the reading waiting, and a folder or
+/// a device holds no text. Empty for a regular file, and when nothing is there.
+std::string refusalOfNonRegular(const std::string& path);
 
 /// Logs a sentence about a file that an element names, after the file and line being read when there is one. The
 /// sentence starts in lower case, as after that place: "the image "x.png" is not shown: it does not exist."

@@ -323,6 +323,9 @@ void ObjectBuilder::include(const char** attributes)
     const TVXStringUTF8 path(utf8_to_w(name));
     if (const auto refusal = refusalOfInclude(OpenFile::innermostPath(), name, attributes[1]); !refusal.empty())
         Platform::log(OpenFile::position() + "\"" + shown + "\" is not included: " + refusal + ".");
+    // As a file that cannot be read, told where it is named.
+    else if (const std::string notAFile = refusalOfNonRegular(name); !notAFile.empty())
+        OpenFile::abandon("\"" + shown + "\" is not included: " + notAFile + ".");
     else if (!_AppServices()->fileExists(path))
         Platform::log(OpenFile::position() + "the included file \"" + shown + "\" does not exist.");
     else if (OpenFile::isOpen(name))
