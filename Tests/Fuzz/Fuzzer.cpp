@@ -31,6 +31,13 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
+/// As in the tests, the runtime does not watch the storage that libraries loaded at run time keep for each thread,
+/// which it misreads (see Tests/Support/Main.cpp).
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     const char* name = std::getenv("VANTAFRAME_FUZZ_KIND");
