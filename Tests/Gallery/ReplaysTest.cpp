@@ -5,6 +5,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -151,6 +152,26 @@ TEST_F(ReplaysTest, PalettesHiddenAllAtOnceComeBackAsDeepAsTheyLay)
         gallery->host().executeCommand(hide, "");
         user.settle();
         EXPECT_TRUE(isInFrontOf(windowOf("canvas-panel"), windowOf("colour-panel")));
+    }
+}
+
+// A bar closed at the quit is built only when it is opened again: its palette is built hidden and then shown, and its
+// parts have their sizes all the same, in each stock layout.
+TEST_F(ReplaysTest, ABarClosedAtTheQuitIsShownWholeWhenItIsOpenedAfterTheStart)
+{
+    for (const std::size_t layout : {0, 1}) {
+        SCOPED_TRACE(layout);
+        startAfresh();
+        LayoutManager::instance()->loadDefaultLayout(layout);
+        user.settle();
+        ASSERT_TRUE(windowOf("tools-bar").isVisible());
+        chooseFromMenuBar({"Window", "Tools"});
+        user.settle();
+        ASSERT_FALSE(windowOf("tools-bar").isVisible());
+        restart();
+
+        EXPECT_THAT(problemsAfter([&] { chooseFromMenuBar({"Window", "Tools"}); }), ::testing::IsEmpty());
+        EXPECT_TRUE(windowOf("tools-bar").isVisible());
     }
 }
 

@@ -91,8 +91,14 @@ void PaletteLayout::constructPalette(bool hidden, bool allTabGroups)
     const bool laidOut = constructContents(allTabGroups);
     if (needsPlace && !hasSize)
         moveToDefaultPosition(*mpPalette, mpPalette->layoutConstraints(true));
-    if (hidden || mpPalette->usesDynamicContent())
+    if (mpPalette->usesDynamicContent())
         return;
+    // Bars have no size until they are flowed, and a palette built hidden is shown later without a layout.
+    if (hidden) {
+        if (!laidOut && !mBars.empty())
+            mpPalette->layoutChanged(Change::Refresh, nullptr);
+        return;
+    }
     // Laying it out again before it is shown would come to the same, at a cost that grows with its groups.
     if (!laidOut)
         show();
