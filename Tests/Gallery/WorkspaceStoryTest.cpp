@@ -271,6 +271,52 @@ TEST_F(GalleryWorkspaceStoryTest, AGroupThatShowsAnotherTabOrLosesOneFitsThePane
     }
 }
 
+// A docked panel that opens or closes a part of itself, as Canvas does with its symmetry options, takes the room for it
+// within its dock, which keeps the length of its edge: in Compact's left dock, and in Studio's right dock once Canvas
+// is dropped on the tab bar of its topmost group.
+TEST_F(GalleryWorkspaceStoryTest, ADockedPanelThatOpensAPartOfItselfStaysWithinItsDock)
+{
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        loadStockLayout(name);
+        SCOPED_TRACE(w_to_utf8(name));
+        if (!panelNode("canvas-panel").getPanel()->isDocked())
+            user.drag(tabOf("canvas-panel"), endOfTabBarOf("sliders-panel"));
+        user.click(tabOf("canvas-panel"));
+        user.settle();
+        auto& canvas = *panelNode("canvas-panel").getPanel();
+        ASSERT_TRUE(canvas.isDocked());
+        const auto& dock = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(canvas).window();
+        const Platform::Rect frame = dock.frame();
+        const auto children = canvas.getChildren();
+        ASSERT_GE(children.size(), 3u);
+        auto& symmetry = **std::next(children.begin());
+        // The options' box has no view of its own: its first check box stands for it.
+        auto* container = *std::next(children.begin(), 2);
+        ASSERT_FALSE(container->getChildren().empty());
+        auto* options = dynamic_cast<Framework::Cocoa::ICocoaObject*>(container->getChildren().front());
+        ASSERT_TRUE(options && options->containerView());
+        // Shown at first, they close and open again.
+        for (const bool opens : {false, true}) {
+            SCOPED_TRACE(opens ? "opened" : "closed");
+            ASSERT_EQ(options->containerView()->isHiddenOrHasHiddenAncestor(), opens);
+            EXPECT_THAT(afterSettling([&] { user.click(Spot(symmetry, Point(8, 10))); }), ::testing::IsEmpty());
+            EXPECT_TRUE(dock.frame() == frame)
+                << "The dock lies from y " << dock.frame().minY() << " to " << dock.frame().maxY() << ", not from "
+                << frame.minY() << " to " << frame.maxY();
+            const auto* shown = options->containerView();
+            ASSERT_EQ(shown->isHiddenOrHasHiddenAncestor(), !opens);
+            const auto* panel = dynamic_cast<Framework::Cocoa::ICocoaObject&>(canvas).containerView();
+            const Platform::Rect room =
+                panel->window()->convertRectToScreen(panel->convertRectToView(panel->bounds(), nullptr));
+            const Platform::Rect place =
+                shown->window()->convertRectToScreen(shown->convertRectToView(shown->bounds(), nullptr));
+            if (opens) {
+                EXPECT_TRUE(room.contains(place)) << "The options lie outside the panel";
+            }
+        }
+    }
+}
+
 // Whatever a stock layout holds and however it holds it, each item of the Window menu shows the panel it names with
 // room to be used, and a quit and a start keep it so.
 TEST_F(GalleryWorkspaceStoryTest, EveryPanelOfTheWindowMenuIsShownByItInEachStockLayout)

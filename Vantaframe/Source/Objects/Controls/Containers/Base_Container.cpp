@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Controls/Sliders/Base_Slider.h"
@@ -174,16 +175,25 @@ void Container::growPalette(TabGroupControl& group, Panel& panel, int amount)
     if (!palette)
         return;
 
-    Utility::Rect rect = palette->getObjectRect();
-    rect.height = std::max(orZero(rect.height) + amount, 0);
     panel.setHeightLimits(kNotSet, kNotSet);
     group.setHeightLimits(kNotSet, kNotSet);
-    palette->setMinHeight(kNotSet);
-    palette->setMaxHeight(kNotSet);
-    palette->moveAndSize(rect);
-    // The resizing group takes the whole difference; else the palette would go back to its old height at the next
-    // change of the layout.
-    palette->flow(true);
+    if (palette->isDocked()) {
+        // A dock keeps the length of its edge: the panel takes the difference, and the dock makes room for its group.
+        Utility::Rect rect = panel.getObjectRect();
+        rect.height = std::max(orZero(rect.height) + amount, 0);
+        panel.moveAndSize(rect);
+        group.resize();
+        group.notifyParentPalette(Palette::LayoutChangeType::Expanded);
+    } else {
+        Utility::Rect rect = palette->getObjectRect();
+        rect.height = std::max(orZero(rect.height) + amount, 0);
+        palette->setMinHeight(kNotSet);
+        palette->setMaxHeight(kNotSet);
+        palette->moveAndSize(rect);
+        // The resizing group takes the whole difference; else the palette would go back to its old height at the next
+        // change of the layout.
+        palette->flow(true);
+    }
     if (!mHasHeightConstraints)
         return;
 
