@@ -12,6 +12,7 @@
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
@@ -172,6 +173,42 @@ TEST_F(ReplaysTest, ABarClosedAtTheQuitIsShownWholeWhenItIsOpenedAfterTheStart)
 
         EXPECT_THAT(problemsAfter([&] { chooseFromMenuBar({"Window", "Tools"}); }), ::testing::IsEmpty());
         EXPECT_TRUE(windowOf("tools-bar").isVisible());
+    }
+}
+
+// The quick palette lies above the others and hides itself once the painter works elsewhere: a press on another
+// palette, which takes no keyboard, puts it away too, so that a palette dragged where it lay is not hidden under it;
+// also when it was open at the quit and comes back at the start.
+TEST_F(ReplaysTest, TheQuickPaletteGoesWhenThePainterPressesOnAnotherPalette)
+{
+    const auto quick = [] {
+        auto* external = LayoutManager::instance()->getExternalObjectByGuid("quick-palette");
+        auto* shown =
+            external ? dynamic_cast<Framework::Cocoa::ICocoaObject*>(external->getFrameworkObject()) : nullptr;
+        if (!shown || !shown->window())
+            throw std::runtime_error("No window shows the quick palette");
+        return shown->window();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> presses = {
+        {"the tool bar dragged by its strip onto it",
+            [&] { user.drag(stripOf("tools-bar"), quick()->frame().center()); }},
+        {"a right-click on a docked panel", [&] { user.rightClick(windowOf("lists-panel").frame().center()); }},
+    };
+    for (const bool restarted : {false, true}) {
+        for (const auto& [press, action] : presses) {
+            SCOPED_TRACE(press + (restarted ? ", after a quit and a start" : ""));
+            startAfresh();
+            // It comes up round the pointer, here clear of the tool bar.
+            user.hover(Point(700, 600));
+            gallery->host().executeCommand("Palettes|Quick", {});
+            user.settle();
+            if (restarted)
+                restart();
+            ASSERT_TRUE(quick()->isVisible());
+            EXPECT_THAT(problemsAfter(action), ::testing::IsEmpty());
+            EXPECT_FALSE(quick()->isVisible());
+            dismissMenu();
+        }
     }
 }
 

@@ -166,6 +166,25 @@ void Palette::orderIn()
         mWindow->makeKeyAndOrderFront();
     else
         mWindow->orderFront();
+    watchPressesElsewhere();
+}
+
+void Palette::watchPressesElsewhere()
+{
+    if (!mWindowStyle.has(WindowStyle::AutoHide) || !mWindow || !mWindow->isVisible()) {
+        mPressElsewhere.cancel();
+        return;
+    }
+    if (mPressElsewhere)
+        return;
+    const auto presses = Platform::eventMask(Platform::EventType::LeftMouseDown, Platform::EventType::RightMouseDown);
+    mPressElsewhere = Platform::Application::shared().addLocalMonitor(presses, [this](const Platform::Event& press) {
+        // A menu or an alert of the host's is no window of the program's, and the press goes on where it was aimed.
+        const auto window = press.window.lock();
+        if (window && window != mWindow && isVisible())
+            onLostFocus();
+        return true;
+    });
 }
 
 void Palette::hide()
@@ -177,6 +196,7 @@ void Palette::hide()
     if (Platform::Window* parent = window->parentWindow())
         parent->removeChildWindow(*window);
     window->orderOut();
+    mPressElsewhere.cancel();
 }
 
 void Palette::toggleAutoHide(const DataBinding::IDataSource* source)
@@ -195,6 +215,8 @@ void Palette::toggleAutoHide(const DataBinding::IDataSource* source)
         mWindow->setAutohides(!pinned->getValue());
     if (!pinned->getValue())
         orderIn();
+    else
+        watchPressesElsewhere();
 }
 
 void Palette::invalidate()

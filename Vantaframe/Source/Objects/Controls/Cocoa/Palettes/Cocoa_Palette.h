@@ -92,10 +92,14 @@ protected:
 
 private:
     Platform::Handle mScreensObservation;
+    /// While a palette that hides itself shows: a press in another of the program's windows puts it away, as a lost
+    /// keyboard does, also where that window takes no keyboard, as another palette does.
+    Platform::Handle mPressElsewhere;
 
     void setUpFrameView(TAPaletteView& frameView) const;
     void keepOnTheScreens();
     void orderIn();
+    void watchPressesElsewhere();
     /// Where the model's place and size put the window.
     Platform::Rect windowFrame() const;
     void updateWindowLimits();
