@@ -277,8 +277,12 @@ private:
             std::ostringstream text;
             text << file.rdbuf();
             SavedLayout& saved = mSavedLayouts[path.stem().wstring()];
-            if (saved.text != text.str())
-                saved = {text.str(), WorkspaceInvariants::places()};
+            if (saved.text == text.str())
+                continue;
+            // Those hidden all at once are saved as they lay then, and loading the layout shows them so.
+            auto places = WorkspaceInvariants::places();
+            addWhatWasHiddenAllAtOnce(places);
+            saved = {text.str(), std::move(places)};
         }
     }
 
