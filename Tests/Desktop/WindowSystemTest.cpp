@@ -237,7 +237,10 @@ TEST_F(WindowSystemTest, FramelessWindowIsDraggedToAnExactPlaceWithoutTakingTheK
     EXPECT_EQ(xdotool("getwindowfocus"), std::to_string(widgetOf(*mainWindow)->winId()));
 
     xdotool(moveTo(*grip) + "click --repeat 2 --delay 1 1");
-    ASSERT_TRUE(eventually([&] { return grip->releases == 3; }));
+    ASSERT_TRUE(eventually([&] { return grip->releases == 3; }))
+        << grip->releases << " releases; the palette is " << widgetOf(*palette)->winId() << ", the main window "
+        << widgetOf(*mainWindow)->winId() << ", and under the pointer:\n"
+        << xdotool("getmouselocation --shell");
     EXPECT_EQ(grip->clickCount, 2);
 }
 
