@@ -179,9 +179,10 @@ void Palette::watchPressesElsewhere()
         return;
     const auto presses = Platform::eventMask(Platform::EventType::LeftMouseDown, Platform::EventType::RightMouseDown);
     mPressElsewhere = Platform::Application::shared().addLocalMonitor(presses, [this](const Platform::Event& press) {
-        // A menu or an alert of the host's is no window of the program's, and the press goes on where it was aimed.
+        // A menu or an alert of the host's is no window of the program's, and a pop-up that the palette opens lies
+        // above it; the press goes on where it was aimed.
         const auto window = press.window.lock();
-        if (window && window != mWindow && isVisible())
+        if (window && window->level() < mWindow->level() && isVisible())
             onLostFocus();
         return true;
     });

@@ -92,8 +92,8 @@ protected:
 
 private:
     Platform::Handle mScreensObservation;
-    /// While a palette that hides itself shows: a press in another of the program's windows puts it away, as a lost
-    /// keyboard does, also where that window takes no keyboard, as another palette does.
+    /// While a palette that hides itself shows: a press in one of the program's windows below it puts it away, as a
+    /// lost keyboard does, also where that window takes no keyboard, as another palette does.
     Platform::Handle mPressElsewhere;
 
     void setUpFrameView(TAPaletteView& frameView) const;
