@@ -2,8 +2,11 @@
 
 #include "DataBinding/Client/WString.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Tavon::Ardenix::DataBinding {
@@ -80,6 +83,15 @@ private:
     /// or when the preset holds none.
     std::string applyEntry(DataBinding::IDataSource* source, const std::string& name);
     void tellSkipped(const std::wstring& preset, const std::vector<std::string>& skipped) const;
+    /// The values that a preset holds, the first for each source, as the document stood when they were looked up.
+    struct Entries {
+        std::uint64_t changes = 0;
+        std::wstring preset;
+        std::unordered_map<std::string, Node*> byName;
+    };
+    /// Those of the first preset of that name, looked up again once the document has changed.
+    const Entries& entriesOf(const std::wstring& presetName);
+    static std::unordered_map<std::string, Node*> entriesByName(const Node& preset);
     /// Tells, in one line, of what the file holds that no selection reaches: presets without a name or with the name
     /// of one before them, and values that no format names or that repeat one before them.
     void checkContents() const;
@@ -88,6 +100,9 @@ private:
     std::wstring mFileName;
     std::wstring mCurrentPreset;
     std::string mIdentifier;
+    /// Counts the changes to the document, which the listeners of a source that a selection writes may make.
+    std::uint64_t mChanges = 0;
+    std::optional<Entries> mEntries;
     /// Whether a change failed to be saved, and is to go out with the next save.
     bool mUnsavedChanges = false;
 };

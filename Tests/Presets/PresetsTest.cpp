@@ -145,6 +145,28 @@ TEST_F(PresetsTest, ListenersMayUseThePresetsOrDestroySourcesDuringASelection)
     brush().SelectNamedPreset(L"Hard");
     EXPECT_EQ(tip.getValue(), L"chisel");
 
+    // What a listener stores or deletes while the preset is written is what the rest of it is written from.
+    const struct {
+        std::function<void()> action;
+        float opacityAfter;
+        std::wstring tipAfter;
+    } meddlings[] = {
+        {[] { brush().AddNamedPreset(L"Mine"); }, 0.5f, L"flat"},
+        {[] { brush().DeleteNamedPreset(L"Mine"); }, 0.5f, L"flat"},
+        {[] { brush().SelectNamedPreset(L"Wash"); }, 0.25f, L"round"},
+    };
+    for (const auto& [action, opacityAfter, tipAfter] : meddlings) {
+        opacity = 0.5f;
+        tip = L"round";
+        brush().AddNamedPreset(L"Mine");
+        opacity = 0.75f;
+        tip = L"flat";
+        meddler.action = action;
+        EXPECT_TRUE(brush().SelectNamedPreset(L"Mine"));
+        EXPECT_EQ(opacity.getValue(), opacityAfter);
+        EXPECT_EQ(tip.getValue(), tipAfter);
+    }
+
     meddler.action = [this] { host.removeSource("tip"); };
     EXPECT_TRUE(brush().SelectNamedPreset(L"Hard"));
     EXPECT_EQ(host.getDataSource("tip", true), nullptr);

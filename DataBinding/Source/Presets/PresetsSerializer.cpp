@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -162,6 +163,7 @@ bool PresetsSerializer::AddPresetDataSourceName(const std::string& name)
     const std::vector<Node*> formats = sections(kFormatElement, Protection::Unprotected);
     if (formats.empty() || std::ranges::find(names, name) != names.end())
         return false;
+    ++mChanges;
     formats.front()->mChildren.create(kSourceElement)->mAttributes.set(kNameAttribute, name);
     return save();
 }
@@ -191,12 +193,35 @@ void PresetsSerializer::SetDSObjectFromPreset(DataBinding::IDataSource* source, 
         tellSkipped(mCurrentPreset, {std::move(fault)});
 }
 
+const PresetsSerializer::Entries& PresetsSerializer::entriesOf(const std::wstring& presetName)
+{
+    if (mEntries && mEntries->changes == mChanges && mEntries->preset == presetName)
+        return *mEntries;
+    mEntries = Entries{mChanges, presetName, {}};
+    if (const Node* preset = findPreset(presetName, Protection::Any))
+        mEntries->byName = entriesByName(*preset);
+    return *mEntries;
+}
+
+std::unordered_map<std::string, PresetsSerializer::Node*> PresetsSerializer::entriesByName(const Node& preset)
+{
+    // The first of a name is the one that counts, as checkContents() tells.
+    std::unordered_map<std::string, Node*> entries;
+    for (const auto& child : preset.mChildren) {
+        if (child->mNodeName == kSourceElement)
+            entries.try_emplace(child->mAttributes[kNameAttribute], child.get());
+    }
+    return entries;
+}
+
 std::string PresetsSerializer::applyEntry(DataBinding::IDataSource* source, const std::string& name)
 {
-    Node* preset = findPreset(mCurrentPreset, Protection::Any);
-    const Node* entry = preset ? preset->mChildren.get(kSourceElement, kNameAttribute, name, false) : nullptr;
-    if (!entry)
+    // Looked up in the preset's entries by name, since a preset may hold thousands.
+    const auto& entries = entriesOf(mCurrentPreset).byName;
+    const auto found = entries.find(name);
+    if (found == entries.end())
         return {};
+    const Node* entry = found->second;
     auto* serializable = dynamic_cast<IDataSourceSerializable*>(source);
     if (!serializable || !serializable->isSerializable())
         return "a value for \"" + name + "\", which no source of the host takes";
@@ -281,15 +306,23 @@ void PresetsSerializer::AddNamedPreset(const std::wstring& name)
     if (lists.empty())
         return;
 
+    ++mChanges;
     Node* preset = findPreset(name, Protection::Unprotected);
     if (!preset)
         preset = lists.front()->mChildren.get(kPresetElement, kNameAttribute, w_to_utf8(name), true);
+    std::unordered_map<std::string, Node*> entries = entriesByName(*preset);
     for (IDataSourceSerializable* source : PresetObjectList::instance(mIdentifier)->getPresetSources()) {
         if (!source)
             continue;
         std::wstring text;
         source->toString(text);
-        preset->mChildren.get(kSourceElement, kNameAttribute, source->getName(), true)->mNodeValue = w_to_utf8(text);
+        const std::string sourceName = source->getName();
+        Node*& entry = entries[sourceName];
+        if (!entry) {
+            entry = preset->mChildren.create(kSourceElement);
+            entry->mAttributes.set(kNameAttribute, sourceName);
+        }
+        entry->mNodeValue = w_to_utf8(text);
     }
     save();
 }
@@ -298,6 +331,7 @@ bool PresetsSerializer::DeleteNamedPreset(const std::wstring& name)
 {
     const std::string utf8Name = w_to_utf8(name);
     bool removed = false;
+    ++mChanges;
     for (Node* list : sections(kListElement, Protection::Unprotected)) {
         while (list->mChildren.remove(kPresetElement, kNameAttribute, utf8Name))
             removed = true;

@@ -1,0 +1,92 @@
+// A preset of many values selected and stored again: each is done in a time that grows with the number of values, not
+// with its square.
+
+#include "Benchmarks/Stage.h"
+#include "DataBinding/Client/PresetsSerializer.h"
+#include "Platform/Foundation/File.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+#include <string>
+
+namespace Tavon::Ardenix::Benchmarks {
+
+namespace {
+
+std::string sourceName(int index)
+{
+    return "value-" + std::to_string(index);
+}
+
+/// One format of that many sources, and one preset that holds a value for each, in the order of the format.
+std::string presetsOf(const std::string& kind, int values)
+{
+    std::string format;
+    std::string preset;
+    for (int index = 0; index < values; ++index) {
+        format += "<datasource name=\"" + sourceName(index) + "\"/>";
+        preset += "<datasource name=\"" + sourceName(index) + "\">" + std::to_string(index % 100) + "</datasource>\n";
+    }
+    return "<presets ID=\"" + kind + "\"><preset-format>" + format
+        + "</preset-format><preset-list><preset name=\"Many\">" + preset + "</preset></preset-list></presets>";
+}
+
+/// The presets of `kind`, whose file holds a preset of as many values as the state's range, each of a source of the
+/// host's; null when the file cannot be written.
+Framework::PresetsSerializer* presetsOfMany(benchmark::State& state, Stage& stage, const std::string& kind)
+{
+    const int values = static_cast<int>(state.range());
+    for (int index = 0; index < values; ++index)
+        stage.host().addSource(sourceName(index), 0.0f);
+    const std::string folder = stage.host().userPath("Presets");
+    QDir().mkpath(QString::fromStdString(folder));
+    if (!Platform::replaceFile(folder + '/' + kind + ".xml", presetsOf(kind, values))) {
+        state.SkipWithError("The presets cannot be written.");
+        return nullptr;
+    }
+    state.SetComplexityN(values);
+    state.counters["values"] = values;
+    return Framework::PresetsSerializer::Instance(kind);
+}
+
+void selectPreset(benchmark::State& state)
+{
+    Stage stage;
+    Framework::PresetsSerializer* presets = presetsOfMany(state, stage, "Select");
+    if (!presets)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(presets->SelectNamedPreset(L"Many"));
+}
+
+/// Which saves the file each time, as a user's storing of a preset does.
+void storePreset(benchmark::State& state)
+{
+    Stage stage;
+    Framework::PresetsSerializer* presets = presetsOfMany(state, stage, "Store");
+    if (!presets)
+        return;
+    for (auto _ : state)
+        presets->AddNamedPreset(L"Many");
+}
+
+BENCHMARK(selectPreset)
+    ->Name("presets/select")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(storePreset)
+    ->Name("presets/store")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Benchmarks
