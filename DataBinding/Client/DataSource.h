@@ -58,6 +58,8 @@ public:
             T saved = this->getValue();
             try {
                 if (settings && settings->Read(mRegistration.wideName().c_str(), saved)) {
+                    // Before the listeners hear of it, as they may tell of it.
+                    mStored = Stored{settings->fileName().empty() ? "the settings" : settings->fileName(), saved};
                     this->setValue(saved, nullptr);
                     mValueAsSaved = this->getValue();
                 }
@@ -101,6 +103,20 @@ public:
             this->setValue(TavPref::FromStoredString<T>(text), nullptr);
     }
 
+    void fromStoredStringIn(const std::string& file, [[maybe_unused]] const std::wstring& text) override
+    {
+        if constexpr (TavPref::HasTextForm<T>) {
+            const T value = TavPref::FromStoredString<T>(text);
+            mStored = Stored{file, value};
+            this->setValue(value, nullptr);
+        }
+    }
+
+    std::string storedIn() const override
+    {
+        return mStored && isSameValue(mStored->value, this->getValue()) ? mStored->file : std::string();
+    }
+
     bool isSerializable() const override { return TavPref::HasTextForm<T>; }
 
     using TypedDataSource<T>::operator=;
@@ -118,6 +134,12 @@ private:
     /// The value that the saved text gave, or that the source kept when the text could not be read. While the source
     /// holds it, the text is left as the user's file has it.
     std::optional<T> mValueAsSaved;
+    /// The value that a file's text gave last, and the file.
+    struct Stored {
+        std::string file;
+        T value;
+    };
+    std::optional<Stored> mStored;
 };
 
 } // namespace Tavon::Ardenix::DataBinding

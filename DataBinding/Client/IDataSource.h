@@ -47,6 +47,15 @@ public:
     /// lie within what the source's type holds. Throws TavPref::Detail::BadStoredValue, which says why, or the
     /// BadConversion of fromString(), which this calls unless it is overridden.
     virtual void fromStoredString(const std::wstring& text) { fromString(text); }
+    /// The same for a text that the file named keeps, which storedIn() names while the source holds what it gave.
+    virtual void fromStoredStringIn(const std::string& file, const std::wstring& text)
+    {
+        static_cast<void>(file);
+        fromStoredString(text);
+    }
+    /// The file that the present value was read from, the host's settings or a presets file, while the source still
+    /// holds what it gave, so that a line about the value can name it; empty for a value that came otherwise.
+    virtual std::string storedIn() const { return {}; }
 
     virtual bool isSerializable() const = 0;
 };

@@ -1,3 +1,4 @@
+#include "DataBinding/Client/PresetsSerializer.h"
 #include "Tests/Editors/EditorsTest.h"
 #include "Vantaframe/Source/Objects/Controls/Editors/Base_ApplyLighting.h"
 
@@ -212,6 +213,32 @@ TEST_F(LightingTest, AListThatCannotBeReadChangesNothing)
     // The editor still listens, and still has its light.
     list = std::string("0;0;1;1;0;0;1;1;65280;1;|");
     EXPECT_EQ(rgbAt(101, 199), 0x00FF00U);
+    EXPECT_EQ(rgbAt(200, 150), kYellow);
+}
+
+TEST_F(LightingTest, AListThatCannotBeReadIsToldWithTheFileThatKeptIt)
+{
+    // Saved in the settings as the source goes, and read from them by the next one of its name.
+    host.addSource("list", std::string("1;2;3|"), true);
+    host.removeSource("list");
+    auto& list = host.addSource("list", std::string(), true);
+    host.addSource("image", &picture);
+    showEditor(R"(applylighting image-source="image" fireflies-list="list")", 400, 300);
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(userFiles.path("Settings.xml")
+            + ": the list of lights of 'list' is ignored: it has a light with too few fields."));
+
+    userFiles.write("Presets/Lights.xml", R"(<presets ID="Lights"><preset-format><datasource name="list"/>
+        </preset-format><preset-list><preset name="Bad"><datasource name="list">0;0;1;1;0;0;1;1;255;x;</datasource>
+        </preset></preset-list></presets>)");
+    EXPECT_TRUE(Framework::PresetsSerializer::Instance("Lights")->SelectNamedPreset(L"Bad"));
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(userFiles.path("Presets/Lights.xml")
+            + ": the list of lights of 'list' is ignored: it has a field that is not a usable number."));
+
+    // The host's own list came from no file.
+    list = std::string("1;2;3|");
+    EXPECT_THAT(takeLog(), testing::ElementsAre("The list of lights is ignored: it has a light with too few fields."));
     EXPECT_EQ(rgbAt(200, 150), kYellow);
 }
 

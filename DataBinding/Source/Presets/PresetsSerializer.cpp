@@ -228,7 +228,7 @@ std::string PresetsSerializer::applyEntry(DataBinding::IDataSource* source, cons
     // The source's listeners may change the document.
     const std::string text = entry->mNodeValue;
     try {
-        serializable->fromStoredString(utf8_to_w(text));
+        serializable->fromStoredStringIn(w_to_utf8(mFileName), utf8_to_w(text));
     } catch (const TavPref::Detail::BadStoredValue& refused) {
         return "\"" + excerpt(text) + "\" for \"" + name + "\", which " + refused.reason();
     } catch (const TavPref::Detail::BadConversion&) {

@@ -30,16 +30,24 @@ void write(const DataBinding::IDataListener& binding, const T& value)
         *source = value;
 }
 
-bool readLights(const std::string& text, UIFireflyCollection& lights)
+/// The list of the source, which names the file that the list was read from, as the lines of other stored values do.
+bool readLights(const DataBinding::TypedDataSource<std::string>& list, UIFireflyCollection& lights)
 {
+    std::string why;
     try {
-        lights.rebuild(text);
+        lights.rebuild(list.getValue());
         return true;
     } catch (const TavPref::Detail::BadConversion&) {
-        Platform::log("The list of lights is ignored: it has a field that is not a usable number.");
+        why = "it has a field that is not a usable number";
     } catch (const std::out_of_range&) {
-        Platform::log("The list of lights is ignored: it has a light with too few fields.");
+        why = "it has a light with too few fields";
     }
+    const auto* stored = dynamic_cast<const DataBinding::IDataSourceSerializable*>(&list);
+    const std::string file = stored ? stored->storedIn() : std::string();
+    if (file.empty())
+        Platform::log("The list of lights is ignored: " + why + ".");
+    else
+        Platform::log(file + ": the list of lights of '" + stored->getName() + "' is ignored: " + why + ".");
     return false;
 }
 
@@ -225,7 +233,7 @@ bool ApplyLighting::checkForExternalUpdate()
     }
 
     UIFireflyCollection lights;
-    if (!readLights(list->getValue(), lights))
+    if (!readLights(*list, lights))
         return false;
     mListText = list->getValue();
     mList.stopListening();
