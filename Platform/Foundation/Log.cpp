@@ -26,6 +26,12 @@ LogReading*& currentReading()
     return reading;
 }
 
+std::uint64_t& outermostReadings()
+{
+    static std::uint64_t begun = 0;
+    return begun;
+}
+
 void write(std::string_view sentence)
 {
     if (const auto* sink = sinks().top())
@@ -49,6 +55,13 @@ LogReading::LogReading(std::string file)
     : mFile(std::move(file))
     , mOuter(std::exchange(currentReading(), this))
 {
+    if (!mOuter)
+        ++outermostReadings();
+}
+
+std::uint64_t LogReading::readingsBegun()
+{
+    return outermostReadings();
 }
 
 LogReading::~LogReading()

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Handle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ public:
     LogReading(const LogReading&) = delete;
     LogReading& operator=(const LogReading&) = delete;
     ~LogReading();
+
+    /// Counts the readings begun while no other was under way, by which what is told once a reading tells one from
+    /// the next. A line written outside any reading belongs to the one before it.
+    static std::uint64_t readingsBegun();
 
 private:
     std::string mFile;

@@ -1,4 +1,5 @@
 #include "Vantakit/Public/NativePicture.h"
+#include "Platform/Foundation/Log.h"
 #include "Tests/Graphics/Pixels.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -6,12 +7,21 @@
 
 #include <climits>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Utility::NativePicture;
+
+long peakBytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
 
 std::vector<std::uint32_t> valuesOf(const std::unique_ptr<NativePicture>& picture)
 {
@@ -74,6 +84,24 @@ TEST(NativePicture, AFileIsDecodedOnceHoweverItIsNamedAndAllImagesAreBoundedToge
     EXPECT_EQ(NativePicture::Load(folder.path("large-4.png"), 0, true), nullptr);
     EXPECT_TRUE(logged("large-4.png is not loaded: the images shown take 256 MB already, and all of them together may "
                        "take at most 256 MB."));
+
+    // What has no room is not made: a glow of a shown picture would take more than the picture.
+    const long peakBefore = peakBytes();
+    EXPECT_FALSE(shown.front()->getHoverGlow()->Valid());
+    EXPECT_LT(peakBytes() - peakBefore, 32L << 20);
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("large-0.png is not shown: the images shown take 256 MB already")));
+
+    // No room is told once in a reading, however often it is asked for there, and again in the next.
+    for (const char* file : {"One.xml", "Two.xml"}) {
+        const Platform::LogReading reading(folder.path(file));
+        for (int time = 0; time < 2; ++time) {
+            EXPECT_EQ(NativePicture::Load(folder.path("large-4.png"), 0, true), nullptr);
+            EXPECT_FALSE(shown.front()->getSelectedGlow()->Valid());
+        }
+        EXPECT_THAT(
+            takeLog(), ElementsAre(HasSubstr("large-4.png is not loaded"), HasSubstr("large-0.png is not shown")))
+            << file;
+    }
     shown.pop_back();
     EXPECT_NE(NativePicture::Load(folder.path("large-4.png"), 0, true), nullptr);
     EXPECT_LE(Utility::keptImageBytes(), Utility::kMostBytesOfImages);

@@ -76,7 +76,8 @@ public:
     bool makeRoomFor(std::size_t bytes);
     void count(std::size_t bytes) { mCounted += bytes; }
     void uncount(std::size_t bytes) { mCounted -= bytes; }
-    /// Once for each file, however many controls ask for it or for what is made of it.
+    /// Once for each file in a reading, however many controls ask for it or for what is made of it: the room that a
+    /// later reading finds is another, and one that is refused again says so.
     void tellNoRoom(const std::string& file, std::string_view what);
     /// The file that a key begins with.
     std::string fileOf(const std::string& key) const;
@@ -92,6 +93,7 @@ private:
     std::map<FileIdentity, KeptFile> mFiles;
     std::map<std::string, std::string> mFileNames;
     std::set<std::string> mToldNoRoom;
+    std::uint64_t mNoRoomReading = 0;
     std::size_t mCounted = 0;
     std::uint64_t mUses = 0;
 };
@@ -223,6 +225,10 @@ bool ImageStore::makeRoomFor(std::size_t bytes)
 
 void ImageStore::tellNoRoom(const std::string& file, std::string_view what)
 {
+    if (const std::uint64_t reading = Platform::LogReading::readingsBegun(); reading != mNoRoomReading) {
+        mToldNoRoom.clear();
+        mNoRoomReading = reading;
+    }
     if (!mToldNoRoom.insert(file).second)
         return;
     Platform::log("The image " + file + " " + std::string(what) + ": the images shown take " + megabytes(mCounted)
@@ -394,6 +400,15 @@ Platform::Image knownImage(const std::string& key)
         return {};
     entry->second.lastUse = store.nextUse();
     return {entry->second.data, entry->second.size};
+}
+
+bool hasRoomFor(std::size_t bytes, const std::string& key)
+{
+    ImageStore& store = ImageStore::shared();
+    if (store.makeRoomFor(bytes))
+        return true;
+    store.tellNoRoom(store.fileOf(key), "is not shown");
+    return false;
 }
 
 Platform::Image makeKnown(const Platform::Image& image, const std::string& key)

@@ -106,7 +106,10 @@ void makeUnknown(PixelBlock& block);
 
 /// The same for images that are made of those of files, which the store keeps until room is needed.
 Platform::Image knownImage(const std::string& key);
-/// The image counted, and known by the key from now on; null, with a line the first time for its file, when it does
+/// Whether what is to be made of the pixels known by the key, of at least that many bytes, may fit; when not, the file
+/// is told of as makeKnown() tells of it, so that what would be refused is not made.
+bool hasRoomFor(std::size_t bytes, const std::string& key);
+/// The image counted, and known by the key from now on; null, with a line once a reading for its file, when it does
 /// not fit.
 Platform::Image makeKnown(const Platform::Image& image, const std::string& key);
 

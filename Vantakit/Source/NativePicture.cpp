@@ -166,7 +166,9 @@ std::unique_ptr<NativePicture> NativePicture::derived(
     }
     std::string key = mKey + " | " + step;
     Image image = knownImage(key);
-    if (!image)
+    // What is made of a picture is no smaller than the picture: what would not fit is not made.
+    const auto bytes = static_cast<std::size_t>(mImage.pixelsWide()) * mImage.pixelsHigh() * Platform::kBytesPerPixel;
+    if (!image && hasRoomFor(bytes, key))
         image = makeKnown(make(), key);
     if (image)
         picture->setImage(std::move(image), std::move(key));
