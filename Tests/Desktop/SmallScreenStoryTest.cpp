@@ -1,7 +1,8 @@
 // The gallery's first start on a laptop's screen, or one of 1920 x 1080 pixels at twice the scale, with a window
 // manager that frames the main window only once it shows, and with none: every palette of each stock layout lies on the
-// screen, where the server has it too, none wholly under another, clear of the main window's menu bar and of the
-// docks' tabs, and nothing is told of palettes off the screen.
+// screen, where the server has it too, or hangs off its bottom rather than cover the menu bar, none wholly under
+// another, each with its title bar in reach, clear of the main window's menu bar and of the docks' tabs, and nothing is
+// told of palettes off the screen.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
@@ -94,6 +95,7 @@ void SmallScreenStoryTest::expectEachStockLayoutToStartWithEveryPaletteSeen()
         EXPECT_TRUE(kSmallScreen.contains(main.frame())) << describe(main.frame());
         EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
         EXPECT_THAT(takeLog(), testing::IsEmpty());
         for (const auto& window : Platform::Application::shared().orderedWindows()) {
             if (window->level() != Platform::WindowLevel::Floating || !window->isVisible())
@@ -102,7 +104,10 @@ void SmallScreenStoryTest::expectEachStockLayoutToStartWithEveryPaletteSeen()
             EXPECT_TRUE(eventually([&] { return (server = frameOnServer(*window)) == window->frame(); }))
                 << "the server has the palette at " << describe(server) << ", the program at "
                 << describe(window->frame());
-            EXPECT_TRUE(kSmallScreen.contains(server)) << describe(server);
+            // Only one taller than the room below the menu bar hangs off the bottom, by less than half of itself.
+            const Rect hangingOff{kSmallScreen.minX(), kSmallScreen.minY() - server.height() / 2, kSmallScreen.width(),
+                kSmallScreen.height() + server.height() / 2};
+            EXPECT_TRUE(hangingOff.contains(server)) << describe(server);
         }
     }
 }

@@ -1,6 +1,7 @@
 // A size that no screen can show, in a user's layout or a UI file, is cut down to what the screens show, and saved so.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/PaletteContents.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -145,9 +147,25 @@ TEST_F(ScreenSizesTest, AHugePaletteOfAUIFileIsAsLargeAsTheScreen)
 
 namespace {
 
+/// The bottom of the main window's menu bar, or the top of the screen when it shows none.
+double belowTheMenuBar(Platform::Window& main, const Platform::Rect& screen)
+{
+    double bottom = screen.maxY();
+    const std::function<void(const Platform::View&)> visit = [&](const Platform::View& view) {
+        if (dynamic_cast<const Platform::MenuBar*>(&view) && !view.isHiddenOrHasHiddenAncestor())
+            bottom = main.convertRectToScreen(view.convertRectToView(view.bounds(), nullptr)).minY();
+        for (const auto& child : view.subviews())
+            visit(*child);
+    };
+    if (main.isVisible() && main.contentView())
+        visit(*main.contentView());
+    return bottom;
+}
+
 /// Each floating palette that does not lie wholly on the screen, or whose title bar, by which it is moved and brought
-/// to the front, the palettes above it cover from end to end.
-std::vector<std::string> palettesNotWhollySeen(const Platform::Rect& screen)
+/// to the front, the palettes above it cover from end to end. One taller than the room below the main window's menu
+/// bar hangs off the bottom of the screen by what it lacks there, no more, and leaves the menu bar free.
+std::vector<std::string> palettesNotWhollySeen(const Platform::Rect& screen, double menuBarBottom)
 {
     std::vector<std::string> problems;
     const auto windows = Platform::Application::shared().orderedWindows();
@@ -158,7 +176,10 @@ std::vector<std::string> palettesNotWhollySeen(const Platform::Rect& screen)
         std::ostringstream place;
         place << "the palette at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x "
               << frame.height();
-        if (!screen.contains(frame))
+        const double lacking = frame.height() - (menuBarBottom - screen.minY());
+        const Platform::Rect allowed{screen.minX(), screen.minY() - std::max(0.0, lacking), screen.width(),
+            screen.height() + std::max(0.0, lacking)};
+        if (!allowed.contains(frame))
             problems.push_back(place.str() + " runs past the screen");
         bool reached = false;
         for (double x = frame.minX() + 2; x < frame.maxX() - 2 && !reached; x += 4) {
@@ -176,7 +197,8 @@ std::vector<std::string> palettesNotWhollySeen(const Platform::Rect& screen)
 } // namespace
 
 // On a laptop's screen, or one of 1920 x 1080 pixels at twice the scale, each stock layout starts with every floating
-// palette wholly on the screen and its title bar in reach, so that none lies under another.
+// palette on the screen, or hanging off its bottom where it is taller than the room below the menu bar, and its title
+// bar in reach, so that none lies under another.
 TEST(SmallScreensTest, EveryStockLayoutStartsWithAllItsPalettesSeen)
 {
     // Whose own screen the one below replaces.
@@ -193,7 +215,8 @@ TEST(SmallScreensTest, EveryStockLayoutStartsWithAllItsPalettesSeen)
                 + std::to_string(static_cast<int>(size.height)) + ", stock layout " + std::to_string(layout));
             layouts.loadDefaultLayout(layout);
             user.settle();
-            EXPECT_THAT(palettesNotWhollySeen(screen), testing::IsEmpty());
+            EXPECT_THAT(
+                palettesNotWhollySeen(screen, belowTheMenuBar(gallery.mainWindow(), screen)), testing::IsEmpty());
         }
         takeLog();
     }

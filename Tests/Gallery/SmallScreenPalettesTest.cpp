@@ -1,7 +1,7 @@
 // Every layout, the stock ones and one the painter named, on a laptop's screen, at twice the scale, on the usual
 // screen and on two: at the first start, after a restart and after the screens change, every palette lies on a
-// screen, none lies wholly under another, none lies over the main window's menu bar where it would fit below it, and
-// every tab of every dock can be clicked.
+// screen with its title bar in reach, none lies wholly under another, none lies over the main window's menu bar where
+// it would fit on the screen below it, and every tab of every dock can be clicked.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
@@ -57,7 +57,8 @@ std::vector<std::string> promisesBroken()
     // Nothing lay anywhere before: every palette is newly placed, and none may lie wholly under another.
     auto problems = WorkspaceInvariants::all(
         [] { Platform::Application::shared().runLoopOneStep(); }, {}, WorkspaceInvariants::Collapsing::ByTheUser);
-    for (auto more : {WorkspaceInvariants::menuBarsAndDockedTabsAreFree()})
+    for (auto more :
+        {WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), WorkspaceInvariants::palettesCanBeTakenHoldOf()})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

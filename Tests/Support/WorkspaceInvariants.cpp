@@ -295,10 +295,11 @@ std::vector<std::string> menuBarsAndDockedTabsAreFree()
         const auto screen = Platform::Screen::screenOfRect(frame);
         for (const auto& [window, bar] : menuBars) {
             const Rect over = frame.intersected(bar);
-            const bool fitsBelow = screen && frame.height() <= bar.minY() - screen->visibleFrame.minY() + kSlack;
+            // Hanging off the bottom of the screen, if need be.
+            const bool fitsBelow = screen && frame.height() <= screen->visibleFrame.height() + kSlack;
             if (!over.isEmpty() && over.width() > kSlack && over.height() > kSlack && fitsBelow)
                 problems.push_back(palette->name + " at " + describe(frame) + " lies over the menu bar at "
-                    + describe(bar) + ", although it would fit below it");
+                    + describe(bar) + ", although it would fit on the screen below it");
         }
     }
     for (const Shown& dock : shown) {
@@ -319,6 +320,40 @@ std::vector<std::string> menuBarsAndDockedTabsAreFree()
                 }
             }
         }
+    }
+    return problems;
+}
+
+std::vector<std::string> palettesCanBeTakenHoldOf()
+{
+    // A grip as wide as a thumb's, or the whole strip of a narrow palette, along the middle of the strip.
+    constexpr double kGrip = 40;
+    constexpr double kStripMiddle = 5;
+    std::vector<std::string> problems;
+    const auto ordered = Platform::Application::shared().orderedWindows();
+    for (const Shown& palette : shownPalettes()) {
+        if (palette.isDock || palette.window->level() != Platform::WindowLevel::Floating)
+            continue;
+        const Rect frame = palette.window->frame();
+        std::vector<Rect> inFront;
+        for (const auto& window : ordered) {
+            if (window.get() == palette.window)
+                break;
+            if (window->isVisible())
+                inFront.push_back(window->frame());
+        }
+        double free = 0;
+        const double y = frame.maxY() - kStripMiddle;
+        for (double x = frame.minX() + 0.5; x < frame.maxX(); ++x) {
+            const Platform::Point point(x, y);
+            const bool onAScreen = std::ranges::any_of(
+                Platform::Screen::screens(), [&](const auto& screen) { return screen.visibleFrame.contains(point); });
+            if (onAScreen && std::ranges::none_of(inFront, [&](const Rect& other) { return other.contains(point); }))
+                ++free;
+        }
+        if (free < std::min(kGrip, frame.width() - 2 * kSlack))
+            problems.push_back(palette.name + " at " + describe(frame) + " shows only "
+                + std::to_string(static_cast<int>(free)) + " points of its strip");
     }
     return problems;
 }

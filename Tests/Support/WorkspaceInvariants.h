@@ -45,9 +45,14 @@ std::vector<std::string> theLoopGoesIdle(const Turn& turn);
 std::vector<std::string> palettesAreSeen(const Places& before);
 
 /// Where the program placed the palettes, as at a start or after a change of the screens: no floating palette lies
-/// over the menu bar of a window below it where it would fit under that bar, nor over a tab of a dock, so that every
-/// docked panel can still be reached. What the user drags there is the user's affair, so only a placement is checked.
+/// over the menu bar of a window below it where it would fit on the screen under that bar, hanging off the bottom if
+/// need be, nor over a tab of a dock, so that every docked panel can still be reached. What the user drags there is
+/// the user's affair, so only a placement is checked.
 std::vector<std::string> menuBarsAndDockedTabsAreFree();
+
+/// Where the program placed the palettes, or moved them out of the way: every floating palette shows enough of its
+/// strip, on a screen and clear of the windows in front of it, to be taken hold of, moved and brought to the front.
+std::vector<std::string> palettesCanBeTakenHoldOf();
 
 /// After a quit and a start: every palette, bar and dock that showed at the quit shows again where it was.
 std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit);

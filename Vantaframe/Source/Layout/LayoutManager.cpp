@@ -68,15 +68,19 @@ void LayoutManager::load()
     // A user's layout that could not be set aside stays unsaved until it is read again, whatever is shown meanwhile.
     if (mLayoutFileName.empty() && !mLoadStockLayout)
         mKeepUsersLayout = false;
-    load(mLayoutFileName.empty() ? getDefaultFileName() : mLayoutFileName);
+    const bool usersOwn = mLayoutFileName.empty();
+    load(usersOwn ? getDefaultFileName() : mLayoutFileName);
     std::optional<Palette::PlacedAfresh> placedAfresh;
     if (mReadStockLayout)
         placedAfresh.emplace();
     broadcastResizeComplete();
     if (mReadStockLayout)
         placeStockPalettes();
-    // The docks are all built now, and the palettes that are not shown yet are placed for when they are.
-    Palette::placeThosePutBack();
+    // The docks are all built now, and the palettes that are not shown yet are placed for when they are. Where the
+    // painter left the palettes at the quit, over a dock or a menu bar too, they come back at the start; those of a
+    // named layout, which may have been saved on other screens, are placed anew where they lie over either, as the
+    // shown ones of a stock layout have just been.
+    Palette::placeThosePutBack(!usersOwn && !mReadStockLayout);
     placedAfresh.reset();
     rebuildLayoutList();
     updateEnhancedGroupsMenu();

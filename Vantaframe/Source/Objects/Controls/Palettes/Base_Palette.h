@@ -115,8 +115,9 @@ public:
     /// already lies so, over none of them, stays. The view layer defines it.
     static void placeOnTheScreens(const std::vector<Palette*>& palettes);
     /// Places each palette that was put back from off the screens, near where it was put, between the docks where it
-    /// fits there, and over as little of the other palettes as the screen allows. The view layer defines it.
-    static void placeThosePutBack();
+    /// fits there, and over as little of the other palettes as the screen allows; with `alsoOverBars`, also those that
+    /// lie over a dock or a window's menu bar. The view layer defines it.
+    static void placeThosePutBack(bool alsoOverBars = true);
     /// While one lives, the palettes being built are those of a layout made for a screen of one size, which are then
     /// placed on the screens there are: one that lies off them is put back without a word, since that is no fault.
     class PlacedAfresh {

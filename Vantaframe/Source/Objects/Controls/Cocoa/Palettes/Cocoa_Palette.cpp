@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
@@ -162,10 +163,15 @@ void Palette::orderIn()
     // A listener may have hidden the palette again, and a stuck binding may never have let it show.
     if (!mWindow || !isVisible())
         return;
+    // One that shows already and comes to the front, as after a drop, leaves the others in reach.
+    const bool shown = !isDocked() && mWindow->isVisible();
+    const auto inReach = shown ? palettesInReach() : std::set<const Platform::Window*>();
     if (mWindowStyle.has(WindowStyle::AutoHide) && !_AppServices()->isModal())
         mWindow->makeKeyAndOrderFront();
     else
         mWindow->orderFront();
+    if (shown)
+        placeThoseLeftOutOfReachBy(*mWindow, inReach);
     watchPressesElsewhere();
 }
 
@@ -282,10 +288,17 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     if (!mWindow)
         return;
     std::string name = nameForLog();
-    mWindow->setFrame(
-        TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name, mWindow.get()));
+    const Rect next =
+        TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name, mWindow.get());
+    const Rect before = mWindow->frame();
+    const bool grows =
+        !isDocked() && mWindow->isVisible() && (next.width() > before.width() || next.height() > before.height());
+    const auto inReach = grows ? palettesInReach() : std::set<const Platform::Window*>();
+    mWindow->setFrame(next);
     mWindow->setNameForLog(std::move(name));
     invalidate();
+    if (grows)
+        placeThoseLeftOutOfReachBy(*mWindow, inReach);
 }
 
 Utility::Rect Palette::getGlobalRect() const

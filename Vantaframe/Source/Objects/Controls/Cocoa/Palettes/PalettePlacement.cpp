@@ -1,7 +1,9 @@
 // Where the palettes of a layout that starts afresh go on a screen that is smaller than the one the layout was made
 // for: each in turn from the front to the back, onto the screen and between the docks, to the nearest place where the
 // palettes in front of it cover the least of it, and above all not its title bar, by which it is moved and raised; nor
-// may it cover a window's menu bar or a dock, whose tabs would then be out of reach.
+// may it cover a window's menu bar or a dock, whose tabs would then be out of reach. A palette too tall for the room
+// below the menu bar hangs off the bottom of the screen instead. Then each in turn takes the place where it and the
+// others hide the least of one another, until none finds a better one.
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/MenuBar.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -25,13 +28,16 @@ using Platform::Rect;
 constexpr double kStep = 12;
 /// What a palette's title bar is, for the palette above it.
 constexpr double kTitleBarHeight = 14;
-/// A palette that would hide another whole, or lie wholly under it, costs more than any other place; one that covers
-/// the title bar of another costs more than any overlap of the rest.
+/// A palette that would lie wholly under another costs more than any other place; one that covers the title bar of
+/// another costs more than any overlap of the rest.
 constexpr double kHidesWhole = 1e15;
 constexpr double kCoversTitleBar = 1e6;
 /// Nor should it cover the menu bar of a window, or a dock, where the screen has room elsewhere: a title bar that
 /// another covers in part can still be taken hold of, a menu that a palette covers cannot be opened.
 constexpr double kCoversBar = 1000 * kCoversTitleBar;
+/// One that a palette behind it would hide whole, were that brought to the front by a click, costs as much as a little
+/// of a menu bar: on a small screen a large palette cannot help holding smaller ones.
+constexpr double kHiddenWhenRaised = 100 * kCoversBar;
 
 double areaOf(const Rect& rect)
 {
@@ -43,37 +49,72 @@ Rect titleBarOf(const Rect& frame)
     return {frame.minX(), frame.maxY() - kTitleBarHeight, frame.width(), kTitleBarHeight};
 }
 
-/// What a palette must keep clear of: the palettes in front of it, and the menu bars and docks below it.
+/// What lies off the screens hides a palette more than another palette in front of it does, which a click takes away.
+constexpr double kOffTheScreens = 4;
+/// However tall, a palette hangs no more than this share of itself off the bottom of the screen.
+constexpr double kMostHangingOff = 0.5;
+
+/// What a palette must keep clear of: the palettes in front of it and behind it, and the menu bars and docks below it.
 struct Obstacles {
     std::vector<Rect> inFront;
+    std::vector<Rect> behind;
     std::vector<Rect> bars;
+    std::vector<Rect> screens;
 };
 
-/// What the palettes in front of a palette at `frame` hide of it, and what it hides of the bars and docks.
+/// What the palette in front hides of the one behind it.
+double costOf(const Rect& front, const Rect& back)
+{
+    double cost = 0;
+    if (front.contains(back))
+        cost += kHidesWhole;
+    else if (back.contains(front))
+        cost += kHiddenWhenRaised;
+    cost += kCoversTitleBar * areaOf(titleBarOf(back).intersected(front));
+    cost += areaOf(back.intersected(front));
+    return cost;
+}
+
+/// What the palettes in front of a palette at `frame` and the edges of the screens hide of it, and what it hides of
+/// the palettes behind it, the bars and the docks.
 double costOf(const Rect& frame, const Obstacles& obstacles)
 {
     double cost = 0;
-    for (const Rect& other : obstacles.inFront) {
-        if (frame.contains(other) || other.contains(frame))
-            cost += kHidesWhole;
-        cost += kCoversTitleBar * areaOf(titleBarOf(frame).intersected(other));
-        cost += areaOf(frame.intersected(other));
-    }
+    for (const Rect& other : obstacles.inFront)
+        cost += costOf(other, frame);
+    for (const Rect& other : obstacles.behind)
+        cost += costOf(frame, other);
     for (const Rect& bar : obstacles.bars)
         cost += kCoversBar * areaOf(frame.intersected(bar));
+    double onTheScreens = 0;
+    for (const Rect& screen : obstacles.screens)
+        onTheScreens += areaOf(frame.intersected(screen));
+    cost += kOffTheScreens * std::max(0.0, areaOf(frame) - onTheScreens);
     return cost;
 }
 
 /// The menu bars of the shown windows that are not palettes, such as the one along the top of a main window, and the
 /// shown docks.
-std::vector<Rect> barsAndDocks()
+struct Bars {
+    std::vector<Rect> menuBars;
+    std::vector<Rect> docks;
+
+    std::vector<Rect> all() const
+    {
+        std::vector<Rect> both = menuBars;
+        both.insert(both.end(), docks.begin(), docks.end());
+        return both;
+    }
+};
+
+Bars barsAndDocks()
 {
-    std::vector<Rect> bars;
+    Bars bars;
     const std::function<void(const Platform::View&)> visit = [&](const Platform::View& view) {
         if (view.isHidden())
             return;
         if (dynamic_cast<const Platform::MenuBar*>(&view))
-            bars.push_back(view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr)));
+            bars.menuBars.push_back(view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr)));
         for (const auto& child : view.subviews())
             visit(*child);
     };
@@ -81,7 +122,7 @@ std::vector<Rect> barsAndDocks()
         if (!window->isVisible())
             continue;
         if (window->level() == Platform::WindowLevel::Docked)
-            bars.push_back(window->frame());
+            bars.docks.push_back(window->frame());
         else if (window->level() == Platform::WindowLevel::Normal && window->contentView())
             visit(*window->contentView());
     }
@@ -119,66 +160,128 @@ std::size_t screenFor(const Rect& frame, const std::vector<Platform::Screen>& sc
     return nearest;
 }
 
-/// The nearest of the places in the area where the palettes in front hide the least of it, and what they hide there.
-std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Obstacles& obstacles)
+/// The nearest of the places in the area to `from` where the palettes around hide the least of it, and what they
+/// hide there.
+std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
 {
-    const Rect start = TAPalette::movedInto(area, frame);
     const auto distanceOf = [&](const Rect& candidate) {
-        return std::hypot(candidate.x() - start.x(), candidate.y() - start.y());
+        return std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
     };
-    Rect best = start;
-    double bestCost = costOf(start, obstacles);
-    for (double y = area.minY(); y + frame.height() <= area.maxY() + 0.5; y += kStep) {
-        for (double x = area.minX(); x + frame.width() <= area.maxX() + 0.5; x += kStep) {
-            const Rect candidate{x, y, frame.width(), frame.height()};
-            const double cost = costOf(candidate, obstacles);
-            if (cost + distanceOf(candidate) < bestCost + distanceOf(best)) {
-                best = candidate;
-                bestCost = cost;
-            }
+    Rect best = frame;
+    double bestCost = costOf(frame, obstacles);
+    const auto consider = [&](double x, double y) {
+        const Rect candidate{x, y, frame.width(), frame.height()};
+        const double cost = costOf(candidate, obstacles);
+        if (cost + distanceOf(candidate) < bestCost + distanceOf(best)) {
+            best = candidate;
+            bestCost = cost;
         }
+    };
+    // Along the edges of the area too, where a palette fits flush.
+    const double lastX = std::max(area.minX(), area.maxX() - frame.width());
+    const double lastY = std::max(area.minY(), area.maxY() - frame.height());
+    for (double y = area.minY();; y = std::min(y + kStep, lastY)) {
+        for (double x = area.minX();; x = std::min(x + kStep, lastX)) {
+            consider(x, y);
+            if (x >= lastX)
+                break;
+        }
+        if (y >= lastY)
+            break;
     }
     return {best, bestCost};
 }
 
-/// The room between the docks, grown over them, to the right and downwards first, as far as the frame needs and the
-/// screen has: a palette larger than the room then covers as little of the bars at the top as it can.
-Rect areaFor(const Rect& frame, const Rect& room, const Rect& visible)
+/// The room between the docks, grown over them to the right first, as far as the frame needs and the screen has. One
+/// too tall for the room below the menu bars that cross it hangs off the bottom instead, over a dock there first, by
+/// no more than it needs; one taller than the screen has its top edge at the screen's.
+Rect areaFor(const Rect& frame, const Rect& room, const Rect& visible, const std::vector<Rect>& menuBars)
 {
-    Rect area = room;
-    if (const double missing = frame.width() - area.width(); missing > 0) {
-        const double right = std::min(missing, visible.maxX() - area.maxX());
-        area = {std::max(visible.minX(), area.minX() - (missing - right)), area.minY(), frame.width(), area.height()};
+    double minX = room.minX();
+    double maxX = room.maxX();
+    if (const double missing = frame.width() - (maxX - minX); missing > 0) {
+        const double right = std::min(missing, visible.maxX() - maxX);
+        maxX += right;
+        minX = std::max(visible.minX(), minX - (missing - right));
     }
-    if (const double missing = frame.height() - area.height(); missing > 0) {
-        const double below = std::min(missing, area.minY() - visible.minY());
-        area = {area.minX(), area.minY() - below, area.width(), area.height() + below};
-        area.size.height = std::min(visible.maxY(), area.maxY() + (missing - below)) - area.minY();
+    if (frame.height() >= visible.height())
+        return {minX, visible.maxY() - frame.height(), std::max(0.0, maxX - minX), frame.height()};
+    double clearTop = room.maxY();
+    for (const Rect& bar : menuBars) {
+        if (bar.intersects(room))
+            clearTop = std::min(clearTop, bar.minY());
     }
-    return area.intersected(visible);
+    double bottom = room.minY();
+    if (const double missing = frame.height() - (clearTop - bottom); missing > 0)
+        bottom = std::max(bottom - missing, visible.minY() - frame.height() * kMostHangingOff);
+    return {minX, bottom, std::max(0.0, maxX - minX), std::max(0.0, room.maxY() - bottom)};
 }
 
-/// Between the docks where it fits there, else over as little of them as it can.
-Rect placed(const Rect& frame, const Obstacles& obstacles)
+/// Where the palette may go: on its screen, between the docks where it fits there.
+Rect areaFor(const Rect& frame, const Bars& bars)
 {
     const auto screens = Platform::Screen::screens();
     const std::size_t screen = screenFor(frame, screens);
-    const Rect area = areaFor(frame, roomOn(screens[screen], screen == 0), screens[screen].visibleFrame);
-    if (area.contains(frame) && costOf(frame, obstacles) == 0)
-        return frame;
-    return bestPlaceIn(area, frame, obstacles).first;
+    return areaFor(frame, roomOn(screens[screen], screen == 0), screens[screen].visibleFrame, bars.menuBars);
 }
 
-/// Whether the palettes in front leave no point of the title bar to take hold of.
+/// Between the docks where it fits there, else over as little of them as it can.
+Rect placed(const Rect& frame, const Obstacles& obstacles, const Bars& bars)
+{
+    const Rect area = areaFor(frame, bars);
+    if (area.contains(frame) && costOf(frame, obstacles) == 0)
+        return frame;
+    const Rect start = TAPalette::movedInto(area, frame);
+    return bestPlaceIn(area, start, start, obstacles).first;
+}
+
+/// Each in turn, from the front, moves to where it and those around it hide the least of one another, near where it
+/// was, until none finds a better place. One that lies clear of all stays where it is.
+void settleTogether(
+    std::vector<Rect>& frames, const std::vector<Rect>& original, const Bars& bars, const std::vector<Rect>& screens)
+{
+    constexpr int kRounds = 4;
+    // Less than this is not worth a move.
+    constexpr double kGain = 1;
+    for (int round = 0; round < kRounds; ++round) {
+        bool moved = false;
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            Obstacles obstacles{{frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(index)},
+                {frames.begin() + static_cast<std::ptrdiff_t>(index) + 1, frames.end()}, bars.all(), screens};
+            const double now = costOf(frames[index], obstacles);
+            if (now == 0)
+                continue;
+            const Rect area = areaFor(original[index], bars);
+            const auto [best, cost] = bestPlaceIn(area, frames[index], original[index], obstacles);
+            const auto distance = [&](const Rect& frame) {
+                return std::hypot(frame.x() - original[index].x(), frame.y() - original[index].y());
+            };
+            if (cost + distance(best) + kGain < now + distance(frames[index])) {
+                frames[index] = best;
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
+
+/// Whether the windows in front, and the edges of the screens, leave less of the title bar than a grip to take hold
+/// of: as wide as a thumb, or the whole bar of a narrow palette.
 bool titleBarIsHidden(const Rect& frame, const std::vector<Rect>& inFront)
 {
+    constexpr double kGrip = 40;
     const Rect bar = titleBarOf(frame);
-    for (double x = bar.minX() + 2; x < bar.maxX() - 2; x += 4) {
+    const auto screens = Platform::Screen::screens();
+    const double needed = std::min(kGrip, bar.width() - 4);
+    double free = 0;
+    for (double x = bar.minX() + 0.5; x < bar.maxX() && free < needed; ++x) {
         const Platform::Point grip(x, bar.midY());
-        if (std::ranges::none_of(inFront, [&](const Rect& other) { return other.contains(grip); }))
-            return false;
+        if (std::ranges::any_of(screens, [&](const auto& screen) { return screen.visibleFrame.contains(grip); })
+            && std::ranges::none_of(inFront, [&](const Rect& other) { return other.contains(grip); }))
+            ++free;
     }
-    return true;
+    return free < needed;
 }
 
 /// Front to back. Those that are not ordered in yet are shown after the others, in their order.
@@ -194,22 +297,59 @@ void sortFrontToBack(std::vector<Platform::Window*>& windows)
         std::ranges::find_if(windows, [&](const Platform::Window* window) { return depth(window) >= 0; })));
 }
 
-/// Each in turn, clear of `inFront` and of those placed before it.
-void placeInTurn(const std::vector<Platform::Window*>& windows, std::vector<Rect> inFront)
+/// Those that the placement moves or may move, the smaller ones in front of the larger ones, which could not help
+/// holding them whole; among those of a size, in the order they had.
+void sortSmallerInFront(std::vector<Platform::Window*>& windows)
 {
-    Obstacles obstacles{std::move(inFront), barsAndDocks()};
+    std::ranges::stable_sort(windows, {}, [](const Platform::Window* window) { return areaOf(window->frame()); });
+}
+
+/// Each in turn, clear of those placed before it. The palettes of a layout that does not fit on the screen as it stands
+/// are stacked anew, with the smaller ones in front.
+void placeInTurn(std::vector<Platform::Window*> windows)
+{
+    const Bars bars = barsAndDocks();
+    std::vector<Rect> screens;
+    for (const auto& screen : Platform::Screen::screens())
+        screens.push_back(screen.visibleFrame);
+    std::vector<Rect> original;
+    std::vector<Rect> frames;
+    const auto placeGreedily = [&] {
+        original.clear();
+        frames.clear();
+        Obstacles obstacles{{}, {}, bars.all(), screens};
+        for (Platform::Window* window : windows) {
+            original.push_back(window->frame());
+            frames.push_back(placed(window->frame(), obstacles, bars));
+            obstacles.inFront.push_back(frames.back());
+        }
+    };
+    placeGreedily();
+    const bool restacked = frames != original;
+    if (restacked) {
+        sortSmallerInFront(windows);
+        placeGreedily();
+    }
+    settleTogether(frames, original, bars, screens);
+
     std::vector<Platform::Window*> raised;
-    for (Platform::Window* window : windows) {
-        const Rect frame = window->frame();
-        const Rect place = placed(frame, obstacles);
-        if (place != frame)
-            window->setFrame(place);
+    std::vector<Rect> inFront;
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        Platform::Window* window = windows[index];
+        if (frames[index] != window->frame())
+            window->setFrame(frames[index]);
         if (auto* palette = dynamic_cast<TAPalette*>(window))
             palette->setPutBack(false);
         // A small palette at the back, with no place left where it can be taken hold of, comes to the front instead.
-        if (titleBarIsHidden(window->frame(), obstacles.inFront))
+        if (titleBarIsHidden(window->frame(), inFront))
             raised.push_back(window);
-        obstacles.inFront.push_back(window->frame());
+        inFront.push_back(window->frame());
+    }
+    if (restacked) {
+        for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+            if ((*window)->isVisible())
+                (*window)->orderFront();
+        }
     }
     // So does one that a palette placed in front of it now hides whole, from the back to the front so that those keep
     // their order; the small ones whose title bars are hidden come last, to the very front.
@@ -255,11 +395,89 @@ void placeInTurn(const std::vector<Platform::Window*>& windows, std::vector<Rect
     }
 }
 
+/// The palette goes into the stack in front of the larger ones, behind the smaller ones in front of those, and takes
+/// the place where it and they hide the least of one another. One that is not shown yet comes to the front when it
+/// is.
+void placeIntoTheStack(Platform::Window& window)
+{
+    std::vector<Platform::Window*> stack;
+    for (const auto& each : Platform::Application::shared().orderedWindows()) {
+        if (each.get() != &window && each->isVisible() && each->level() == Platform::WindowLevel::Floating
+            && dynamic_cast<const TAPalette*>(each.get()))
+            stack.push_back(each.get());
+    }
+    const auto larger = window.isVisible()
+        ? std::ranges::find_if(
+            stack, [&](const Platform::Window* other) { return areaOf(other->frame()) > areaOf(window.frame()); })
+        : stack.begin();
+    const Bars bars = barsAndDocks();
+    Obstacles obstacles{{}, {}, bars.all(), {}};
+    for (const auto& screen : Platform::Screen::screens())
+        obstacles.screens.push_back(screen.visibleFrame);
+    for (auto each = stack.begin(); each != stack.end(); ++each)
+        (each < larger ? obstacles.inFront : obstacles.behind).push_back((*each)->frame());
+    const Rect frame = placed(window.frame(), obstacles, bars);
+    if (frame != window.frame())
+        window.setFrame(frame);
+    if (auto* palette = dynamic_cast<TAPalette*>(&window))
+        palette->setPutBack(false);
+    if (!window.isVisible() || stack.empty())
+        return;
+    if (larger != stack.end())
+        window.orderWindow(Platform::Ordering::Above, *larger);
+    else
+        window.orderWindow(Platform::Ordering::Below, stack.back());
+}
+
+/// Each in turn, the larger ones first, so that the smaller ones find them in the stack.
+void placeEachIntoTheStack(std::vector<Platform::Window*> windows)
+{
+    std::ranges::stable_sort(windows, std::greater<>(),
+        [](const Platform::Window* window) { return std::pair(window->isVisible(), areaOf(window->frame())); });
+    for (Platform::Window* window : windows)
+        placeIntoTheStack(*window);
+}
+
 } // namespace
+
+std::set<const Platform::Window*> Cocoa::palettesInReach()
+{
+    std::set<const Platform::Window*> inReach;
+    std::vector<Rect> inFront;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (!window->isVisible())
+            continue;
+        if (window->level() == Platform::WindowLevel::Floating && dynamic_cast<const TAPalette*>(window.get())
+            && !titleBarIsHidden(window->frame(), inFront))
+            inReach.insert(window.get());
+        inFront.push_back(window->frame());
+    }
+    return inReach;
+}
+
+void Cocoa::placeThoseLeftOutOfReachBy(const Platform::Window& changed, const std::set<const Platform::Window*>& before)
+{
+    if (!changed.isVisible())
+        return;
+    const std::set<const Platform::Window*> now = palettesInReach();
+    std::vector<Platform::Window*> outOfReach;
+    bool behind = false;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        behind = behind || window.get() == &changed;
+        if (!window->isVisible() || window->level() != Platform::WindowLevel::Floating
+            || !dynamic_cast<const TAPalette*>(window.get()))
+            continue;
+        if (behind && window.get() != &changed && before.contains(window.get()) && !now.contains(window.get())
+            && window->frame().intersects(changed.frame()))
+            outOfReach.push_back(window.get());
+    }
+    if (!outOfReach.empty())
+        placeEachIntoTheStack(outOfReach);
+}
 
 bool Cocoa::liesOverABarOrADock(const Platform::Window& palette)
 {
-    return std::ranges::any_of(barsAndDocks(), [&](const Rect& bar) { return bar.intersects(palette.frame()); });
+    return std::ranges::any_of(barsAndDocks().all(), [&](const Rect& bar) { return bar.intersects(palette.frame()); });
 }
 
 void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
@@ -273,28 +491,23 @@ void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
             windows.push_back(palette->window());
     }
     sortFrontToBack(windows);
-    placeInTurn(windows, {});
+    placeInTurn(windows);
 }
 
-void Palette::placeThosePutBack()
+void Palette::placeThosePutBack(bool alsoOverBars)
 {
     if (Platform::Screen::screens().empty())
         return;
     // The shown ones first, clear of the other shown ones; then those that are not shown yet, clear of all of them.
     std::vector<Platform::Window*> putBack;
-    std::vector<Rect> others;
     for (const auto& window : Platform::Application::shared().windows()) {
         const auto* palette = dynamic_cast<const TAPalette*>(window.get());
         if (!palette || palette->level() != Platform::WindowLevel::Floating)
             continue;
-        if (palette->isPutBack() || (palette->isVisible() && Cocoa::liesOverABarOrADock(*palette)))
+        if (palette->isPutBack() || (alsoOverBars && palette->isVisible() && Cocoa::liesOverABarOrADock(*palette)))
             putBack.push_back(window.get());
-        else if (palette->isVisible())
-            others.push_back(palette->frame());
     }
-    sortFrontToBack(putBack);
-    std::ranges::stable_partition(putBack, &Platform::Window::isVisible);
-    placeInTurn(putBack, std::move(others));
+    placeEachIntoTheStack(putBack);
 }
 
 } // namespace Tavon::Ardenix::Framework

@@ -1,6 +1,8 @@
 // What the placement of floating palettes keeps them clear of, for a palette that must know whether to be placed anew.
 #pragma once
 
+#include <set>
+
 namespace Tavon::Ardenix::Platform {
 class Window;
 }
@@ -10,5 +12,12 @@ namespace Tavon::Ardenix::Framework::Cocoa {
 /// Whether the window lies over a shown dock, whose tabs it then hides, or over the menu bar of a window that is no
 /// palette, such as the main window's.
 bool liesOverABarOrADock(const Platform::Window& palette);
+
+/// The floating palettes that show enough of their title bars to be taken hold of.
+std::set<const Platform::Window*> palettesInReach();
+
+/// After the program made a palette larger, as a drop or another tab does, or brought it to the front: each palette
+/// behind it that was in reach and is no longer is moved to where it can be seen and taken hold of again.
+void placeThoseLeftOutOfReachBy(const Platform::Window& changed, const std::set<const Platform::Window*>& before);
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

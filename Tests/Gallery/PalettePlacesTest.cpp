@@ -1,0 +1,162 @@
+// Where the palettes stay when the painter has put them somewhere, and where the program moves them: a palette left
+// over the main window's menu bar or over a dock comes back there after a quit and a start, and one that a drop makes
+// larger leaves every other palette where some of it can be seen and taken hold of.
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Menus/MenuBar.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Gallery/PaletteContents.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Framework::LayoutManager;
+using Platform::Point;
+using Platform::Rect;
+
+constexpr Rect kDesktop{0, 0, 1920, 1080};
+
+/// The menu bar along the top of the main window, on the screen.
+Rect menuBarOf(Platform::Window& window)
+{
+    std::optional<Rect> found;
+    const std::function<void(const Platform::View&)> visit = [&](const Platform::View& view) {
+        if (dynamic_cast<const Platform::MenuBar*>(&view))
+            found = window.convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
+        for (const auto& child : view.subviews())
+            visit(*child);
+    };
+    visit(*window.contentView());
+    EXPECT_TRUE(found.has_value());
+    return found.value_or(Rect());
+}
+
+/// The middle of the panel's own tab, on the screen.
+Point tabOf(const std::string& tag)
+{
+    auto& group = dynamic_cast<Framework::TabGroupControl&>(*panelNode(tag).getTabGroup()->getFrameworkObject());
+    const auto& view =
+        dynamic_cast<const TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(group).containerView());
+    const auto& tabs = group.getTabs();
+    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panelNode(tag).getPanel()) - tabs.begin());
+    return view.window()->convertPointToScreen(
+        view.convertPointToView(view.strip().tabs().at(index).titleRect.center(), nullptr));
+}
+
+} // namespace
+
+class PalettePlacesTest : public ::testing::Test {
+protected:
+    void start()
+    {
+        gallery.emplace(userFiles.path());
+        user.settle();
+    }
+
+    void quit()
+    {
+        LayoutManager::instance()->save();
+        gallery.reset();
+    }
+
+    Rect frameOf(const std::string& name)
+    {
+        const auto shown = WorkspaceInvariants::places();
+        EXPECT_TRUE(shown.contains(name)) << name;
+        return shown.contains(name) ? shown.at(name).frame : Rect();
+    }
+
+    /// By its strip, clear of the close button at its left end, so that the middle of the strip ends at `to`. Option
+    /// keeps it from snapping to edges and from docking.
+    void dragByTheStrip(const std::string& name, Point to)
+    {
+        const Rect frame = frameOf(name);
+        const Point grip(frame.midX(), frame.maxY() - 4);
+        user.drag(grip, to, Platform::kOptionKeyMask);
+    }
+
+    User user;
+    const Platform::Handle screens = Platform::Screen::replaceScreens({{kDesktop, kDesktop}});
+    TemporaryFolder userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
+TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterARestart)
+{
+    const std::string layers = "the palette of layers-panel";
+    struct Case {
+        const char* over;
+        std::function<Point()> where;
+    };
+    const Case cases[] = {
+        {"the menu bar", [this] { return menuBarOf(gallery->mainWindow()).center(); }},
+        {"the top dock", [this] { return frameOf("the dock of workspace-bar").center(); }},
+        {"the tabs of the right dock",
+            [this] {
+                const Rect dock = frameOf("the dock of sliders-panel");
+                return Point(dock.midX(), dock.maxY() - 30);
+            }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string("Layers over ") + each.over);
+        start();
+        dragByTheStrip(layers, each.where());
+        const Rect left = frameOf(layers);
+        ASSERT_TRUE(left.contains(each.where()));
+        const auto atTheQuit = WorkspaceInvariants::places();
+        quit();
+        start();
+        EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        // Back to the first start's layout for the next case.
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
+// Colour takes Lists, or Libraries onto its tab bar, and grows down over Shelf; Layers takes Lists and grows down
+// past the bottom of the screen. Whatever a drop makes larger, every other palette can still be seen and taken hold of.
+TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerLeavesEveryOtherOneInReach)
+{
+    struct Case {
+        const char* what;
+        const char* tab;
+        std::function<Point()> where;
+    };
+    const Case cases[] = {
+        {"Lists onto the body of Colour", "lists-panel",
+            [this] { return frameOf("the palette of colour-panel").center(); }},
+        {"Libraries onto the tabs of Colour", "libraries-panel", [] { return tabOf("colour-panel") + Point(80, 0); }},
+        {"Lists onto the body of Layers", "lists-panel",
+            [this] { return frameOf("the palette of layers-panel").center(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        start();
+        user.drag(tabOf(each.tab), each.where());
+        ASSERT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
