@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Tavon::Ardenix::DataBinding {
@@ -12,6 +14,10 @@ namespace Tavon::Ardenix::DataBinding {
 /// an entry removed during one is only marked, and is swept out when the outermost pass ends. A pass gives no turn to
 /// an entry that was marked already when it began, so that observers which leave and come back within passes that nest
 /// are told once a pass, and not once for each time they came back.
+///
+/// A list that many observers share, such as a source that every label of a large file listens to, finds an observer
+/// through an index and sweeps its marked entries only once they are as many as the others, so that adding and removing
+/// each of them costs the same however many there are.
 template <class Observer>
 class ObserverList {
 public:
@@ -28,10 +34,19 @@ public:
             pass->list = nullptr;
     }
 
-    void add(Observer* observer) { mEntries.push_back({observer, false, 0}); }
+    void add(Observer* observer)
+    {
+        mEntries.push_back({observer, false, 0});
+        if (mIndex)
+            mIndex->emplace(observer, mEntries.size() - 1);
+        else if (mEntries.size() > kIndexedFrom)
+            buildIndex();
+    }
 
     bool contains(const Observer* observer) const
     {
+        if (mIndex)
+            return mIndex->contains(observer);
         return std::any_of(mEntries.begin(), mEntries.end(),
             [observer](const Entry& entry) { return !entry.removed && entry.observer == observer; });
     }
@@ -50,16 +65,24 @@ public:
     bool remove(const Observer* observer)
     {
         bool found = false;
-        for (Entry& entry : mEntries) {
-            if (!entry.removed && entry.observer == observer) {
-                found = entry.removed = true;
-                entry.removedAfterPass = mPassesBegun;
+        const auto mark = [&](Entry& entry) {
+            found = entry.removed = true;
+            entry.removedAfterPass = mPassesBegun;
+            ++mRemovedCount;
+        };
+        if (mIndex) {
+            const auto [begin, end] = mIndex->equal_range(observer);
+            for (auto it = begin; it != end; ++it)
+                mark(mEntries[it->second]);
+            mIndex->erase(begin, end);
+        } else {
+            for (Entry& entry : mEntries) {
+                if (!entry.removed && entry.observer == observer)
+                    mark(entry);
             }
         }
-        if (found) {
-            mNeedsSweep = true;
+        if (found)
             sweep();
-        }
         return found;
     }
 
@@ -85,6 +108,9 @@ public:
     }
 
 private:
+    /// Up to this many entries, a look through them all is quicker than an index, and takes no room.
+    static constexpr std::size_t kIndexedFrom = 64;
+
     struct Entry {
         Observer* observer;
         bool removed;
@@ -117,18 +143,39 @@ private:
         std::size_t number;
     };
 
+    /// Where each entry that is not marked stands, by its observer.
+    using Index = std::unordered_multimap<const Observer*, std::size_t>;
+
+    void buildIndex()
+    {
+        auto index = std::make_unique<Index>(mEntries.size());
+        for (std::size_t i = 0; i < mEntries.size(); ++i) {
+            if (!mEntries[i].removed)
+                index->emplace(mEntries[i].observer, i);
+        }
+        mIndex = std::move(index);
+    }
+
+    /// Between passes, since a pass holds positions in the list. An indexed list waits until half of it is marked.
     void sweep()
     {
-        if (!mNeedsSweep || mInnermostPass)
+        if (mRemovedCount == 0 || mInnermostPass)
+            return;
+        if (mIndex && 2 * mRemovedCount < mEntries.size())
             return;
         std::erase_if(mEntries, [](const Entry& entry) { return entry.removed; });
-        mNeedsSweep = false;
+        mRemovedCount = 0;
+        if (mEntries.size() > kIndexedFrom)
+            buildIndex();
+        else
+            mIndex.reset();
     }
 
     std::vector<Entry> mEntries;
+    std::unique_ptr<Index> mIndex;
     Pass* mInnermostPass = nullptr;
     std::size_t mPassesBegun = 0;
-    bool mNeedsSweep = false;
+    std::size_t mRemovedCount = 0;
 };
 
 } // namespace Tavon::Ardenix::DataBinding
