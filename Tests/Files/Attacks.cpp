@@ -572,6 +572,21 @@ const std::vector<Attack>& attacks()
                     throw std::system_error(errno, std::generic_category(), "mkfifo");
                 return climbingTo(run, kind, pipe);
             }),
+        // What one load may build, over and over: the loads of one layout build no more together.
+        {.name = "large file named three times",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    writeFile(run.user("UI/Large.xml"),
+                        "<ardenix-ui>\n<groupbox id=\"large\" width=\"100\" height=\"100\">\n"
+                            + repeated("<container width=\"1\" height=\"1\"/>\n", 8000)
+                            + "</groupbox>\n</ardenix-ui>\n");
+                    for (int time = 0; time < 3; ++time)
+                        kind.names(run, climbingTo(run, kind, run.user("UI/Large.xml")));
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
         naming("named folder",
             [](Run& run, const Kind& kind) {
                 fs::create_directories(run.user("UI/Folder.xml"));

@@ -50,6 +50,8 @@ const Row kXml[] = {
     {"settings", "unknown element", ""},
     {"presets", "unknown element", ""},
     {"settings", "what the run does not make", ""},
+    {"layout load", "large file named three times",
+        "the files of the user's folder that one layout names build at most 20000 objects together", "UI/Large.xml"},
     {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
     {"layout", "newer version", "it was written by version 99.1.0.0, which is newer than this one"},
     {"layout", "unknown parts", "<hologram> is an element that this version does not know"},

@@ -140,10 +140,27 @@ public:
     /// Before an object of `element` is built.
     static void countObject(const std::string& element)
     {
-        if (sInnermost && ++sInnermost->mOutermost->mObjects > kMostObjects)
+        if (!sInnermost)
+            return;
+        if (++sInnermost->mOutermost->mObjects > kMostObjects)
             abandon("<" + element + "> is not built: one load builds at most " + std::to_string(kMostObjects)
                 + " objects.");
+        // The host's own files are the host's business; the user's may be anything.
+        if (sSharedBounds > 0 && isUsers() && ++sSharedObjects > kMostObjects) {
+            if (std::exchange(sSharedBoundTold, true)) {
+                sInnermost->mOutermost->mAbandoned = true;
+                throw ReadingFailed{};
+            }
+            abandon("<" + element
+                + "> is not built: the files of the user's folder that one layout names build at most "
+                + std::to_string(kMostObjects) + " objects together.");
+        }
     }
+
+    /// Of ObjectBuilder::SharedBound.
+    static inline int sSharedBounds = 0;
+    static inline int sSharedObjects = 0;
+    static inline bool sSharedBoundTold = false;
 
 private:
     static inline OpenFile* sInnermost = nullptr;
@@ -245,6 +262,19 @@ IFrameworkObject* ObjectBuilder::construct(const std::string& element, Attribute
         deleteParentlessObjects();
         return nullptr;
     }
+}
+
+ObjectBuilder::SharedBound::SharedBound()
+{
+    if (OpenFile::sSharedBounds++ == 0) {
+        OpenFile::sSharedObjects = 0;
+        OpenFile::sSharedBoundTold = false;
+    }
+}
+
+ObjectBuilder::SharedBound::~SharedBound()
+{
+    --OpenFile::sSharedBounds;
 }
 
 std::string ObjectBuilder::readingPosition()

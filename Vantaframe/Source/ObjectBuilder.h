@@ -56,6 +56,18 @@ public:
     /// Whether the innermost file being read is one of the user's folder.
     static bool isReadingUsersFile();
 
+    /// While one lives, the files of the user's folder that the loads made meanwhile read build no more objects
+    /// together than one load may: a layout loads its files one at a time, and may name a large one, or the same one,
+    /// over and over. The first load past the bound is told, and it and every later one of such files end at their
+    /// first object.
+    class SharedBound {
+    public:
+        SharedBound();
+        ~SharedBound();
+        SharedBound(const SharedBound&) = delete;
+        SharedBound& operator=(const SharedBound&) = delete;
+    };
+
     /// The two tags of an element. Each answers the object that the element built, or null.
     IFrameworkObject* startConstruct(const std::string& element, AttributeMap& attributes);
     IFrameworkObject* endConstruct(const std::string& element);

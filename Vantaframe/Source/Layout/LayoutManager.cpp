@@ -12,6 +12,7 @@
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include <optional>
@@ -90,6 +91,7 @@ void LayoutManager::load()
 
 void LayoutManager::load(const std::wstring& fileName)
 {
+    const ObjectBuilder::SharedBound bound;
     const TVXStringUTF8 userFile = getUserFolderPath() + fileName;
     mReadStockLayout = false;
     if (mLoadStockLayout || !_AppServices()->fileExists(userFile) || !readUsersLayout(userFile, fileName)) {

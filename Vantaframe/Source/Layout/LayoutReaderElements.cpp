@@ -242,8 +242,11 @@ void LayoutReader::loadExternal(const AttributeMap& element)
 
     IFrameworkObject* object =
         ItemFactory::instance()->load(frameworkFile(valueOf(attributes, "path")), nullptr, forObject);
-    if (!object)
+    // Its file has told why it built nothing, and may build at the next start; the element is the user's.
+    if (!object) {
+        mTree.mFilteredExternals.insert(element);
         return;
+    }
 
     auto* node = mTree.make<LoadLayout>(object->asObject());
     node->initializeFrom(attributes);
