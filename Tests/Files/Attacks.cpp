@@ -572,6 +572,17 @@ const std::vector<Attack>& attacks()
                     throw std::system_error(errno, std::generic_category(), "mkfifo");
                 return climbingTo(run, kind, pipe);
             }),
+        // A file that the user renamed, or that came from another system: no path by which it could be opened.
+        {.name = "name not in UTF-8",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    const fs::path file = run.user(kind.file);
+                    fs::rename(file, file.parent_path() / "Mine\xff\xfe.xml");
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
         // What one load may build, over and over: the loads of one layout build no more together.
         {.name = "large file named three times",
             .userFolder = {},

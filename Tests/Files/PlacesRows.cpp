@@ -47,6 +47,9 @@ std::vector<Row> rows()
     for (const char* kind : {"named layout", "loaded named layout"})
         all.emplace_back(
             kind, "folder linked to outside", kFolderOut, std::nullopt, OtherLine{"Layouts/Layout.xml", kFolderOut});
+    // A file that is listed, and whose name is not UTF-8, cannot be opened: it is told, once.
+    for (const auto& [kind, folder] : {std::pair{"theme", "UI/Themes/"}, std::pair{"loaded named layout", "Layouts/"}})
+        all.emplace_back(kind, "name not in UTF-8", "Mine\\xFF\\xFE.xml\" is not read: its name is not UTF-8", folder);
     // Nothing there is nothing to read: the stock or the host's own take its place, without a word, and the factory
     // passes over a UI file that a host leaves out. A key set that the user opens is told.
     for (const char* kind : {"layout", "settings", "presets", "theme", "string table", "selected preset",

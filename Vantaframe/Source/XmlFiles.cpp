@@ -1,12 +1,15 @@
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantakit/Public/FileIterator.h"
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string_view>
 
 namespace Tavon::Ardenix::Framework {
@@ -21,6 +24,32 @@ bool hasXmlExtension(const std::string& name)
         return false;
     const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
     return std::ranges::equal(std::string_view(name).substr(name.size() - kExtension.size()), kExtension, {}, lower);
+}
+
+/// A name that is not UTF-8, with each byte past ASCII written as \xHH, so that the line that shows it is UTF-8.
+std::string shownBytes(const std::string& name)
+{
+    std::string shown;
+    for (const char byte : name) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) {
+            shown += byte;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+        shown += escaped;
+    }
+    return shown;
+}
+
+/// Once a file, for the folders are listed again at every save.
+void tellNotUtf8(const std::filesystem::path& path)
+{
+    static std::set<std::string> told;
+    if (told.insert(path.native()).second)
+        Platform::log("The file \"" + path.parent_path().native() + "/" + shownBytes(path.filename().native())
+            + "\" is not read: its name is not UTF-8.");
 }
 
 } // namespace
@@ -40,6 +69,8 @@ std::vector<TVXStringUTF8> xmlFilesIn(const std::wstring& folder)
         // A name that is not UTF-8 has no text, and so no path by which it could be opened.
         if (TVXStringUTF8 path(entry->path().native()); !path.IsEmpty())
             files.push_back(std::move(path));
+        else
+            tellNotUtf8(entry->path());
     }
     Utility::FileIterator::SortCaseInsensitively(files);
     return files;

@@ -116,7 +116,7 @@ bool Palette::makeRoomAlongDock(int start, int gap)
     TabGroupControl* keeper = *fitted;
 
     std::vector<TabGroupControl*> givers(groups.rbegin(), groups.rend());
-    std::ranges::stable_partition(givers, [&](const TabGroupControl* group) { return group != keeper; });
+    std::stable_partition(givers.begin(), givers.end(), [&](const TabGroupControl* group) { return group != keeper; });
     for (TabGroupControl* group : givers) {
         const int cut = std::min(need - room, spareOf(*group));
         if (cut <= 0)
