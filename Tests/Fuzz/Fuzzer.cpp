@@ -60,7 +60,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             gLog.emplace_back(line);
     });
     const Platform::Rect frame{0, 0, 1920, 1080};
-    static const Platform::Handle desktop = Platform::Screen::replaceScreens({{frame, frame}});
+    // Never given back, as the gallery is never ended: screens given back at the exit would have it fit its main
+    // window when Qt has gone already.
+    static const auto* desktop = new Platform::Handle(Platform::Screen::replaceScreens({{frame, frame}}));
+    static_cast<void>(desktop);
     const auto folder = std::filesystem::temp_directory_path() / ("vantaframe-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     gGallery = new Example::Gallery(folder.string());
