@@ -293,8 +293,8 @@ void sortFrontToBack(std::vector<Platform::Window*>& windows)
         return found == ordered.end() ? -1 : static_cast<int>(found - ordered.begin());
     };
     std::ranges::stable_sort(windows, {}, depth);
-    std::ranges::reverse(std::ranges::subrange(windows.begin(),
-        std::ranges::find_if(windows, [&](const Platform::Window* window) { return depth(window) >= 0; })));
+    std::reverse(windows.begin(),
+        std::ranges::find_if(windows, [&](const Platform::Window* window) { return depth(window) >= 0; }));
 }
 
 /// Those that the placement moves or may move, the smaller ones in front of the larger ones, which could not help
