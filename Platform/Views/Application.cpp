@@ -110,6 +110,14 @@ bool Application::isRunningModal() const
     return !mState->modalSessions.empty() || mState->alertsRunning > 0;
 }
 
+bool Application::isModalWindowCovered(const Window& window) const
+{
+    const auto& sessions = mState->modalSessions;
+    const auto session =
+        std::ranges::find_if(sessions, [&](const State::ModalSession* each) { return each->window == &window; });
+    return session != sessions.end() && (session + 1 != sessions.end() || mState->alertsRunning > 0);
+}
+
 Handle Application::observeModality(std::function<void()> observer)
 {
     return mState->modalityChanged.connect(std::move(observer));

@@ -2,21 +2,29 @@
 // bar, which Qt draws, the bars of the top dock, a docked panel and a floating palette; and each is seen whole again
 // once the window has gone. Under a window manager and under none.
 
+#include "DataBinding/Client/TypedDataSource.h"
 #include "Examples/Gallery/DarkColors.h"
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/Button.h"
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IDialog.h"
+#include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Public/IVantaframe.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutObject.h"
+#include "Vantaframe/Source/Objects/Controls/Selectors/Base_PresetControl.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 
@@ -51,6 +59,18 @@ double brightestOnServer(const Rect& area)
 Rect onScreen(const Platform::View& view)
 {
     return view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
+}
+
+/// The button of the window that bears the title, or null.
+Platform::Button* buttonTitled(const Platform::View& view, const Platform::String& title)
+{
+    for (const auto& subview : view.subviews()) {
+        if (auto* button = dynamic_cast<Platform::Button*>(subview.get()); button && button->title() == title)
+            return button;
+        if (auto* found = buttonTitled(*subview, title))
+            return found;
+    }
+    return nullptr;
 }
 
 Rect onScreen(const std::string& tag)
@@ -181,6 +201,129 @@ TEST_F(ModalDimmingTest, WhatAModalWindowKeepsLooksDisabledOnTheScreen)
 TEST_F(BareModalDimmingTest, WhatAModalWindowKeepsLooksDisabledOnTheScreen)
 {
     expectWhatAModalWindowKeepsToLookDisabled();
+}
+
+// A dialog that opens a dialog or an alert of its own is kept from the user as the rest of the program is, and looks
+// it: Sharpen fades under the preset control's Add Preset dialog, which does not, and under the alert that refuses a
+// name it has already, and is seen whole again once both have gone.
+TEST_F(ModalDimmingTest, ADialogUnderADialogOrAnAlertOfItsOwnLooksDisabledOnTheScreen)
+{
+    TemporaryFolder userFiles;
+    userFiles.write("Layouts/Layout.xml", R"(<ardenix-ui><layout version="13.0.0.0">
+        <dock dock-position="top">
+            <bar tag="workspace-bar" path="Bars/Workspace.xml" orientation="horizontal"/>
+        </dock></layout></ardenix-ui>)");
+    const QPalette former = QApplication::palette();
+    QApplication::setPalette(Example::darkColors());
+    const Platform::Handle restore([&] { QApplication::setPalette(former); });
+    Example::Gallery gallery(userFiles.path());
+    show(gallery.mainWindow());
+    xdotool(moveTo(Platform::Point(gallery.mainWindow().frame().midX(), gallery.mainWindow().frame().midY())));
+
+    const std::unique_ptr<Framework::IDialog> sharpen{gallery.framework().ItemFactory()->loadDialog(L"Sharpen", false)};
+    ASSERT_TRUE(sharpen);
+    Framework::PresetControl* presets = nullptr;
+    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
+        if (auto* control = dynamic_cast<Framework::PresetControl*>(&object))
+            presets = control;
+        for (auto* child : object.getChildren())
+            find(*child);
+    };
+    find(*sharpen);
+    ASSERT_TRUE(presets);
+    // A name that a preset has already, which the Add Preset dialog shows and its OK refuses by an alert.
+    auto* name = DataBinding::typedSource<std::wstring>(gallery.host().getDataSource("Add-Preset-Name", false));
+    ASSERT_TRUE(name);
+    name->setValue(L"Crisp", nullptr);
+
+    auto& application = Platform::Application::shared();
+    enum class Stage { Settling, UnderDialog, UnderAlert, Whole, Done };
+    Stage stage = Stage::Settling;
+    Platform::Window* dialogWindow = nullptr;
+    double shown = -1;
+    int looks = 0;
+    bool fadedUnderDialog = false, fadedUnderAlert = false, wholeAgain = false;
+    std::string seen;
+    const auto area = [&] { return onScreen(*dialogWindow->contentView()); };
+    const auto next = [&](Stage to) {
+        stage = to;
+        looks = 0;
+    };
+    const Platform::Handle look = Platform::callEvery(0.02, [&] {
+        constexpr int kLooks = 300;
+        const bool tooLong = ++looks > kLooks;
+        switch (stage) {
+        case Stage::Settling: {
+            if (!application.modalWindow())
+                return;
+            if (!dialogWindow) {
+                dialogWindow = application.modalWindow();
+                // Out of the way of the dialog that it opens, which comes in the main window's middle.
+                dialogWindow->setFrameTopLeftPoint(
+                    {gallery.mainWindow().frame().minX() + 40, gallery.mainWindow().frame().minY() + 260});
+            }
+            const double now = brightestOnServer(area());
+            const bool settled = now > 0.6 && now == shown;
+            shown = now;
+            if (settled || tooLong)
+                next(Stage::UnderDialog);
+            return;
+        }
+        case Stage::UnderDialog: {
+            Platform::Window* addPreset = application.modalWindow();
+            if (!addPreset || addPreset == dialogWindow)
+                return;
+            const double dialog = brightestOnServer(area());
+            const double added = brightestOnServer(onScreen(*addPreset->contentView()));
+            fadedUnderDialog = dialog < shown * 0.75 && added > 0.6;
+            if (fadedUnderDialog || tooLong) {
+                seen += "under the dialog " + std::to_string(dialog) + " of " + std::to_string(shown) + ", it "
+                    + std::to_string(added) + "; ";
+                next(Stage::UnderAlert);
+                if (auto* ok = buttonTitled(*addPreset->contentView(), "OK"))
+                    ok->performClick();
+                else
+                    application.stopModal(0);
+            }
+            return;
+        }
+        case Stage::UnderAlert: {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                return;
+            const double dialog = brightestOnServer(area());
+            fadedUnderAlert = dialog < shown * 0.75;
+            if (fadedUnderAlert || tooLong) {
+                seen += "under the alert " + std::to_string(dialog) + "; ";
+                next(Stage::Whole);
+                answerAlert("OK");
+            }
+            return;
+        }
+        case Stage::Whole: {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+                || application.modalWindow() != dialogWindow)
+                return;
+            const double dialog = brightestOnServer(area());
+            wholeAgain = std::abs(dialog - shown) < 0.02;
+            if (wholeAgain || tooLong) {
+                seen += "alone again " + std::to_string(dialog);
+                next(Stage::Done);
+                application.stopModal(0);
+            }
+            return;
+        }
+        case Stage::Done:
+            return;
+        }
+    });
+    const Platform::Handle add =
+        when([&] { return stage == Stage::UnderDialog; }, [&] { presets->launchAddPresetDialog(); });
+    sharpen->doModal();
+    EXPECT_EQ(stage, Stage::Done) << seen;
+    EXPECT_GT(shown, 0.6) << seen;
+    EXPECT_TRUE(fadedUnderDialog) << seen;
+    EXPECT_TRUE(fadedUnderAlert) << seen;
+    EXPECT_TRUE(wholeAgain) << seen;
 }
 
 } // namespace Tavon::Ardenix::Testing
