@@ -10,8 +10,10 @@
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_SimpleButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
+#include "Vantakit/Public/StringUtility.h"
 
 #include <QCoreApplication>
 
@@ -141,6 +143,48 @@ TEST_F(GalleryTest, MyToolsButtonsThatAModalDialogDisablesFadeIntoTheirPalette)
     EXPECT_LT(disabled, enabled - 0.15);
     EXPECT_GT(disabled, background + 0.1);
     EXPECT_NEAR(brightestOf(user, button), enabled, 0.01);
+}
+
+// Under the platform's light colours, whose disabled buttons keep their light faces, a push button that a modal dialog
+// disables fades over its dark panel as the rest does, whether it is out or in, rather than stand out white.
+TEST_F(GalleryTest, PushButtonsThatAModalDialogDisablesFadeIntoTheirPanel)
+{
+    User user;
+    Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
+    for (const char* command : {"buttons-panel", "workspace-panel"}) {
+        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
+            factory.handleCommand(command);
+    }
+    user.settle();
+    std::vector<Framework::IFrameworkObject*> buttons;
+    const std::function<void(Framework::IFrameworkObject&)> collect = [&](Framework::IFrameworkObject& object) {
+        if (dynamic_cast<Framework::SimpleButton*>(&object))
+            buttons.push_back(&object);
+        for (auto* child : object.getChildren())
+            collect(*child);
+    };
+    for (const char* panel : {"Buttons", "Workspace", "WorkspaceBar"})
+        collect(objectById(factory, panel));
+    ASSERT_GE(buttons.size(), 10u);
+
+    std::vector<double> backgrounds, enabled;
+    for (auto* button : buttons) {
+        // Just left of the button, in the gap between it and what lies beside it.
+        backgrounds.push_back(
+            brightness(user.pixel(Spot(*button, Platform::Point(-2, button->getObjectRect().height / 2.0)))));
+        enabled.push_back(brightestOf(user, *button));
+    }
+    gallery.host().setModal(true);
+    for (std::size_t at = 0; at < buttons.size(); ++at) {
+        SCOPED_TRACE(w_to_utf8(buttons[at]->getCaption()));
+        ASSERT_FALSE(buttons[at]->isEnabled());
+        const double disabled = brightestOf(user, *buttons[at]);
+        EXPECT_LT(disabled, enabled[at] - (enabled[at] - backgrounds[at]) * 0.3) << backgrounds[at];
+        EXPECT_GT(disabled, backgrounds[at] + 0.05);
+    }
+    gallery.host().setModal(false);
+    for (std::size_t at = 0; at < buttons.size(); ++at)
+        EXPECT_NEAR(brightestOf(user, *buttons[at]), enabled[at], 0.01) << w_to_utf8(buttons[at]->getCaption());
 }
 
 TEST_F(GalleryTest, ListsThatAModalDialogDisablesFadeOverTheirBackground)

@@ -9,15 +9,17 @@
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
-/// A button shows that it is disabled in its title and its picture. One with neither, as the popup's toggle button
-/// is, would look the same either way over a dark panel: disabled, it fades as a whole.
+/// A button without a bezel shows that it is disabled in its title and its picture. One with a bezel keeps the face
+/// of the platform's colours, which may be light over a dark panel, and one with neither title nor picture, as the
+/// popup's toggle button is, would look the same either way: disabled, these fade as a whole.
 class TASimpleButton : public Platform::Button {
 public:
     using Button::Button;
 
     void drawRect(const Platform::Rect& dirtyRect) override
     {
-        const DisabledLook look(isEnabled() || !title().isEmpty() || !image().isNull());
+        const bool showsItsState = !cell().isBordered() && (!title().isEmpty() || !image().isNull());
+        const DisabledLook look(isEnabled() || showsItsState);
         Button::drawRect(dirtyRect);
     }
 };
