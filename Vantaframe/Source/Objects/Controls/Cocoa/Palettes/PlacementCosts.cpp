@@ -1,0 +1,204 @@
+// Where a palette may go on its screen, and what each place costs it and the windows around it.
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Menus/MenuBar.h"
+#include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace Tavon::Ardenix::Framework::Cocoa::Placement {
+
+namespace {
+
+/// How finely the places that a palette might take are tried.
+constexpr double kStep = 12;
+/// What a palette's title bar is, for the palette above it.
+constexpr double kTitleBarHeight = 14;
+/// A palette that would lie wholly under another costs more than any other place; one that covers the title bar of
+/// another costs more than any overlap of the rest.
+constexpr double kHidesWhole = 1e15;
+constexpr double kCoversTitleBar = 1e6;
+/// Nor should it cover the menu bar of a window, or a dock, where the screen has room elsewhere: a title bar that
+/// another covers in part can still be taken hold of, a menu that a palette covers cannot be opened.
+constexpr double kCoversBar = 1000 * kCoversTitleBar;
+/// One that a palette behind it would hide whole, were that brought to the front by a click, costs as much as a little
+/// of a menu bar: on a small screen a large palette cannot help holding smaller ones.
+constexpr double kHiddenWhenRaised = 100 * kCoversBar;
+
+/// What lies off the screens hides a palette more than another palette in front of it does, which a click takes away.
+constexpr double kOffTheScreens = 4;
+/// However tall, a palette hangs no more than this share of itself off the bottom of the screen.
+constexpr double kMostHangingOff = 0.5;
+
+/// What the palette in front hides of the one behind it.
+double costOf(const Rect& front, const Rect& back)
+{
+    double cost = 0;
+    if (front.contains(back))
+        cost += kHidesWhole;
+    else if (back.contains(front))
+        cost += kHiddenWhenRaised;
+    cost += kCoversTitleBar * areaOf(titleBarOf(back).intersected(front));
+    cost += areaOf(back.intersected(front));
+    return cost;
+}
+
+/// The screen's visible frame, less what the docks take of it on the first screen.
+Rect roomOn(const Platform::Screen& screen, bool isFirst)
+{
+    Rect room = screen.visibleFrame;
+    if (!isFirst)
+        return room;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
+    room = {room.minX() + left, room.minY() + bottom, room.width() - left - right, room.height() - top - bottom};
+    return room;
+}
+
+/// The screen that holds the most of the frame, or else the one nearest to it.
+std::size_t screenFor(const Rect& frame, const std::vector<Platform::Screen>& screens)
+{
+    std::size_t nearest = 0;
+    double nearestDistance = std::numeric_limits<double>::max();
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        const Rect& visible = screens[index].visibleFrame;
+        const double dx = std::max({visible.minX() - frame.maxX(), frame.minX() - visible.maxX(), 0.0});
+        const double dy = std::max({visible.minY() - frame.maxY(), frame.minY() - visible.maxY(), 0.0});
+        const double overlap = areaOf(frame.intersected(visible));
+        const double distance = overlap > 0 ? -overlap : std::hypot(dx, dy);
+        if (distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+/// The room between the docks, grown over them to the right first, as far as the frame needs and the screen has. One
+/// too tall for the room below the menu bars that cross it hangs off the bottom instead, over a dock there first, by
+/// no more than it needs; one taller than the screen has its top edge at the screen's.
+Rect areaFor(const Rect& frame, const Rect& room, const Rect& visible, const std::vector<Rect>& menuBars)
+{
+    double minX = room.minX();
+    double maxX = room.maxX();
+    if (const double missing = frame.width() - (maxX - minX); missing > 0) {
+        const double right = std::min(missing, visible.maxX() - maxX);
+        maxX += right;
+        minX = std::max(visible.minX(), minX - (missing - right));
+    }
+    if (frame.height() >= visible.height())
+        return {minX, visible.maxY() - frame.height(), std::max(0.0, maxX - minX), frame.height()};
+    double clearTop = room.maxY();
+    for (const Rect& bar : menuBars) {
+        if (bar.intersects(room))
+            clearTop = std::min(clearTop, bar.minY());
+    }
+    double bottom = room.minY();
+    if (const double missing = frame.height() - (clearTop - bottom); missing > 0)
+        bottom = std::max(bottom - missing, visible.minY() - frame.height() * kMostHangingOff);
+    return {minX, bottom, std::max(0.0, maxX - minX), std::max(0.0, room.maxY() - bottom)};
+}
+
+} // namespace
+
+double areaOf(const Rect& rect)
+{
+    return rect.isEmpty() ? 0 : rect.width() * rect.height();
+}
+
+Rect titleBarOf(const Rect& frame)
+{
+    return {frame.minX(), frame.maxY() - kTitleBarHeight, frame.width(), kTitleBarHeight};
+}
+
+double costOf(const Rect& frame, const Obstacles& obstacles)
+{
+    double cost = 0;
+    for (const Rect& other : obstacles.inFront)
+        cost += costOf(other, frame);
+    for (const Rect& other : obstacles.behind)
+        cost += costOf(frame, other);
+    for (const Rect& bar : obstacles.bars)
+        cost += kCoversBar * areaOf(frame.intersected(bar));
+    double onTheScreens = 0;
+    for (const Rect& screen : obstacles.screens)
+        onTheScreens += areaOf(frame.intersected(screen));
+    cost += kOffTheScreens * std::max(0.0, areaOf(frame) - onTheScreens);
+    return cost;
+}
+
+Bars barsAndDocks()
+{
+    Bars bars;
+    const std::function<void(const Platform::View&)> visit = [&](const Platform::View& view) {
+        if (view.isHidden())
+            return;
+        if (dynamic_cast<const Platform::MenuBar*>(&view))
+            bars.menuBars.push_back(view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr)));
+        for (const auto& child : view.subviews())
+            visit(*child);
+    };
+    for (const auto& window : Platform::Application::shared().windows()) {
+        if (!window->isVisible())
+            continue;
+        if (window->level() == Platform::WindowLevel::Docked)
+            bars.docks.push_back(window->frame());
+        else if (window->level() == Platform::WindowLevel::Normal && window->contentView())
+            visit(*window->contentView());
+    }
+    return bars;
+}
+
+std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
+{
+    const auto distanceOf = [&](const Rect& candidate) {
+        return std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
+    };
+    Rect best = frame;
+    double bestCost = costOf(frame, obstacles);
+    const auto consider = [&](double x, double y) {
+        const Rect candidate{x, y, frame.width(), frame.height()};
+        const double cost = costOf(candidate, obstacles);
+        if (cost + distanceOf(candidate) < bestCost + distanceOf(best)) {
+            best = candidate;
+            bestCost = cost;
+        }
+    };
+    // Along the edges of the area too, where a palette fits flush.
+    const double lastX = std::max(area.minX(), area.maxX() - frame.width());
+    const double lastY = std::max(area.minY(), area.maxY() - frame.height());
+    for (double y = area.minY();; y = std::min(y + kStep, lastY)) {
+        for (double x = area.minX();; x = std::min(x + kStep, lastX)) {
+            consider(x, y);
+            if (x >= lastX)
+                break;
+        }
+        if (y >= lastY)
+            break;
+    }
+    return {best, bestCost};
+}
+
+Rect areaFor(const Rect& frame, const Bars& bars)
+{
+    const auto screens = Platform::Screen::screens();
+    const std::size_t screen = screenFor(frame, screens);
+    return areaFor(frame, roomOn(screens[screen], screen == 0), screens[screen].visibleFrame, bars.menuBars);
+}
+
+/// Between the docks where it fits there, else over as little of them as it can.
+Rect placed(const Rect& frame, const Obstacles& obstacles, const Bars& bars)
+{
+    const Rect area = areaFor(frame, bars);
+    if (area.contains(frame) && costOf(frame, obstacles) == 0)
+        return frame;
+    const Rect start = TAPalette::movedInto(area, frame);
+    return bestPlaceIn(area, start, start, obstacles).first;
+}
+
+} // namespace Tavon::Ardenix::Framework::Cocoa::Placement

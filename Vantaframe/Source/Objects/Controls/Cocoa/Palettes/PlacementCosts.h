@@ -1,0 +1,59 @@
+// Where a palette may go on its screen, and what each place costs it and the windows around it: what the palettes in
+// front of it hide of it, what it hides of those behind it, and what it covers of the menu bars and the docks.
+#pragma once
+
+#include "Platform/Graphics/Geometry.h"
+
+#include <utility>
+#include <vector>
+
+namespace Tavon::Ardenix::Framework::Cocoa::Placement {
+
+using Platform::Rect;
+
+/// The area of the rectangle, none for an empty one.
+double areaOf(const Rect& rect);
+
+/// The strip along the top of a palette's frame by which it is taken hold of.
+Rect titleBarOf(const Rect& frame);
+
+/// What a palette must keep clear of: the palettes in front of it and behind it, and the menu bars and docks below it.
+struct Obstacles {
+    std::vector<Rect> inFront;
+    std::vector<Rect> behind;
+    std::vector<Rect> bars;
+    std::vector<Rect> screens;
+};
+
+/// What the palettes in front of a palette at `frame` and the edges of the screens hide of it, and what it hides of
+/// the palettes behind it, the bars and the docks.
+double costOf(const Rect& frame, const Obstacles& obstacles);
+
+/// The menu bars of the shown windows that are not palettes, such as the one along the top of a main window, and the
+/// shown docks.
+struct Bars {
+    std::vector<Rect> menuBars;
+    std::vector<Rect> docks;
+
+    std::vector<Rect> all() const
+    {
+        std::vector<Rect> both = menuBars;
+        both.insert(both.end(), docks.begin(), docks.end());
+        return both;
+    }
+};
+
+/// The menu bars and the docks that are shown now.
+Bars barsAndDocks();
+
+/// The nearest of the places in the area to `from` where the palettes around hide the least of it, and what they
+/// hide there.
+std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles);
+
+/// Where the palette may go: on its screen, between the docks where it fits there.
+Rect areaFor(const Rect& frame, const Bars& bars);
+
+/// Between the docks where it fits there, else over as little of them as it can.
+Rect placed(const Rect& frame, const Obstacles& obstacles, const Bars& bars);
+
+} // namespace Tavon::Ardenix::Framework::Cocoa::Placement
