@@ -11,6 +11,8 @@
 #include "Platform/Views/Controls/Button.h"
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/ObjectTree.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -56,11 +58,6 @@ double brightestOnServer(const Rect& area)
     return brightest / 255.0;
 }
 
-Rect onScreen(const Platform::View& view)
-{
-    return view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
-}
-
 /// The button of the window that bears the title, or null.
 Platform::Button* buttonTitled(const Platform::View& view, const Platform::String& title)
 {
@@ -73,7 +70,7 @@ Platform::Button* buttonTitled(const Platform::View& view, const Platform::Strin
     return nullptr;
 }
 
-Rect onScreen(const std::string& tag)
+Rect areaOf(const std::string& tag)
 {
     auto* node = Framework::LayoutManager::instance()->getLayoutObjectByGuid(tag);
     const auto* shown = node ? dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getFrameworkObject()) : nullptr;
@@ -128,8 +125,8 @@ void ModalDimmingTest::expectWhatAModalWindowKeepsToLookDisabled()
     }
     ASSERT_TRUE(menuBar);
     std::map<std::string, Rect> areas{{"the menu bar", onScreen(*menuBar)},
-        {"the workspace bar", onScreen("workspace-bar")}, {"the options bar", onScreen("options-bar")},
-        {"a docked panel", onScreen("buttons-panel")}, {"a floating palette", onScreen("canvas-panel")}};
+        {"the workspace bar", areaOf("workspace-bar")}, {"the options bar", areaOf("options-bar")},
+        {"a docked panel", areaOf("buttons-panel")}, {"a floating palette", areaOf("canvas-panel")}};
     // The pointer may rest where an earlier story left it, over a title of the menu bar, which it then lights: it is
     // taken to the main window's empty middle, away from all that is looked at, so that nothing is lit by it.
     const Rect mainFrame = gallery.mainWindow().frame();
@@ -222,14 +219,7 @@ TEST_F(ModalDimmingTest, ADialogUnderADialogOrAnAlertOfItsOwnLooksDisabledOnTheS
 
     const std::unique_ptr<Framework::IDialog> sharpen{gallery.framework().ItemFactory()->loadDialog(L"Sharpen", false)};
     ASSERT_TRUE(sharpen);
-    Framework::PresetControl* presets = nullptr;
-    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
-        if (auto* control = dynamic_cast<Framework::PresetControl*>(&object))
-            presets = control;
-        for (auto* child : object.getChildren())
-            find(*child);
-    };
-    find(*sharpen);
+    auto* presets = firstOfKindUnder<Framework::PresetControl>(*sharpen);
     ASSERT_TRUE(presets);
     // A name that a preset has already, which the Add Preset dialog shows and its OK refuses by an alert.
     auto* name = DataBinding::typedSource<std::wstring>(gallery.host().getDataSource("Add-Preset-Name", false));

@@ -7,6 +7,7 @@
 #include "Platform/Views/Application.h"
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -54,38 +55,14 @@ constexpr double kNearThePointer = 40;
 constexpr Point kEmptySpaceOfStudio{1500, 780};
 constexpr Point kEmptySpaceOfCompact{1300, 780};
 
-Framework::PanelLayout& panelNode(const std::string& tag)
-{
-    return dynamic_cast<Framework::PanelLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
-}
-
 const Platform::View& viewOf(Framework::IFrameworkObject* object)
 {
     return *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*object).containerView();
 }
 
-const TATabGroupView& groupViewOf(const std::string& tag)
-{
-    return dynamic_cast<const TATabGroupView&>(viewOf(panelNode(tag).getTabGroup()->getFrameworkObject()));
-}
-
 Platform::Window& windowOf(const std::string& tag)
 {
     return *groupViewOf(tag).window();
-}
-
-Point onScreen(const Platform::View& view, Point point)
-{
-    return view.window()->convertPointToScreen(view.convertPointToView(point, nullptr));
-}
-
-/// The middle of the panel's own tab.
-Point tabOf(const std::string& tag)
-{
-    const TATabGroupView& view = groupViewOf(tag);
-    const auto& tabs = view.tabGroup()->getTabs();
-    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panelNode(tag).getPanel()) - tabs.begin());
-    return onScreen(view, view.strip().tabs().at(index).titleRect.center());
 }
 
 /// The top left corner of the panel's group on the screen.
@@ -94,14 +71,6 @@ Point topLeftOf(const std::string& tag)
     const TATabGroupView& view = groupViewOf(tag);
     const Rect frame = view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
     return {frame.minX(), frame.maxY()};
-}
-
-/// Past the last tab of the panel's group, on its strip.
-Point endOfTabBarOf(const std::string& tag)
-{
-    const TATabGroupView& view = groupViewOf(tag);
-    const Rect last = view.strip().tabs().back().rect;
-    return onScreen(view, {std::min(last.maxX() + 8, view.bounds().maxX() - 4), last.midY()});
 }
 
 /// The middle of the panel itself.
@@ -114,18 +83,6 @@ Point bodyOf(const std::string& tag)
 bool isDocked(const std::string& tag)
 {
     return panelNode(tag).getPanel()->isDocked();
-}
-
-std::vector<std::string> dockedTags()
-{
-    std::vector<std::string> tags;
-    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
-        for (const auto* group : dock->getTabGroups()) {
-            for (const auto* panel : group->getPanels())
-                tags.push_back(panel->getTag());
-        }
-    }
-    return tags;
 }
 
 /// A point of the palette's strip or grip, by which it is moved.
@@ -249,11 +206,11 @@ protected:
     /// onto a tab bar of a dock.
     void expectEveryTabOfEveryDockToGoOutAndBackIn(const std::string& other, Point emptySpace)
     {
-        for (const std::string& tag : dockedTags()) {
+        for (const std::string& tag : tagsOfEveryDock()) {
             SCOPED_TRACE(tag);
             // A panel docked beside it, whose group takes it back at the end.
             std::string neighbour;
-            for (const std::string& each : dockedTags()) {
+            for (const std::string& each : tagsOfEveryDock()) {
                 if (each != tag && (neighbour.empty() || panelNode(each).getTabGroup() == panelNode(tag).getTabGroup()))
                     neighbour = each;
             }

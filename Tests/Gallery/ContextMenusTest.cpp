@@ -1,6 +1,7 @@
 // A right click on what a modal dialog disables in the gallery opens no menu: neither the view's own nor that of a
 // view, panel or palette around it.
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -14,17 +15,6 @@
 
 namespace Tavon::Ardenix::Testing {
 
-namespace {
-
-void collectControls(Framework::IFrameworkObject& object, std::vector<Framework::IFrameworkObject*>& controls)
-{
-    controls.push_back(&object);
-    for (auto* child : object.getChildren())
-        collectControls(*child, controls);
-}
-
-} // namespace
-
 TEST_F(GalleryTest, ARightClickOnWhatAModalDialogDisablesOpensNoMenu)
 {
     User user;
@@ -34,17 +24,15 @@ TEST_F(GalleryTest, ARightClickOnWhatAModalDialogDisablesOpensNoMenu)
         {"Popups", "popups-panel"}, {"Selectors", "selectors-panel"}, {"Editors", "editors-panel"},
         {"Colour", "colour-panel"}, {"Buttons", "buttons-panel"}, {"Canvas", "canvas-panel"},
         {"Groups", "groups-panel"}, {"Workspace", "workspace-panel"}};
-    for (const auto& [panel, command] : panels) {
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
-            factory.handleCommand(command);
-    }
+    for (const auto& [panel, command] : panels)
+        showPanel(command);
     user.settle();
     std::vector<Framework::IFrameworkObject*> controls;
     for (const auto& [panel, command] : panels) {
         auto* found = factory.findObjectById(panel);
         ASSERT_NE(found, nullptr) << panel;
-        for (auto* child : found->getChildren())
-            collectControls(*child, controls);
+        for (auto* control : objectsUnder(*found, [found](auto& object) { return &object != found; }))
+            controls.push_back(control);
     }
 
     gallery.host().setModal(true);

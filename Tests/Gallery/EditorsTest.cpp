@@ -1,5 +1,6 @@
 #include "DataBinding/Client/DataSource.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/Pictures.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
@@ -106,18 +107,10 @@ TEST_F(GalleryEditorsTest, EachEditorCanBeTriedInTheGallery)
 TEST_F(GalleryEditorsTest, AQuickStrokeIsContinuousOnEveryPadThatTakesStrokes)
 {
     Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-    if (!gallery.framework().LayoutManager()->getVisibleStatus("colour-panel"))
-        factory.handleCommand("colour-panel");
+    showPanel("colour-panel");
     user.settle();
-    Framework::IFrameworkObject* mixer = nullptr;
-    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
-        if (object.getDataSourceName() == "colour-mixer-changed")
-            mixer = &object;
-        for (auto* child : object.getChildren())
-            find(*child);
-    };
     ASSERT_NE(factory.findObjectById("Colour"), nullptr);
-    find(*factory.findObjectById("Colour"));
+    Framework::IFrameworkObject* mixer = objectOfSourceUnder(*factory.findObjectById("Colour"), "colour-mixer-changed");
     ASSERT_NE(mixer, nullptr);
 
     const struct {

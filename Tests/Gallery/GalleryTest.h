@@ -3,6 +3,8 @@
 #include "Examples/Gallery/Gallery.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Public/ILayoutManager.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +18,13 @@ protected:
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{kScreen, kScreen}});
     TemporaryFolder userFiles;
     Example::Gallery gallery{userFiles.path()};
+
+    /// Shows the panel that this command of the Window menu brings back, unless it is shown already.
+    void showPanel(const std::string& command)
+    {
+        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
+            gallery.framework().ItemFactory()->handleCommand(command);
+    }
 };
 
 } // namespace Tavon::Ardenix::Testing

@@ -8,6 +8,7 @@
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -70,11 +71,8 @@ class GalleryKeysTest : public GalleryTest {
 protected:
     GalleryKeysTest()
     {
-        Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-        for (const auto& [panel, command] : kPanels) {
-            if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
-                factory.handleCommand(command);
-        }
+        for (const auto& [panel, command] : kPanels)
+            showPanel(command);
         user.settle();
     }
 
@@ -362,14 +360,7 @@ TEST_F(GalleryKeysTest, APresetNameThatIsTakenIsRefusedWithAWord)
     ASSERT_TRUE(dialog);
     dialog->doNonModal(nullptr, nullptr);
     user.settle();
-    Framework::PresetControl* presets = nullptr;
-    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
-        if (auto* control = dynamic_cast<Framework::PresetControl*>(&object))
-            presets = control;
-        for (auto* child : object.getChildren())
-            find(*child);
-    };
-    find(*dialog);
+    auto* presets = firstOfKindUnder<Framework::PresetControl>(*dialog);
     ASSERT_TRUE(presets);
 
     std::string told;
@@ -393,14 +384,7 @@ TEST_F(GalleryKeysTest, SharpensAmountIsAWholeNumberWhereverItsSliderIsClicked)
     ASSERT_TRUE(dialog);
     dialog->doNonModal(nullptr, nullptr);
     user.settle();
-    Framework::IFrameworkObject* slider = nullptr;
-    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
-        if (object.getDataSourceName() == "sharpen-amount")
-            slider = &object;
-        for (auto* child : object.getChildren())
-            find(*child);
-    };
-    find(*dialog);
+    Framework::IFrameworkObject* slider = objectOfSourceUnder(*dialog, "sharpen-amount");
     ASSERT_TRUE(slider);
     auto& amount = source<float>("sharpen-amount");
     const double width = slider->getObjectRect().width;

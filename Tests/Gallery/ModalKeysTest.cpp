@@ -3,6 +3,7 @@
 #include "Platform/Views/Tables/TableView.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
@@ -28,14 +29,6 @@ Platform::View* keyViewIn(Platform::View& view)
             return found;
     }
     return nullptr;
-}
-
-void collectControls(Framework::IFrameworkObject& object, std::vector<Framework::IFrameworkObject*>& controls)
-{
-    if (object.getChildren().empty())
-        controls.push_back(&object);
-    for (auto* child : object.getChildren())
-        collectControls(*child, controls);
 }
 
 /// What the arrow keys change in a list or a grid; nothing for other views.
@@ -74,16 +67,15 @@ TEST_F(GalleryTest, WhatAModalDialogDisablesGivesUpTheKeyboardTakesItByNoClickAn
         {"Layers", "layers-panel"}, {"Collection", "collection-panel"}, {"Sliders", "sliders-panel"},
         {"Popups", "popups-panel"}, {"Selectors", "selectors-panel"}, {"Editors", "editors-panel"},
         {"Colour", "colour-panel"}};
-    for (const auto& [panel, command] : panels) {
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
-            factory.handleCommand(command);
-    }
+    for (const auto& [panel, command] : panels)
+        showPanel(command);
     user.settle();
     std::vector<Framework::IFrameworkObject*> controls;
     for (const auto& [panel, command] : panels) {
         auto* found = factory.findObjectById(panel);
         ASSERT_NE(found, nullptr) << panel;
-        collectControls(*found, controls);
+        for (auto* control : objectsUnder(*found, [](auto& object) { return object.getChildren().empty(); }))
+            controls.push_back(control);
     }
 
     std::set<std::string> tried;

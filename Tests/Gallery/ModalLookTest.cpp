@@ -5,6 +5,7 @@
 #include "Platform/Views/Window.h"
 #include "Platform/Web/WebView.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
@@ -151,20 +152,14 @@ TEST_F(GalleryTest, PushButtonsThatAModalDialogDisablesFadeIntoTheirPanel)
 {
     User user;
     Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-    for (const char* command : {"buttons-panel", "workspace-panel"}) {
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
-            factory.handleCommand(command);
-    }
+    for (const char* command : {"buttons-panel", "workspace-panel"})
+        showPanel(command);
     user.settle();
     std::vector<Framework::IFrameworkObject*> buttons;
-    const std::function<void(Framework::IFrameworkObject&)> collect = [&](Framework::IFrameworkObject& object) {
-        if (dynamic_cast<Framework::SimpleButton*>(&object))
-            buttons.push_back(&object);
-        for (auto* child : object.getChildren())
-            collect(*child);
-    };
-    for (const char* panel : {"Buttons", "Workspace", "WorkspaceBar"})
-        collect(objectById(factory, panel));
+    for (const char* panel : {"Buttons", "Workspace", "WorkspaceBar"}) {
+        for (auto* button : objectsOfKindUnder<Framework::SimpleButton>(objectById(factory, panel)))
+            buttons.push_back(button);
+    }
     ASSERT_GE(buttons.size(), 10u);
 
     std::vector<double> backgrounds, enabled;
@@ -204,8 +199,7 @@ TEST_F(GalleryTest, ListsThatAModalDialogDisablesFadeOverTheirBackground)
     for (const Case& shown : cases) {
         SCOPED_TRACE(shown.what);
         Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
-            factory.handleCommand(shown.command);
+        showPanel(shown.command);
         user.settle();
         Framework::IFrameworkObject& panel = objectById(factory, shown.panel);
         ASSERT_GT(panel.getChildren().size(), static_cast<size_t>(shown.control));
@@ -323,18 +317,12 @@ TEST_F(GalleryTest, ViewsThatDrawThemselvesAndThatAModalDialogDisablesFadeAndTak
     for (const Case& shown : cases) {
         SCOPED_TRACE(shown.id ? shown.id : shown.panel + ::testing::PrintToString(shown.place));
         Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
-            factory.handleCommand(shown.command);
+        showPanel(shown.command);
         user.settle();
         Framework::IFrameworkObject& panel = objectById(factory, shown.panel);
         ASSERT_FALSE(panel.getChildren().empty());
-        Framework::IFrameworkObject* control = shown.id ? &objectById(factory, shown.id) : &panel;
-        for (const int index : shown.place) {
-            const auto count = static_cast<int>(control->getChildren().size());
-            const int at = index < 0 ? count + index : index;
-            ASSERT_TRUE(at >= 0 && at < count) << index;
-            control = *std::next(control->getChildren().begin(), at);
-        }
+        Framework::IFrameworkObject* control = objectAt(shown.id ? objectById(factory, shown.id) : panel, shown.place);
+        ASSERT_TRUE(control);
         const double background = brightness(user.pixel(Spot(panel, Platform::Point(2, 2))));
         if (shown.takes) {
             EXPECT_TRUE(shown.takes(*control, 0));
@@ -431,14 +419,10 @@ TEST_F(GalleryTest, ListsAndFieldsThatAModalDialogDisablesFadeAndTakeNoClick)
     for (const Case& shown : cases) {
         SCOPED_TRACE(shown.what);
         Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
-            factory.handleCommand(shown.command);
+        showPanel(shown.command);
         user.settle();
-        Framework::IFrameworkObject* control = &objectById(factory, shown.panel);
-        for (const int index : shown.place) {
-            ASSERT_LT(static_cast<size_t>(index), control->getChildren().size());
-            control = *std::next(control->getChildren().begin(), index);
-        }
+        Framework::IFrameworkObject* control = objectAt(objectById(factory, shown.panel), shown.place);
+        ASSERT_TRUE(control);
         EXPECT_TRUE(shown.takes(*control, 0));
         const double enabled = marksOf(user, *control, shown.empty);
         ASSERT_GT(enabled, 0.2);
@@ -526,15 +510,14 @@ TEST_F(GalleryTest, SlidersSearchPopupAndSelectorsThatAModalDialogDisablesFadeAn
     for (const Case& shown : cases) {
         SCOPED_TRACE(shown.what);
         Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-        if (shown.behind || !gallery.framework().LayoutManager()->getVisibleStatus(shown.command))
+        if (shown.behind)
             factory.handleCommand(shown.command);
+        else
+            showPanel(shown.command);
         user.settle();
         Framework::IFrameworkObject& panel = objectById(factory, shown.panel);
-        Framework::IFrameworkObject* control = &panel;
-        for (const int index : shown.place) {
-            ASSERT_LT(static_cast<size_t>(index), control->getChildren().size());
-            control = *std::next(control->getChildren().begin(), index);
-        }
+        Framework::IFrameworkObject* control = objectAt(panel, shown.place);
+        ASSERT_TRUE(control);
         const double background = brightness(user.pixel(Spot(panel, Platform::Point(2, 2))));
         if (shown.takes) {
             EXPECT_TRUE(shown.takes(*control, 0));
@@ -563,8 +546,7 @@ TEST_F(GalleryTest, TheMenuBarAndTheWebPageFadeWhileADialogOrAnAlertRuns)
     User user;
     user.settle();
     Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
-    if (!gallery.framework().LayoutManager()->getVisibleStatus("popups-panel"))
-        factory.handleCommand("popups-panel");
+    showPanel("popups-panel");
     user.settle();
     const Platform::View* bar = nullptr;
     for (const auto& view : gallery.mainWindow().contentView()->subviews()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Views/Controls/ScrollView.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace Tavon::Ardenix::Testing {
-
-/// The layout's node of the panel with the tag.
-inline Framework::PanelLayout& panelNode(const std::string& tag)
-{
-    return dynamic_cast<Framework::PanelLayout&>(*Framework::LayoutManager::instance()->getLayoutObjectByGuid(tag));
-}
 
 /// The views of the window, and their frames in its own coordinates, but not those that a scroll view may move.
 inline void forEachShownView(

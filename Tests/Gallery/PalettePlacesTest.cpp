@@ -48,18 +48,6 @@ Rect menuBarOf(Platform::Window& window)
     return found.value_or(Rect());
 }
 
-/// The middle of the panel's own tab, on the screen.
-Point tabOf(const std::string& tag)
-{
-    auto& group = dynamic_cast<Framework::TabGroupControl&>(*panelNode(tag).getTabGroup()->getFrameworkObject());
-    const auto& view =
-        dynamic_cast<const TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(group).containerView());
-    const auto& tabs = group.getTabs();
-    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panelNode(tag).getPanel()) - tabs.begin());
-    return view.window()->convertPointToScreen(
-        view.convertPointToView(view.strip().tabs().at(index).titleRect.center(), nullptr));
-}
-
 } // namespace
 
 class PalettePlacesTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "Platform/Views/Window.h"
 #include "Platform/Web/WebView.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/ILayoutManager.h"
@@ -105,20 +106,14 @@ TEST_F(GalleryPopupsTest, WhatTwoControlsShowIsOneSettingThatBothFollow)
 
     // Each check box of the one panel follows the other panel's of the same caption.
     auto& factory = *gallery.framework().ItemFactory();
-    for (const char* command : {"groups-panel", "buttons-panel"}) {
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
-            factory.handleCommand(command);
-    }
+    for (const char* command : {"groups-panel", "buttons-panel"})
+        showPanel(command);
     user.settle();
     std::map<std::wstring, std::vector<Framework::IFrameworkObject*>> byCaption;
-    const std::function<void(Framework::IFrameworkObject&)> collect = [&](Framework::IFrameworkObject& object) {
-        if (dynamic_cast<Framework::CheckBox*>(&object))
-            byCaption[object.asObject()->getCaption()].push_back(&object);
-        for (auto* child : object.getChildren())
-            collect(*child);
-    };
-    for (const char* panel : {"Groups", "Buttons"})
-        collect(*factory.findObjectById(panel));
+    for (const char* panel : {"Groups", "Buttons"}) {
+        for (auto* box : objectsOfKindUnder<Framework::CheckBox>(*factory.findObjectById(panel)))
+            byCaption[box->getCaption()].push_back(box);
+    }
     int shared = 0;
     for (const auto& [caption, boxes] : byCaption) {
         if (boxes.size() < 2)

@@ -3,6 +3,7 @@
 #include "DataBinding/Client/TypedDataSource.h"
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Pictures.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -37,11 +38,6 @@ Framework::IFrameworkObject* findObject(
     return nullptr;
 }
 
-Rect onScreen(const Platform::View& view)
-{
-    return view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
-}
-
 } // namespace
 
 class GalleryQuickPaletteTest : public GalleryTest {
@@ -49,8 +45,7 @@ protected:
     GalleryQuickPaletteTest()
     {
         user.settle();
-        if (!gallery.framework().LayoutManager()->getVisibleStatus("workspace-panel"))
-            gallery.framework().ItemFactory()->handleCommand("workspace-panel");
+        showPanel("workspace-panel");
         user.settle();
     }
 

@@ -2,6 +2,7 @@
 // panels that asks the host for a command asks for one that the host acts on.
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/ILayoutManager.h"
@@ -113,25 +114,20 @@ TEST_F(GalleryWiringTest, EveryButtonOfEveryPanelThatAsksForACommandAsksForOneTh
     Framework::IItemFactory& factory = *gallery.framework().ItemFactory();
     int buttons = 0;
     for (const auto& [panel, command] : kPanels) {
-        if (!gallery.framework().LayoutManager()->getVisibleStatus(command))
-            factory.handleCommand(command);
+        showPanel(command);
         user.settle();
-        std::vector<Framework::IFrameworkObject*> found;
-        const std::function<void(Framework::IFrameworkObject&)> collect = [&](Framework::IFrameworkObject& object) {
-            const bool isButton =
-                dynamic_cast<Framework::Button*>(&object) || dynamic_cast<Framework::SimpleButton*>(&object);
-            if (isButton && object.isVisible())
-                found.push_back(&object);
-            for (auto* child : object.getChildren())
-                collect(*child);
+        const auto isShownButton = [](Framework::IFrameworkObject& object) {
+            return (dynamic_cast<Framework::Button*>(&object) || dynamic_cast<Framework::SimpleButton*>(&object))
+                && object.isVisible();
         };
-        if (auto* shown = factory.findObjectById(panel))
-            collect(*shown);
+        const auto buttonsOf = [&] {
+            auto* shown = factory.findObjectById(panel);
+            return shown ? objectsUnder(*shown, isShownButton) : std::vector<Framework::IFrameworkObject*>();
+        };
+        std::vector<Framework::IFrameworkObject*> found = buttonsOf();
         for (std::size_t index = 0; index < found.size(); ++index) {
             // A click may have rebuilt the panel, as a switch of layouts does.
-            found.clear();
-            if (auto* shown = factory.findObjectById(panel))
-                collect(*shown);
+            found = buttonsOf();
             if (index >= found.size())
                 break;
             Framework::IFrameworkObject& button = *found[index];

@@ -33,52 +33,11 @@ namespace {
 using Framework::LayoutManager;
 using Platform::Point;
 
-const TATabGroupView& groupViewOf(const std::string& tag)
-{
-    auto* control = dynamic_cast<Framework::TabGroupControl*>(panelNode(tag).getTabGroup()->getFrameworkObject());
-    return dynamic_cast<const TATabGroupView&>(
-        *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*control).containerView());
-}
-
-Point onScreen(const Platform::View& view, Point point)
-{
-    return view.window()->convertPointToScreen(view.convertPointToView(point, nullptr));
-}
-
-/// The middle of the panel's own tab.
-Point tabOf(const std::string& tag)
-{
-    const TATabGroupView& view = groupViewOf(tag);
-    const auto& tabs = view.tabGroup()->getTabs();
-    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panelNode(tag).getPanel()) - tabs.begin());
-    return onScreen(view, view.strip().tabs().at(index).titleRect.center());
-}
-
-/// Past the last tab of the panel's group, on its strip.
-Point endOfTabBarOf(const std::string& tag)
-{
-    const TATabGroupView& view = groupViewOf(tag);
-    const Platform::Rect last = view.strip().tabs().back().rect;
-    return onScreen(view, {std::min(last.maxX() + 8, view.bounds().maxX() - 4), last.midY()});
-}
-
 /// The middle of the panel itself.
 Point bodyOf(const std::string& tag)
 {
     const auto* view = dynamic_cast<Framework::Cocoa::ICocoaObject*>(panelNode(tag).getPanel())->containerView();
     return onScreen(*view, view->bounds().center());
-}
-
-std::vector<std::string> dockedTags()
-{
-    std::vector<std::string> tags;
-    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
-        for (const auto* group : dock->getTabGroups()) {
-            for (const auto* panel : group->getPanels())
-                tags.push_back(panel->getTag());
-        }
-    }
-    return tags;
 }
 
 } // namespace
@@ -132,7 +91,7 @@ TEST_F(GalleryWorkspaceStoryTest, EveryTabOfEveryDockGoesOutAndBackInEachStockLa
 {
     for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
         loadStockLayout(name);
-        for (const std::string& tag : dockedTags()) {
+        for (const std::string& tag : tagsOfEveryDock()) {
             SCOPED_TRACE(w_to_utf8(name) + ", " + tag);
             auto* home = panelNode(tag).getTabGroup();
             const bool alone = home->getPanels().size() == 1;
@@ -235,7 +194,7 @@ TEST_F(GalleryWorkspaceStoryTest, AGroupThatShowsAnotherTabOrLosesOneFitsThePane
         const bool studio = !panelNode("colour-panel").getPanel()->isDocked();
         const std::string floating = studio ? "colour-panel" : "editors-panel";
         const std::string onto = studio ? "layers-panel" : "editors-panel";
-        const std::vector<std::string> tags = dockedTags();
+        const std::vector<std::string> tags = tagsOfEveryDock();
         for (std::size_t at = 0; at < tags.size(); ++at) {
             const std::string& tag = tags[at];
             for (const bool inAFloatingGroup : {false, true}) {
