@@ -1,5 +1,6 @@
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Public/IMessageBox.h"
@@ -383,6 +384,23 @@ TEST_F(DialogTest, AnInputBoxOverADialogReturnsItsTextAndLeavesTheHostModal)
         EXPECT_EQ(host.getDataSource(std::string(name), true), nullptr) << name;
 }
 
+TEST_F(DialogTest, ACaptionIsLookedUpWhereItNamesACategoryAndTheClientAreaIsTheContainer)
+{
+    host.addStrings("Effects", {{"More", "More..."}});
+    open(R"(width="300" ok-caption="Dialogs|Missing" cancel-caption="Abort" other-caption="Effects|More")");
+    EXPECT_EQ(ok().title(), "?Missing?");
+    EXPECT_EQ(cancel().title(), "Abort");
+    EXPECT_EQ(other().title(), "More...");
+    EXPECT_EQ(dialog->window()->title(), "Grid");
+    EXPECT_EQ(dialog->getClientRect(), Utility::Rect(0, 0, 300, 60));
+}
+
+TEST_F(DialogTest, AnInputBoxWithoutItsFileAnswersNothing)
+{
+    EXPECT_EQ(framework->MessageBox()->ShowInputBox(L"Name", L"Rename", L"Old"), L"");
+    EXPECT_FALSE(host.isModal());
+}
+
 TEST_F(DialogTest, ProgressIsPaintedWhileTheHostBlocksUnlessItIsLocked)
 {
     auto& progress = *framework->ProgressBar();
@@ -437,6 +455,28 @@ TEST_F(DialogTest, TheProgressWindowTakesTheKeysButLetsTheMouseThroughAndOnlyBeg
     const Platform::Handle timer = Platform::callAfter(0, [&] { ++ticks; });
     progress.UpdateProgress(0.6f);
     EXPECT_EQ(ticks, 1);
+    progress.EndProgress();
+}
+
+TEST_F(DialogTest, TheProgressWindowKeepsItsLineAboveItsBarAndShowsEveryTextItIsGiven)
+{
+    auto& progress = *framework->ProgressBar();
+    auto& window = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(progress).window();
+    // An end without a beginning finds the window hidden, and leaves it so.
+    progress.EndProgress();
+    EXPECT_FALSE(window.isVisible());
+    const auto& content = *window.contentView();
+    EXPECT_EQ(content.frame().size, Platform::Size(420, 65));
+    ASSERT_EQ(content.subviews().size(), 2U);
+    const auto* line = dynamic_cast<const Platform::TextField*>(content.subviews()[0].get());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->frame(), Platform::Rect(10, 35, 400, 20));
+    EXPECT_EQ(content.subviews()[1]->frame(), Platform::Rect(10, 10, 400, 20));
+
+    progress.BeginProgress(L"Blurring", {});
+    EXPECT_EQ(line->stringValue(), "Blurring");
+    progress.UpdateProgress(L"");
+    EXPECT_EQ(line->stringValue(), "");
     progress.EndProgress();
 }
 

@@ -360,4 +360,27 @@ TEST_F(MenuTest, KeyTextsBecomeKeyEquivalents)
     EXPECT_EQ(menus().keyName(0x6010) + menus().keyName(0x3009) + menus().keyName(L'q'), L"F5TabQ");
 }
 
+// Codes that the host hands over carry their virtual key: the keys of the two tables show as their own characters,
+// any other as the code's low 16 bits.
+TEST_F(MenuTest, AKeyFromTheHostShowsAsTheCharacterOfItsVirtualKey)
+{
+    namespace Key = Platform::KeyCharacter;
+    describe(bar("keys", items({"Grid"})));
+    ASSERT_TRUE(menu("keys"));
+    const struct {
+        std::uint32_t code;
+        char16_t shown;
+    } cases[] = {{0x7A10, Key::F1}, {0x6910, Key::F1 + 12}, {0x5010, Key::F1 + 18}, {0x351B, Key::Escape},
+        {0x7E1E, Key::UpArrow}, {0x7C1D, Key::RightArrow}, {0x240D, Key::Return}, {0x3009, Key::Tab}, {0x3120, u' '},
+        {0x3308, Key::Backspace}, {0x7301, Key::Home}, {0x7704, Key::End}, {0x740B, Key::PageUp},
+        {0x790C, Key::PageDown}, {0x73, u's'}, {0x2410, 0x2410}, {0x7A01, 0x7A01}};
+    for (const auto& [code, shown] : cases) {
+        SCOPED_TRACE(code);
+        menus().addSck("Grid", {.cmd = true, .code = code});
+        EXPECT_THAT(keysOf("keys"), ElementsAre(KeyEquivalent{shown, kCommandKeyMask}));
+    }
+    menus().addSck("Grid", {.shift = true, .code = 0});
+    EXPECT_THAT(keysOf("keys"), ElementsAre(KeyEquivalent{0, Platform::kShiftKeyMask}));
+}
+
 } // namespace Tavon::Ardenix::Testing

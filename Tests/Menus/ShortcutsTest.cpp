@@ -99,6 +99,39 @@ TEST_F(ShortcutTablesTest, ContextMenuFilesAreReadInTheOrderOfTheirNamesWhatever
     EXPECT_THAT(CSCKManager::GetBarData("shared")->entries, ElementsAre("fromB"));
 }
 
+// The host's own calls: the statics that add to the instance pass over a null, and a lookup by item finds the
+// lowest of its keys.
+TEST_F(ShortcutTablesTest, TheHostsCallsPassOverNullsAndAnItemAnswersItsLowestKey)
+{
+    describe(bar("edit", items({"Cut"})), "<itemData guid='Cut' icon='scissors'/>",
+        table(key("Cut", "x") + key("Cut", "VK_F5", "")));
+    ASSERT_TRUE(keys().InitSCKHandlers());
+    EXPECT_EQ(keys().GetSCKey("Cut"), 0x6010U);
+    EXPECT_EQ(keys().GetSCKey("Paste"), 0U);
+
+    CSCKManager::AddBar(nullptr);
+    CSCKManager::AddItem(nullptr);
+    CSCKManager::AddHandler('q', nullptr);
+    EXPECT_EQ(keys().GetSCKMap()->size(), 2U);
+    CSCKManager::AddHandler('q', "Cut");
+    EXPECT_EQ(keys().GetSCKGuid('q'), "Cut");
+    EXPECT_EQ(keys().GetSCKey("Cut"), static_cast<unsigned>('q'));
+    EXPECT_THAT(keysOf("edit"), ElementsAre(KeyEquivalent{'q'}));
+
+    auto bar = std::make_unique<Framework::BarData>();
+    bar->guid = "mine";
+    bar->entries = {"Cut"};
+    Framework::BarData* added = bar.get();
+    CSCKManager::AddBar(bar.release());
+    EXPECT_EQ(CSCKManager::GetBarData("mine"), added);
+    EXPECT_EQ(CSCKManager::GetBarData("none"), nullptr);
+    EXPECT_EQ(keys().GetItem("Cut")->icon, "scissors");
+
+    // An unbound key is deleted all the same, and answers 1.
+    EXPECT_EQ(keys().DeleteKey('z'), 1);
+    EXPECT_EQ(keys().GetSCKMap()->size(), 3U);
+}
+
 class KeySetTest : public MenusTest {
 protected:
     void SetUp() override
