@@ -13,6 +13,7 @@
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
@@ -25,6 +26,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -52,10 +54,52 @@ std::vector<std::string> dockedTags()
     return tags;
 }
 
+/// Where each group of each shown dock lies on the screen, by the tag of its first panel.
+std::map<std::string, std::string> dockedGroupFrames()
+{
+    std::map<std::string, std::string> frames;
+    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
+        for (const auto* group : dock->isVisible() ? dock->getVisibleTabGroups() : decltype(dock->getTabGroups()){}) {
+            const auto& view =
+                *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*group->getFrameworkObject()).containerView();
+            const Platform::Rect frame =
+                view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
+            std::ostringstream text;
+            text << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+            frames[group->getPanels().front()->getTag()] = text.str();
+        }
+    }
+    return frames;
+}
+
+/// Each pair of shown docks whose windows overlap: a dock at a side begins below the one at the top.
+std::vector<std::string> overlappingDocks()
+{
+    std::vector<std::pair<std::string, Platform::Rect>> docks;
+    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
+        auto* object = dock->isVisible() ? dock->getFrameworkObject() : nullptr;
+        const auto* window = object ? dynamic_cast<Framework::Cocoa::ICocoaObject&>(*object).containerView() : nullptr;
+        if (window && window->window() && window->window()->isVisible())
+            docks.emplace_back(Framework::LayoutSupport::toText(dock->getDockPosition()), window->window()->frame());
+    }
+    std::vector<std::string> overlaps;
+    for (std::size_t each = 0; each < docks.size(); ++each) {
+        for (std::size_t other = each + 1; other < docks.size(); ++other) {
+            if (docks[each].second.intersected(docks[other].second).height() > 0.5
+                && docks[each].second.intersected(docks[other].second).width() > 0.5)
+                overlaps.push_back("the " + docks[each].first + " dock overlaps the " + docks[other].first + " dock");
+        }
+    }
+    return overlaps;
+}
+
 std::vector<std::string> brokenPromises()
 {
-    return WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); },
+    auto problems = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); },
         WorkspaceInvariants::places(), WorkspaceInvariants::Collapsing::ByTheUser);
+    const auto overlaps = overlappingDocks();
+    problems.insert(problems.end(), overlaps.begin(), overlaps.end());
+    return problems;
 }
 
 std::string named(Platform::Size size, const std::wstring& layout)
@@ -138,6 +182,39 @@ TEST_F(SmallScreenDocksTest, EachTabOfEveryDockOpensItsPanelOnEveryScreenInEachS
         }
         gallery.reset();
         takeLog();
+    }
+}
+
+// A quit and a start give back each docked group where it lay, whether the dock was last laid out as it was built or
+// after one of its groups changed: another tab shown, or a tab dragged out into the open.
+TEST_F(SmallScreenDocksTest, AQuitAndAStartGiveBackEveryDockedGroupWhereItLay)
+{
+    struct Change {
+        const char* name;
+        std::function<void(User&)> make;
+    };
+    const Change changes[] = {
+        {"as built", [](User&) {}},
+        {"another tab shown", [](User& user) { user.click(tabOf("groups-panel")); }},
+        {"a tab dragged out", [](User& user) { user.drag(tabOf("selectors-panel"), Point(760, 300)); }},
+    };
+    for (const Platform::Size size : {Platform::Size{1920, 1080}, Platform::Size{960, 540}}) {
+        for (const std::wstring layout : {L"Studio", L"Compact"}) {
+            for (const Change& change : changes) {
+                SCOPED_TRACE(named(size, layout) + ", " + change.name);
+                useScreen({{0, 0}, size});
+                start();
+                LayoutManager::instance()->loadDefaultLayout(stockLayout(layout));
+                user.settle();
+                change.make(user);
+                user.settle();
+                const auto before = dockedGroupFrames();
+                restart();
+                EXPECT_EQ(dockedGroupFrames(), before);
+                gallery.reset();
+                takeLog();
+            }
+        }
     }
 }
 

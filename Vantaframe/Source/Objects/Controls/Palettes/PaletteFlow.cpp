@@ -267,6 +267,11 @@ bool Palette::resumeLayout()
 
 void Palette::restackChildren()
 {
+    // A dock lines its groups up along its strip as it did when it was built, or a quit and a start would move them.
+    if (isDocked()) {
+        dockFlow();
+        return;
+    }
     int y = getInitialOffsetY() + panelPadding();
     if (!makeRoomAlongDock(y, getControlSpacingY() + panelPadding()))
         return;
