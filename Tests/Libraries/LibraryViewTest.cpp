@@ -8,6 +8,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryImageView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
 
+#include <functional>
+
 namespace Tavon::Ardenix::Testing {
 namespace {
 
@@ -41,6 +43,34 @@ protected:
         for (const auto& item : library.controller()->libraryContent())
             ids.push_back(item->UUID().utf8());
         return ids;
+    }
+
+    /// A right click chooses quietly; a left click on that item then chooses it aloud, once. A selection that the
+    /// host made is no quiet choice of the user's.
+    void expectAQuietChoiceToBeMadeAloudByALeftClick(
+        const std::string& attributes, const std::function<void(int)>& hostSelects)
+    {
+        int events = 0;
+        host.addResponder("picked", [&] { ++events; });
+        Adapter& library = showLibrary(R"(on-user-left-clicked-something="picked" )" + attributes);
+
+        user.rightClick(itemView(library, 1));
+        EXPECT_EQ(library.getSelectedIndex(false), 1);
+        EXPECT_EQ(events, 0);
+        user.click(itemView(library, 1));
+        EXPECT_EQ(events, 1);
+        user.click(itemView(library, 1));
+        EXPECT_EQ(events, 1);
+
+        user.rightClick(itemView(library, 2));
+        user.click(itemView(library, 3));
+        user.click(itemView(library, 2));
+        EXPECT_EQ(events, 3);
+
+        user.rightClick(itemView(library, 4));
+        hostSelects(0);
+        user.click(itemView(library, 0));
+        EXPECT_EQ(events, 3);
     }
 
     Example::Library& papers = host.addLibrary(L"Papers", L"paper", "papers", 5);
@@ -230,6 +260,18 @@ TEST_F(LibraryViewTest, ARightClickSelectsQuietlyAndADoubleOrCommandClickGoesToT
     library.disable();
     user.click(itemView(library, 1));
     EXPECT_EQ(papers.items()->getSelectedIndex(), 0U);
+}
+
+TEST_F(LibraryViewTest, ALeftClickOnTheItemThatARightClickSelectedFiresTheEvent)
+{
+    expectAQuietChoiceToBeMadeAloudByALeftClick({}, [&](int index) { papers.items()->setSelectedIndex(index); });
+}
+
+TEST_F(LibraryViewTest, ALeftClickOnTheItemThatARightClickSelectedFiresTheEventWhereTheHostKeepsAnId)
+{
+    auto& selection = host.addSource("brush", L"");
+    expectAQuietChoiceToBeMadeAloudByALeftClick(R"(overrideSelectionChanged="data-source:brush;")",
+        [&](int index) { selection = L"papers" + std::to_wstring(index + 1); });
 }
 
 TEST_F(LibraryViewTest, AClickIntoAnInactiveWindowChoosesAtOnce)

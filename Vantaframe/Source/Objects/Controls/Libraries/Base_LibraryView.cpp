@@ -199,6 +199,21 @@ void LibraryView::notifySelectionChanged(int row, bool mapVisibleRow, bool fireE
         FireEvent(responder, nullptr);
 }
 
+void LibraryView::notifyQuietSelectionChosen(int row)
+{
+    Items* list = getItems();
+    const int index = row != -1 ? IndexOfNthVisible(row, list) : -1;
+    if (!list || index < 0 || static_cast<std::size_t>(index) >= list->count())
+        return;
+    const std::string responder = mOnUserLeftClicked.getValue();
+    if (!mSelectionOverrideSource) {
+        FireEvent(responder, nullptr);
+    } else if (ILibraryItem* item = list->itemAt(static_cast<std::size_t>(index))) {
+        const SelectItemChangedArguments arguments(item);
+        FireEvent(responder, &arguments);
+    }
+}
+
 int LibraryView::getSelectedIndex(bool visibleRow) const
 {
     const Items* list = getItems();

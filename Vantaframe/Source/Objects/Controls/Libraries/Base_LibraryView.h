@@ -72,6 +72,9 @@ public:
 
     /// The user chose the row, or -1. Writes the selection to the host, which may delete the view.
     void notifySelectionChanged(int row, bool mapVisibleRow, bool fireEvent);
+    /// The user chose aloud the row that a right click had selected without the selection event: the responder hears
+    /// of the choice, and the host's selection, written already, stays as it is.
+    void notifyQuietSelectionChosen(int row);
     /// The selected index, or with `visibleRow` its row; -1 when none, or when the selected item is hidden.
     int getSelectedIndex(bool visibleRow) const;
     /// Empty when there is no such item.

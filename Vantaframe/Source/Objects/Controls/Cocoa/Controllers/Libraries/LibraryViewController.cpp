@@ -284,6 +284,12 @@ void LibraryViewController::libraryViewHoverItem(TALibraryView&, TALibraryItem& 
         library->onItemHover(wstring(item.UUID()));
 }
 
+void LibraryViewController::libraryViewDidChooseQuietSelection(TALibraryView&, int index)
+{
+    if (auto* library = adapter())
+        library->notifyQuietSelectionChosen(index);
+}
+
 void LibraryViewController::selectionIndexesChanged()
 {
     const int index = mLibraryContentArrayController.selectionIndex();

@@ -71,6 +71,7 @@ public:
         TALibraryView& view, const Platform::DraggingInfo& info, bool copy, int index, int insertionPoint) override;
     void libraryViewItemDroppedAtPoint(TALibraryView&, TALibraryItem& item, Platform::Point point) override;
     void libraryViewHoverItem(TALibraryView&, TALibraryItem& item) override;
+    void libraryViewDidChooseQuietSelection(TALibraryView&, int index) override;
 
 protected:
     void loadView() override;

@@ -22,6 +22,7 @@ TALibraryView::TALibraryView(const Rect& frame)
 {
     addSubview(mTitleView);
     addSubview(mCollectionView);
+    mSelectionObserver = mCollectionView->observeSelection([this] { mQuietSelection.reset(); });
 }
 
 TALibraryView::~TALibraryView()
@@ -204,9 +205,15 @@ void TALibraryView::mouseUpOnRepresentedObject(const Event&, const std::shared_p
         mFireEvent = true;
         const int index = indexOfRepresentedObject(item);
         const auto retained = retain(this);
+        // The selection does not change, so it is the model that must hear of the choice.
+        const bool chosenAloud =
+            !mForceReselect && mQuietSelection.lock() == item && mCollectionView->selectionIndexes() == std::set{index};
         if (mForceReselect && mCollectionView->selectionIndexes().contains(index))
             mCollectionView->setSelectionIndexes({});
         mCollectionView->setSelectionIndexes({index});
+        mQuietSelection.reset();
+        if (const auto theDelegate = chosenAloud ? delegate() : nullptr)
+            theDelegate->libraryViewDidChooseQuietSelection(*this, index);
         mCollectionView->takeKeyboard();
     }
     mMouseDragInProgress = false;
@@ -225,8 +232,10 @@ void TALibraryView::mouseMovedOnRepresentedObject(const Event&, const std::share
 void TALibraryView::rightMouseDownOnRepresentedObject(const Event& event, const std::shared_ptr<TALibraryItem>& item)
 {
     mFireEvent = false;
-    if (event.clickCount == 1)
+    if (event.clickCount == 1) {
         mCollectionView->setSelectionIndexes({indexOfRepresentedObject(item)});
+        mQuietSelection = item;
+    }
 }
 
 } // namespace Tavon::Ardenix

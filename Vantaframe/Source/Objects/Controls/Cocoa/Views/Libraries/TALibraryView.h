@@ -44,6 +44,8 @@ public:
     /// The point is on the screen, with y up.
     virtual void libraryViewItemDroppedAtPoint(TALibraryView&, TALibraryItem&, Platform::Point) {}
     virtual void libraryViewHoverItem(TALibraryView&, TALibraryItem&) {}
+    /// A left click chose the item that a right click had selected quietly.
+    virtual void libraryViewDidChooseQuietSelection(TALibraryView&, int) {}
     virtual bool hoverEnabled() const { return false; }
     virtual bool customPalettesEnabled() const { return false; }
     virtual bool isReadOnly() const { return false; }
@@ -186,6 +188,9 @@ private:
     int mCurrentInsertionPoint = kNoInsertion;
     std::shared_ptr<Platform::Window> mDragWindow;
     std::shared_ptr<TALibraryItemDragView> mDragView;
+    /// The item that a right click selected without the model's selection event, while it stays the selection.
+    std::weak_ptr<TALibraryItem> mQuietSelection;
+    Platform::Handle mSelectionObserver;
     bool mDisplayAsList = false;
     bool mEnabled = true;
     std::string mPrimaryPasteboardType;
