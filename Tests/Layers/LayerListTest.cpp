@@ -606,6 +606,41 @@ TEST_F(LayerListTest, TheGridTheSelectionInClosedGroupsAndMissingPicturesShowSou
     EXPECT_EQ(tree.takeCalls(), Calls{"collapse Sketch"});
 }
 
+// A group's own row has a bar for its level too, and a cycle shorter than the nesting starts again.
+TEST_F(LayerListTest, GroupRowsBarTheirOwnLevelAndTheColoursRepeatPastTheCycle)
+{
+    auto& ui = show(R"(<layerview id="layers" width="240" height="320" data-source="layers"
+        rainbow-control-colors-array="&lt;10&gt;0xffff0000&lt;10&gt;0xff0000ff"/>)");
+    auto& outline = ui.get<Framework::Cocoa::LayerView>("layers").controller()->layerOutlineView();
+    LayerGroup& top = tree.addGroup(L"Top");
+    tree.addLayer(L"Leaf", &top);
+    LayerGroup& middle = tree.addGroup(L"Middle", &top, 1);
+    tree.addGroup(L"Bottom", &middle);
+    tree.addLayer(L"Loose");
+    user.settle();
+
+    const Platform::Color red = Platform::Color::redColor();
+    const Platform::Color blue = Platform::Color::blueColor();
+    const double indent = outline.indentationPerLevel();
+    const struct {
+        const wchar_t* row;
+        std::vector<Platform::Color> bars;
+    } rows[] = {{L"Top", {red}}, {L"Leaf", {red}}, {L"Middle", {red, blue}}, {L"Bottom", {red, blue, red}},
+        {L"Loose", {}}};
+    for (const auto& [name, bars] : rows) {
+        SCOPED_TRACE(Platform::String(name).utf8());
+        const Platform::Rect row = outline.rectOfRow(rowOf(outline, name));
+        // Near the top of the row, clear of a disclosure triangle.
+        for (std::size_t bar = 0; bar <= bars.size(); ++bar) {
+            const Platform::Color shown = user.pixel({outline, {19 + (bar + 0.5) * indent, row.minY() + 2}});
+            if (bar < bars.size())
+                EXPECT_TRUE(isNear(shown, bars[bar])) << "bar " << bar;
+            else
+                EXPECT_FALSE(isNear(shown, red) || isNear(shown, blue)) << "no bar " << bar;
+        }
+    }
+}
+
 TEST_F(LayerListTest, AThumbnailLiesOnWhiteInItsOutlineAndADisabledMaskIsCrossedOut)
 {
     auto& outline = showList();
