@@ -104,7 +104,11 @@ TEST_F(LibraryViewTest, RowsCountTheVisibleItemsOnly)
 TEST_F(LibraryViewTest, ArrowKeysChooseAsClicksDo)
 {
     Example::Library& many = host.addLibrary(L"Brushes", L"brush", "many", 12);
-    auto& library = show(R"(<libraryview id="lib" width="200" height="150" data-source="many"/>)").get<Adapter>("lib");
+    int events = 0;
+    host.addResponder("picked", [&] { ++events; });
+    auto& library = show(R"(<libraryview id="lib" width="200" height="150" data-source="many"
+        on-user-left-clicked-something="picked"/>)")
+                        .get<Adapter>("lib");
     const Platform::CollectionView& grid = *viewOf(library).collectionView();
     int columns = 1;
     while (columns < grid.numberOfItems() && grid.frameForItemAtIndex(columns).y() == grid.frameForItemAtIndex(0).y())
@@ -118,10 +122,21 @@ TEST_F(LibraryViewTest, ArrowKeysChooseAsClicksDo)
     } steps[] = {{Platform::KeyCharacter::RightArrow, 1}, {Platform::KeyCharacter::LeftArrow, 0},
         {Platform::KeyCharacter::LeftArrow, 0}, {Platform::KeyCharacter::DownArrow, std::size_t(columns)},
         {Platform::KeyCharacter::UpArrow, 0}, {Platform::KeyCharacter::End, 11}, {Platform::KeyCharacter::Home, 0}};
+    int choices = 1;
     for (const auto& step : steps) {
+        const std::size_t before = many.items()->getSelectedIndex();
         user.pressKey(step.key);
         EXPECT_EQ(many.items()->getSelectedIndex(), step.chosen) << static_cast<int>(step.key);
+        choices += step.chosen != before ? 1 : 0;
+        EXPECT_EQ(events, choices) << static_cast<int>(step.key);
     }
+
+    // After an item chosen quietly by a right click, a key's choice is heard as a click's is.
+    user.rightClick(itemView(library, 3));
+    EXPECT_EQ(events, choices);
+    user.pressKey(Platform::KeyCharacter::RightArrow);
+    EXPECT_EQ(many.items()->getSelectedIndex(), 4U);
+    EXPECT_EQ(events, choices + 1);
 }
 
 TEST_F(LibraryViewTest, AHostThatKeepsTheSelectionAsAnIdHearsOfEachNewChoice)

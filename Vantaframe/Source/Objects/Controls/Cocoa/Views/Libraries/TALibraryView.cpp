@@ -15,10 +15,25 @@ namespace Tavon::Ardenix {
 
 using namespace Platform;
 
+namespace {
+
+/// The item grid of a library view, where a choice made with the keys is the user's, and heard as a click's is.
+class TALibraryGridView final : public CollectionView {
+public:
+    void keyDown(const Event& event) override
+    {
+        if (auto* library = dynamic_cast<TALibraryView*>(superview()))
+            library->setFireEvent(true);
+        CollectionView::keyDown(event);
+    }
+};
+
+} // namespace
+
 TALibraryView::TALibraryView(const Rect& frame)
     : View(frame)
     , mTitleView(std::make_shared<TALibraryHeaderView>(Rect(0, 0, frame.width(), TALibraryHeaderView::kHeight)))
-    , mCollectionView(std::make_shared<CollectionView>())
+    , mCollectionView(std::make_shared<TALibraryGridView>())
 {
     addSubview(mTitleView);
     addSubview(mCollectionView);
