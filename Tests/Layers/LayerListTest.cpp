@@ -625,8 +625,8 @@ TEST_F(LayerListTest, GroupRowsBarTheirOwnLevelAndTheColoursRepeatPastTheCycle)
     const struct {
         const wchar_t* row;
         std::vector<Platform::Color> bars;
-    } rows[] = {{L"Top", {red}}, {L"Leaf", {red}}, {L"Middle", {red, blue}}, {L"Bottom", {red, blue, red}},
-        {L"Loose", {}}};
+    } rows[] = {
+        {L"Top", {red}}, {L"Leaf", {red}}, {L"Middle", {red, blue}}, {L"Bottom", {red, blue, red}}, {L"Loose", {}}};
     for (const auto& [name, bars] : rows) {
         SCOPED_TRACE(Platform::String(name).utf8());
         const Platform::Rect row = outline.rectOfRow(rowOf(outline, name));
@@ -639,6 +639,50 @@ TEST_F(LayerListTest, GroupRowsBarTheirOwnLevelAndTheColoursRepeatPastTheCycle)
                 EXPECT_FALSE(isNear(shown, red) || isNear(shown, blue)) << "no bar " << bar;
         }
     }
+}
+
+// From the left of the name cell: the thumbnail, the mask's thumbnail where a mask is applied, and the name, 16 high
+// and centred, 4 apart. A layer of kind 10 stands 4 further right and counts as a group for the nesting bars; a
+// group has no thumbnails.
+TEST_F(LayerListTest, TheNameCellLinesUpTheThumbnailsAndTheNameByKind)
+{
+    auto& ui = show(R"(<layerview id="layers" width="240" height="320" data-source="layers"/>)");
+    auto& outline = ui.get<Framework::Cocoa::LayerView>("layers").controller()->layerOutlineView();
+    tree.addLayer(L"Plain");
+    tree.addLayer(L"Framed").type = 10;
+    tree.addLayer(L"Masked").maskApplied = true;
+    tree.addGroup(L"Group");
+    user.settle();
+
+    const struct {
+        const wchar_t* row;
+        int thumbnails;
+        double thumbnailX;
+        double nameX;
+    } rows[] = {{L"Plain", 1, 0, 1}, {L"Framed", 1, 4, 1}, {L"Masked", 2, 0, 2}, {L"Group", 0, 0, 0}};
+    for (const auto& [name, thumbnails, thumbnailX, side] : rows) {
+        SCOPED_TRACE(Platform::String(name).utf8());
+        auto& cell = cellOf<TALayerDetailCellView>(outline, 1, name);
+        const Platform::Rect bounds = cell.bounds();
+        const double h = bounds.height();
+        const double nameX = side * h + thumbnails * 4 + thumbnailX;
+        EXPECT_EQ(cell.nameTextField().frame(), Platform::Rect(nameX, (h - 16) / 2, bounds.width() - nameX - 4, 16));
+        EXPECT_EQ(cell.previewImageView().superview() == &cell, thumbnails > 0);
+        EXPECT_EQ(cell.layerMaskImageView().superview() == &cell, thumbnails > 1);
+        if (thumbnails > 0) {
+            EXPECT_EQ(cell.previewImageView().frame(), Platform::Rect(thumbnailX, 0, h, h));
+        }
+        if (thumbnails > 1) {
+            EXPECT_EQ(cell.layerMaskImageView().frame(), Platform::Rect(h + 4, 0, h, h));
+        }
+    }
+    // The top-level layer of kind 10 has the bar of a group of the first level.
+    const Platform::Rect framed = outline.rectOfRow(rowOf(outline, L"Framed"));
+    const Platform::Rect plain = outline.rectOfRow(rowOf(outline, L"Plain"));
+    const double barX = 19 + outline.indentationPerLevel() / 2;
+    EXPECT_NEAR(user.pixel({outline, {barX, framed.minY() + 2}}).red(), 0xB8 / 255.0, 0.02);
+    EXPECT_FALSE(
+        isNear(user.pixel({outline, {barX, plain.minY() + 2}}), user.pixel({outline, {barX, framed.minY() + 2}})));
 }
 
 TEST_F(LayerListTest, AThumbnailLiesOnWhiteInItsOutlineAndADisabledMaskIsCrossedOut)
