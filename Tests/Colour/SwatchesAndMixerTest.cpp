@@ -52,6 +52,11 @@ TEST_F(SwatchesAndMixerTest, StripShowsTheSwatchesThatFitAndReportsTheOnePressed
     user.click(slot(8));
     user.click(slot(9), Platform::kCommandKeyMask);
     EXPECT_EQ(pressed, (std::vector<std::pair<int, bool>>{{34, true}, {37, false}}));
+    // Disabled, the strip reports no swatch.
+    ui["strip"].disable();
+    user.click(slot(8));
+    ui["strip"].enable();
+    EXPECT_EQ(pressed.size(), 2U);
 
     // A text of any length is read and kept; a text in another form is no swatch. The two swatches share the row.
     const std::wstring longText = L"R: 255, G: 0, B: 0, " + std::wstring(300, L'x');

@@ -63,6 +63,16 @@ TEST_F(MenuTest, ADisabledViewOfAnyKindShowsNoContextMenu)
         {R"(<imagelistview id="c" width="160" height="80" menu="inner"/>)", std::nullopt},
         {R"(<colorwheel id="c" width="80" height="80" menu="inner"/>)", std::nullopt},
         {R"(<rgbcurve id="c" width="80" height="80" menu="inner"/>)", std::nullopt},
+        {R"(<color-indicator id="c" width="60" height="60" ui-style="use-circular-swatches" menu="inner"/>)",
+            std::nullopt},
+        {R"(<color-indicator id="c" width="60" height="60" menu="inner"/>)", std::nullopt},
+        {R"(<color-swatch-strip id="c" width="120" height="20" menu="inner"/>)", std::nullopt},
+        {R"(<colormixer id="c" width="100" height="100" menu="inner"/>)", std::nullopt},
+        {R"(<active-image id="c" width="100" height="100" menu="inner"/>)", std::nullopt},
+        {R"(<editgradient id="c" width="272" height="80" menu="inner"/>)", std::nullopt},
+        {R"(<applylighting id="c" width="400" height="300" menu="inner"/>)", std::nullopt},
+        {R"(<brushtracker id="c" width="200" height="100" menu="inner"/>)", std::nullopt},
+        {R"(<pressurecurve id="c" width="100" height="100" menu="inner"/>)", std::nullopt},
         {R"(<groupbox id="c" caption="Group" width="120" height="60" menu="inner"/>)", std::nullopt},
     };
     for (const auto& kind : kinds) {
