@@ -1,15 +1,23 @@
+#include "Examples/Gallery/Gallery.h"
 #include "Examples/Host/Host.h"
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Gallery/PaletteContents.h"
+#include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IVantaframe.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <cmath>
+#include <optional>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -118,7 +126,69 @@ protected:
     }
 };
 
+/// The gallery's own docks, in its stock layouts.
+class RealDockingGalleryTest : public DesktopTest {
+protected:
+    /// Starts the gallery, or quits it and starts it again, and lets its windows come up on the server.
+    void start()
+    {
+        gallery.reset();
+        gallery.emplace(userFiles.path());
+        show(gallery->mainWindow());
+        for (int turn = 0; turn < 25; ++turn)
+            settleATurn();
+    }
+
+    static void settleATurn()
+    {
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    }
+
+    /// Where the colour changes, going down the dock that holds the panel a few points inside its left edge, counted
+    /// from the dock's top: the edges of its groups, tabs and panels.
+    static std::vector<int> edgesDownTheDockOf(const std::string& tag)
+    {
+        auto& panel = *panelNode(tag).getPanel();
+        const Platform::Rect frame =
+            frameOnServer(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(panel).containerView()->window());
+        std::vector<int> edges;
+        std::optional<Platform::Color> above;
+        for (int below = 0; below < static_cast<int>(frame.height()); ++below) {
+            const Platform::Color colour = pixelOnServer({frame.minX() + 4, frame.maxY() - below - 0.5});
+            if (above && !(colour == *above))
+                edges.push_back(below);
+            above = colour;
+        }
+        return edges;
+    }
+
+    void TearDown() override
+    {
+        gallery.reset();
+        takeLog();
+    }
+
+    TemporaryFolder userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
 } // namespace
+
+// Another tab shown in a group of Studio's right dock, and a quit and a start: every group of the dock shows where it
+// was, with the window manager's frames and moves in play.
+TEST_F(RealDockingGalleryTest, AQuitAndAStartShowEveryDockedGroupWhereItWas)
+{
+    start();
+    auto& group = *panelNode("groups-panel").getTabGroup()->getTabGroupControl();
+    group.selectTab(panelNode("groups-panel").getPanel(), true);
+    for (int turn = 0; turn < 25; ++turn)
+        settleATurn();
+    const std::vector<int> before = edgesDownTheDockOf("sliders-panel");
+    ASSERT_GT(before.size(), 8u) << "the strips and panels of four groups";
+    start();
+    EXPECT_EQ(edgesDownTheDockOf("sliders-panel"), before);
+}
 
 TEST_F(RealDockingTest, ATabIsTornOffAndItsPaletteDocked)
 {
