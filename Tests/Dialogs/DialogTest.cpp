@@ -465,6 +465,13 @@ TEST_F(DialogTest, TheProgressWindowKeepsItsLineAboveItsBarAndShowsEveryTextItIs
     // An end without a beginning finds the window hidden, and leaves it so.
     progress.EndProgress();
     EXPECT_FALSE(window.isVisible());
+    // A clear, borderless window at the level of the system's status windows, gone while another program is active.
+    EXPECT_FALSE(window.hasStyle(Platform::Window::Titled));
+    EXPECT_EQ(window.level(), Platform::WindowLevel::Status);
+    EXPECT_TRUE(window.hidesOnDeactivate());
+    EXPECT_TRUE(window.ignoresMouseEvents());
+    EXPECT_FALSE(window.isOpaque());
+    EXPECT_EQ(window.backgroundColor().alpha(), 0);
     const auto& content = *window.contentView();
     EXPECT_EQ(content.frame().size, Platform::Size(420, 65));
     ASSERT_EQ(content.subviews().size(), 2U);
