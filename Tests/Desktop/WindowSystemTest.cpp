@@ -236,7 +236,12 @@ TEST_F(WindowSystemTest, FramelessWindowIsDraggedToAnExactPlaceWithoutTakingTheK
     EXPECT_TRUE(eventually([&] { return frameOnServer(*palette) == palette->frame(); }));
     EXPECT_EQ(xdotool("getwindowfocus"), std::to_string(widgetOf(*mainWindow)->winId()));
 
-    xdotool(moveTo(*grip) + "click --repeat 2 --delay 1 1");
+    // The window manager holds each press on a window that it manages until it has seen it, and a busy one may never
+    // pass on a press that comes while it still holds the one before: the second click of the double-click waits
+    // until the first has arrived, as a hand's does.
+    xdotool(moveTo(*grip) + "click 1");
+    ASSERT_TRUE(eventually([&] { return grip->releases == 2; }));
+    xdotool("click 1");
     ASSERT_TRUE(eventually([&] { return grip->releases == 3; }))
         << grip->releases << " releases; the palette is " << widgetOf(*palette)->winId() << ", the main window "
         << widgetOf(*mainWindow)->winId() << ", and under the pointer:\n"
