@@ -92,7 +92,7 @@ void collectImageButtons(const Platform::View& view, std::vector<Shown>& shown)
 } // namespace
 
 // Every image button of every shown palette, the context buttons of the tab groups among them, and the quick palette's
-// menu icon, in each stock layout.
+// menu icon, in each stock layout, each drawn from a picture with a pixel for each of the screen's.
 TEST_F(GalleryTest, EveryPictureIsDrawnAtTheScreensPixelsWithinItsPlace)
 {
     User user;
@@ -120,6 +120,10 @@ TEST_F(GalleryTest, EveryPictureIsDrawnAtTheScreensPixelsWithinItsPlace)
                 + describe(each.view->window()->convertRectToScreen(
                     each.view->convertRectToView(each.view->bounds(), nullptr))));
             EXPECT_TRUE(each.place.contains(each.rect)) << "outside " << describe(each.place);
+            // A picture of fewer pixels than the screen has there is drawn soft, however exactly it is placed.
+            const double scale = each.view->window()->backingScaleFactor();
+            EXPECT_GE(each.picture.pixelsWide(), std::floor(each.rect.width() * scale)) << "pixels wide";
+            EXPECT_GE(each.picture.pixelsHigh(), std::floor(each.rect.height() * scale)) << "pixels high";
             EXPECT_EQ(pixelsUnlikeThePicture(user, each), 0);
         }
     }
