@@ -1,21 +1,26 @@
 // What the gallery shows of a picture is the picture drawn at the screen's pixels, within the place of the view that
 // shows it: at one pixel a point, and once more at two (Gallery.PicturesAtDoubleResolution).
 #include "Tests/Support/Pictures.h"
+#include "Examples/Gallery/DarkColors.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Images/TAImageButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATemporalPaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
+#include "Vantaframe/Source/Objects/Controls/Selectors/Base_PresetControl.h"
 #include "Vantakit/Public/ImageBuffer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -89,6 +94,20 @@ void collectImageButtons(const Platform::View& view, std::vector<Shown>& shown)
         collectImageButtons(*subview, shown);
 }
 
+/// How bright the brightest pixel of its picture is on the screen, from 0 to 1.
+double brightestOfThePicture(User& user, const TAImageButton& button)
+{
+    const Rect rect = button.pictureRect();
+    double brightest = 0;
+    for (double x = rect.minX() + 0.5; x < rect.maxX(); x += 1) {
+        for (double y = rect.minY() + 0.5; y < rect.maxY(); y += 1) {
+            const Platform::Color color = user.pixel(Spot(button, Platform::Point(x, y)));
+            brightest = std::max({brightest, color.red(), color.green(), color.blue()});
+        }
+    }
+    return brightest;
+}
+
 } // namespace
 
 // Every image button of every shown palette, the context buttons of the tab groups among them, and the quick palette's
@@ -127,6 +146,50 @@ TEST_F(GalleryTest, EveryPictureIsDrawnAtTheScreensPixelsWithinItsPlace)
             EXPECT_EQ(pixelsUnlikeThePicture(user, each), 0);
         }
     }
+}
+
+// A preset that cannot be deleted greys the delete button, beside an add button that stays lit: the pictures of both
+// are shapes that the buttons colour by their state, as the tools' are, and at the screen's pixels.
+TEST_F(GalleryTest, TheDeleteButtonOfAPresetThatCannotBeDeletedIsGreyedBesideTheAddButton)
+{
+    // As the gallery's program shows its dialogs.
+    const QPalette former = QApplication::palette();
+    QApplication::setPalette(Example::darkColors());
+    const Platform::Handle restore([&] { QApplication::setPalette(former); });
+    User user;
+    const std::unique_ptr<Framework::IDialog> dialog{gallery.framework().ItemFactory()->loadDialog(L"Sharpen", false)};
+    ASSERT_TRUE(dialog);
+    dialog->doNonModal(nullptr, nullptr);
+    user.settle();
+    ASSERT_TRUE(firstOfKindUnder<Framework::PresetControl>(*dialog));
+    // The control puts its buttons beside itself, in the container that it makes.
+    const auto buttons = objectsOfKindUnder<Framework::ImageButton>(*dialog);
+    ASSERT_EQ(buttons.size(), 2u);
+    const auto viewOf = [](Framework::ImageButton* button) -> const TAImageButton& {
+        return dynamic_cast<const TAImageButton&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(*button).view());
+    };
+    const TAImageButton& add = viewOf(buttons.front());
+    const TAImageButton& remove = viewOf(buttons.back());
+    // The stock preset chosen at the start is protected.
+    ASSERT_TRUE(buttons.front()->asObject()->isEnabled());
+    ASSERT_FALSE(buttons.back()->asObject()->isEnabled());
+
+    const double lit = brightestOfThePicture(user, add);
+    const double greyed = brightestOfThePicture(user, remove);
+    // The corner of the picture, which its shape leaves bare.
+    const Platform::Color bare = user.pixel(Spot(remove, remove.pictureRect().origin + Platform::Point(0.5, 0.5)));
+    const double background = std::max({bare.red(), bare.green(), bare.blue()});
+    EXPECT_GT(lit, 0.7);
+    EXPECT_LT(greyed, lit * 0.75);
+    EXPECT_GT(greyed, background + 0.1) << "a greyed button is still seen";
+    for (const TAImageButton* button : {&add, &remove}) {
+        const Utility::ImageBuffer* picture = button->frameworkObject()->currentPicture();
+        ASSERT_TRUE(picture);
+        const Shown shown{"a preset button", button, button->pictureRect(), picture->createCGImage(), button->bounds()};
+        EXPECT_GE(shown.picture.pixelsWide(), std::floor(shown.rect.width() * button->window()->backingScaleFactor()));
+        EXPECT_EQ(pixelsUnlikeThePicture(user, shown), 0);
+    }
+    dialog->hide();
 }
 
 // The sign of an alert, a question or a piece of information, has the pixels of the screen it is on.
