@@ -41,6 +41,26 @@ protected:
         show(*palette);
     }
 
+    /// Makes `menu` the main menu, shown by a bar along the top of the main window, and answers where the bar shows
+    /// its first title on the screen.
+    Point addMenuBar(const std::shared_ptr<Menu>& menu)
+    {
+        Application::shared().setMainMenu(menu);
+        const Rect room = mainWindow->contentView()->bounds();
+        const double height = MenuBar::preferredHeight();
+        mainWindow->contentView()->addSubview(
+            std::make_shared<MenuBar>(Rect(0, room.height() - height, room.width(), height)));
+        return mainWindow->convertPointToScreen({16, room.height() - height / 2});
+    }
+
+    /// The same for a main menu that holds `file` alone, as its File menu.
+    Point addMenuBarWith(const std::shared_ptr<Menu>& file)
+    {
+        const auto menu = std::make_shared<Menu>();
+        menu->addItemWithTitle("File").setSubmenu(file);
+        return addMenuBar(menu);
+    }
+
     std::shared_ptr<TextField> addField(const Rect& frame)
     {
         auto field = std::make_shared<TextField>(frame);
@@ -119,16 +139,9 @@ TEST_F(KeyboardTest, TheMenuBarLeavesTheKeysToTheFieldBeingEdited)
     int newDocuments = 0;
     const auto file = std::make_shared<Menu>("File");
     file->addItemWithTitle("New", [&] { ++newDocuments; }, {u'n', kCommandKeyMask});
-    const auto menu = std::make_shared<Menu>();
-    menu->addItemWithTitle("File").setSubmenu(file);
-    Application::shared().setMainMenu(menu);
-    const Rect room = mainWindow->contentView()->bounds();
-    const double height = MenuBar::preferredHeight();
-    mainWindow->contentView()->addSubview(
-        std::make_shared<MenuBar>(Rect(0, room.height() - height, room.width(), height)));
+    const Point fileTitle = addMenuBarWith(file);
     const auto field = std::make_shared<TextField>(Rect(20, 20, 200, 22));
     mainWindow->contentView()->addSubview(field);
-    const Point fileTitle = mainWindow->convertPointToScreen({16, room.height() - height / 2});
 
     String typed;
     const Handle keys = Application::shared().addLocalMonitor(eventMask(EventType::KeyDown), [&](const Event& key) {
@@ -167,11 +180,7 @@ TEST_F(KeyboardTest, TheMenusOfTheBarOpenFromTheKeyboard)
         submenu->addItemWithTitle(std::string("In ") + title, [] {});
         menu->addItemWithTitle(title).setSubmenu(submenu);
     }
-    Application::shared().setMainMenu(menu);
-    const Rect room = mainWindow->contentView()->bounds();
-    const double height = MenuBar::preferredHeight();
-    mainWindow->contentView()->addSubview(
-        std::make_shared<MenuBar>(Rect(0, room.height() - height, room.width(), height)));
+    addMenuBar(menu);
     mainWindow->makeKeyWindow();
     ASSERT_TRUE(eventually([&] { return widgetOf(*mainWindow)->isActiveWindow(); }));
 
@@ -196,14 +205,7 @@ TEST_F(KeyboardTest, AMenuOfTheBarLeavesAPaletteTheKeyWindow)
     const Window* keyAtTheCommand = nullptr;
     const auto file = std::make_shared<Menu>("File");
     file->addItemWithTitle("New", [&] { keyAtTheCommand = Application::shared().keyWindow(); });
-    const auto menu = std::make_shared<Menu>();
-    menu->addItemWithTitle("File").setSubmenu(file);
-    Application::shared().setMainMenu(menu);
-    const Rect room = mainWindow->contentView()->bounds();
-    const double height = MenuBar::preferredHeight();
-    mainWindow->contentView()->addSubview(
-        std::make_shared<MenuBar>(Rect(0, room.height() - height, room.width(), height)));
-    const Point fileTitle = mainWindow->convertPointToScreen({16, room.height() - height / 2});
+    const Point fileTitle = addMenuBarWith(file);
     const auto name = addField({10, 88, 240, 22});
 
     xdotool(moveTo(*name) + "click 1");
