@@ -25,7 +25,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -42,14 +44,23 @@ Framework::TabGroupControl& groupOf(const std::string& tag)
     return dynamic_cast<Framework::TabGroupControl&>(*panelNode(tag).getTabGroup()->getFrameworkObject());
 }
 
+/// The shown groups of every shown dock, dock by dock.
+std::vector<const Framework::TabGroupLayout*> shownDockedGroups()
+{
+    std::vector<const Framework::TabGroupLayout*> groups;
+    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
+        if (dock->isVisible())
+            std::ranges::copy(dock->getVisibleTabGroups(), std::back_inserter(groups));
+    }
+    return groups;
+}
+
 std::vector<std::string> dockedTags()
 {
     std::vector<std::string> tags;
-    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
-        for (const auto* group : dock->isVisible() ? dock->getVisibleTabGroups() : decltype(dock->getTabGroups()){}) {
-            for (const auto* panel : group->getVisibleTabs())
-                tags.push_back(panel->getTag());
-        }
+    for (const auto* group : shownDockedGroups()) {
+        for (const auto* panel : group->getVisibleTabs())
+            tags.push_back(panel->getTag());
     }
     return tags;
 }
@@ -58,18 +69,25 @@ std::vector<std::string> dockedTags()
 std::map<std::string, std::string> dockedGroupFrames()
 {
     std::map<std::string, std::string> frames;
-    for (const auto* dock : LayoutManager::instance()->tree().mDocks) {
-        for (const auto* group : dock->isVisible() ? dock->getVisibleTabGroups() : decltype(dock->getTabGroups()){}) {
-            const auto& view =
-                *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*group->getFrameworkObject()).containerView();
-            const Platform::Rect frame =
-                view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
-            std::ostringstream text;
-            text << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
-            frames[group->getPanels().front()->getTag()] = text.str();
-        }
+    for (const auto* group : shownDockedGroups()) {
+        const auto& view = *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*group->getFrameworkObject()).containerView();
+        const Platform::Rect frame = view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
+        std::ostringstream text;
+        text << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+        frames[group->getPanels().front()->getTag()] = text.str();
     }
     return frames;
+}
+
+/// By the tag of its first panel, each group of each shown dock that the dock folded for room.
+std::vector<std::string> foldedGroups()
+{
+    std::vector<std::string> tags;
+    for (const auto* group : shownDockedGroups()) {
+        if (group->getTabGroupControl() && group->getTabGroupControl()->isFolded())
+            tags.push_back(group->getPanels().front()->getTag());
+    }
+    return tags;
 }
 
 /// Each pair of shown docks whose windows overlap: a dock at a side begins below the one at the top.
@@ -185,8 +203,9 @@ TEST_F(SmallScreenDocksTest, EachTabOfEveryDockOpensItsPanelOnEveryScreenInEachS
     }
 }
 
-// A quit and a start give back each docked group where it lay, whether the dock was last laid out as it was built or
-// after one of its groups changed: another tab shown, or a tab dragged out into the open.
+// A quit and a start give back each docked group where it lay, and open or folded as it was, whether the dock was last
+// laid out as it was built or after one of its groups changed: another tab shown, a tab dragged out into the open, or
+// the tab of a group that the dock had folded for room clicked, which folds others in its place.
 TEST_F(SmallScreenDocksTest, AQuitAndAStartGiveBackEveryDockedGroupWhereItLay)
 {
     struct Change {
@@ -197,8 +216,10 @@ TEST_F(SmallScreenDocksTest, AQuitAndAStartGiveBackEveryDockedGroupWhereItLay)
         {"as built", [](User&) {}},
         {"another tab shown", [](User& user) { user.click(tabOf("groups-panel")); }},
         {"a tab dragged out", [](User& user) { user.drag(tabOf("selectors-panel"), Point(760, 300)); }},
+        {"a folded group's tab clicked", [](User& user) { user.click(tabOf("lists-panel")); }},
     };
-    for (const Platform::Size size : {Platform::Size{1920, 1080}, Platform::Size{960, 540}}) {
+    for (const Platform::Size size :
+        {Platform::Size{1920, 1080}, Platform::Size{1280, 720}, Platform::Size{960, 540}}) {
         for (const std::wstring layout : {L"Studio", L"Compact"}) {
             for (const Change& change : changes) {
                 SCOPED_TRACE(named(size, layout) + ", " + change.name);
@@ -209,8 +230,10 @@ TEST_F(SmallScreenDocksTest, AQuitAndAStartGiveBackEveryDockedGroupWhereItLay)
                 change.make(user);
                 user.settle();
                 const auto before = dockedGroupFrames();
+                const auto folded = foldedGroups();
                 restart();
                 EXPECT_EQ(dockedGroupFrames(), before);
+                EXPECT_EQ(foldedGroups(), folded);
                 gallery.reset();
                 takeLog();
             }
@@ -256,6 +279,37 @@ TEST_F(SmallScreenDocksTest, ADockFoldsItsGroupsAsTheScreenShrinksAndOpensThemAs
     for (const char* tag : {"sliders-panel", "buttons-panel", "workspace-panel"})
         EXPECT_FALSE(groupOf(tag).isCollapsed()) << tag;
     EXPECT_TRUE(libraries.isCollapsed());
+    gallery.reset();
+    takeLog();
+}
+
+// What the dock folded for room when the layout was saved is no collapse of the user's: a start on a screen with the
+// room opens it, and the dock folds again once the screen is short again.
+TEST_F(SmallScreenDocksTest, AGroupFoldedForRoomAtTheQuitOpensAtAStartWhereTheDockHasTheRoom)
+{
+    useScreen({0, 0, 960, 540});
+    start();
+    LayoutManager::instance()->loadDefaultLayout(stockLayout(L"Studio"));
+    user.settle();
+    user.click(tabOf("lists-panel"));
+    user.settle();
+    const auto folded = foldedGroups();
+    ASSERT_THAT(folded, testing::Contains("sliders-panel"));
+    LayoutManager::instance()->save();
+    EXPECT_EQ(savedLayout().find(R"(collapsed="true")"), std::string::npos);
+
+    gallery.reset();
+    useScreen({0, 0, 1920, 1080});
+    start();
+    user.settle();
+    EXPECT_THAT(foldedGroups(), testing::IsEmpty());
+    for (const char* tag : {"sliders-panel", "lists-panel", "buttons-panel", "workspace-panel"})
+        EXPECT_FALSE(groupOf(tag).isCollapsed()) << tag;
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+
+    useScreen({0, 0, 960, 540});
+    user.settle();
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
     gallery.reset();
     takeLog();
 }

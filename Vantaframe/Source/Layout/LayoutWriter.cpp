@@ -110,10 +110,13 @@ void createTabGroupXML(Node& palette, const TabGroupLayout& group, bool hideAll)
     // still lacks the room.
     const TabGroupControl* control = group.getTabGroupControl();
     element.mAttributes.set("collapsed", booleanText(group.isCollapsed() && !(control && control->isFolded())));
-    if (control)
+    if (control) {
         setSize(element, control->Width(), control->actualHeight());
-    else
-        copyUnlessEmpty(element, group, {"width", "height"});
+        if (control->isFolded())
+            element.mAttributes.set(TabGroupLayout::kFoldedAttribute, "true");
+    } else {
+        copyUnlessEmpty(element, group, {"width", "height", TabGroupLayout::kFoldedAttribute});
+    }
 
     for (const PanelLayout* panel : group.getPanels())
         createPanelXML(element, *panel, hideAll);

@@ -8,6 +8,7 @@
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/XmlFiles.h"
 
 #include <utility>
 
@@ -55,6 +56,10 @@ void TabGroupLayout::constructTabGroup(PaletteLayout* palette)
     if (mpTabGroupControl || !palette->getPalette())
         return;
 
+    // What the palette had folded for room when the layout was saved it folds again at once, so that the group opened
+    // last keeps its panel; the palette opens the group as soon as it has the room.
+    const bool folded = valueOf(mAttributes, kFoldedAttribute) == "true";
+    mAttributes.erase(kFoldedAttribute);
     AttributeMap attributes = mAttributes;
     if (attributes["flow"].empty())
         attributes["flow"] = "equal-vertical";
@@ -76,6 +81,8 @@ void TabGroupLayout::constructTabGroup(PaletteLayout* palette)
     mpTabGroupControl->selectTab(selected->getPanel(), false);
     if (selected->getPanel()->isVisible())
         mpTabGroupControl->setCollapsed(collapsed);
+    if (folded && !collapsed && !mpTabGroupControl->fold(true))
+        return;
     if (!isVisible())
         mpTabGroupControl->hide();
 }

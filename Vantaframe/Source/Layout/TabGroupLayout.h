@@ -14,6 +14,10 @@ class TabGroupControl;
 
 class TabGroupLayout final : public LayoutObject {
 public:
+    /// "true" in a saved layout where the group's palette had folded it for want of room, which is no collapse of the
+    /// user's. A reader that does not know it reads the group as open, and its palette folds what it must.
+    static constexpr const char* kFoldedAttribute = "folded";
+
     TabGroupLayout();
     ~TabGroupLayout() override;
 
