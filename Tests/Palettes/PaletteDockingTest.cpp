@@ -180,6 +180,26 @@ TEST_F(PaletteDockingTest, PalettesLeftOnAScreenThatGoesComeBackBesideTheDocks)
     }
 }
 
+// A group that a floating palette folded for want of room is no collapse of the user's: docked, it is folded only while
+// the dock lacks the room for it, and opens as soon as the screen gives that room.
+TEST_F(PaletteDockingTest, AGroupThatAPaletteFoldedForRoomOpensInTheDockOnceThereIsRoom)
+{
+    const Platform::Rect short_{0, 0, 1920, 400};
+    const auto screens = Platform::Screen::replaceScreens({{short_, short_}});
+    for (const char* tag : {"A", "B"})
+        writePanel(tag, {}, R"(width="200" height="value:300;minimum:200;")");
+    start(palette(400, 20, group(panel("A")) + group(panel("B"))));
+    ASSERT_TRUE(tabsOf("B").isFolded());
+
+    user.drag(titleBarOf("A"), kLeftEdge);
+    ASSERT_EQ(outline().substr(0, 5), "left(");
+    for (const char* tag : {"A", "B"})
+        EXPECT_EQ(tabsOf(tag).isCollapsed(), tabsOf(tag).isFolded()) << tag << " is collapsed as if by the user";
+
+    const auto larger = Platform::Screen::replaceScreens({screenWithPanels()});
+    EXPECT_EQ(outline(), "left([*A] [*B])");
+}
+
 // A palette that a change of the screens leaves where it is keeps that place in the layout, which measures from the top
 // of the first screen: the next start shows it there.
 TEST_F(PaletteDockingTest, APaletteThatATallerScreenLeavesInPlaceIsSavedWhereItIs)

@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
 #include <algorithm>
@@ -46,6 +47,9 @@ void moveIntoDock(const std::vector<LayoutObject*>& nodes, Utility::Point point,
         if (auto* bar = dynamic_cast<BarLayout*>(node)) {
             existing ? manager.dock(bar, point, existing) : manager.dock(bar, screen, side);
         } else if (auto* group = dynamic_cast<TabGroupLayout*>(node)) {
+            // What the palette folded for its own want of room goes in open, and the dock folds what it must.
+            if (TabGroupControl* control = group->getTabGroupControl(); control && !control->fold(false))
+                return;
             if (!previous)
                 previous = existing ? manager.dock(group, point, existing) : manager.dock(group, screen, side);
             else if (auto* placed = previous->getPaletteLayout()->insertTabGroupBelow(group, previous))
