@@ -1,6 +1,7 @@
 // Where the palettes stay when the painter has put them somewhere, and where the program moves them: a palette left
 // over the main window's menu bar or over a dock comes back there after a quit and a start, and one that a drop makes
-// larger leaves every other palette where some of it can be seen and taken hold of.
+// larger leaves every other palette where some of it can be seen and taken hold of, and its own groups within it on a
+// short screen.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/MenuBar.h"
@@ -144,6 +145,58 @@ TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerLeavesEveryOtherOneInReach
         EXPECT_THAT(takeLog(), testing::IsEmpty());
         gallery.reset();
         std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
+// A palette that a drop gives a second tall group, on a screen too short for both at their heights, or on a screen
+// that shrinks under it: its groups share the room there is, each within its palette and with room for its panel.
+TEST_F(PalettePlacesTest, APaletteOfTwoTallGroupsKeepsThemWithinItOnAShortScreen)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> drops;
+    };
+    const auto onto = [this](const char* tab, const char* palette) {
+        return [=, this] { user.drag(tabOf(tab), frameOf(palette).center()); };
+    };
+    const Case cases[] = {
+        {"Popups onto Editors", onto("popups-panel", "the palette of editors-panel")},
+        {"Groups onto Colour", onto("groups-panel", "the palette of colour-panel")},
+        {"Workspace onto Popups", onto("workspace-panel", "the palette of popups-panel")},
+        {"Workspace onto the tabs of Popups, then into the body of their palette",
+            [this] {
+                user.drag(tabOf("workspace-panel"), tabOf("popups-panel") + Point(80, 0));
+                user.drag(tabOf("workspace-panel"), frameOf("the palette of popups-panel").center());
+            }},
+    };
+    const Rect shortScreens[] = {{0, 0, 960, 540}, {0, 0, 1862, 576}, {0, 0, 2070, 580}};
+    for (const Case& each : cases) {
+        for (const Rect& screen : shortScreens) {
+            for (const bool shrinksAfter : {false, true}) {
+                SCOPED_TRACE(std::string(each.what) + (shrinksAfter ? ", then the screen shrinks to " : " on ")
+                    + std::to_string(static_cast<int>(screen.width())) + " x "
+                    + std::to_string(static_cast<int>(screen.height())));
+                std::optional<Platform::Handle> small;
+                if (!shrinksAfter)
+                    small = Platform::Screen::replaceScreens({{screen, screen}});
+                start();
+                each.drops();
+                if (shrinksAfter)
+                    small = Platform::Screen::replaceScreens({{screen, screen}});
+                user.settle();
+                EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(WorkspaceInvariants::places()), testing::IsEmpty());
+                EXPECT_THAT(WorkspaceInvariants::panelsHaveRoomAndTabs(WorkspaceInvariants::Collapsing::ByTheUser),
+                    testing::IsEmpty());
+                // And those that the palette folded for room open again once the screen is large enough.
+                small.reset();
+                user.settle();
+                EXPECT_THAT(WorkspaceInvariants::panelsHaveRoomAndTabs(WorkspaceInvariants::Collapsing::Never),
+                    testing::IsEmpty());
+                takeLog();
+                gallery.reset();
+                std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+            }
+        }
     }
 }
 

@@ -37,6 +37,22 @@ int leastOf(const Object& child)
     return isSet(minimum) ? minimum : lengthOf(child);
 }
 
+/// The open groups give up what they can spare of their heights, from the bottom up, the one that keeps its panel last,
+/// until `need` comes within `room`.
+void giveUpSpare(const std::vector<TabGroupControl*>& groups, const TabGroupControl* keeper, int& need, int room)
+{
+    std::vector<TabGroupControl*> givers(groups.rbegin(), groups.rend());
+    std::stable_partition(givers.begin(), givers.end(), [&](const TabGroupControl* group) { return group != keeper; });
+    for (TabGroupControl* group : givers) {
+        const int cut = std::min(need - room, spareOf(*group));
+        if (cut <= 0)
+            continue;
+        const Utility::Rect rect = group->getObjectRect();
+        group->moveAndSize(rect.x, rect.y, rect.width, rect.height - cut);
+        need -= cut;
+    }
+}
+
 } // namespace
 
 void Palette::noteOpenedGroup(LayoutChangeType type, const LayoutObject* node)
@@ -115,16 +131,7 @@ bool Palette::makeRoomAlongDock(int start, int gap)
         return false;
     TabGroupControl* keeper = *fitted;
 
-    std::vector<TabGroupControl*> givers(groups.rbegin(), groups.rend());
-    std::stable_partition(givers.begin(), givers.end(), [&](const TabGroupControl* group) { return group != keeper; });
-    for (TabGroupControl* group : givers) {
-        const int cut = std::min(need - room, spareOf(*group));
-        if (cut <= 0)
-            continue;
-        const Utility::Rect rect = group->getObjectRect();
-        group->moveAndSize(rect.x, rect.y, rect.width, rect.height - cut);
-        need -= cut;
-    }
+    giveUpSpare(groups, keeper, need, room);
 
     // A panel taller than all that the dock can give is cut short, rather than push the tabs below it off the dock.
     if (need > room && keeper) {
@@ -156,7 +163,16 @@ bool Palette::makeRoomOnTheScreens()
         need += leastOf(*child);
     const Measures measures{leastOf, [](const TabGroupControl&) { return 0; },
         [](const TabGroupControl& group) { return orZero(group.actualHeight().minimum()); }};
-    return foldForRoom(groups, need, room, measures).has_value();
+    const auto fitted = foldForRoom(groups, need, room, measures);
+    if (!fitted)
+        return false;
+
+    // What is left open fits at its least, and gives up what it must of the rest.
+    need = gapsAround(children.size()) + getInitialOffsetY();
+    for (const Object* child : children)
+        need += lengthOf(*child);
+    giveUpSpare(groups, *fitted, need, room);
+    return true;
 }
 
 } // namespace Tavon::Ardenix::Framework

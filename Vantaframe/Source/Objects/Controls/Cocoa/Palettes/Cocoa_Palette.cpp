@@ -116,26 +116,6 @@ void Palette::create()
             [this](const Platform::Notification&) { keepOnTheScreens(); });
 }
 
-// A monitor that goes, or a smaller desktop, leaves no palette where it cannot be seen. Docks follow their own side.
-void Palette::keepOnTheScreens()
-{
-    if (!mWindow || isDocked() || Platform::Screen::screens().empty())
-        return;
-    const Platform::Rect frame = mWindow->frame();
-    const Platform::Rect kept =
-        TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
-    if (kept != frame)
-        mWindow->setFrame(kept);
-    // A dock that follows its screen's edge, or the menu bar of a window that follows the screen, may come to lie under
-    // the palette, whose place is then chosen anew.
-    if (liesOverABarOrADock(*mWindow))
-        mWindow->setPutBack(true);
-    // The layout measures from the top of the first screen, which may have moved under a palette that stays.
-    windowMoveCompleted();
-    if (mWindow->isPutBack())
-        placeThosePutBack();
-}
-
 void Palette::setUpFrameView(TAPaletteView& frameView) const
 {
     frameView.setCornerRadius(appCornerRadius());

@@ -98,6 +98,8 @@ private:
 
     void setUpFrameView(TAPaletteView& frameView) const;
     void keepOnTheScreens();
+    /// Whether its groups are too tall for the screen it lies on, or some are folded that may open there.
+    bool needsRoomOnItsScreen() const;
     void orderIn();
     void watchPressesElsewhere();
     /// Where the model's place and size put the window.

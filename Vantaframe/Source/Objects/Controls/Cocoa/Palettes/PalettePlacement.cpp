@@ -10,6 +10,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +267,44 @@ void Cocoa::placeThoseLeftOutOfReachBy(const Platform::Window& changed, const st
 bool Cocoa::liesOverABarOrADock(const Platform::Window& palette)
 {
     return std::ranges::any_of(barsAndDocks().all(), [&](const Rect& bar) { return bar.intersects(palette.frame()); });
+}
+
+// A monitor that goes, or a smaller desktop, leaves no palette where it cannot be seen. Docks follow their own side.
+void Cocoa::Palette::keepOnTheScreens()
+{
+    if (!mWindow || isDocked() || Platform::Screen::screens().empty())
+        return;
+    const Platform::Rect frame = mWindow->frame();
+    const Platform::Rect kept =
+        TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
+    if (kept != frame)
+        mWindow->setFrame(kept);
+    // Groups stacked for a taller screen fold to their tabs on a shorter one, and those folded open again where there
+    // is the room, as when a group comes or goes.
+    if (needsRoomOnItsScreen()) {
+        // Folding a group ends an edit in its panel, which the host may answer by switching layouts.
+        const auto alive = livenessToken();
+        layoutChanged(LayoutChangeType::Refresh, nullptr);
+        if (!alive)
+            return;
+    }
+    // A dock that follows its screen's edge, or the menu bar of a window that follows the screen, may come to lie under
+    // the palette, whose place is then chosen anew.
+    if (Cocoa::liesOverABarOrADock(*mWindow))
+        mWindow->setPutBack(true);
+    // The layout measures from the top of the first screen, which may have moved under a palette that stays.
+    windowMoveCompleted();
+    if (mWindow->isPutBack())
+        placeThosePutBack();
+}
+
+bool Cocoa::Palette::needsRoomOnItsScreen() const
+{
+    const auto folded = [](const IFrameworkObject* child) {
+        const auto* group = dynamic_cast<const TabGroupControl*>(child);
+        return group && group->isFolded();
+    };
+    return getLayoutObject() && (orZero(mHeight) > heightShownOnItsScreen() || std::ranges::any_of(mChildren, folded));
 }
 
 void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
