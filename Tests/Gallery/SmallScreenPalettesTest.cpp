@@ -200,4 +200,48 @@ TEST_F(SmallScreenPalettesTest, APaletteLeftHangingOffTheBottomComesBackThereAft
     }
 }
 
+// The painter hides every palette at once, the screens change while they are away, and they come back, by the same
+// command or at the next start: each was placed among the others that came back with it, and none lies wholly under
+// another.
+TEST_F(SmallScreenPalettesTest, PalettesHiddenAllAtOnceComeBackClearOfOneAnotherAfterTheScreensChanged)
+{
+    struct Change {
+        const char* name;
+        Desktop from;
+        Desktop to;
+    };
+    const Change changes[] = {
+        {"a tall screen to the usual one", {"", {{0, 0, 1730, 1380}}}, {"", {{0, 0, 1920, 1080}}}},
+        {"the usual screen to a laptop's", {"", {{0, 0, 1920, 1080}}}, kDesktops[0]},
+        {"a large screen to a short, wide one", kLarge, {"", {{0, 0, 1862, 576}}}},
+        {"the usual screen to two", {"", {{0, 0, 1920, 1080}}}, kDesktops[4]},
+    };
+    for (const Change& change : changes) {
+        for (const Layout layout : {Layout::Studio, Layout::Compact}) {
+            for (const bool restart : {false, true}) {
+                SCOPED_TRACE(nameOf(layout) + ", " + change.name + (restart ? ", then a restart" : ", then shown"));
+                freshUserFolder();
+                useScreens(change.from);
+                start();
+                show(layout);
+                const auto toggleAll = [this] {
+                    gallery->host().executeCommand("toggle-all", "");
+                    user.settle();
+                };
+                toggleAll();
+                useScreens(change.to);
+                if (restart) {
+                    quit();
+                    start();
+                } else {
+                    toggleAll();
+                }
+                EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty());
+                gallery.reset();
+                takeLog();
+            }
+        }
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

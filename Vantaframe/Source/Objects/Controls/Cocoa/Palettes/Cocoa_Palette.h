@@ -92,12 +92,18 @@ protected:
 
 private:
     Platform::Handle mScreensObservation;
+    bool mKeptByThisChange = false;
     /// While a palette that hides itself shows: a press in one of the program's windows below it puts it away, as a
     /// lost keyboard does, also where that window takes no keyboard, as another palette does.
     Platform::Handle mPressElsewhere;
 
     void setUpFrameView(TAPaletteView& frameView) const;
+    /// The first palette told of a change of the screens keeps all of them there, so that each is placed anew clear
+    /// of the others as they then lie; the others find their part done.
     void keepOnTheScreens();
+    /// Moves it onto the screens, folds or opens its groups for their room, and notes whether it is to be placed anew.
+    /// False when that had the palette deleted.
+    bool keepOnItsScreen();
     /// Whether its groups are too tall for the screen it lies on, or some are folded that may open there.
     bool needsRoomOnItsScreen() const;
     void orderIn();

@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
@@ -23,6 +24,34 @@ namespace {
 
 using Platform::Rect;
 using namespace Cocoa::Placement;
+
+/// The palette windows that other palettes are placed clear of: those shown and those hidden now, which may come back
+/// all at once, but no docks, and none that hides itself, since it lies above the others while it shows.
+bool isPlacedAmongOthers(const Platform::Window& window)
+{
+    return window.level() == Platform::WindowLevel::Floating && dynamic_cast<const TAPalette*>(&window);
+}
+
+/// Whether the palette holds another whole, or lies whole within one, shown or hidden.
+bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
+{
+    return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& other) {
+        return other.get() != &palette && isPlacedAmongOthers(*other)
+            && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
+    });
+}
+
+/// Every palette that has a window, floating or docked, shown or not.
+std::vector<Cocoa::Palette*> allPalettes()
+{
+    std::vector<Cocoa::Palette*> palettes;
+    for (const auto& window : Platform::Application::shared().windows()) {
+        const auto controller = std::dynamic_pointer_cast<TAPaletteController>(window->delegate());
+        if (Cocoa::Palette* palette = controller ? controller->adapter() : nullptr)
+            palettes.push_back(palette);
+    }
+    return palettes;
+}
 
 /// Each in turn, from the front, moves to where it and those around it hide the least of one another, near where it
 /// was, until none finds a better place. One that lies clear of all stays where it is.
@@ -191,8 +220,7 @@ void placeIntoTheStack(Platform::Window& window)
 {
     std::vector<Platform::Window*> stack;
     for (const auto& each : Platform::Application::shared().orderedWindows()) {
-        if (each.get() != &window && each->isVisible() && each->level() == Platform::WindowLevel::Floating
-            && dynamic_cast<const TAPalette*>(each.get()))
+        if (each.get() != &window && each->isVisible() && isPlacedAmongOthers(*each))
             stack.push_back(each.get());
     }
     const auto larger = window.isVisible()
@@ -205,6 +233,11 @@ void placeIntoTheStack(Platform::Window& window)
         obstacles.screens.push_back(screen.visibleFrame);
     for (auto each = stack.begin(); each != stack.end(); ++each)
         (each < larger ? obstacles.inFront : obstacles.behind).push_back((*each)->frame());
+    // Those hidden all at once come back together, in front of the rest.
+    for (const auto& each : Platform::Application::shared().windows()) {
+        if (each.get() != &window && !each->isVisible() && isPlacedAmongOthers(*each))
+            obstacles.inFront.push_back(each->frame());
+    }
     const Rect frame = placed(window.frame(), obstacles, bars);
     if (frame != window.frame())
         window.setFrame(frame);
@@ -272,8 +305,33 @@ bool Cocoa::liesOverABarOrADock(const Platform::Window& palette)
 // A monitor that goes, or a smaller desktop, leaves no palette where it cannot be seen. Docks follow their own side.
 void Cocoa::Palette::keepOnTheScreens()
 {
-    if (!mWindow || isDocked() || Platform::Screen::screens().empty())
+    if (std::exchange(mKeptByThisChange, false) || Platform::Screen::screens().empty())
         return;
+    std::vector<std::pair<Cocoa::Palette*, Platform::Liveness::Token>> palettes;
+    for (Cocoa::Palette* palette : allPalettes()) {
+        palette->mKeptByThisChange = palette != this;
+        if (!palette->isDocked())
+            palettes.emplace_back(palette, palette->livenessToken());
+    }
+    std::vector<std::pair<const Platform::Window*, Rect>> moved;
+    for (const auto& [palette, alive] : palettes) {
+        if (!alive || !palette->mWindow)
+            continue;
+        const Rect before = palette->mWindow->frame();
+        if (palette->keepOnItsScreen() && palette->mWindow->frame() != before)
+            moved.emplace_back(palette->mWindow.get(), before);
+    }
+    // One that the change moved onto another, or under it, whole, is placed anew as well.
+    for (const auto& [window, before] : moved) {
+        auto* palette = const_cast<TAPalette*>(dynamic_cast<const TAPalette*>(window));
+        if (palette && liesWhollyOverOrUnderAnother(*palette))
+            palette->setPutBack(true);
+    }
+    placeThosePutBack();
+}
+
+bool Cocoa::Palette::keepOnItsScreen()
+{
     const Platform::Rect frame = mWindow->frame();
     const Platform::Rect kept =
         TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
@@ -285,8 +343,8 @@ void Cocoa::Palette::keepOnTheScreens()
         // Folding a group ends an edit in its panel, which the host may answer by switching layouts.
         const auto alive = livenessToken();
         layoutChanged(LayoutChangeType::Refresh, nullptr);
-        if (!alive)
-            return;
+        if (!alive || !mWindow)
+            return false;
     }
     // A dock that follows its screen's edge, or the menu bar of a window that follows the screen, may come to lie under
     // the palette, whose place is then chosen anew.
@@ -294,8 +352,7 @@ void Cocoa::Palette::keepOnTheScreens()
         mWindow->setPutBack(true);
     // The layout measures from the top of the first screen, which may have moved under a palette that stays.
     windowMoveCompleted();
-    if (mWindow->isPutBack())
-        placeThosePutBack();
+    return true;
 }
 
 bool Cocoa::Palette::needsRoomOnItsScreen() const
