@@ -1,4 +1,5 @@
-// A size that no screen can show, in a user's layout or a UI file, is cut down to what the screens show, and saved so.
+// A size that no screen can show, in a user's layout or a UI file, is cut down to what the screens show, within the
+// palette that holds it, and saved so.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/MenuBar.h"
@@ -11,6 +12,8 @@
 #include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Public/IVantaframe.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +95,13 @@ TEST_F(ScreenSizesTest, AHugePanelInTheUsersLayoutIsShownAndSavedAsLargeAsTheScr
 
     start();
     expectAllWithinTheScreen();
+    // Canvas's palette is as tall as the screen, and holds the panel whole.
+    const Framework::Panel& canvas = *panelNode("canvas-panel").getPanel();
+    auto& palette =
+        dynamic_cast<Framework::Cocoa::Palette&>(*panelNode("canvas-panel").getPaletteLayout()->getPalette());
+    EXPECT_EQ(palette.window()->frame().height(), kScreen.height());
+    EXPECT_THAT(viewsCutByTheirPalette(palette), testing::IsEmpty());
+    const int shown = canvas.getObjectRect().height;
     // A layout that the user has not changed is not written; one that was is written as it is shown.
     gallery->framework().ItemFactory()->handleCommand("lists-panel");
     Framework::LayoutManager::instance()->save();
@@ -102,7 +112,7 @@ TEST_F(ScreenSizesTest, AHugePanelInTheUsersLayoutIsShownAndSavedAsLargeAsTheScr
     EXPECT_THAT(
         savedLengths(saved, "width"), testing::AllOf(testing::Contains(1920), testing::Each(testing::Le(1920))));
     EXPECT_THAT(
-        savedLengths(saved, "height"), testing::AllOf(testing::Contains(1080), testing::Each(testing::Le(1080))));
+        savedLengths(saved, "height"), testing::AllOf(testing::Contains(shown), testing::Each(testing::Le(1080))));
 }
 
 // A layout saved before a panel or a bar needed the room it now has, or written by hand, remembers lengths without

@@ -153,7 +153,7 @@ bool Palette::makeRoomOnTheScreens()
     if (isDocked())
         return true;
     const std::vector<TabGroupControl*> groups = shownGroups();
-    if (groups.size() < 2)
+    if (groups.empty())
         return true;
 
     const int room = heightShownOnItsScreen();

@@ -104,7 +104,8 @@ private:
     /// Moves it onto the screens, folds or opens its groups for their room, and notes whether it is to be placed anew.
     /// False when that had the palette deleted.
     bool keepOnItsScreen();
-    /// Whether its groups are too tall for the screen it lies on, or some are folded that may open there.
+    /// Whether its groups are too tall for the screen it lies on or for the palette, or some are folded that may open
+    /// there.
     bool needsRoomOnItsScreen() const;
     void orderIn();
     void watchPressesElsewhere();

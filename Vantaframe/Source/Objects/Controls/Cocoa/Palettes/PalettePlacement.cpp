@@ -357,11 +357,13 @@ bool Cocoa::Palette::keepOnItsScreen()
 
 bool Cocoa::Palette::needsRoomOnItsScreen() const
 {
-    const auto folded = [](const IFrameworkObject* child) {
+    const int height = orZero(mHeight);
+    const auto lacksRoom = [&](const IFrameworkObject* child) {
         const auto* group = dynamic_cast<const TabGroupControl*>(child);
-        return group && group->isFolded();
+        const Utility::Rect rect = child->getObjectRect();
+        return (group && group->isFolded()) || (child->isVisible() && rect.y + rect.height > height);
     };
-    return getLayoutObject() && (orZero(mHeight) > heightShownOnItsScreen() || std::ranges::any_of(mChildren, folded));
+    return getLayoutObject() && (height > heightShownOnItsScreen() || std::ranges::any_of(mChildren, lacksRoom));
 }
 
 void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
