@@ -3,6 +3,7 @@
 // larger leaves every other palette where some of it can be seen and taken hold of, and its own groups within it on a
 // short screen.
 #include "Examples/Gallery/Gallery.h"
+#include "Platform/Foundation/String.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screen.h"
@@ -196,6 +197,45 @@ TEST_F(PalettePlacesTest, APaletteOfTwoTallGroupsKeepsThemWithinItOnAShortScreen
                 gallery.reset();
                 std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
             }
+        }
+    }
+}
+
+// A palette dragged by its strip past an edge or a corner of the screen, in either stock layout, on a screen of
+// fractional size as well, keeps enough of itself on the screen to be dragged back.
+TEST_F(PalettePlacesTest, APaletteDraggedPastTheEdgesOfTheScreenStaysWhereItCanBeDraggedBack)
+{
+    for (const Rect& screen : {Rect(0, 0, 1670.62, 1112.43), Rect(0, 0, 960, 540)}) {
+        const Platform::Handle screens = Platform::Screen::replaceScreens({{screen, screen}});
+        for (const std::wstring layout : {L"Studio", L"Compact"}) {
+            start();
+            auto& layouts = *LayoutManager::instance();
+            const auto list = layouts.getStockLayoutList();
+            layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(list.begin(), list.find(layout))));
+            user.settle();
+            for (const auto& [name, place] : WorkspaceInvariants::places()) {
+                if (!name.starts_with("the palette of "))
+                    continue;
+                const Point past[] = {{screen.maxX() + 22, screen.midY() - 400},
+                    {screen.maxX() + 22, screen.minY() + 10}, {screen.minX() - 60, screen.midY()},
+                    {screen.midX(), screen.minY() - 30}};
+                for (const Point to : past) {
+                    SCOPED_TRACE(Platform::String(layout).utf8() + ": " + name + " dragged to " + std::to_string(to.x)
+                        + ", " + std::to_string(to.y) + " on a screen " + std::to_string(screen.width()) + " x "
+                        + std::to_string(screen.height()));
+                    const auto now = WorkspaceInvariants::places();
+                    if (!now.contains(name))
+                        break;
+                    const Rect frame = now.at(name).frame;
+                    const Point grip(frame.minX() + std::min(40.0, frame.width() / 2), frame.maxY() - 4);
+                    user.drag(grip, to);
+                    EXPECT_THAT(
+                        WorkspaceInvariants::palettesAreSeen(WorkspaceInvariants::places()), testing::IsEmpty());
+                }
+            }
+            takeLog();
+            gallery.reset();
+            std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
         }
     }
 }

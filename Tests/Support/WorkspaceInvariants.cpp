@@ -35,7 +35,7 @@ using Platform::Window;
 
 /// Painting what an action changed takes a turn or two; the rest is a window that never stops.
 constexpr int kTurnsToGoIdle = 8;
-/// So much of a palette stays on a screen, however far it is dragged away, that it can be dragged back.
+/// So much of a palette stays on a screen, however far it is dragged away, that it can be seen and dragged back.
 constexpr double kShareOnAScreen = 0.14;
 /// Edges may differ by the rounding of a point.
 constexpr double kSlack = 1;
@@ -127,6 +127,30 @@ bool isBelow(const Window& lower, const Window& upper)
     return at(upper) < at(lower);
 }
 
+/// A grip as wide as a thumb's, or the whole strip of a narrow palette, along the middle of the strip.
+constexpr double kGrip = 40;
+constexpr double kStripMiddle = 5;
+
+/// How much of the palette's strip, along its middle, lies on a screen and clear of the windows in front of it.
+double freeStrip(const Rect& frame, const std::vector<Rect>& inFront)
+{
+    double free = 0;
+    const double y = frame.maxY() - kStripMiddle;
+    for (double x = frame.minX() + 0.5; x < frame.maxX(); ++x) {
+        const Platform::Point point(x, y);
+        const bool onAScreen = std::ranges::any_of(
+            Platform::Screen::screens(), [&](const auto& screen) { return screen.visibleFrame.contains(point); });
+        if (onAScreen && std::ranges::none_of(inFront, [&](const Rect& other) { return other.contains(point); }))
+            ++free;
+    }
+    return free;
+}
+
+bool showsAGrip(const Rect& frame, const std::vector<Rect>& inFront)
+{
+    return freeStrip(frame, inFront) >= std::min(kGrip, frame.width() - 2 * kSlack);
+}
+
 double shareOnAScreen(const Rect& frame)
 {
     double largest = 0;
@@ -159,9 +183,11 @@ void checkOnAScreen(const Shown& shown, std::vector<std::string>& problems)
 {
     const Rect frame = shown.window->frame();
     const double share = shareOnAScreen(frame);
+    // A palette dragged mostly off the screens creeps a quarter of the way back, and may still show less than that
+    // share: its strip on a screen is then enough to drag it back by.
     const bool seen = shown.isDock ? std::ranges::any_of(
                           Platform::Screen::screens(), [&](const auto& screen) { return holds(screen.frame, frame); })
-                                   : share >= kShareOnAScreen;
+                                   : share >= kShareOnAScreen || showsAGrip(frame, {});
     if (!seen)
         problems.push_back(shown.name + " lies off the screens at " + describe(frame));
 }
@@ -326,9 +352,6 @@ std::vector<std::string> menuBarsAndDockedTabsAreFree()
 
 std::vector<std::string> palettesCanBeTakenHoldOf()
 {
-    // A grip as wide as a thumb's, or the whole strip of a narrow palette, along the middle of the strip.
-    constexpr double kGrip = 40;
-    constexpr double kStripMiddle = 5;
     std::vector<std::string> problems;
     const auto ordered = Platform::Application::shared().orderedWindows();
     for (const Shown& palette : shownPalettes()) {
@@ -342,18 +365,9 @@ std::vector<std::string> palettesCanBeTakenHoldOf()
             if (window->isVisible())
                 inFront.push_back(window->frame());
         }
-        double free = 0;
-        const double y = frame.maxY() - kStripMiddle;
-        for (double x = frame.minX() + 0.5; x < frame.maxX(); ++x) {
-            const Platform::Point point(x, y);
-            const bool onAScreen = std::ranges::any_of(
-                Platform::Screen::screens(), [&](const auto& screen) { return screen.visibleFrame.contains(point); });
-            if (onAScreen && std::ranges::none_of(inFront, [&](const Rect& other) { return other.contains(point); }))
-                ++free;
-        }
-        if (free < std::min(kGrip, frame.width() - 2 * kSlack))
+        if (!showsAGrip(frame, inFront))
             problems.push_back(palette.name + " at " + describe(frame) + " shows only "
-                + std::to_string(static_cast<int>(free)) + " points of its strip");
+                + std::to_string(static_cast<int>(freeStrip(frame, inFront))) + " points of its strip");
     }
     return problems;
 }

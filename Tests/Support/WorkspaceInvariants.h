@@ -38,10 +38,10 @@ using Turn = std::function<void()>;
 /// would be painted for ever.
 std::vector<std::string> theLoopGoesIdle(const Turn& turn);
 
-/// Every shown palette, bar and dock is drawn whole and lies on a screen, and none that was placed since `before`
-/// lies wholly under another one. What the user stacks by clicking stays as it is: one that another is brought over,
-/// by a click or a drop, or comes back over from hiding, and one that lay wholly under another and still lies so where
-/// the two were.
+/// Every shown palette, bar and dock is drawn whole and lies on a screen (a floating palette by enough of itself, or of
+/// its strip, to be dragged back by), and none that was placed since `before` lies wholly under another one. What the
+/// user stacks by clicking stays as it is: one that another is brought over, by a click or a drop, or comes back over
+/// from hiding, and one that lay wholly under another and still lies so where the two were.
 std::vector<std::string> palettesAreSeen(const Places& before);
 
 /// Where the program placed the palettes, as at a start or after a change of the screens: no floating palette lies
