@@ -240,4 +240,27 @@ TEST_F(PalettePlacesTest, APaletteDraggedPastTheEdgesOfTheScreenStaysWhereItCanB
     }
 }
 
+// A palette left across two screens, with the corner of its strip on the one beside and most of it on the first, comes
+// back there after a quit and a start, rather than creeping towards the screen under its strip.
+TEST_F(PalettePlacesTest, APaletteLeftAcrossTwoScreensComesBackThereAfterARestart)
+{
+    const Rect first{0, 0, 2207.02, 767.653};
+    const Rect beside{-1280, 197.307, 1280, 1024};
+    const Platform::Handle two = Platform::Screen::replaceScreens({{first, first}, {beside, beside}});
+    for (const char* name : {"the palette of editors-panel", "the palette of layers-panel"}) {
+        SCOPED_TRACE(name);
+        start();
+        const Rect frame = frameOf(name);
+        dragByTheStrip(name, Point(frame.midX(), frame.maxY() - 4) + Point(-45 - frame.minX(), 350 - frame.maxY()));
+        ASSERT_NEAR(frameOf(name).minX(), -45, 1);
+        const auto atTheQuit = WorkspaceInvariants::places();
+        quit();
+        start();
+        EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), testing::IsEmpty());
+        takeLog();
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -164,7 +164,12 @@ Rect TAPalette::constrainFrameRect(
         if (const auto* palette = dynamic_cast<const TAPalette*>(self))
             palette->mIsPutBack = true;
     }
-    if (tolerance > rectarea(frame.intersected(visible)) / rectarea(frame))
+    // What the other screens show of a frame that lies across two is seen too, and keeps it from creeping towards the
+    // one under its title bar: a start would move it, and a quit and a start would not give it back where it was.
+    float seen = 0;
+    for (const Screen& each : Screen::screens())
+        seen += rectarea(frame.intersected(each.visibleFrame));
+    if (tolerance > std::max(seen, rectarea(frame.intersected(visible))) / rectarea(frame))
         return pulledInto(visible, frame, tolerance == 1 ? 1 : kPullBackShare);
     return frame;
 }
