@@ -352,11 +352,18 @@ TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
         std::size_t cutLines = 0;
     };
     const std::string guid(36, 'g');
+    // Ten characters a line, so that the bound of 511 falls within the 52nd.
+    std::string feeds;
+    for (int line = 0; line < 100; ++line)
+        feeds += "Crop,1200\n";
     const Text texts[] = {
         {"a,65\rb, 66 \rc,67\r", {{65, "a"}, {66, "b"}, {67, "c"}}, 0},
         {"a,65\nb,66\n", {{65, "a"}}, 1},
         {",1\rnone\ra,\r\r" + std::string(37, 'g') + ",2\r" + guid + ",3\r", {{3, guid}}, 4},
         {"a,65" + std::string(600, ' ') + "\rb,66\r", {{65, "a"}}, 1},
+        // A line that the bound cuts within its number binds nothing, and each line that it runs on is lost once.
+        {"a," + std::string(509, '0') + "65\rb,66\r", {}, 2},
+        {feeds, {{1200, "Crop"}}, 99},
         // Numbers are digits alone, after a plus sign at most, within 32 bits.
         {"a,-1\rb,4294967296\rc,1e5\rd,+5\re,0x41\rf,66 and more\rg,4294967295\rh,++6\r", {{5, "d"}, {4294967295, "g"}},
             6},

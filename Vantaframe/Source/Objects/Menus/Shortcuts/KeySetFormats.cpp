@@ -143,25 +143,32 @@ TextReading fromText(std::string_view text)
             line.remove_prefix(1);
 
         const bool overlong = line.size() > kMaxLineLength;
-        const std::string_view kept = line.substr(0, kMaxLineLength);
-        // Line feeds alone run the lines after a binding into its line, which they end.
-        const std::size_t feed = kept.find(kLineFeed);
-        const std::string_view binding = kept.substr(0, feed);
-        if (feed != kept.npos) {
-            const std::size_t runIn = countLines(kept.substr(feed + 1));
+        // Line feeds alone run the lines after a binding into its line, which they end. Each of them is lost, whether
+        // it lies within the line's bound or beyond it.
+        const std::size_t feed = line.find(kLineFeed);
+        if (feed != line.npos && feed < kMaxLineLength) {
+            const std::size_t runIn = countLines(line.substr(feed + 1));
             reading.lostLines += runIn;
             reading.lineFeedEnds = reading.lineFeedEnds || runIn > 0;
         }
+        const std::string_view binding = line.substr(0, std::min(feed, kMaxLineLength));
+        // A binding that the bound cuts is taken only when no more than blanks are cut off it: "Crop,0…0" of
+        // "Crop,0…065" names a key that the file does not.
+        const std::string_view cutOff =
+            line.substr(binding.size(), feed == line.npos ? line.npos : feed - binding.size());
+        const bool isCut = !isBlank(cutOff);
 
-        const bool whole = end != std::string_view::npos || feed != kept.npos || overlong;
-        if (const auto parsed = whole ? readBinding(binding) : std::nullopt) {
+        const bool whole = end != std::string_view::npos || feed != line.npos || overlong;
+        if (const auto parsed = whole && !isCut ? readBinding(binding) : std::nullopt) {
             reading.repeatedKeys += bound.insert(parsed->first).second ? 0 : 1;
             reading.bindings.push_back(*parsed);
         } else if (!isBlank(binding)) {
             ++(whole ? reading.lostLines : reading.cutLines);
         }
         if (overlong) {
-            reading.lostLines += countLines(line.substr(kMaxLineLength)) + countLines(text);
+            // The lines that run into it past the bound, which were not counted above, and those after it.
+            const bool runsOnPastBound = feed != line.npos && feed >= kMaxLineLength;
+            reading.lostLines += (runsOnPastBound ? countLines(line.substr(feed + 1)) : 0) + countLines(text);
             break;
         }
     }
