@@ -219,7 +219,7 @@ TEST_F(SmallScreenDocksTest, AQuitAndAStartGiveBackEveryDockedGroupWhereItLay)
         {"a folded group's tab clicked", [](User& user) { user.click(tabOf("lists-panel")); }},
     };
     for (const Platform::Size size :
-        {Platform::Size{1920, 1080}, Platform::Size{1280, 720}, Platform::Size{960, 540}}) {
+        {Platform::Size{1920, 1080}, Platform::Size{1280, 720}, Platform::Size{1024, 600}, Platform::Size{960, 540}}) {
         for (const std::wstring layout : {L"Studio", L"Compact"}) {
             for (const Change& change : changes) {
                 SCOPED_TRACE(named(size, layout) + ", " + change.name);

@@ -76,13 +76,18 @@ std::vector<TabGroupControl*> Palette::shownGroups() const
 std::optional<TabGroupControl*> Palette::foldForRoom(
     const std::vector<TabGroupControl*>& groups, int& need, int room, const Measures& measures)
 {
-    for (TabGroupControl* group : groups) {
-        if (!group->isFolded() || need - measures.length(*group) + measures.opened(*group) > room)
-            continue;
-        need += measures.opened(*group) - measures.length(*group);
-        if (!group->fold(false))
-            return std::nullopt;
-    }
+    const auto openWhatFits = [&] {
+        for (TabGroupControl* group : groups) {
+            if (!group->isFolded() || need - measures.length(*group) + measures.opened(*group) > room)
+                continue;
+            need += measures.opened(*group) - measures.length(*group);
+            if (!group->fold(false))
+                return false;
+        }
+        return true;
+    };
+    if (!openWhatFits())
+        return std::nullopt;
 
     // The group that the user opened last, or else the first that is open, keeps its panel.
     const auto isOpen = [](const TabGroupControl* group) { return !group->isCollapsed(); };
@@ -107,6 +112,9 @@ std::optional<TabGroupControl*> Palette::foldForRoom(
         if (!group->fold(true))
             return std::nullopt;
     }
+    // A group folded early may fit again beside those folded after it, as it would at the next layout or start.
+    if (!openWhatFits())
+        return std::nullopt;
     return keeper;
 }
 
