@@ -255,6 +255,12 @@ Places places()
         place.frame = each.window->frame();
         for (const Shown* other : coverersOf(each, shown))
             place.under.insert(other->name);
+        const auto* node = dynamic_cast<Framework::PaletteLayout*>(each.palette->getLayoutObject());
+        for (const auto* group : node ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
+            const View* view = viewOf(group->getFrameworkObject());
+            if (view && view->window() && !view->isHiddenOrHasHiddenAncestor() && !group->getPanels().empty())
+                place.groups[nameOf(*group->getPanels().front())] = onScreen(*view);
+        }
     }
     return places;
 }
@@ -383,6 +389,15 @@ std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit)
         else if (!samePlace(found->second.frame, was.frame))
             problems.push_back(name + " is at " + describe(found->second.frame) + " after a quit and a start, not at "
                 + describe(was.frame));
+        else {
+            for (const auto& [group, frame] : was.groups) {
+                const auto now = found->second.groups.find(group);
+                if (now == found->second.groups.end() || !samePlace(now->second, frame))
+                    problems.push_back("the group of " + group + " in " + name + " is at "
+                        + (now == found->second.groups.end() ? std::string("no place") : describe(now->second))
+                        + " after a quit and a start, not at " + describe(frame));
+            }
+        }
     }
     return problems;
 }

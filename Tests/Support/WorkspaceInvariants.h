@@ -25,6 +25,8 @@ struct Place {
     Platform::Rect frame;
     /// The names of those in front of it that cover it whole.
     std::set<std::string> under;
+    /// Where its shown tab groups are on the screen, by the tags of their first panels.
+    std::map<std::string, Platform::Rect> groups;
 };
 /// Where the palettes, bars and docks are, by the names of what they hold, so that what an action placed or stacked
 /// anew can be told from what stayed, also across a quit and a start, which makes new windows.
@@ -54,7 +56,8 @@ std::vector<std::string> menuBarsAndDockedTabsAreFree();
 /// strip, on a screen and clear of the windows in front of it, to be taken hold of, moved and brought to the front.
 std::vector<std::string> palettesCanBeTakenHoldOf();
 
-/// After a quit and a start: every palette, bar and dock that showed at the quit shows again where it was.
+/// After a quit and a start: every palette, bar and dock that showed at the quit shows again where it was, and so does
+/// each of its tab groups.
 std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit);
 
 /// Whether the user may have collapsed a tab group, which then shows only its tabs.
