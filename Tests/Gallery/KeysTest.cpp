@@ -287,25 +287,46 @@ TEST_F(GalleryKeysTest, TabGoesRoundAPaletteOnceAMenuOfTheBarOpenedOverItHasGone
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
+// The field keeps the keyboard, as the platform's fields do: what is typed next goes into it, and Tab goes on from it
+// to the next view that takes typing. So it is for every kind of field, the preset's name among them.
 TEST_F(GalleryKeysTest, EscapeGivesUpAnEditAndAnEndedEditLeavesEveryFieldShowingItsSource)
 {
-    const std::vector<Platform::TextField*> fields = fieldsOfThePanels();
-    ASSERT_GE(fields.size(), 5u);
-    for (Platform::TextField* field : fields) {
-        const Platform::String before = field->stringValue();
-        SCOPED_TRACE(describe(field) + " showing " + before.utf8());
-        retype(*field, "Wet ink 33");
-        ASSERT_TRUE(field->currentEditor());
+    const auto giveUp = [&](Platform::TextField& field, const Platform::String& before) {
         user.pressKey(Platform::KeyCharacter::Escape);
         // The search box first closes its results.
-        if (field->currentEditor() && before.isEmpty())
+        if (dynamic_cast<Platform::SearchField*>(&field) && field.stringValue() != before)
             user.pressKey(Platform::KeyCharacter::Escape);
-        EXPECT_EQ(field->stringValue(), before);
-        // A search field empties and keeps the keyboard for the next search.
-        if (!dynamic_cast<Platform::SearchField*>(field)) {
-            EXPECT_FALSE(field->currentEditor());
+    };
+    const auto giveUpEach = [&](const std::vector<Platform::TextField*>& fields) {
+        for (Platform::TextField* field : fields) {
+            const Platform::String before = field->stringValue();
+            SCOPED_TRACE(describe(field) + " showing " + before.utf8());
+            retype(*field, "Wet ink 33");
+            ASSERT_TRUE(field->currentEditor());
+            giveUp(*field, before);
+            EXPECT_EQ(field->stringValue(), before);
+            Platform::Window& window = *field->window();
+            EXPECT_EQ(window.firstResponder(), field) << "with " << describe(window.firstResponder());
+            EXPECT_TRUE(field->currentEditor());
+
+            user.type("7");
+            EXPECT_EQ(field->stringValue(), "7");
+            giveUp(*field, before);
+            EXPECT_EQ(field->stringValue(), before);
+
+            const std::vector<Platform::View*> loop = window.keyViewLoop();
+            const auto at = std::ranges::find(loop, field);
+            ASSERT_NE(at, loop.end());
+            const std::string next = describe(std::next(at) == loop.end() ? loop.front() : *std::next(at));
+            user.pressKey(Platform::KeyCharacter::Tab);
+            EXPECT_EQ(describe(window.firstResponder()), next);
+            window.makeFirstResponder(nullptr);
         }
-    }
+    };
+    const std::vector<Platform::TextField*> fields = fieldsOfThePanels();
+    ASSERT_GE(fields.size(), 5u);
+    giveUpEach(fields);
+
     EXPECT_EQ(source<std::wstring>("stroke-name").getValue(), L"Soft chalk");
 
     // The three fields of the opacity, one with each slider.
@@ -337,6 +358,17 @@ TEST_F(GalleryKeysTest, EscapeGivesUpAnEditAndAnEndedEditLeavesEveryFieldShowing
     user.click(Spot(canvas));
     EXPECT_NEAR(opacity.getValue(), 0.45, 1e-4);
     showTheSource("after a click on the main window");
+
+    const std::unique_ptr<Framework::IDialog> naming{
+        gallery.framework().ItemFactory()->loadDialog(L"Presets/Add Preset", false)};
+    ASSERT_TRUE(naming);
+    naming->doNonModal(nullptr, nullptr);
+    user.settle();
+    std::vector<Platform::TextField*> name;
+    collectFields(*naming, name);
+    ASSERT_EQ(name.size(), 1u);
+    giveUpEach(name);
+    naming->hide();
 }
 
 // A name is typed from the left, in the dialog that names a preset as in the input box, as in the Stroke panel. The

@@ -116,11 +116,18 @@ void TextField::selectText()
 
 bool TextField::abortEditing()
 {
+    if (!giveUpEdit())
+        return false;
+    resignKeyboard();
+    return true;
+}
+
+bool TextField::giveUpEdit()
+{
     if (!mEditor)
         return false;
     releaseEditor();
     cell().setStringValue(mTextBeforeEdit);
-    resignKeyboard();
     return true;
 }
 
@@ -227,7 +234,9 @@ bool TextField::performKeyEquivalent(const Event& event)
 void TextField::cancelOperation()
 {
     const auto self = retain(this);
-    abortEditing();
+    // The field keeps the keyboard, and the earlier text comes back selected, ready to be typed over.
+    if (giveUpEdit())
+        resumeEditing();
     Control::cancelOperation();
 }
 

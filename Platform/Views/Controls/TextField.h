@@ -67,6 +67,8 @@ public:
 
     /// Null unless the field is being edited.
     FieldEditor* currentEditor() const { return mEditor.get(); }
+    /// Whether an edit is in progress whose text differs from what the field showed as it began.
+    bool hasChangedText() const { return mEditor && stringValue() != mTextBeforeEdit; }
     /// Starts an edit, if need be, with all of the text selected.
     void selectText();
     /// Ends an edit without telling anybody and puts the earlier text back. Answers whether there was one.
@@ -88,7 +90,7 @@ public:
     void rightMouseDown(const Event& event) override;
     /// During an edit the field takes its keys here, before buttons and menus are offered them.
     bool performKeyEquivalent(const Event& event) override;
-    /// Escape, which no button took, gives up an edit in progress and passes on.
+    /// Escape, which no button took, gives up an edit in progress, leaves the field the keyboard and passes on.
     void cancelOperation() override;
     void cursorUpdate(const Event& event) override;
     void updateTrackingAreas() override;
@@ -109,6 +111,8 @@ private:
     void beginEditing();
     void endEditing(Responder* nextResponder);
     void releaseEditor();
+    /// Ends an edit and puts the earlier text back, leaving the keyboard where it is.
+    bool giveUpEdit();
     void resignKeyboard();
     void insertNewline();
     void insertTab(bool forwards);

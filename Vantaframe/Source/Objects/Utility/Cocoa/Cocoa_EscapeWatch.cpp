@@ -31,12 +31,13 @@ bool isPlainEscape(const Platform::Event& key)
         && !key.hasModifier(kShiftKeyMask | kControlKeyMask | kOptionKeyMask | kCommandKeyMask);
 }
 
-/// An edit in progress takes Escape for itself, to give the edit up.
+/// An edit that has changed the text takes Escape for itself, to give the change up. A field that keeps the keyboard
+/// with its text as it was lets Escape close the window of the moment.
 bool isEditing()
 {
     const Platform::Window* key = Platform::Application::shared().keyWindow();
     const auto* field = key ? dynamic_cast<const Platform::TextField*>(key->firstResponder()) : nullptr;
-    return field && field->currentEditor();
+    return field && field->hasChangedText();
 }
 
 /// Answers whether the key may go on.

@@ -12,4 +12,11 @@ bool TAListNameField::doCommand(Platform::EditingCommand command)
     return true;
 }
 
+void TAListNameField::cancelOperation()
+{
+    const auto self = Platform::retain(this);
+    abortEditing();
+    Platform::Control::cancelOperation();
+}
+
 } // namespace Tavon::Ardenix

@@ -5,10 +5,12 @@
 
 namespace Tavon::Ardenix {
 
-/// Return ends an edit of the name, as in any list, and leaves the keyboard to nobody.
+/// Return ends an edit of the name, as in any list, and leaves the keyboard to nobody; Escape gives it up the same way.
 class TAListNameField : public Platform::TextField {
 public:
     using TextField::TextField;
+
+    void cancelOperation() override;
 
 protected:
     bool doCommand(Platform::EditingCommand command) override;
