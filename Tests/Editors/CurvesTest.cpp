@@ -1,6 +1,9 @@
 #include "Tests/Editors/EditorsTest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -118,6 +121,39 @@ TEST_F(CurvesTest, TheDiagonalLiesOverTheCurvesAndAnEmptyCurveIsOnePointAtTheOri
     // Whatever a layout asks, the editor keeps the size it was given.
     ui["e"].moveAndSize(10, 10, 100, 40);
     EXPECT_EQ(editorView().frame().size, Platform::Size(256, 256));
+}
+
+// However steep, the curve is one line from sample to sample: a ramp of 18 a step, and a jump of 190 in one step.
+TEST_F(CurvesTest, ASteepCurveIsDrawnWithoutGaps)
+{
+    std::vector<double> outputs(257, 20);
+    for (std::size_t input = 200; input <= 256; ++input)
+        outputs[input] = std::min(20.0 + 18.0 * static_cast<double>(input - 200), 200.0);
+    for (std::size_t input = 31; input < 200; ++input)
+        outputs[input] = 210;
+    std::string text;
+    for (const double output : outputs)
+        text += (text.empty() ? "" : ",") + std::to_string(output);
+    host.addSource("red", text.c_str());
+    showEditor(R"(rgbcurve red_line="data-source:red;")", 256, 256);
+
+    const struct {
+        double from;
+        double fromOutput;
+        double toOutput;
+        double perStep;
+    } steps[] = {{200, 20, 200, 18}, {30, 20, 210, 190}};
+    for (const auto& [from, fromOutput, toOutput, perStep] : steps) {
+        for (double y = fromOutput + 3; y < toOutput - 3; ++y) {
+            const double x = from + (y - fromOutput) / perStep;
+            // The diagonal lies over the curve.
+            if (std::abs(x - y) < 3)
+                continue;
+            const unsigned int shown = rgbAt(x, y);
+            EXPECT_TRUE((shown >> 16) > 0xC0 && (shown & 0xFFFF) < 0x4040)
+                << std::hex << shown << std::dec << " at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(CurvesTest, GridLinesAreTwoWide)

@@ -44,6 +44,26 @@ void fillSquares(const std::vector<Point>& centers, double size, const Color& co
     }
 }
 
+/// Each sample is a square of its own, and a line joins it to the next, so that a steep stretch shows no gaps.
+void drawCurve(const std::vector<Point>& samples, const Color& color, const Rect& dirtyRect)
+{
+    // Far off the grid the line only goes up or down, and a sample that is no number breaks it.
+    BezierPath line;
+    bool broken = true;
+    for (const Point sample : samples) {
+        const bool isNumber = !std::isnan(sample.y);
+        const Point kept{sample.x, isNumber ? std::clamp(sample.y, -kGridSize, 2 * kGridSize) : 0.0};
+        if (isNumber && broken)
+            line.moveToPoint(kept);
+        else if (isNumber)
+            line.lineToPoint(kept);
+        broken = !isNumber;
+    }
+    line.setLineWidth(kPointSize);
+    line.stroke(color);
+    fillSquares(samples, kPointSize, color, dirtyRect);
+}
+
 } // namespace
 
 std::vector<Point> TACurveView::Curve::anchors() const
@@ -82,7 +102,7 @@ void TACurveView::drawRect(const Rect& dirtyRect)
         strokeLine({0, at}, {kGridSize, at}, Color::whiteColor());
     }
     for (const Curve* curve : curves())
-        fillSquares(curve->points, kPointSize, curve->color, dirtyRect);
+        drawCurve(curve->points, curve->color, dirtyRect);
     strokeLine({0, 0}, {kGridSize, kGridSize}, Color::blackColor());
     if (mEdited)
         fillSquares(mEdited->anchors(), kAnchorSize, mEdited->color, dirtyRect);
