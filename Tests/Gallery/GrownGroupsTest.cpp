@@ -1,11 +1,13 @@
 // A group dropped where it is given more room than its panel asks for keeps its controls at the sizes they are drawn
 // for: the room goes to what can use it, not to a picture or a grid of tiles.
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Libraries/Base_LibraryView.h"
 
 #include <string>
 
@@ -46,6 +48,19 @@ TEST_F(GrownGroupsTest, TheSelectorsKeepTheirSizeInAWidePalette)
         ASSERT_TRUE(selector) << id;
         EXPECT_EQ(shownSize(*selector), Platform::Size(32, 32)) << id;
     }
+}
+
+// Libraries onto Colour's tab bar: the papers keep the two rows of tiles they are given, the patterns take the rest.
+TEST_F(GrownGroupsTest, ThePapersKeepTheirHeightInATallGroup)
+{
+    user.settle();
+    user.drag(tabOf("libraries-panel"), tabOf("colour-panel") + Platform::Point(80, 0));
+    auto* libraries = Framework::ItemFactory::instance()->findObjectById("Libraries");
+    ASSERT_TRUE(libraries);
+    const auto views = objectsOfKindUnder<Framework::LibraryView>(*libraries);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views.front()->getObjectRect().height, 130);
+    EXPECT_GT(views.back()->getObjectRect().height, 130);
 }
 
 } // namespace Tavon::Ardenix::Testing
