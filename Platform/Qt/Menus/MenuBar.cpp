@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Guarded.h"
 #include "Platform/Foundation/Timer.h"
+#include "Platform/Qt/Menus/MenuKeys.h"
 #include "Platform/Qt/Menus/MenuWidget.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/Views/Keys.h"
@@ -12,33 +13,11 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QShortcut>
-
-#include <set>
 
 namespace Tavon::Ardenix::Platform {
 
 namespace {
-
-/// Marks a letter of each title for Alt: its first letter that no title before it has taken, else none. The titles
-/// are the application's own and need hold no mark.
-void giveMnemonics(const QList<QAction*>& actions)
-{
-    std::set<QChar> taken;
-    for (QAction* action : actions) {
-        const QString title = action->text();
-        for (qsizetype at = 0; at < title.size(); ++at) {
-            const QChar letter = title[at].toLower();
-            if (!letter.isLetterOrNumber() || taken.contains(letter) || (at > 0 && title[at - 1] == '&'))
-                continue;
-            taken.insert(letter);
-            action->setText(title.left(at) + '&' + title.mid(at));
-            break;
-        }
-    }
-}
 
 Signal<>& mainMenuReplaced()
 {
@@ -56,8 +35,6 @@ public:
         followMainMenu();
         followModality();
         connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::giveBackTheKeyboard);
-        // As on the desktops of Linux, F10 opens the first menu, and the arrows go on from there.
-        new QShortcut(QKeySequence(Qt::Key_F10), parent, [this] { openFirstMenu(); });
     }
 
     /// From now on, offers the menu the keys that climb all the way to the bar's parent.
@@ -79,20 +56,6 @@ protected:
     }
 
 private:
-    void openFirstMenu()
-    {
-        for (QAction* action : actions()) {
-            if (!action->menu() || !action->isVisible() || !action->isEnabled())
-                continue;
-            // As a click on its title does, so that Left and Right go to the menus beside it.
-            const QPointF place = actionGeometry(action).center();
-            QMouseEvent press(
-                QEvent::MouseButtonPress, place, mapToGlobal(place), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(this, &press);
-            return;
-        }
-    }
-
     // Qt's bar takes the keyboard when Alt is tapped, or when one of its menus is left with Escape, and then takes
     // every key for itself. The bar of a main menu belongs to no window, and leaves the keys where they were.
     void giveBackTheKeyboard(QWidget* previous, QWidget* now)
@@ -104,9 +67,10 @@ private:
             [this, previous = QPointer<QWidget>(previous)] {
                 if (!hasFocus())
                     return;
-                if (previous)
+                // A field editor that has been put away keeps the focus of no window.
+                if (previous && previous->isVisible())
                     previous->setFocus(Qt::OtherFocusReason);
-                else
+                if (hasFocus())
                     clearFocus();
             },
             Qt::QueuedConnection);
@@ -132,6 +96,8 @@ private:
             QAction* action = MenuWidget::addItem(*this, item, &Menu::performItem);
             if (item->title().isEmpty() && item->submenu())
                 action->setText(toQtLabel(item->submenu()->title()));
+            if (QMenu* submenu = action->menu())
+                mKeys->follow(*submenu);
         }
         giveMnemonics(actions());
         mRebuild.cancel();
@@ -141,6 +107,7 @@ private:
     // would only take no clicks.
     void followModality() { setEnabled(!Application::shared().isRunningModal()); }
 
+    MenuKeys* mKeys = new MenuKeys(*this);
     Handle mMenuObserver;
     Handle mModalityObserver;
     Handle mItemObserver;

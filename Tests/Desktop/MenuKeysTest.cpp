@@ -1,0 +1,249 @@
+// The gallery's main menu from the keyboard, on a real X server with openbox and real keys: F10 and Alt with a title's
+// letter open the bar's menus from every window that can have the keyboard, whichever view in it has the keyboard, and
+// the menu's Escape gives the keyboard back to that view. A modal window keeps the bar shut; a palette's own keys stay
+// the palette's.
+
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Foundation/Timer.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/TextField.h"
+#include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/Popups.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantakit/Public/StringUtility.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Platform::Point;
+using Platform::Window;
+
+/// The title of the open menu, without its mark.
+std::string openMenu()
+{
+    const auto* open = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+    return open ? open->title().remove('&').toStdString() : std::string();
+}
+
+QMenuBar& bar()
+{
+    return *qobject_cast<QMenuBar*>(shownMenuBar());
+}
+
+/// The keys that open each title's menu, as xdotool names them: "alt+f" for "&File".
+std::vector<std::pair<std::string, std::string>> titleKeys()
+{
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const QAction* title : bar().actions()) {
+        const QString text = title->text();
+        const auto mark = text.indexOf('&');
+        if (title->menu() && mark >= 0 && mark + 1 < text.size())
+            keys.emplace_back(
+                "alt+" + text.mid(mark + 1, 1).toLower().toStdString(), QString(text).remove('&').toStdString());
+    }
+    return keys;
+}
+
+QWindow* handleOf(Window& window)
+{
+    return Platform::widgetOf(window)->windowHandle();
+}
+
+/// A point of the view that shows on the screen, within its window and not under another one.
+std::optional<Point> seenPointOf(const Platform::View& view)
+{
+    const Platform::Rect shown = view.convertRectToView(view.visibleRect(), nullptr);
+    for (const Point inWindow : {shown.center(), Point(shown.minX() + 4, shown.center().y),
+             Point(shown.center().x, shown.minY() + 4), Point(shown.maxX() - 4, shown.center().y)}) {
+        const Point onScreen = view.window()->convertPointToScreen(inWindow);
+        if (!shown.isEmpty() && Platform::Application::shared().windowAtPoint(onScreen) == view.window())
+            return onScreen;
+    }
+    return std::nullopt;
+}
+
+std::string describe(const Window& window, const Platform::Responder* holder)
+{
+    const auto* view = dynamic_cast<const Platform::View*>(holder);
+    const Platform::Rect frame = window.frame();
+    std::string text = "window at " + std::to_string(int(frame.minX())) + ", " + std::to_string(int(frame.minY()))
+        + " (" + window.title().utf8() + "), keyboard with ";
+    if (!view)
+        return text + "the window";
+    const Platform::Rect place = view->convertRectToView(view->bounds(), nullptr);
+    return text + typeid(*view).name() + " at " + std::to_string(int(place.minX())) + ", "
+        + std::to_string(int(place.minY()));
+}
+
+} // namespace
+
+class MenuKeysTest : public DesktopTest {
+protected:
+    MenuKeysTest()
+    {
+        gallery.emplace(userFiles.path());
+        show(gallery->mainWindow());
+    }
+
+    ~MenuKeysTest() override { gallery.reset(); }
+
+    static void settle()
+    {
+        for (int turn = 0; turn < 10; ++turn) {
+            QThread::msleep(20);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    /// Gives the keyboard to the view by a click on it, or to the window itself, which becomes the key window with
+    /// none of its views the first responder. Answers false where the view is under another window, or where the
+    /// window does not take the keyboard.
+    bool giveTheKeyboard(Window& window, Platform::View* view)
+    {
+        if (view) {
+            const auto point = seenPointOf(*view);
+            if (!point)
+                return false;
+            xdotool(moveTo(*point) + "click 1");
+        } else {
+            if (!window.canBecomeKeyWindow())
+                return false;
+            window.makeKeyWindow();
+        }
+        EXPECT_TRUE(eventually([&] { return QGuiApplication::focusWindow() == handleOf(window); }))
+            << describe(window, view);
+        settle();
+        if (!view)
+            window.makeFirstResponder(nullptr);
+        return true;
+    }
+
+    /// Opens a menu by the keys, and shuts it by Escape: the keyboard is where it was.
+    void expectTheKeysToOpenAMenuAndEscapeToGiveTheKeyboardBack(
+        Window& window, const std::string& keys, const std::string& title)
+    {
+        const Window* key = Platform::Application::shared().keyWindow();
+        const Platform::Responder* holder = key ? key->firstResponder() : nullptr;
+        SCOPED_TRACE(keys + " in the " + describe(window, holder));
+        xdotool("key " + keys);
+        EXPECT_TRUE(eventually([&] { return openMenu() == title; })) << "it opened \"" << openMenu() << "\"";
+        xdotool("key Escape");
+        ASSERT_TRUE(eventually([] { return !QApplication::activePopupWidget(); }));
+        settle();
+        EXPECT_EQ(QGuiApplication::focusWindow(), handleOf(window))
+            << "the keyboard went to the "
+            << (Platform::windowOf(QGuiApplication::focusWindow())
+                       ? describe(*Platform::windowOf(QGuiApplication::focusWindow()), nullptr)
+                       : "no window");
+        EXPECT_EQ(Platform::Application::shared().keyWindow(), key);
+        EXPECT_EQ(key ? key->firstResponder() : nullptr, holder);
+        // Nor is the bar left lit, as though it had the keyboard.
+        EXPECT_FALSE(bar().activeAction());
+        EXPECT_FALSE(bar().hasFocus());
+    }
+
+    TemporaryFolder userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
+// In both stock layouts, from the main window and from every palette, dock and bar, with the keyboard in each view of
+// it that takes typing (a field being edited, a list, a search box) and with the window itself: F10 opens the first
+// menu, and Alt with a title's letter that title's menu. Typing goes on into a field afterwards.
+TEST_F(MenuKeysTest, F10AndAltWithATitlesLetterOpenTheMenusFromEveryWindowWhereverItsKeyboardIs)
+{
+    const std::vector<std::pair<std::string, std::string>> titles = titleKeys();
+    ASSERT_GE(titles.size(), 3u);
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto stock = layouts.getStockLayoutList();
+    ASSERT_EQ(stock.size(), 2u);
+    std::size_t cases = 0;
+    std::set<const void*> tried;
+    const auto tryEveryWindow = [&] {
+        for (const auto& window : Platform::Application::shared().orderedWindows()) {
+            if (!window->isVisible() || !handleOf(*window)->isExposed())
+                continue;
+            std::vector<Platform::View*> holders{nullptr};
+            for (Platform::View* view : window->keyViewLoop())
+                holders.push_back(view);
+            for (Platform::View* view : holders) {
+                if (!tried.insert(view ? static_cast<const void*>(view) : window.get()).second
+                    || !giveTheKeyboard(*window, view))
+                    continue;
+                const auto& [letter, title] = titles[cases++ % titles.size()];
+                expectTheKeysToOpenAMenuAndEscapeToGiveTheKeyboardBack(*window, "F10", titles.front().second);
+                expectTheKeysToOpenAMenuAndEscapeToGiveTheKeyboardBack(*window, letter, title);
+                auto* field = dynamic_cast<Platform::TextField*>(view);
+                if (!field || !field->currentEditor())
+                    continue;
+                const Platform::String before = field->stringValue();
+                xdotool("type 7");
+                EXPECT_TRUE(eventually([&] { return field->stringValue() != before; }))
+                    << describe(*window, field) << " shows " << field->stringValue();
+                xdotool("key Escape");
+            }
+        }
+    };
+    for (std::size_t layout = 0; layout < stock.size(); ++layout) {
+        SCOPED_TRACE(w_to_utf8(std::next(stock.begin(), static_cast<std::ptrdiff_t>(layout))->first));
+        layouts.loadDefaultLayout(layout);
+        settle();
+        tried.clear();
+        tryEveryWindow();
+    }
+    EXPECT_GE(cases, 30u);
+}
+
+// While a modal window runs, neither F10 nor a title's letter opens a menu of the bar; once it has gone, they do again.
+// The palettes' own key, F4, still hides and shows them from a palette.
+TEST_F(MenuKeysTest, AModalWindowKeepsTheBarShutAndAPalettesOwnKeysStayItsOwn)
+{
+    const std::vector<std::pair<std::string, std::string>> titles = titleKeys();
+    ASSERT_FALSE(titles.empty());
+    std::vector<std::string> opened;
+    const Platform::Handle keys = when([] { return Platform::Application::shared().isRunningModal(); },
+        [&] {
+            for (const std::string& key : {std::string("F10"), titles.front().first}) {
+                xdotool("key " + key);
+                settle();
+                if (QApplication::activePopupWidget()) {
+                    opened.push_back(key + " opened \"" + openMenu() + "\"");
+                    dismissMenu();
+                }
+            }
+            answerAlert("Cancel");
+        });
+    gallery->host().executeCommand("Effects|MessageBox", {});
+    EXPECT_TRUE(opened.empty()) << opened.front();
+
+    Window* palette = nullptr;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (!palette && window.get() != &gallery->mainWindow() && window->isVisible() && !window->keyViewLoop().empty())
+            palette = window.get();
+    }
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(giveTheKeyboard(*palette, palette->keyViewLoop().front()));
+    expectTheKeysToOpenAMenuAndEscapeToGiveTheKeyboardBack(*palette, "F10", titles.front().second);
+    xdotool("key F4");
+    EXPECT_TRUE(eventually([&] { return !palette->isVisible(); }));
+    xdotool("key F4");
+    EXPECT_TRUE(eventually([&] { return palette->isVisible(); }));
+}
+
+} // namespace Tavon::Ardenix::Testing
