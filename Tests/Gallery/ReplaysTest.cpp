@@ -19,7 +19,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -59,9 +61,11 @@ class ReplaysTest : public ::testing::Test {
 protected:
     ReplaysTest() { startAfresh(); }
 
-    void start()
+    /// A busy machine may take a while before the window system's reports of the start are handled.
+    void start(std::chrono::milliseconds busy = {})
     {
         gallery.emplace(userFiles->path());
+        std::this_thread::sleep_for(busy);
         user.settle();
     }
 
@@ -73,10 +77,10 @@ protected:
         start();
     }
 
-    void restart()
+    void restart(std::chrono::milliseconds busy = {})
     {
         gallery.reset();
-        start();
+        start(busy);
     }
 
     /// What no longer holds once the action is done.
@@ -178,7 +182,8 @@ TEST_F(ReplaysTest, ABarClosedAtTheQuitIsShownWholeWhenItIsOpenedAfterTheStart)
 
 // The quick palette lies above the others and hides itself once the painter works elsewhere: a press on another
 // palette, which takes no keyboard, puts it away too, so that a palette dragged where it lay is not hidden under it;
-// also when it was open at the quit and comes back at the start.
+// also when it was open at the quit and comes back at the start, however late the reports of the start's windows
+// taking the focus come.
 TEST_F(ReplaysTest, TheQuickPaletteGoesWhenThePainterPressesOnAnotherPalette)
 {
     const auto quick = [] {
@@ -203,7 +208,7 @@ TEST_F(ReplaysTest, TheQuickPaletteGoesWhenThePainterPressesOnAnotherPalette)
             gallery->host().executeCommand("Palettes|Quick", {});
             user.settle();
             if (restarted)
-                restart();
+                restart(std::chrono::milliseconds(500));
             ASSERT_TRUE(quick()->isVisible());
             EXPECT_THAT(problemsAfter(action), ::testing::IsEmpty());
             EXPECT_FALSE(quick()->isVisible());

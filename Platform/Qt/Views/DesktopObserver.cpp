@@ -55,6 +55,8 @@ void restoreOrderAbove(const QWindow* raised)
 
 void moveKeyboard(const QWindow* focused)
 {
+    // A report that a slow start or a busy system brings late is no move of the user's either.
+    const bool isEcho = QtWindow::isStaleFocusEcho(focused) || QtWindow::isFocusSettling();
     Application& application = Application::shared();
     Window* window = windowOf(focused);
     Window* keyWindow = application.keyWindow();
@@ -66,7 +68,7 @@ void moveKeyboard(const QWindow* focused)
     if (focused && !focused->isVisible())
         return;
 
-    if (QtWindow::isFocusSettling() || (focused && application.isBlockedByModal(window))) {
+    if (isEcho || (focused && application.isBlockedByModal(window))) {
         if (Window* rightful = keyWindow ? keyWindow : application.modalWindow(); rightful && focused)
             widgetOf(*rightful)->activateWindow();
     } else if (!window) {

@@ -12,7 +12,10 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -22,6 +25,19 @@ namespace {
 constexpr std::chrono::milliseconds kEchoTime(300);
 
 QDeadlineTimer sFocusEchoes;
+
+/// The reports of focus that requests of ours are still owed, each with the order of its request: a window that was
+/// shown or made key, or nothing once the focused window was hidden.
+struct AwaitedEcho {
+    QPointer<QWindow> window;
+    bool isNothing;
+    std::uint64_t request;
+};
+std::vector<AwaitedEcho> sAwaitedEchoes;
+std::uint64_t sRequests = 0;
+std::uint64_t sKeyRequest = 0;
+/// Enough for every window of a start; a request that the window manager never answers is forgotten after as many.
+constexpr std::size_t kMostAwaitedEchoes = 64;
 
 /// A host may let go of its windows after its application object.
 bool isQtRunning()
@@ -61,6 +77,30 @@ QtWindow::~QtWindow()
 bool QtWindow::isFocusSettling()
 {
     return !sFocusEchoes.hasExpired();
+}
+
+bool QtWindow::isStaleFocusEcho(const QWindow* focused)
+{
+    std::erase_if(sAwaitedEchoes, [](const AwaitedEcho& echo) { return !echo.isNothing && !echo.window; });
+    const auto echo = std::ranges::find_if(sAwaitedEchoes,
+        [focused](const AwaitedEcho& awaited) { return focused ? awaited.window == focused : awaited.isNothing; });
+    if (echo == sAwaitedEchoes.end())
+        return false;
+    const bool isStale = echo->request < sKeyRequest;
+    sAwaitedEchoes.erase(echo);
+    return isStale;
+}
+
+void QtWindow::expectFocusEcho(bool isFocused) const
+{
+    QWindow* handle = mWidget->windowHandle();
+    if (!handle)
+        return;
+    if (sAwaitedEchoes.size() >= kMostAwaitedEchoes)
+        sAwaitedEchoes.erase(sAwaitedEchoes.begin());
+    const bool isNothing = !isFocused && QGuiApplication::focusWindow() == handle;
+    if (isFocused || isNothing)
+        sAwaitedEchoes.push_back({isNothing ? nullptr : handle, isNothing, ++sRequests});
 }
 
 QWidget* QtWindow::modalWidgetWithInput()
@@ -181,6 +221,8 @@ void QtWindow::updateKeyStatus()
     if (mWindow.isKeyWindow()) {
         sFocusEchoes.setRemainingTime(kEchoTime);
         mWidget->activateWindow();
+        expectFocusEcho(true);
+        sKeyRequest = sRequests;
     }
 }
 
@@ -193,6 +235,7 @@ void QtWindow::show()
     updateFocusPolicy();
     mWidget->updateMask();
     mWidget->show();
+    expectFocusEcho(true);
     showCaption();
 }
 
@@ -216,6 +259,7 @@ void QtWindow::hide()
     sFocusEchoes.setRemainingTime(kEchoTime);
     if (!isQtRunning())
         return;
+    expectFocusEcho(false);
     mWidget->hide();
     if (mCaption)
         mCaption->hide();

@@ -21,6 +21,9 @@ public:
 
     /// Whether a window has only just been shown, hidden or made key, so that a change of focus is merely an echo.
     static bool isFocusSettling();
+    /// Whether a report that `focused` has the focus, or that nothing has it, answers a request made before the key
+    /// window was last made key, however late it comes on a busy system: such a report is taken only once.
+    static bool isStaleFocusEcho(const QWindow* focused);
     /// One of Qt's modal windows, the host's or an alert, that has the input: none while a modal session of ours runs
     /// over it.
     static QWidget* modalWidgetWithInput();
@@ -43,6 +46,8 @@ private:
     void updateFocusPolicy();
     void followWindowManager();
     void showCaption();
+    /// What the window manager is to report once it has carried out a request about this window.
+    void expectFocusEcho(bool isFocused) const;
     bool hasCaption() const { return mCaption && mCaption->isVisible(); }
 
     Window& mWindow;
