@@ -2,8 +2,11 @@
 
 #include "common/include/TavPref/Conversion.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,6 +72,8 @@ public:
 
 private:
     Utility::XML::Node* entry(const wchar_t* name, bool create) const;
+    /// Brings the index up to the element's children.
+    void indexEntries() const;
 
     std::optional<std::wstring> readText(const wchar_t* name) const;
     std::optional<std::vector<std::wstring>> readList(const wchar_t* name) const;
@@ -77,6 +82,12 @@ private:
 
     Utility::XML::Node* mSettings;
     std::string mFileName;
+    /// The first entry of each name, so that each source finds its own without looking through all the others: a
+    /// host has thousands. It holds the element's first `mIndexedChildren` children, and starts anew once children
+    /// have been taken out.
+    mutable std::unordered_map<std::string, Utility::XML::Node*> mEntries;
+    mutable std::size_t mIndexedChildren = 0;
+    mutable std::uint64_t mIndexedRemovals = 0;
 };
 
 } // namespace Tavon::Ardenix::DataBinding

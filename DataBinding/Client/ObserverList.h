@@ -51,12 +51,13 @@ public:
             [observer](const Entry& entry) { return !entry.removed && entry.observer == observer; });
     }
 
-    /// The first observer, or null when there is none.
+    /// The first observer, or null when there is none. Taking the first and removing it until none is left costs the
+    /// same for each, however many there are: the marked entries at the front are not looked through again.
     Observer* first() const
     {
-        for (const Entry& entry : mEntries) {
-            if (!entry.removed)
-                return entry.observer;
+        for (; mMarkedAtFront < mEntries.size(); ++mMarkedAtFront) {
+            if (!mEntries[mMarkedAtFront].removed)
+                return mEntries[mMarkedAtFront].observer;
         }
         return nullptr;
     }
@@ -165,6 +166,7 @@ private:
             return;
         std::erase_if(mEntries, [](const Entry& entry) { return entry.removed; });
         mRemovedCount = 0;
+        mMarkedAtFront = 0;
         if (mEntries.size() > kIndexedFrom)
             buildIndex();
         else
@@ -176,6 +178,8 @@ private:
     Pass* mInnermostPass = nullptr;
     std::size_t mPassesBegun = 0;
     std::size_t mRemovedCount = 0;
+    /// How many entries at the front are marked, at least: an entry is never unmarked, and only a sweep moves them.
+    mutable std::size_t mMarkedAtFront = 0;
 };
 
 } // namespace Tavon::Ardenix::DataBinding

@@ -260,6 +260,39 @@ TEST(DataSourceSerializerTest, UsesTheFirstEntryOfANameAndRejectsBadText)
     EXPECT_EQ(document.root()->mChildren.next()->mNodeValue, "2");
 }
 
+/// The entries are found by name, and the host may still add to its settings, or take entries out, between readings.
+TEST(DataSourceSerializerTest, FindsTheEntriesThatTheHostAddsOrLeavesAfterAReading)
+{
+    Utility::XML::Document document;
+    document.loadFromMemory(R"(<s><other name="a">7</other><datasource name="a">1</datasource></s>)");
+    DataSourceSerializer settings(document.root());
+    int value = 0;
+    EXPECT_TRUE(settings.Read(L"a", value));
+    EXPECT_EQ(value, 1);
+
+    Utility::XML::Node* added = document.root()->mChildren.create("datasource");
+    added->mAttributes.set("name", "b");
+    added->mNodeValue = "2";
+    EXPECT_TRUE(settings.Read(L"b", value));
+    EXPECT_EQ(value, 2);
+
+    // A source's first save adds its entry, which the next reading finds, with no second of the name.
+    settings.Write(L"c", 3);
+    settings.Write(L"c", 4);
+    EXPECT_TRUE(settings.Read(L"c", value));
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(document.root()->mChildren.size(), 4U);
+
+    // The host's own entries, taken out and written anew.
+    document.root()->mChildren.cleanup();
+    EXPECT_FALSE(settings.Read(L"a", value));
+    Utility::XML::Node* again = document.root()->mChildren.create("datasource");
+    again->mAttributes.set("name", "a");
+    again->mNodeValue = "5";
+    EXPECT_TRUE(settings.Read(L"a", value));
+    EXPECT_EQ(value, 5);
+}
+
 TEST_F(DataSourceTest, AListFileGivesKeysValuesAndFlags)
 {
     uiFiles.write("data-sources/units.xml",

@@ -4,6 +4,7 @@
 #include "Vantakit/Public/XMLUtility.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -62,6 +63,8 @@ public:
     /// Deletes the child that `get` finds.
     bool remove(const std::string& name, const std::string& attribute, const std::string& value);
     void cleanup();
+    /// Counts the calls that took children out, by which an index of the children knows that it must start anew.
+    std::uint64_t removals() const { return mRemovals; }
 
     /// One attribute of every child of that name.
     std::vector<std::wstring> getAll(const std::string& name, const std::string& attribute) const;
@@ -88,6 +91,7 @@ private:
     Node* mpOwner;
     std::vector<std::unique_ptr<Node>> mNodes;
     std::size_t mCursor = kAtEnd;
+    std::uint64_t mRemovals = 0;
 };
 
 /// An element.

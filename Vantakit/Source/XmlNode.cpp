@@ -140,11 +140,13 @@ bool NodeChildren::remove(const std::string& name, const std::string& attribute,
     if (index == kAtEnd)
         return false;
     mNodes.erase(mNodes.begin() + static_cast<std::ptrdiff_t>(index));
+    ++mRemovals;
     return true;
 }
 
 void NodeChildren::cleanup()
 {
+    ++mRemovals;
     // Without recursion, since a file may nest deeper than the stack.
     while (!mNodes.empty()) {
         const std::unique_ptr<Node> node = std::move(mNodes.back());
