@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace Tavon::Ardenix::Testing {
 
 using namespace Framework;
@@ -108,7 +110,8 @@ TEST_F(LayoutFileTest, DamageCostsOnlyWhatItTouches)
         + dock("right", group(panel("Papers")), R"(dock-display="7")") + palette(9000, -4000, group(panel("Mixer"))));
 
     EXPECT_TRUE(logged("Gone.xml"));
-    EXPECT_TRUE(logged(R"(Default.xml" is not taken as it stands: "custom-pal-icon-size" cannot be "big"; )"));
+    EXPECT_TRUE(logged(R"(Default.xml" is not taken as it stands: "version" cannot be "new", so the file is taken as )"
+                       R"(one that names no version; "custom-pal-icon-size" cannot be "big"; )"));
     EXPECT_TRUE(logged(R"(totally off screen: the palette of "Mixer.xml" is put back on the screen)"));
     EXPECT_LT(paletteOf("Mixer").getGlobalRect().x, 1920);
     EXPECT_EQ(outline(), "left([*Layers]) right([*Papers]) palette([Gone *Color]) palette([*Mixer])");
@@ -226,6 +229,55 @@ TEST_F(LayoutFileTest, ValuesThatCannotBeShownAreToldAndTheFileIsKeptAsideBefore
     EXPECT_THAT(saved, HasSubstr(R"(height="value:120;)"));
     EXPECT_TRUE(
         logged(R"(the file "Plug-in.xml" of a <load> is not read, for it does not exist; the element is kept.)"));
+}
+
+// Every number of the layout that the reader takes itself, against what it cannot be: each is told in the one line, and
+// is taken as the file had not given it; what it may be is taken without a word.
+TEST_F(LayoutFileTest, EveryNumberThatTheLayoutCannotHoldIsToldAndTakenAsAbsent)
+{
+    auto& iconSize = host.addSource("custom-palette-icon-size", 32);
+    writeUI("Framework/Wheel.xml", R"(<palette width="80" height="80"/>)");
+    struct Case {
+        std::string layout, dock, customPanel, load;
+        /// The remark, or empty when the values are taken.
+        std::string told;
+        int iconSize = 32;
+    };
+    const Case cases[] = {
+        {R"(version="13.0.0.0" custom-pal-icon-size="48")", R"(dock-display="1")", R"(id="0")",
+            R"(bounds="x: 5; y: 6; width: 70; height: 80;")", "", 48},
+        {R"(version="abc")", "", R"(id="2")", "",
+            R"("version" cannot be "abc", so the file is taken as one that names)"},
+        {R"(version="13.0.0")", "", R"(id="2")", "", R"("version" cannot be "13.0.0")"},
+        {R"(version="13.-1.0.0")", "", R"(id="2")", "", R"("version" cannot be "13.-1.0.0")"},
+        {R"(custom-pal-icon-size="-7")", "", R"(id="2")", "",
+            R"("custom-pal-icon-size" cannot be "-7", since an icon is at least 1 pixel wide)"},
+        {R"(custom-pal-icon-size="0")", "", R"(id="2")", "", R"("custom-pal-icon-size" cannot be "0")"},
+        {"", R"(dock-display="main")", R"(id="2")", "",
+            R"("dock-display" of a dock cannot be "main", which is taken as the first screen)"},
+        {"", R"(dock-display="-1")", R"(id="2")", "", R"("dock-display" of a dock cannot be "-1")"},
+        {"", "", R"(id="-5")", "", R"(a custom panel cannot have the id "-5", so it is not shown)"},
+        {"", "", R"(id="2")", R"(bounds="x: 5.5; y: 6; width: 70; height: 80;")",
+            R"("bounds" of a load cannot be "x: 5.5; y: 6; width: 70; height: 80;", for it must be in whole pixels)"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.told);
+        iconSize = 32;
+        userFiles.write("Layouts/Layout.xml",
+            "<ardenix-ui><layout " + one.layout + "/>" + dock("left", group(panel("Layers")), one.dock)
+                + palette(50, 50, group("<custom-panel " + one.customPanel + R"( caption="Mine"/>)" + panel("Color")))
+                + "<load path=\"Wheel.xml\" " + one.load + "/></ardenix-ui>");
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml.refused"));
+        start({});
+        const std::vector<std::string> lines = takeLog();
+        if (one.told.empty())
+            EXPECT_THAT(lines, ::testing::IsEmpty());
+        else
+            EXPECT_THAT(
+                lines, ::testing::ElementsAre(HasSubstr("Layout.xml\" is not taken as it stands: " + one.told)));
+        EXPECT_EQ(iconSize.getValue(), one.iconSize);
+        EXPECT_EQ(layouts().tree().mCustomPalettes.size(), one.customPanel == R"(id="-5")" ? 0U : 1U);
+    }
 }
 
 TEST_F(LayoutFileTest, ALayoutOfANewerVersionIsKeptAsideBeforeItIsSavedOver)

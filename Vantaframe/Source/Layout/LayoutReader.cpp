@@ -203,7 +203,9 @@ void LayoutReader::endElement(std::string_view name)
 
 void LayoutReader::parseLayout(const AttributeMap& attributes)
 {
-    if (const std::string& version = valueOf(attributes, "version"); !version.empty()) {
+    if (const std::string& version = valueOf(attributes, "version"); !isVersion(version)) {
+        remark("\"version\" cannot be " + inQuotes(version) + ", so the file is taken as one that names no version");
+    } else if (!version.empty()) {
         mLayoutVersion.emplace(version);
         const Utility::VersionData ours(Utility::VersionData::getVersionString());
         if (mLayoutVersion->isAtLeast(ours) && !ours.isAtLeast(*mLayoutVersion)) {
@@ -213,9 +215,13 @@ void LayoutReader::parseLayout(const AttributeMap& attributes)
     }
 
     const std::string& iconText = valueOf(attributes, "custom-pal-icon-size");
-    const auto iconSize = parse<int>(iconText);
-    if (!iconText.empty() && !iconSize)
+    auto iconSize = parse<int>(iconText);
+    if (iconSize && *iconSize < 1) {
+        remark("\"custom-pal-icon-size\" cannot be " + inQuotes(iconText) + ", since an icon is at least 1 pixel wide");
+        iconSize.reset();
+    } else if (!iconText.empty() && !iconSize) {
         remark("\"custom-pal-icon-size\" cannot be " + inQuotes(iconText));
+    }
     if (auto* source = customPaletteIconSize(); source && iconSize)
         *source = *iconSize;
 }

@@ -65,6 +65,9 @@ void LayoutReader::parseDock(const AttributeMap& attributes)
         return;
     }
     checkVisibility(attributes, "a dock");
+    // A screen that is not there now may be plugged in again; what names no screen is put on the first.
+    if (const std::string& screen = valueOf(attributes, "dock-display"); !screen.empty() && !isScreenNumber(screen))
+        remark("\"dock-display\" of a dock cannot be " + inQuotes(screen) + ", which is taken as the first screen");
     mpCurrentDock = mTree.mDocks.emplace_back(mTree.make<DockLayout>());
     mpCurrentDock->initializeFrom(attributes);
     mpCurrentDock->getAttributes()["flow"] = "auto";
@@ -144,7 +147,10 @@ void LayoutReader::parsePanel(const AttributeMap& element)
 
 void LayoutReader::parseCustomPalettePanel(const AttributeMap& attributes)
 {
-    const auto id = parse<int>(valueOf(attributes, "id"));
+    // The host numbers its custom palettes from 0; -1 is a panel's way of saying that it is none of them.
+    auto id = parse<int>(valueOf(attributes, "id"));
+    if (id && *id < 0)
+        id.reset();
     if (mpCurrentTabGroup && !id)
         remark("a custom panel cannot have the id " + inQuotes(valueOf(attributes, "id")) + ", so it is not shown");
     if (!mpCurrentTabGroup || !id)
@@ -232,6 +238,9 @@ void LayoutReader::loadExternal(const AttributeMap& element)
     refuseLengths(attributes, describe("load", attributes), {"bounds"});
     checkVisibility(attributes, describe("load", attributes));
     const auto bounds = parsePixelBounds(valueOf(attributes, "bounds"));
+    if (const std::string& text = valueOf(attributes, "bounds"); !bounds && !text.empty())
+        remark("\"bounds\" of " + describe("load", attributes) + " cannot be " + inQuotes(text)
+            + ", for it must be in whole pixels");
     if (!bounds)
         attributes.erase("bounds");
 

@@ -96,6 +96,33 @@ bool isDockSide(const std::string& side)
     return std::ranges::find(kSides, side) != kSides.end();
 }
 
+namespace {
+
+/// A whole number that an int holds, written in digits alone.
+bool isPlainWholeNumber(std::string_view text)
+{
+    constexpr std::size_t kMostDigits = 9;
+    return !text.empty() && text.size() <= kMostDigits
+        && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+} // namespace
+
+bool isScreenNumber(const std::string& text)
+{
+    return isPlainWholeNumber(text);
+}
+
+bool isVersion(const std::string& text)
+{
+    constexpr std::size_t kParts = 4;
+    if (text.empty())
+        return true;
+    const auto parts = Utility::String::Tokenizer<char>(text, ".").getTokens();
+    return std::ranges::count(text, '.') == kParts - 1 && parts.size() == kParts
+        && std::ranges::all_of(parts, isPlainWholeNumber);
+}
+
 std::string inQuotes(const std::string& text)
 {
     constexpr std::size_t kLongest = 60;

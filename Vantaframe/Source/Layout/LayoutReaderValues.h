@@ -29,6 +29,12 @@ bool isVisibility(const std::string& text);
 
 bool isDockSide(const std::string& side);
 
+/// A screen's number: no more than nine digits, and no sign.
+bool isScreenNumber(const std::string& text);
+
+/// Empty, or four whole numbers of at most nine digits each, joined by dots: "13.0.0.0".
+bool isVersion(const std::string& text);
+
 std::string inQuotes(const std::string& text);
 
 std::string describe(const char* element, const AttributeMap& attributes);
