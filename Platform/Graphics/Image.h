@@ -50,7 +50,11 @@ public:
     static Image sharingPixels(std::shared_ptr<const void> owner, const std::uint32_t* pixels, int width, int height);
 
     /// Tries the given decoders in order. Null for anything else, and for data that is cut off.
-    static Image decode(std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types);
+    ///
+    /// What the decoders remark on as they read, such as damage that they pass over or the fault that stops them, is
+    /// never printed: it goes into `remarks` when it is given, in a few words each, once each and joined by "; ".
+    static Image decode(std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types,
+        std::string* remarks = nullptr);
 
     /// What the start of an image file says of the image, found without decoding its pixels.
     struct Header {
@@ -59,8 +63,8 @@ public:
         int height;
     };
     /// The header of the first of the types that the data holds whole; nothing for anything else.
-    static std::optional<Header> readHeader(
-        std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types);
+    static std::optional<Header> readHeader(std::span<const std::uint8_t> bytes,
+        std::initializer_list<ImageFileType> types, std::string* remarks = nullptr);
 
     /// The largest image file that is read.
     static constexpr std::size_t kLargestFile = 64 << 20;

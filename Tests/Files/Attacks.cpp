@@ -566,6 +566,18 @@ const std::vector<Attack>& attacks()
                 writeFile(run.user("UI/Damaged.png"), hugePNG(4, 4).substr(0, 40));
                 return run.user("UI/Damaged.png");
             }),
+        naming("image damaged where it is passed over",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Text.png"), damagedPNG(PNGDamage::TextCheck));
+                return run.user("UI/Text.png");
+            }),
+        naming("image damaged in its pixels",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Pixels.png"), damagedPNG(PNGDamage::PixelsCheck));
+                return run.user("UI/Pixels.png");
+            }),
         // Opening one waits for a writer that never comes.
         naming("named pipe",
             [](Run& run, const Kind& kind) {

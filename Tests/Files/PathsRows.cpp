@@ -78,6 +78,13 @@ const Row kImages[] = {
     {"UI image", "huge image file", "it is larger than 64 MB", "UI/Large.png"},
     {"theme image", "damaged image", "is damaged, or is not a PNG or JPEG image", "UI/Damaged.png"},
     {"UI image", "damaged image", "is damaged, or is not a PNG or JPEG image", "UI/Damaged.png"},
+    // What the decoder says is in the one line, and nowhere else.
+    {"theme image", "image damaged where it is passed over", "is shown, though it is damaged: tEXt: CRC error",
+        "UI/Text.png"},
+    {"UI image", "image damaged where it is passed over", "is shown, though it is damaged: tEXt: CRC error",
+        "UI/Text.png"},
+    {"theme image", "image damaged in its pixels", "its image cannot be decoded (IDAT: CRC error)", "UI/Pixels.png"},
+    {"UI image", "image damaged in its pixels", "its image cannot be decoded (IDAT: CRC error)", "UI/Pixels.png"},
 };
 
 /// Whatever names a pipe does not wait for it, and a file that names a pipe or a folder in the place of a file is told

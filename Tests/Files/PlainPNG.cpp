@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,12 +17,38 @@ void appendNumber(std::string& png, std::uint32_t number)
         png += static_cast<char>(number >> shift);
 }
 
+/// A chunk of a PNG: its length, type, data and check, which is the right one unless `check` is given.
+std::string pngChunk(std::string_view type, const std::string& data, std::optional<std::uint32_t> check = std::nullopt)
+{
+    std::string chunk;
+    appendNumber(chunk, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    chunk += typed;
+    appendNumber(
+        chunk, check.value_or(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    return chunk;
+}
+
 void appendChunk(std::string& png, std::string_view type, const std::string& data)
 {
-    appendNumber(png, static_cast<std::uint32_t>(data.size()));
-    const std::string typed = std::string(type) + data;
-    png += typed;
-    appendNumber(png, crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+    png += pngChunk(type, data);
+}
+
+/// Four pixels a row, each naming the 201st colour but the third, of a palette of two.
+std::string pastThePalette()
+{
+    std::string rows;
+    for (int row = 0; row < 4; ++row)
+        rows += std::string{'\0', '\xC8', '\x01', '\x00', '\x01'};
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string compressed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+        static_cast<uLong>(rows.size()));
+    compressed.resize(size);
+    // Four by four, eight bits a pixel, indexed.
+    const std::string header{0, 0, 0, 4, 0, 0, 0, 4, 8, 3, 0, 0, 0};
+    return "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", header) + pngChunk("PLTE", std::string("\xFF\0\0\0\xFF\0", 6))
+        + pngChunk("IDAT", compressed) + pngChunk("IEND", {});
 }
 
 } // namespace
@@ -62,6 +89,24 @@ std::string plainPNG(int width, int height, const std::vector<std::uint8_t>& pix
     appendChunk(png, "IDAT", compressed);
     appendChunk(png, "IEND", {});
     return png;
+}
+
+std::string damagedPNG(PNGDamage damage)
+{
+    constexpr std::size_t kHeaderEnd = 8 + 25;
+    std::string png = plainPNG(4, 4, {255, 0, 0, 255}, Z_DEFAULT_COMPRESSION);
+    switch (damage) {
+    case PNGDamage::TextCheck:
+        return png.insert(kHeaderEnd, pngChunk("tEXt", std::string("Title\0Red", 9), 0));
+    case PNGDamage::IndicesPastThePalette:
+        return pastThePalette();
+    case PNGDamage::PixelsCheck:
+        break;
+    }
+    const std::size_t type = png.find("IDAT");
+    const std::size_t length =
+        static_cast<unsigned char>(png[type - 2]) << 8 | static_cast<unsigned char>(png[type - 1]);
+    return png.replace(type + 4 + length, 4, std::string(4, '\0'));
 }
 
 } // namespace Tavon::Ardenix::Testing::Battery

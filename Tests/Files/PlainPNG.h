@@ -11,4 +11,16 @@ namespace Tavon::Ardenix::Testing::Battery {
 /// compressed a row at a time at the zlib level given, so that even a huge one is made in little memory.
 std::string plainPNG(int width, int height, const std::vector<std::uint8_t>& pixel, int level);
 
+/// Damage that the PNG decoder passes over, with a remark, or that stops it.
+enum class PNGDamage {
+    /// A text chunk whose check is wrong, which the decoder passes over.
+    TextCheck,
+    /// Pixels of a two-colour palette that name the 201st colour, which the decoder shows all the same.
+    IndicesPastThePalette,
+    /// Pixel data whose check is wrong, which stops the decoder.
+    PixelsCheck,
+};
+/// A small PNG, whole but for that damage.
+std::string damagedPNG(PNGDamage damage);
+
 } // namespace Tavon::Ardenix::Testing::Battery

@@ -152,9 +152,12 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
         return {};
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
-    const auto header = Platform::Image::readHeader(bytes, kTypes);
+    // What the decoder says goes into the one line of the file: damage that it passes over, or the fault that stops it.
+    std::string remarks;
+    const auto header = Platform::Image::readHeader(bytes, kTypes, &remarks);
     if (!header) {
-        Platform::log("The file " + path + " is damaged, or is not a PNG or JPEG image.");
+        Platform::log("The file " + path
+            + (remarks.empty() ? " is damaged, or is not a PNG or JPEG image." : " is damaged: " + remarks + "."));
         return {};
     }
     const std::int64_t pixels = std::int64_t{header->width} * header->height;
@@ -170,11 +173,14 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
         hadNoRoom = true;
         return {};
     }
-    const Platform::Image image = Platform::Image::decode(bytes, {header->type});
+    const Platform::Image image = Platform::Image::decode(bytes, {header->type}, &remarks);
     if (!image || image.pixelsWide() != header->width || image.pixelsHigh() != header->height) {
-        Platform::log("The file " + path + " is damaged: its image cannot be decoded.");
+        Platform::log("The file " + path + " is damaged: its image cannot be decoded"
+            + (remarks.empty() ? "." : " (" + remarks + ")."));
         return {};
     }
+    if (!remarks.empty())
+        Platform::log("The image " + path + " is shown, though it is damaged: " + remarks + ".");
     std::shared_ptr<PixelBlock> block = newPixelBlock(header->width, header->height);
     if (!block)
         return {};

@@ -4,8 +4,14 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QThread>
 
+#include <algorithm>
+#include <cstdio>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -50,6 +56,102 @@ bool isWhole(std::string_view bytes, ImageFileType type)
     return type == ImageFileType::PNG ? isWholePNG(bytes) : isWholeJPEG(bytes);
 }
 
+/// Holds what Qt's decoders say on this thread while it lives, which they would print beside the line that the reader
+/// of a file writes: damage that they pass over, read twice when the size is read before the pixels, or the fault
+/// that stops them. Each remark is kept once, without the decoder's name.
+class CaughtRemarks {
+public:
+    explicit CaughtRemarks(std::string* remarks)
+        : mRemarks(remarks)
+        , mOuter(std::exchange(sInnermost, this))
+        , mThread(QThread::currentThread())
+    {
+        if (mOuter)
+            return;
+        sEarlierHandler = qInstallMessageHandler(take);
+        // The PNG decoder's errors go to the standard error by the library's own hand, past Qt's messages.
+        std::fflush(stderr);
+        mCapture = ::memfd_create("decoder remarks", MFD_CLOEXEC);
+        mStandardError = mCapture < 0 ? -1 : ::dup(STDERR_FILENO);
+        if (mStandardError < 0 || ::dup2(mCapture, STDERR_FILENO) < 0)
+            restoreStandardError();
+    }
+    CaughtRemarks(const CaughtRemarks&) = delete;
+    CaughtRemarks& operator=(const CaughtRemarks&) = delete;
+    ~CaughtRemarks()
+    {
+        sInnermost = mOuter;
+        if (mOuter)
+            return;
+        qInstallMessageHandler(sEarlierHandler);
+        std::fflush(stderr);
+        const std::string written = restoreStandardError();
+        for (std::size_t start = 0; start < written.size();) {
+            const std::size_t end = std::min(written.find('\n', start), written.size());
+            const std::string line = written.substr(start, end - start);
+            // What is not the decoder's goes where it was meant to.
+            if (line.starts_with("libpng "))
+                add(line);
+            else if (!line.empty())
+                std::fprintf(stderr, "%s\n", line.c_str());
+            start = end + 1;
+        }
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        CaughtRemarks* caught = sInnermost;
+        if (type == QtFatalMsg || !caught || caught->mThread != QThread::currentThread()) {
+            if (sEarlierHandler)
+                sEarlierHandler(type, context, message);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+            return;
+        }
+        caught->add(message.toStdString());
+    }
+
+    void add(std::string remark)
+    {
+        for (const std::string_view prefix : {"libpng warning: ", "libpng error: "}) {
+            if (remark.starts_with(prefix))
+                remark.erase(0, prefix.size());
+        }
+        if (!mRemarks || remark.empty())
+            return;
+        const std::string separated = "; " + *mRemarks + "; ";
+        if (separated.find("; " + remark + "; ") == std::string::npos)
+            *mRemarks += (mRemarks->empty() ? "" : "; ") + remark;
+    }
+
+    /// Puts the standard error back, and answers what was written to it meanwhile.
+    std::string restoreStandardError()
+    {
+        std::string written;
+        if (mStandardError >= 0) {
+            ::dup2(mStandardError, STDERR_FILENO);
+            ::close(mStandardError);
+            constexpr std::size_t kMostKept = 4096;
+            written.resize(kMostKept);
+            const ssize_t length = ::pread(mCapture, written.data(), written.size(), 0);
+            written.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+        }
+        if (mCapture >= 0)
+            ::close(mCapture);
+        mStandardError = mCapture = -1;
+        return written;
+    }
+
+    static inline CaughtRemarks* sInnermost = nullptr;
+    static inline QtMessageHandler sEarlierHandler = nullptr;
+    std::string* mRemarks;
+    CaughtRemarks* mOuter;
+    QThread* mThread;
+    int mCapture = -1;
+    int mStandardError = -1;
+};
+
 /// Reads the bytes as that type, and nothing else.
 class Reader {
 public:
@@ -70,10 +172,11 @@ private:
     QImageReader mReader;
 };
 
-Image decodeAs(std::string_view bytes, ImageFileType type)
+Image decodeAs(std::string_view bytes, ImageFileType type, std::string* remarks)
 {
     if (!isWhole(bytes, type))
         return {};
+    const CaughtRemarks caught(remarks);
     Reader reader(bytes, type);
     const QSize size = reader.size();
     return Image::isSaneSize(size.width(), size.height()) ? fromQImage(reader.read()) : Image();
@@ -90,22 +193,24 @@ Image flattenedOnWhite(const Image& image)
 
 } // namespace
 
-Image Image::decode(std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types)
+Image Image::decode(
+    std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types, std::string* remarks)
 {
     for (const ImageFileType type : types) {
-        if (Image image = decodeAs({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, type))
+        if (Image image = decodeAs({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, type, remarks))
             return image;
     }
     return {};
 }
 
 std::optional<Image::Header> Image::readHeader(
-    std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types)
+    std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types, std::string* remarks)
 {
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     for (const ImageFileType type : types) {
         if (!isWhole(data, type))
             continue;
+        const CaughtRemarks caught(remarks);
         if (const QSize size = Reader(data, type).size(); size.isValid())
             return Header{type, size.width(), size.height()};
     }

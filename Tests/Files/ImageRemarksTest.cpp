@@ -1,0 +1,71 @@
+// An image file that the decoder reads with a remark, or stops at: its reader's one line says what the decoder found,
+// and nothing else reaches the terminal.
+#include "Tests/Files/PlainPNG.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+#include "Vantakit/Source/ImageFiles.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// What Qt prints while it lives, which no test expects.
+class QtMessages {
+public:
+    QtMessages()
+        : mEarlier(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            sTaken.push_back(message.toStdString());
+        }))
+    {
+        sTaken.clear();
+    }
+    ~QtMessages() { qInstallMessageHandler(mEarlier); }
+    QtMessages(const QtMessages&) = delete;
+    QtMessages& operator=(const QtMessages&) = delete;
+
+    static std::vector<std::string> take() { return std::exchange(sTaken, {}); }
+
+private:
+    static inline std::vector<std::string> sTaken;
+    QtMessageHandler mEarlier;
+};
+
+TEST(ImageRemarksTest, WhatTheDecoderFindsIsToldOnceInTheLineOfTheFile)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool shown;
+        const char* line;
+    } cases[] = {
+        {"text.png", Battery::damagedPNG(Battery::PNGDamage::TextCheck), true,
+            "text.png is shown, though it is damaged: tEXt: CRC error."},
+        {"palette.png", Battery::damagedPNG(Battery::PNGDamage::IndicesPastThePalette), true,
+            "palette.png is shown, though it is damaged: IDAT: Read palette index exceeding num_palette."},
+        {"pixels.png", Battery::damagedPNG(Battery::PNGDamage::PixelsCheck), false,
+            "pixels.png is damaged: its image cannot be decoded (IDAT: CRC error)."},
+    };
+    const TemporaryFolder folder;
+    const QtMessages printed;
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Platform::Image image = Utility::loadImageFile(TVXStringUTF8(folder.write(one.name, one.bytes)));
+        EXPECT_EQ(static_cast<bool>(image), one.shown);
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(one.line)));
+        EXPECT_THAT(QtMessages::take(), IsEmpty());
+    }
+    // A file is decoded once, and told of once.
+    EXPECT_TRUE(Utility::loadImageFile(TVXStringUTF8(folder.path("text.png"))));
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
