@@ -286,6 +286,13 @@ const std::vector<Attack> contentAttacks()
                 const std::string whole = file(run, kind);
                 return whole.substr(0, whole.size() - 3);
             }),
+        onContents("empty file", [](const Run&, const Kind&) { return std::string(); }),
+        // Half of the file, ending in the first of the two bytes of "é".
+        onContents("cut in a character",
+            [=](const Run& run, const Kind& kind) {
+                const std::string whole = file(run, kind);
+                return whole.substr(0, whole.size() / 2) + '\xC3';
+            }),
         onContents(
             "duplicates", [](const Run& run, const Kind& kind) { return storingNumbers(kind).holdingTwice(run); }),
     };

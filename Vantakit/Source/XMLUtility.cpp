@@ -178,6 +178,9 @@ bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start,
     const Platform::FileContents file = Platform::readFile(name, kLargestFile);
     if (!file)
         return fail(file.reason());
+    // Which the parser would call "no element found".
+    if (file.bytes.empty())
+        return fail("it is empty");
 
     // Whole, since Expat scans a token that does not end in one buffer again from its start with each buffer.
     Reading reading(parser, {start, end, text, userData});
