@@ -133,7 +133,8 @@ TEST_F(CurvesTest, ASteepCurveIsDrawnWithoutGaps)
         outputs[input] = 210;
     std::string text;
     for (const double output : outputs)
-        text += (text.empty() ? "" : ",") + std::to_string(output);
+        // Whole numbers, written as a host writes them in any locale.
+        text += (text.empty() ? "" : ",") + std::to_string(static_cast<int>(output));
     host.addSource("red", text.c_str());
     showEditor(R"(rgbcurve red_line="data-source:red;")", 256, 256);
 

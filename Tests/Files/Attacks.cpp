@@ -383,7 +383,6 @@ const std::vector<Attack>& attacks()
         editing("custom palette that is no number", R"(id="1")", R"(id="first")"),
         editing("container state that is no truth value", R"(collapse="false")", R"(collapse="perhaps")"),
         editing("icon size that cannot be shown", R"(custom-pal-icon-size="32")", R"(custom-pal-icon-size="1e999")"),
-        editing("icon size below one", R"(custom-pal-icon-size="32")", R"(custom-pal-icon-size="-7")"),
         editing("custom palette below zero", R"(id="1")", R"(id="-5")"),
         editing("version that is no version", R"(version="13.0.0.0">)", R"(version="abc">)"),
         editing("climbing panel path", R"(path="Panels/Sliders.xml")",

@@ -42,7 +42,6 @@ const Row kContents[] = {
     {"", "custom palette that is no number", "a custom panel cannot have the id \"first\", so it is not shown"},
     {"", "container state that is no truth value", "\"collapse\" of a container cannot be \"perhaps\""},
     {"", "icon size that cannot be shown", "\"custom-pal-icon-size\" cannot be \"1e999\""},
-    {"", "icon size below one", "\"custom-pal-icon-size\" cannot be \"-7\", since an icon is at least 1 pixel wide"},
     {"", "custom palette below zero", "a custom panel cannot have the id \"-5\", so it is not shown"},
     {"", "version that is no version",
         "\"version\" cannot be \"abc\", so the file is taken as one that names no version"},

@@ -250,9 +250,9 @@ TEST_F(LayoutFileTest, EveryNumberThatTheLayoutCannotHoldIsToldAndTakenAsAbsent)
             R"("version" cannot be "abc", so the file is taken as one that names)"},
         {R"(version="13.0.0")", "", R"(id="2")", "", R"("version" cannot be "13.0.0")"},
         {R"(version="13.-1.0.0")", "", R"(id="2")", "", R"("version" cannot be "13.-1.0.0")"},
-        {R"(custom-pal-icon-size="-7")", "", R"(id="2")", "",
-            R"("custom-pal-icon-size" cannot be "-7", since an icon is at least 1 pixel wide)"},
-        {R"(custom-pal-icon-size="0")", "", R"(id="2")", "", R"("custom-pal-icon-size" cannot be "0")"},
+        // The host's source may hold any whole number, which the writer writes as it stands.
+        {R"(custom-pal-icon-size="-1")", "", R"(id="2")", "", "", -1},
+        {R"(custom-pal-icon-size="big")", "", R"(id="2")", "", R"("custom-pal-icon-size" cannot be "big")"},
         {"", R"(dock-display="main")", R"(id="2")", "",
             R"("dock-display" of a dock cannot be "main", which is taken as the first screen)"},
         {"", R"(dock-display="-1")", R"(id="2")", "", R"("dock-display" of a dock cannot be "-1")"},

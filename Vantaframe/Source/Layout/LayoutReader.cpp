@@ -215,13 +215,10 @@ void LayoutReader::parseLayout(const AttributeMap& attributes)
     }
 
     const std::string& iconText = valueOf(attributes, "custom-pal-icon-size");
-    auto iconSize = parse<int>(iconText);
-    if (iconSize && *iconSize < 1) {
-        remark("\"custom-pal-icon-size\" cannot be " + inQuotes(iconText) + ", since an icon is at least 1 pixel wide");
-        iconSize.reset();
-    } else if (!iconText.empty() && !iconSize) {
+    // Any whole number is taken: the writer writes whatever the host's source holds, and the round trip keeps it.
+    const auto iconSize = parse<int>(iconText);
+    if (!iconText.empty() && !iconSize)
         remark("\"custom-pal-icon-size\" cannot be " + inQuotes(iconText));
-    }
     if (auto* source = customPaletteIconSize(); source && iconSize)
         *source = *iconSize;
 }
