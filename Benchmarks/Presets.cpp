@@ -72,20 +72,8 @@ void storePreset(benchmark::State& state)
         presets->AddNamedPreset(L"Many");
 }
 
-BENCHMARK(selectPreset)
-    ->Name("presets/select")
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(storePreset)
-    ->Name("presets/store")
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(selectPreset)->Name("presets/select")->ArgsProduct({{1000, 2000, 4000, 8000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(storePreset)->Name("presets/store")->ArgsProduct({{1000, 2000, 4000, 8000}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -81,19 +81,10 @@ void dropListeners(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(loadSettings)
-    ->Name("settings/load")
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(loadSettings)->Name("settings/load")->ArgsProduct({{2000, 4000, 8000, 16000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(dropListeners)
     ->Name("sources/drop-listeners")
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
+    ->ArgsProduct({{10000, 20000, 40000, 80000}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace Tavon::Ardenix::Benchmarks
