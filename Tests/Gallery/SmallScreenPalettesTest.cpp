@@ -244,4 +244,43 @@ TEST_F(SmallScreenPalettesTest, PalettesHiddenAllAtOnceComeBackClearOfOneAnother
     }
 }
 
+// Two palettes that the painter leaves low on the usual screen show only the tops of their strips on a shorter one, and
+// are drawn back towards it, each by a quarter of its own overhang: the smaller one, behind, came to lie wholly under
+// the larger one when a layout saved so was loaded there, or at a restart. Each is placed clear of the other instead.
+TEST_F(SmallScreenPalettesTest, PalettesDrawnBackTowardsAShorterScreenAreNotLeftOneUnderAnother)
+{
+    const Desktop usual{"1920 x 1080", {{0, 0, 1920, 1080}}};
+    const Desktop shorter{"1920 x 646", {{0, 0, 1920, 646}}};
+    const std::string tools = "the palette of custom palette 1";
+    const std::string editors = "the palette of editors-panel";
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "a restart" : "the named layout loaded");
+        gallery.reset();
+        userFiles.emplace();
+        useScreens(usual);
+        start();
+        // Each with the top of its strip `shown` points above the shorter screen's bottom edge, My tools behind.
+        for (const auto& [name, shown] : {std::pair(tools, 15.0), std::pair(editors, 10.0)}) {
+            const auto places = WorkspaceInvariants::places();
+            ASSERT_TRUE(places.contains(name));
+            const Rect frame = places.at(name).frame;
+            const Platform::Point grip(frame.midX(), frame.maxY() - 4);
+            const double top = usual.screens[0].maxY() - (shorter.screens[0].height() - shown);
+            user.drag(grip, Platform::Point(960, top - 4), Platform::kOptionKeyMask);
+        }
+        LayoutManager::instance()->saveLayout(kNamed + L".xml", kNamed);
+        const auto atTheSave = WorkspaceInvariants::places();
+        ASSERT_TRUE(atTheSave.at(tools).under.empty());
+        quit();
+        useScreens(shorter);
+        start();
+        if (!restart)
+            show(Layout::Named);
+        EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(atTheSave), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        gallery.reset();
+        takeLog();
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -293,7 +293,8 @@ std::vector<std::string> palettesAreSeen(const Places& before)
                     Rect(was->frame.origin + (other->window->frame().origin - otherWas->frame.origin), was->frame.size),
                     each.window->frame());
             if (!keptAsTheyWere)
-                problems.push_back(each.name + " lies wholly under " + other->name);
+                problems.push_back(each.name + " at " + describe(each.window->frame()) + " lies wholly under "
+                    + other->name + " at " + describe(other->window->frame()));
         }
     }
     return problems;

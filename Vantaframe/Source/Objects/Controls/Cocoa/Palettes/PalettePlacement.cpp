@@ -385,13 +385,19 @@ void Palette::placeThosePutBack(bool alsoOverBars)
     if (Platform::Screen::screens().empty())
         return;
     // The shown ones first, clear of the other shown ones; then those that are not shown yet, clear of all of them.
+    // Those drawn back towards a screen, each by its own overhang, may have come to lie on one another.
     std::vector<Platform::Window*> putBack;
     for (const auto& window : Platform::Application::shared().windows()) {
-        const auto* palette = dynamic_cast<const TAPalette*>(window.get());
+        auto* palette = dynamic_cast<TAPalette*>(window.get());
         if (!palette || palette->level() != Platform::WindowLevel::Floating)
             continue;
-        if (palette->isPutBack() || (alsoOverBars && palette->isVisible() && Cocoa::liesOverABarOrADock(*palette)))
+        if (palette->isPutBack() || (alsoOverBars && palette->isVisible() && Cocoa::liesOverABarOrADock(*palette))
+            || (palette->isPulledBack() && liesWhollyOverOrUnderAnother(*palette)))
             putBack.push_back(window.get());
+    }
+    for (const auto& window : Platform::Application::shared().windows()) {
+        if (auto* palette = dynamic_cast<TAPalette*>(window.get()))
+            palette->setPulledBack(false);
     }
     placeEachIntoTheStack(putBack);
 }

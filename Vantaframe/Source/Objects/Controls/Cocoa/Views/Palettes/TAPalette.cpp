@@ -169,9 +169,11 @@ Rect TAPalette::constrainFrameRect(
     float seen = 0;
     for (const Screen& each : Screen::screens())
         seen += rectarea(frame.intersected(each.visibleFrame));
-    if (tolerance > std::max(seen, rectarea(frame.intersected(visible))) / rectarea(frame))
-        return pulledInto(visible, frame, tolerance == 1 ? 1 : kPullBackShare);
-    return frame;
+    if (tolerance <= std::max(seen, rectarea(frame.intersected(visible))) / rectarea(frame))
+        return frame;
+    if (const auto* palette = dynamic_cast<const TAPalette*>(self))
+        palette->mIsPulledBack = true;
+    return pulledInto(visible, frame, tolerance == 1 ? 1 : kPullBackShare);
 }
 
 void TAPalette::keyDown(const Platform::Event& event)

@@ -46,6 +46,10 @@ public:
     /// which may not have been there when it was put back.
     bool isPutBack() const { return mIsPutBack; }
     void setPutBack(bool putBack) { mIsPutBack = putBack; }
+    /// Whether the palette was drawn back towards a screen that showed too little of it since it was last placed: where
+    /// it then lies wholly over or under another, which may have been drawn back too, it is placed anew.
+    bool isPulledBack() const { return mIsPulledBack; }
+    void setPulledBack(bool pulledBack) { mIsPulledBack = pulledBack; }
 
     /// Tab and Shift-Tab go round the palette's views that take typing; other keys go on to the application, Return
     /// included.
@@ -61,6 +65,7 @@ private:
     std::string mNameForLog;
     // Put back by constrainFrameRect(), which a window calls on itself as a const member.
     mutable bool mIsPutBack = false;
+    mutable bool mIsPulledBack = false;
 };
 
 } // namespace Tavon::Ardenix
