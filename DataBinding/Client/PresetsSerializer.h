@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,7 +33,7 @@ namespace Tavon::Ardenix::Framework {
 ///
 /// Protected lists and formats are never changed. Every change is saved at once; one that cannot be saved is logged,
 /// stays in memory and goes out with the next save. A file that is missing or malformed has no presets, and is never
-/// written.
+/// written: a change asked of a file that is there but cannot be read is refused with a line, and the file kept.
 class PresetsSerializer {
 public:
     /// The serializer of "<kind>.xml" in the host's presets folder. It lives until the host calls FinalizeInstances().
@@ -53,8 +54,8 @@ public:
     /// The name of the first preset that is marked as the default, or nothing.
     std::wstring getDefault() const;
 
-    /// Makes presets store one more source. False when they store it already, when every format is protected, or when
-    /// the file cannot be saved.
+    /// Makes presets store one more source. False when they store it already, when every format is protected, when
+    /// the file cannot be read, or when it cannot be saved.
     bool AddPresetDataSourceName(const std::string& name);
 
     /// Writes the first preset of that name into its sources; false when there is none. A stored text that its source
@@ -65,8 +66,9 @@ public:
     /// Writes into `source` what the preset last selected or added holds for the source called `name`, or skips it as
     /// SelectNamedPreset() does.
     void SetDSObjectFromPreset(DataBinding::IDataSource* source, const std::string& name);
-    /// Stores the present values of the sources in the unprotected preset of that name, making it if need be.
-    void AddNamedPreset(const std::wstring& name);
+    /// Stores the present values of the sources in the unprotected preset of that name, making it if need be. False,
+    /// with a line, when the file has no unprotected list or cannot be read; false without one when there is none.
+    bool AddNamedPreset(const std::wstring& name);
     /// Whether an unprotected preset of that name was removed.
     bool DeleteNamedPreset(const std::wstring& name);
 
@@ -79,6 +81,8 @@ private:
     Node* findPreset(const std::wstring& name, Protection protection) const;
     void listPresets(std::vector<DataBinding::WString>* names, Protection protection) const;
     bool save();
+    /// Whether the file is there, yet could not be read; then the line says that `what` is not saved, once for each.
+    bool refuseUnread(const std::string& what);
     /// Why the current preset's value for the source called `name` was not written into `source`; empty when it was,
     /// or when the preset holds none.
     std::string applyEntry(DataBinding::IDataSource* source, const std::string& name);
@@ -105,6 +109,10 @@ private:
     std::optional<Entries> mEntries;
     /// Whether a change failed to be saved, and is to go out with the next save.
     bool mUnsavedChanges = false;
+    /// Whether something stands at the file's path that could not be read; no change may be saved over it.
+    bool mUnreadable = false;
+    /// The changes refused already, which are told once.
+    std::set<std::string> mToldRefused;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -1,4 +1,5 @@
 // Every file that is read, empty or cut off within a character: each is told once, by the reason its reader finds.
+// The presets, which are saved too, are PresetSavesRows.cpp's.
 #include "Tests/Files/Battery.h"
 
 #include <utility>
@@ -16,7 +17,6 @@ std::vector<Row> rows()
         {"loaded named layout", "line 30: not well-formed (invalid token)"},
         {"settings", "line 17: partial character"},
         {"read setting", "line 17: partial character"},
-        {"presets", "line 3: partial character"},
         {"selected preset", "line 3: partial character"},
         {"theme", "line 1: partial character"},
         {"UI file", "line 1: partial character"},

@@ -19,7 +19,8 @@ const OtherLine kInUse{"", "is in use by another program"};
 std::vector<Row> rows()
 {
     std::vector<Row> all;
-    for (const char* kind : {"layout", "settings", "presets", "theme", "UI file", "string table", "opened key set",
+    // The presets, which are saved too, are PresetSavesRows.cpp's.
+    for (const char* kind : {"layout", "settings", "theme", "UI file", "string table", "opened key set",
              "selected preset", "read setting", "loaded named layout"}) {
         // A folder in the place of a named layout or a theme is none to list.
         const bool isListed = std::string_view(kind) == "loaded named layout" || std::string_view(kind) == "theme";

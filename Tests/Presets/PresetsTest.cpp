@@ -126,8 +126,13 @@ TEST_F(PresetsTest, SourceIsAddedOnceAndOnlyToAnUnprotectedFormat)
         R"(<presets ID="Stock"><preset-format protected="true"/><preset-list protected="true"/></presets>)");
     PresetsSerializer& stock = *PresetsSerializer::Instance("Stock");
     EXPECT_FALSE(stock.AddPresetDataSourceName("grain"));
-    stock.AddNamedPreset(L"Mine");
+    // Told once, however often a preset of that name is asked for.
+    EXPECT_FALSE(stock.AddNamedPreset(L"Mine"));
+    EXPECT_FALSE(stock.AddNamedPreset(L"Mine"));
     EXPECT_THAT(presetNames(stock), IsEmpty());
+    EXPECT_THAT(takeLog(),
+        ElementsAre("The preset \"Mine\" is not saved: every list of presets in \""
+            + userFiles.path("Presets/Stock.xml") + "\" is protected."));
 }
 
 TEST_F(PresetsTest, ListenersMayUseThePresetsOrDestroySourcesDuringASelection)
@@ -180,16 +185,23 @@ TEST_F(PresetsTest, MissingOrMalformedFileHasNoPresetsAndIsNeverWritten)
     userFiles.write(kBrushFile, truncated);
     for (const char* kind : {"Brush", "Missing"}) {
         PresetsSerializer& presets = *PresetsSerializer::Instance(kind);
-        presets.AddNamedPreset(L"Mine");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_FALSE(presets.AddNamedPreset(L"Mine"));
+            EXPECT_FALSE(presets.AddPresetDataSourceName("grain"));
+        }
         EXPECT_THAT(presetNames(presets), IsEmpty());
         EXPECT_EQ(presets.getDefault(), L"");
         EXPECT_FALSE(presets.SelectNamedPreset(L"Hard"));
-        EXPECT_FALSE(presets.AddPresetDataSourceName("grain"));
         EXPECT_FALSE(presets.DeleteNamedPreset(L"Broken"));
     }
     PresetsSerializer::FinalizeInstances();
 
-    EXPECT_TRUE(logged("Brush.xml"));
+    // A save asked of the file that cannot be read is told once, and one of a file that is not there not at all.
+    const std::string file = userFiles.path(kBrushFile);
+    const std::string kept = "is not saved: its file \"" + file + "\" cannot be read, and is kept as it is.";
+    EXPECT_THAT(takeLog(),
+        ElementsAre(AllOf(HasSubstr(file), HasSubstr("cannot be read (line")), "The preset \"Mine\" " + kept,
+            "The new source \"grain\" of the presets " + kept));
     EXPECT_EQ(userFiles.read(kBrushFile), truncated);
     EXPECT_FALSE(std::filesystem::exists("Missing.xml"));
 }
@@ -214,10 +226,12 @@ TEST_F(PresetsTest, ADeepFileIsSavedNoLargerThanItsDepthOrLeftWhole)
 
     const std::string tooDeep = deepPresets(10'000);
     userFiles.write(kBrushFile, tooDeep);
-    brush().AddNamedPreset(L"Mine");
+    EXPECT_FALSE(brush().AddNamedPreset(L"Mine"));
     EXPECT_THAT(presetNames(brush()), IsEmpty());
     PresetsSerializer::FinalizeInstances();
-    EXPECT_THAT(takeLog(), ElementsAre(AllOf(HasSubstr(kBrushFile), HasSubstr("nest more than 4096 deep"))));
+    EXPECT_THAT(takeLog(),
+        ElementsAre(AllOf(HasSubstr(kBrushFile), HasSubstr("nest more than 4096 deep")),
+            AllOf(HasSubstr("The preset \"Mine\" is not saved"), HasSubstr(kBrushFile))));
     EXPECT_EQ(userFiles.read(kBrushFile), tooDeep);
 }
 

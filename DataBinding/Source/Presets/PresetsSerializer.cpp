@@ -2,6 +2,7 @@
 
 #include "DataBinding/Client/IDataSource.h"
 #include "DataBinding/Client/PresetObjectList.h"
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -118,6 +119,9 @@ PresetsSerializer::PresetsSerializer(const std::wstring& fileName)
         checkContents();
     } else {
         mDocument.reset();
+        std::error_code error;
+        mUnreadable =
+            !mFileName.empty() && std::filesystem::exists(std::filesystem::symlink_status(w_to_utf8(mFileName), error));
     }
 }
 
@@ -158,6 +162,8 @@ std::wstring PresetsSerializer::getDefault() const
 
 bool PresetsSerializer::AddPresetDataSourceName(const std::string& name)
 {
+    if (refuseUnread("The new source \"" + excerpt(name) + "\" of the presets"))
+        return false;
     std::vector<std::string> names;
     GetPresetDataSourceNames(&names);
     const std::vector<Node*> formats = sections(kFormatElement, Protection::Unprotected);
@@ -299,12 +305,19 @@ void PresetsSerializer::checkContents() const
         Platform::log(w_to_utf8(mFileName) + ": " + joined(faults, "; ") + ".");
 }
 
-void PresetsSerializer::AddNamedPreset(const std::wstring& name)
+bool PresetsSerializer::AddNamedPreset(const std::wstring& name)
 {
     mCurrentPreset = name;
+    const std::string refused = "The preset \"" + excerpt(w_to_utf8(name)) + '"';
+    if (refuseUnread(refused))
+        return false;
     const std::vector<Node*> lists = sections(kListElement, Protection::Unprotected);
-    if (lists.empty())
-        return;
+    if (lists.empty()) {
+        if (mDocument && mToldRefused.insert(refused).second)
+            Platform::log(
+                refused + " is not saved: every list of presets in \"" + w_to_utf8(mFileName) + "\" is protected.");
+        return false;
+    }
 
     ++mChanges;
     Node* preset = findPreset(name, Protection::Unprotected);
@@ -325,6 +338,7 @@ void PresetsSerializer::AddNamedPreset(const std::wstring& name)
         entry->mNodeValue = w_to_utf8(text);
     }
     save();
+    return true;
 }
 
 bool PresetsSerializer::DeleteNamedPreset(const std::wstring& name)
@@ -383,6 +397,17 @@ void PresetsSerializer::listPresets(std::vector<DataBinding::WString>* names, Pr
     names->clear();
     for (const Node* preset : presets(protection))
         names->emplace_back(utf8_to_w(preset->mAttributes[kNameAttribute]));
+}
+
+bool PresetsSerializer::refuseUnread(const std::string& what)
+{
+    if (!mUnreadable)
+        return false;
+    const std::string file = w_to_utf8(mFileName);
+    // Where saves are kept out of the folder, whoever keeps them out has told why, and nothing is saved at all.
+    if (Platform::savesRefusal(file).empty() && mToldRefused.insert(what).second)
+        Platform::log(what + " is not saved: its file \"" + file + "\" cannot be read, and is kept as it is.");
+    return true;
 }
 
 bool PresetsSerializer::save()

@@ -65,10 +65,9 @@ bool DataSet::setSelected(const std::wstring& preset)
     return found;
 }
 
-void DataSet::add(const std::wstring& preset)
+bool DataSet::add(const std::wstring& preset)
 {
-    if (!mBusy)
-        PresetsSerializer::Instance(mName)->AddNamedPreset(preset);
+    return !mBusy && PresetsSerializer::Instance(mName)->AddNamedPreset(preset);
 }
 
 void DataSet::remove(const std::wstring& preset)

@@ -27,6 +27,7 @@ constexpr float kComboWeight = 3;
 /// The side of a button, as a part of the combo box's height.
 constexpr double kButtonScale = 0.7;
 constexpr int kNameIsTakenAlert = 604;
+constexpr int kNotSavedAlert = 605;
 constexpr std::wstring_view kPlaceholder = L"{presetName}";
 
 const ObjectCreator<Version12::PresetControl> sCreator{"preset-control"};
@@ -350,7 +351,11 @@ void PresetControl::launchAddPresetDialog()
         _AppServices()->showAlert(kNameIsTakenAlert);
         return;
     }
-    mDataSet->add(name);
+    // Else the dialog would have taken the name as if the preset were saved.
+    if (!mDataSet->add(name)) {
+        _AppServices()->showAlert(kNotSavedAlert);
+        return;
+    }
     updatePresetList(name, true);
 }
 
