@@ -263,4 +263,41 @@ TEST_F(PalettePlacesTest, APaletteLeftAcrossTwoScreensComesBackThereAfterARestar
     }
 }
 
+// The tool bar is taken away with the rest, the panels come back, and the painter moves Editors over where the bar
+// lay: when the bar comes back, by the same command or at the next start, which shows what was taken away, it is placed
+// where it can be seen rather than wholly under Editors.
+TEST_F(PalettePlacesTest, APaletteTakenAwayComesBackClearOfOneMovedOverItsPlace)
+{
+    const std::string tools = "the palette of tools-bar";
+    const std::string editors = "the palette of editors-panel";
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "a restart" : "the command again");
+        start();
+        const Rect bar = frameOf(tools);
+        const auto toggle = [this](const char* command) {
+            gallery->host().executeCommand(command, "");
+            user.settle();
+        };
+        toggle("toggle-all");
+        toggle("toggle-all-panels");
+        ASSERT_FALSE(WorkspaceInvariants::places().contains(tools));
+        const Rect frame = frameOf(editors);
+        dragByTheStrip(editors, Point(bar.minX() - 10 + frame.width() / 2, bar.maxY() + 30 - 4));
+        ASSERT_TRUE(frameOf(editors).contains(bar));
+        // Editors lies over other palettes too, which the painter may leave so.
+        const auto moved = WorkspaceInvariants::places();
+        if (restart) {
+            quit();
+            start();
+        } else {
+            toggle("toggle-all");
+        }
+        ASSERT_TRUE(WorkspaceInvariants::places().contains(tools));
+        EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(moved), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

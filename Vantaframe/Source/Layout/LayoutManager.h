@@ -197,6 +197,8 @@ private:
     std::string layoutText(const std::wstring& displayName);
     void rebuildLayoutList();
     void writeLayout(const std::wstring& fileName, const std::wstring& displayName);
+    /// Those taken away all at once that would come back wholly over or under a shown one are placed anew.
+    void keepTakenAwayClearOfTheShown();
     std::wstring displayNameIn(const TVXStringUTF8& path);
     void rebuildUserInterface();
     NamedLayouts::const_iterator findUserLayout(const std::wstring& name) const;

@@ -146,6 +146,8 @@ void LayoutManager::saveLayout(const std::wstring& fileName, const std::wstring&
 
 void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring& displayName)
 {
+    // What is taken away for the time being is saved as shown, and comes back at the next start.
+    keepTakenAwayClearOfTheShown();
     Utility::XML::Document document;
     createXML(document, mTree, displayName);
     std::string text;

@@ -79,8 +79,20 @@ void takeAway(PaletteLayout& palette, std::vector<PaletteLayout*>& taken)
     palette.toggleVisibility(false);
 }
 
+std::vector<Palette*> palettesOf(const std::vector<PaletteLayout*>& nodes)
+{
+    std::vector<Palette*> palettes;
+    for (const PaletteLayout* node : nodes) {
+        if (Palette* palette = node->getPalette())
+            palettes.push_back(palette);
+    }
+    return palettes;
+}
+
+/// Each comes back where it lay, unless that is now wholly over or under one of those that stayed.
 void bringBack(std::vector<PaletteLayout*>& taken)
 {
+    Palette::placeClearOfTheShown(palettesOf(taken));
     forEachSurvivor(taken, [](PaletteLayout& palette) { palette.toggleVisibility(true); });
     taken.clear();
 }
@@ -278,6 +290,13 @@ void LayoutManager::fixExternalVisible()
 }
 
 // Toggling everything.
+
+void LayoutManager::keepTakenAwayClearOfTheShown()
+{
+    std::vector<PaletteLayout*> taken = mHiddenObjects;
+    taken.insert(taken.end(), mHiddenPanels.begin(), mHiddenPanels.end());
+    Palette::placeClearOfTheShown(palettesOf(taken));
+}
 
 bool LayoutManager::areAllObjectsVisible()
 {

@@ -118,6 +118,9 @@ public:
     /// fits there, and over as little of the other palettes as the screen allows; with `alsoOverBars`, also those that
     /// lie over a dock or a window's menu bar. The view layer defines it.
     static void placeThosePutBack(bool alsoOverBars = true);
+    /// Places each of the palettes taken away for the time being that would come back wholly over or under a palette
+    /// that shows, clear of the shown ones and of the others taken away. The view layer defines it.
+    static void placeClearOfTheShown(const std::vector<Palette*>& takenAway);
     /// While one lives, the palettes being built are those of a layout made for a screen of one size, which are then
     /// placed on the screens there are: one that lies off them is put back without a word, since that is no fault.
     class PlacedAfresh {

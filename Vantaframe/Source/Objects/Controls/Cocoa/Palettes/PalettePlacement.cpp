@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace Tavon::Ardenix::Framework {
@@ -37,6 +38,15 @@ bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
 {
     return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& other) {
         return other.get() != &palette && isPlacedAmongOthers(*other)
+            && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
+    });
+}
+
+/// Whether the palette, shown or not, holds a shown one whole, or lies whole within one.
+bool liesWhollyOverOrUnderAShownOne(const Platform::Window& palette)
+{
+    return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& other) {
+        return other.get() != &palette && other->isVisible() && isPlacedAmongOthers(*other)
             && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
     });
 }
@@ -366,18 +376,43 @@ bool Cocoa::Palette::needsRoomOnItsScreen() const
     return getLayoutObject() && (height > heightShownOnItsScreen() || std::ranges::any_of(mChildren, lacksRoom));
 }
 
+namespace {
+
+/// The windows of those of the palettes that are to be placed.
+std::vector<Platform::Window*> windowsOf(
+    const std::vector<Palette*>& palettes, const std::function<bool(const Cocoa::Palette&)>& isPlaced)
+{
+    std::vector<Platform::Window*> windows;
+    for (Palette* each : palettes) {
+        const auto* palette = dynamic_cast<Cocoa::Palette*>(each);
+        if (palette && palette->window() && isPlaced(*palette))
+            windows.push_back(palette->window());
+    }
+    return windows;
+}
+
+} // namespace
+
 void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
 {
     if (Platform::Screen::screens().empty())
         return;
-    std::vector<Platform::Window*> windows;
-    for (Palette* each : palettes) {
-        auto* palette = dynamic_cast<Cocoa::Palette*>(each);
-        if (palette && palette->window() && !palette->isDocked() && palette->isVisible())
-            windows.push_back(palette->window());
-    }
+    std::vector<Platform::Window*> windows =
+        windowsOf(palettes, [](const Cocoa::Palette& palette) { return !palette.isDocked() && palette.isVisible(); });
     sortFrontToBack(windows);
     placeInTurn(windows);
+}
+
+// The painter may have moved a palette over the place of one taken away, or a change of the screens may have placed
+// that one where there was no room: it would come back where it cannot be seen.
+void Palette::placeClearOfTheShown(const std::vector<Palette*>& takenAway)
+{
+    if (Platform::Screen::screens().empty())
+        return;
+    placeEachIntoTheStack(windowsOf(takenAway, [](const Cocoa::Palette& palette) {
+        const Platform::Window& window = *palette.window();
+        return !window.isVisible() && isPlacedAmongOthers(window) && liesWhollyOverOrUnderAShownOne(window);
+    }));
 }
 
 void Palette::placeThosePutBack(bool alsoOverBars)
