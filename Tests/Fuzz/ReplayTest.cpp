@@ -1,5 +1,6 @@
 #include "Tests/Fuzz/Inputs.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Vantakit/Source/ImageFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,26 @@ TEST_F(FuzzReplayTest, EverySeedIsRead)
         EXPECT_FALSE(files.empty()) << kind.name;
         replay(kind, files);
     }
+}
+
+// A picture written anew again and again, as by each input here or by a painter's editor, is remembered in one version,
+// whether its versions can be shown or are refused: the earlier ones, which nothing shows, are forgotten.
+TEST_F(FuzzReplayTest, AnImageFileRewrittenAgainAndAgainIsRememberedOnce)
+{
+    const Fuzz::Kind& image = *Fuzz::findKind("image");
+    const std::string picture = contentsOf(fs::path(GALLERY_FOLDER) / "Images/Presets/add.png");
+    ASSERT_FALSE(picture.empty());
+    const auto feedVersions = [&] {
+        for (int version = 0; version < 20; ++version) {
+            for (const std::string& input : {picture, picture.substr(0, picture.size() / 2)})
+                static_cast<void>(Fuzz::feedAndCheck(image, gallery, input, [] { return takeLog(); }));
+        }
+        takeLog();
+    };
+    feedVersions();
+    const std::size_t remembered = Utility::rememberedImageFiles();
+    feedVersions();
+    EXPECT_EQ(Utility::rememberedImageFiles(), remembered);
 }
 
 } // namespace Tavon::Ardenix::Testing

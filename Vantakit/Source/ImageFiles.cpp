@@ -71,6 +71,7 @@ public:
 
     std::shared_ptr<PixelBlock> load(const std::string& path);
     std::size_t countedBytes() const { return mCounted; }
+    std::size_t remembered() const { return mFiles.size() + mFileNames.size(); }
 
     /// Frees what nothing but the store holds, the longest unused first, until `bytes` more fit.
     bool makeRoomFor(std::size_t bytes);
@@ -89,8 +90,13 @@ public:
 private:
     std::shared_ptr<PixelBlock> decode(
         const std::string& path, const std::string& key, KeptFile& kept, bool& hadNoRoom);
+    /// Forgets the version of the file that stood at the path before, unless something shows it still: nobody asks
+    /// for it by that path again, and a file rewritten again and again would otherwise be remembered in every version.
+    void supersede(const std::string& path, const FileIdentity& identity);
 
     std::map<FileIdentity, KeptFile> mFiles;
+    /// The version of each file that was last asked for by its path.
+    std::map<std::string, FileIdentity> mLatest;
     std::map<std::string, std::string> mFileNames;
     std::set<std::string> mToldNoRoom;
     std::uint64_t mNoRoomReading = 0;
@@ -120,6 +126,8 @@ std::shared_ptr<PixelBlock> ImageStore::load(const std::string& path)
     const bool isThere = ::stat(path.c_str(), &status) == 0;
     const FileIdentity identity{status.st_dev, status.st_ino, status.st_size,
         std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+    if (isThere)
+        supersede(path, identity);
     if (!isThere || !S_ISREG(status.st_mode)) {
         // A pipe or a device, which every image button of a theme may name, is told of once while it stands there.
         if (isThere && !mFiles.try_emplace(identity).second)
@@ -191,6 +199,16 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
     mFileNames[key] = path;
     kept.block = block;
     return block;
+}
+
+void ImageStore::supersede(const std::string& path, const FileIdentity& identity)
+{
+    const FileIdentity earlier = std::exchange(mLatest.try_emplace(path, identity).first->second, identity);
+    const auto entry = mFiles.find(earlier);
+    if (earlier == identity || entry == mFiles.end() || entry->second.block.use_count() > 1)
+        return;
+    mFileNames.erase(keyOf(earlier));
+    mFiles.erase(entry);
 }
 
 bool ImageStore::makeRoomFor(std::size_t bytes)
@@ -460,6 +478,11 @@ void tellFolderWithoutImages(const TVXStringUTF8& folder)
 std::size_t keptImageBytes()
 {
     return ImageStore::shared().countedBytes();
+}
+
+std::size_t rememberedImageFiles()
+{
+    return ImageStore::shared().remembered();
 }
 
 bool encodeImage(const Platform::Image& image, const std::wstring& mimeType, std::vector<std::uint8_t>& bytes)

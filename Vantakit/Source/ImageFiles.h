@@ -122,6 +122,8 @@ void tellFolderWithoutImages(const TVXStringUTF8& folder);
 
 /// What the decoded images that are kept, and what is made of them, take, in bytes.
 std::size_t keptImageBytes();
+/// How many versions of files the store remembers, decoded or refused, and by name.
+std::size_t rememberedImageFiles();
 
 /// Exactly kMimeTypeJPEG selects JPEG, any other type PNG. A failure leaves `bytes` alone.
 bool encodeImage(const Platform::Image& image, const std::wstring& mimeType, std::vector<std::uint8_t>& bytes);
