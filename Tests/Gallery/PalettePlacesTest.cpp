@@ -201,6 +201,47 @@ TEST_F(PalettePlacesTest, APaletteOfTwoTallGroupsKeepsThemWithinItOnAShortScreen
     }
 }
 
+// Colour, with Groups dropped on it, is left low on the usual screen, and so lies off a shorter one where the layout
+// saved so is loaded or the next start shows it: that screen has room for its groups at their heights, but not for
+// its frame as well, and the groups are fitted to what it shows of the palette rather than run past the palette.
+TEST_F(PalettePlacesTest, APaletteOfTwoGroupsLeftOffAShorterScreenKeepsThemWithinIt)
+{
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "a restart" : "the named layout loaded after a start afresh");
+        start();
+        user.drag(tabOf("groups-panel"), frameOf("the palette of colour-panel").center());
+        std::string colour;
+        for (const auto& [name, place] : WorkspaceInvariants::places()) {
+            if (place.groups.contains("colour-panel") && place.groups.size() == 2)
+                colour = name;
+        }
+        ASSERT_FALSE(colour.empty());
+        const Rect frame = frameOf(colour);
+        const double shorter = frame.height() - 8;
+        dragByTheStrip(colour, Point(frame.midX(), kDesktop.maxY() - (shorter + 30) - 4));
+        LayoutManager::instance()->saveLayout(L"Mine.xml", L"Mine");
+        quit();
+        if (!restart)
+            std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+        {
+            const Rect screen{0, 0, kDesktop.width(), shorter};
+            const Platform::Handle screens = Platform::Screen::replaceScreens({{screen, screen}});
+            start();
+            if (!restart) {
+                LayoutManager::instance()->loadLayout(0);
+                user.settle();
+            }
+            EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(WorkspaceInvariants::places()), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::panelsHaveRoomAndTabs(WorkspaceInvariants::Collapsing::ByTheUser),
+                testing::IsEmpty());
+            takeLog();
+            gallery.reset();
+        }
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+        std::filesystem::remove(userFiles.path("Layouts/Mine.xml"));
+    }
+}
+
 // A palette dragged by its strip past an edge or a corner of the screen, in either stock layout, on a screen of
 // fractional size as well, keeps enough of itself on the screen to be dragged back.
 TEST_F(PalettePlacesTest, APaletteDraggedPastTheEdgesOfTheScreenStaysWhereItCanBeDraggedBack)

@@ -305,9 +305,11 @@ Size Palette::paletteViewPadding() const
 
 int Palette::heightShownOnItsScreen() const
 {
+    // One that lies on no screen yet, as one of a layout saved on a taller screen, is put back on one: its frame, too,
+    // must fit there, as it is made to fit the tallest.
     const auto screen = mWindow ? Platform::Screen::screenOfRect(mWindow->frame()) : std::nullopt;
     if (!screen)
-        return Framework::Palette::heightShownOnItsScreen();
+        return Framework::Palette::heightShownOnItsScreen() - getPadding().y;
     return static_cast<int>(std::floor(screen->visibleFrame.height() - paletteViewPadding().height));
 }
 
