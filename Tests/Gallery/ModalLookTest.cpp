@@ -49,6 +49,21 @@ double brightestOf(User& user, Framework::IFrameworkObject& control)
     return brightest;
 }
 
+/// How far the darkest and the brightest pixels within a button's bezel lie apart: its title against its face.
+double titleAgainstFace(User& user, Framework::IFrameworkObject& button)
+{
+    double darkest = 1, brightest = 0;
+    const Utility::Rect frame = button.getObjectRect();
+    for (int y = 5; y < frame.height - 5; ++y) {
+        for (int x = 8; x < frame.width - 8; ++x) {
+            const double shown = brightness(user.pixel(Spot(button, Platform::Point(x, y))));
+            darkest = std::min(darkest, shown);
+            brightest = std::max(brightest, shown);
+        }
+    }
+    return brightest - darkest;
+}
+
 /// How far, on average, what a control shows stands out from the background beneath it.
 double contrastOf(User& user, Framework::IFrameworkObject& control, double background)
 {
@@ -147,7 +162,8 @@ TEST_F(GalleryTest, MyToolsButtonsThatAModalDialogDisablesFadeIntoTheirPalette)
 }
 
 // Under the platform's light colours, whose disabled buttons keep their light faces, a push button that a modal dialog
-// disables fades over its dark panel as the rest does, whether it is out or in, rather than stand out white.
+// disables fades over its dark panel as the rest does, whether it is out or in, rather than stand out white; and its
+// title can still be read on its faded face.
 TEST_F(GalleryTest, PushButtonsThatAModalDialogDisablesFadeIntoTheirPanel)
 {
     User user;
@@ -176,6 +192,7 @@ TEST_F(GalleryTest, PushButtonsThatAModalDialogDisablesFadeIntoTheirPanel)
         const double disabled = brightestOf(user, *buttons[at]);
         EXPECT_LT(disabled, enabled[at] - (enabled[at] - backgrounds[at]) * 0.3) << backgrounds[at];
         EXPECT_GT(disabled, backgrounds[at] + 0.05);
+        EXPECT_GT(titleAgainstFace(user, *buttons[at]), 0.2);
     }
     gallery.host().setModal(false);
     for (std::size_t at = 0; at < buttons.size(); ++at)

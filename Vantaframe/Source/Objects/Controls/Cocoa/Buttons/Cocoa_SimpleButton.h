@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Views/Controls/Button.h"
+#include "Platform/Views/Controls/Style.h"
 #include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
 #include "Vantaframe/Source/CocoaBridge/TAObjectController.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_SimpleButton.h"
@@ -9,12 +10,31 @@
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
+/// The title of a disabled button with a bezel keeps the colour of the enabled state: the button fades as a whole
+/// (below), and a title greyed as well would hardly show against its faded face.
+class TASimpleButtonCell : public Platform::ButtonCell {
+protected:
+    Platform::TextAttributes textAttributes() const override
+    {
+        Platform::TextAttributes attributes = ButtonCell::textAttributes();
+        if (!isEnabled() && isBordered()) {
+            Platform::Style::State enabled = styleState();
+            enabled.enabled = true;
+            attributes.foregroundColor = Platform::Style::titleColor(enabled);
+        }
+        return attributes;
+    }
+};
+
 /// A button without a bezel shows that it is disabled in its title and its picture. One with a bezel keeps the face
 /// of the platform's colours, which may be light over a dark panel, and one with neither title nor picture, as the
 /// popup's toggle button is, would look the same either way: disabled, these fade as a whole.
 class TASimpleButton : public Platform::Button {
 public:
-    using Button::Button;
+    TASimpleButton()
+        : Button({}, std::make_shared<TASimpleButtonCell>())
+    {
+    }
 
     void drawRect(const Platform::Rect& dirtyRect) override
     {
