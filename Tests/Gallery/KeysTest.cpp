@@ -428,4 +428,51 @@ TEST_F(GalleryKeysTest, SharpensAmountIsAWholeNumberWhereverItsSliderIsClicked)
     dialog->hide();
 }
 
+// A non-modal dialog keeps the rest of the program from the painter while its run lasts, as a modal one does: an edit
+// under way when it comes is taken as ended, and once its run has ended, by its owner or with the dialog, the fields
+// take typing again. Either way every field of the opacity then shows what its source holds.
+TEST_F(GalleryKeysTest, APercentFieldShowsItsSourceWhateverNonModalDialogCameAndWent)
+{
+    auto& opacity = source<float>("stroke-opacity");
+    std::vector<Platform::TextField*> percents;
+    for (Platform::TextField* field : fieldsOfThePanels()) {
+        if (field->stringValue().utf8().ends_with("%"))
+            percents.push_back(field);
+    }
+    ASSERT_EQ(percents.size(), 3u);
+    const auto showTheSource = [&] {
+        for (const Platform::TextField* field : percents)
+            EXPECT_EQ(field->stringValue(), percents.back()->stringValue());
+    };
+    for (const bool editsFirst : {true, false}) {
+        for (const bool endsTheRun : {true, false}) {
+            SCOPED_TRACE(std::string(editsFirst ? "edited before" : "edited after") + " a dialog "
+                + (endsTheRun ? "whose run its owner ended" : "that was let go"));
+            opacity = 0.6f;
+            Platform::TextField& field = *percents.front();
+            if (editsFirst)
+                retype(field, "33");
+            {
+                const std::unique_ptr<Framework::IDialog> dialog{
+                    gallery.framework().ItemFactory()->loadDialog(L"Presets/Add Preset", false)};
+                ASSERT_TRUE(dialog);
+                dialog->doNonModal(nullptr, nullptr);
+                user.settle();
+                EXPECT_FALSE(field.isEnabled());
+                dialog->hide();
+                if (endsTheRun)
+                    dialog->endNonModal();
+            }
+            user.settle();
+            ASSERT_TRUE(field.isEnabled());
+            if (!editsFirst)
+                retype(field, "33");
+            user.pressKey(Platform::KeyCharacter::Tab);
+            EXPECT_NEAR(opacity.getValue(), 0.33, 1e-3);
+            EXPECT_FALSE(field.currentEditor());
+            showTheSource();
+        }
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing
