@@ -106,7 +106,8 @@ protected:
 } // namespace
 
 // In every window, Tab goes from each view that takes typing to the next, round to the first again, and Shift-Tab the
-// other way: the keyboard neither stays behind in a list nor goes where typing reaches nothing.
+// other way: the keyboard neither stays behind in a list nor goes where typing reaches nothing. A list that Tab reaches
+// says at once that it has the keyboard, by the border around it.
 TEST_F(GalleryKeysTest, TabAndShiftTabGoRoundEveryViewThatTakesTypingInEveryWindow)
 {
     int windows = 0;
@@ -129,6 +130,12 @@ TEST_F(GalleryKeysTest, TabAndShiftTabGoRoundEveryViewThatTakesTypingInEveryWind
                 // The end of an edit may have rebuilt a list's rows: the next view stands where it stood.
                 ASSERT_EQ(describe(window->firstResponder()), places[next])
                     << (forwards ? "Tab" : "Shift-Tab") << " from " << places[last] << " of " << loop.size();
+                const Platform::ScrollView* scroll = loop[next]->enclosingScrollView();
+                if (scroll && scroll->borderType() != Platform::BorderType::NoBorder) {
+                    EXPECT_EQ(user.pixel(Spot(*scroll, {scroll->bounds().midX(), 0.5})),
+                        Platform::Color::keyboardFocusIndicatorColor())
+                        << places[next];
+                }
             }
         }
         window->makeFirstResponder(nullptr);

@@ -82,7 +82,8 @@ void TAScrollView::passToScrollers(
 void TAScrollView::drawRect(const Platform::Rect& dirtyRect)
 {
     ScrollView::drawRect(dirtyRect);
-    frameRect(bounds(), mBorderColor);
+    // The border is where a list shows that it has the keyboard, which its own colour would hide.
+    frameRect(bounds(), holdsKeyboard() ? Platform::Color::keyboardFocusIndicatorColor() : mBorderColor);
 }
 
 } // namespace Tavon::Ardenix
