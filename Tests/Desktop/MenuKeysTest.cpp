@@ -9,9 +9,16 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Lists/LayerViewController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <QApplication>
@@ -22,6 +29,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -77,6 +85,32 @@ std::optional<Point> seenPointOf(const Platform::View& view)
             return onScreen;
     }
     return std::nullopt;
+}
+
+/// The tags of the panels of every dock and floating palette, group by group.
+std::vector<std::string> tagsOfEveryTabGroup()
+{
+    std::vector<std::string> tags;
+    for (const auto* palette : Framework::LayoutManager::instance()->tree().palettesAndDocks()) {
+        for (const auto* group : palette->getTabGroups()) {
+            for (const auto* panel : group->getPanels()) {
+                if (!panel->getTag().empty())
+                    tags.push_back(panel->getTag());
+            }
+        }
+    }
+    return tags;
+}
+
+/// The panel's tab shows, in a group that is not folded, in a window that is on the screen.
+bool isOnScreen(const Framework::PanelLayout& panel)
+{
+    const Framework::TabGroupLayout* group = panel.getTabGroup();
+    const auto* shown =
+        group ? dynamic_cast<const Framework::Cocoa::ICocoaObject*>(group->getFrameworkObject()) : nullptr;
+    const Platform::View* view = shown ? shown->containerView() : nullptr;
+    return view && view->window() && view->window()->isVisible() && !view->isHiddenOrHasHiddenAncestor()
+        && !group->isCollapsed() && panel.isVisible() && seenPointOf(*view).has_value();
 }
 
 std::string describe(const Window& window, const Platform::Responder* holder)
@@ -165,7 +199,9 @@ protected:
 
 // In both stock layouts, from the main window and from every palette, dock and bar, with the keyboard in each view of
 // it that takes typing (a field being edited, a list, a search box) and with the window itself: F10 opens the first
-// menu, and Alt with a title's letter that title's menu. Typing goes on into a field afterwards.
+// menu, and Alt with a title's letter that title's menu. Typing goes on into a field afterwards. A panel behind another
+// tab shows none of its views, which Tab does not reach either: each tab is brought to the front in turn, as Compact
+// starts with every panel that takes typing behind another.
 TEST_F(MenuKeysTest, F10AndAltWithATitlesLetterOpenTheMenusFromEveryWindowWhereverItsKeyboardIs)
 {
     const std::vector<std::pair<std::string, std::string>> titles = titleKeys();
@@ -174,7 +210,7 @@ TEST_F(MenuKeysTest, F10AndAltWithATitlesLetterOpenTheMenusFromEveryWindowWherev
     const auto stock = layouts.getStockLayoutList();
     ASSERT_EQ(stock.size(), 2u);
     std::size_t cases = 0;
-    std::set<const void*> tried;
+    std::set<const Platform::Responder*> tried;
     const auto tryEveryWindow = [&] {
         for (const auto& window : Platform::Application::shared().orderedWindows()) {
             if (!window->isVisible() || !handleOf(*window)->isExposed())
@@ -183,7 +219,7 @@ TEST_F(MenuKeysTest, F10AndAltWithATitlesLetterOpenTheMenusFromEveryWindowWherev
             for (Platform::View* view : window->keyViewLoop())
                 holders.push_back(view);
             for (Platform::View* view : holders) {
-                if (!tried.insert(view ? static_cast<const void*>(view) : window.get()).second
+                if (!tried.insert(view ? static_cast<const Platform::Responder*>(view) : window.get()).second
                     || !giveTheKeyboard(*window, view))
                     continue;
                 const auto& [letter, title] = titles[cases++ % titles.size()];
@@ -200,14 +236,27 @@ TEST_F(MenuKeysTest, F10AndAltWithATitlesLetterOpenTheMenusFromEveryWindowWherev
             }
         }
     };
+    std::size_t typing = 0;
     for (std::size_t layout = 0; layout < stock.size(); ++layout) {
         SCOPED_TRACE(w_to_utf8(std::next(stock.begin(), static_cast<std::ptrdiff_t>(layout))->first));
         layouts.loadDefaultLayout(layout);
         settle();
         tried.clear();
         tryEveryWindow();
+        for (const std::string& tag : tagsOfEveryTabGroup()) {
+            const Framework::PanelLayout& panel = panelNode(tag);
+            if (panel.getTabGroup()->getActiveTab() == &panel || !isOnScreen(panel))
+                continue;
+            xdotool(moveTo(tabOf(tag)) + "click 1");
+            EXPECT_TRUE(eventually([&] { return panel.getTabGroup()->getActiveTab() == &panel; })) << tag;
+            settle();
+            tryEveryWindow();
+        }
+        typing += std::ranges::count_if(
+            tried, [](const Platform::Responder* held) { return dynamic_cast<const Platform::TextField*>(held); });
     }
     EXPECT_GE(cases, 30u);
+    EXPECT_GE(typing, 20u);
 }
 
 // While a modal window runs, neither F10 nor a title's letter opens a menu of the bar; once it has gone, they do again.
@@ -244,6 +293,31 @@ TEST_F(MenuKeysTest, AModalWindowKeepsTheBarShutAndAPalettesOwnKeysStayItsOwn)
     EXPECT_TRUE(eventually([&] { return !palette->isVisible(); }));
     xdotool("key F4");
     EXPECT_TRUE(eventually([&] { return palette->isVisible(); }));
+}
+
+// A layer's list takes no keyboard of its own: a click on a row leaves the keyboard where the window puts it, and from
+// there F10 and Alt with a title's letter open the menus, as from anywhere else.
+TEST_F(MenuKeysTest, AClickOnALayerLeavesTheMenusToTheirKeys)
+{
+    const std::vector<std::pair<std::string, std::string>> titles = titleKeys();
+    ASSERT_FALSE(titles.empty());
+    if (!Framework::LayoutManager::instance()->getVisibleStatus("layers-panel"))
+        gallery->host().executeCommand("Layers|Title", {});
+    auto* list =
+        dynamic_cast<Framework::Cocoa::LayerView*>(Framework::ItemFactory::instance()->findObjectById("layers-list"));
+    ASSERT_TRUE(list && list->controller());
+    const TAOutlineView& outline = list->controller()->layerOutlineView();
+    ASSERT_TRUE(eventually([&] { return outline.numberOfRows() > 1 && seenPointOf(outline); }));
+    const Platform::Rect row = outline.rectOfRow(1);
+    xdotool(
+        moveTo(outline.window()->convertPointToScreen(outline.convertPointToView(row.center(), nullptr))) + "click 1");
+    settle();
+    Window* key = Platform::Application::shared().keyWindow();
+    ASSERT_TRUE(key);
+    expectTheKeysToOpenAMenuAndEscapeToGiveTheKeyboardBack(*key, "F10", titles.front().second);
+    const auto window = std::ranges::find(titles, "Window", [](const auto& title) { return title.second; });
+    ASSERT_NE(window, titles.end());
+    expectTheKeysToOpenAMenuAndEscapeToGiveTheKeyboardBack(*key, window->first, window->second);
 }
 
 } // namespace Tavon::Ardenix::Testing
