@@ -114,7 +114,9 @@ TEST_F(KeyboardTest, TheKeyboardTakenToTheMainWindowEndsTheEditOfAPalette)
 {
     const auto percent = addField({190, 50, 60, 22});
     const std::string activateMainWindow = "windowactivate --sync " + std::to_string(widgetOf(*mainWindow)->winId());
-    for (const std::string& takeTheKeyboard : {moveTo({800, 150}) + "click 1", activateMainWindow}) {
+    // The window manager alone first, which the reports owed to the start of the main window must not hide.
+    for (const std::string& takeTheKeyboard :
+        {activateMainWindow, moveTo({800, 150}) + "click 1", activateMainWindow}) {
         edits->ended.clear();
         xdotool(moveTo(*percent) + "click 1");
         ASSERT_TRUE(eventually([&] { return palette->isKeyWindow() && percent->currentEditor(); }));

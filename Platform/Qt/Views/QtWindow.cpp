@@ -79,16 +79,26 @@ bool QtWindow::isFocusSettling()
     return !sFocusEchoes.hasExpired();
 }
 
+// Qt reports a change of the focus, not each request: one report answers every request about the window that is
+// owed, and it is stale only when the last of them came before the key window was last made key. Were it taken as the
+// answer to the first alone, the others would stay owed, and the window manager's next move of the focus to that
+// window, a click on its title bar, would be taken for one of them and undone.
 bool QtWindow::isStaleFocusEcho(const QWindow* focused)
 {
     std::erase_if(sAwaitedEchoes, [](const AwaitedEcho& echo) { return !echo.isNothing && !echo.window; });
-    const auto echo = std::ranges::find_if(sAwaitedEchoes,
-        [focused](const AwaitedEcho& awaited) { return focused ? awaited.window == focused : awaited.isNothing; });
-    if (echo == sAwaitedEchoes.end())
-        return false;
-    const bool isStale = echo->request < sKeyRequest;
-    sAwaitedEchoes.erase(echo);
-    return isStale;
+    const auto answered = [focused](const AwaitedEcho& awaited) {
+        return focused ? awaited.window == focused : awaited.isNothing;
+    };
+    std::uint64_t last = 0;
+    bool isOwed = false;
+    for (const AwaitedEcho& awaited : sAwaitedEchoes) {
+        if (answered(awaited)) {
+            isOwed = true;
+            last = std::max(last, awaited.request);
+        }
+    }
+    std::erase_if(sAwaitedEchoes, answered);
+    return isOwed && last < sKeyRequest;
 }
 
 void QtWindow::expectFocusEcho(bool isFocused) const
@@ -202,13 +212,16 @@ void QtWindow::followWindowManager()
         adoptFrame(mWindow, fromQtScreen(mWidget->geometry()));
 }
 
+bool QtWindow::takesFocus() const
+{
+    return mWindow.isKeyWindow() || (mWindow.canBecomeKeyWindow() && !mWindow.becomesKeyOnlyIfNeeded());
+}
+
 // The window manager gives the focus to whatever is clicked, unless the window says that it wants none.
 void QtWindow::updateFocusPolicy()
 {
-    const bool takesFocus =
-        mWindow.isKeyWindow() || (mWindow.canBecomeKeyWindow() && !mWindow.becomesKeyOnlyIfNeeded());
     if (QWindow* handle = mWidget->windowHandle())
-        handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takesFocus);
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takesFocus());
 }
 
 void QtWindow::updateKeyStatus()
@@ -235,7 +248,9 @@ void QtWindow::show()
     updateFocusPolicy();
     mWidget->updateMask();
     mWidget->show();
-    expectFocusEcho(true);
+    // A window that wants no focus is given none, and nothing is reported of it.
+    if (takesFocus())
+        expectFocusEcho(true);
     showCaption();
 }
 

@@ -43,6 +43,8 @@ public:
 private:
     Qt::WindowFlags windowFlags() const;
     void updateSizeLimits();
+    /// Whether the window manager is to give the window the focus when it is shown or clicked.
+    bool takesFocus() const;
     void updateFocusPolicy();
     void followWindowManager();
     void showCaption();
