@@ -194,6 +194,9 @@ TEST_F(PresetControlTest, TheButtonsAreSquaresOfSevenTenthsOfTheComboBoxBesideIt
             show(std::string(R"(<container flow="equal-vertical" width="400" height="24"><preset-control ID="Blur" )")
                 + R"(caption="none" entire-height="24" combo-id="combo" add-id="add" minus-id="delete" button-src="" )"
                 + spacing + "/></container>");
+        // Read as 5, though no number: the host's own file is told of it, and built all the same.
+        for (const auto& line : takeLog())
+            EXPECT_THAT(line, ::testing::HasSubstr("the spacing \"5,1\" all the same"));
         const Utility::Rect combo = built["combo"].getObjectRect();
         ASSERT_EQ(combo.height, 24);
         const int right = combo.x + combo.width;
