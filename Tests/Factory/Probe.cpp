@@ -12,9 +12,11 @@ std::string sHistory;
 
 } // namespace
 
+// The factory learns what a class reads from an object of it that builds nothing, which has no history.
 Probe::~Probe()
 {
-    record("delete");
+    if (mInitialized)
+        record("delete");
 }
 
 std::string Probe::takeHistory()
@@ -25,6 +27,7 @@ std::string Probe::takeHistory()
 void Probe::initializeAttributes(Framework::AttributeMap& attributes)
 {
     given = attributes;
+    mInitialized = true;
     record("init");
     Object::initializeAttributes(attributes);
     read = attributes;

@@ -32,6 +32,8 @@ public:
 
 private:
     void record(const std::string& event);
+
+    bool mInitialized = false;
 };
 
 /// A tree by its ids: "a(b c(d))".

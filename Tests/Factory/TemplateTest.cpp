@@ -119,6 +119,7 @@ TEST_F(TemplateTest, AUseBuildsItsObjectsOnceAndNothingElse)
 
     ASSERT_TRUE(top);
     EXPECT_EQ(Probe::takeHistory(), "a:init a:pre a:create a:post");
+    EXPECT_TRUE(logged("the use of the template \"t\" ignores <probe>"));
 }
 
 TEST_F(TemplateTest, UnknownTemplatesAndFilteredTopNodesDisturbNothing)
@@ -126,6 +127,8 @@ TEST_F(TemplateTest, UnknownTemplatesAndFilteredTopNodesDisturbNothing)
     define(R"(<template name="t"><probe id="foreign" os="plan9"><probe id="a"/></probe></template>)");
     auto& ui = load(R"(<probe id="top"><template name="none"/><template/><template name="t"/><probe id="b"/></probe>)");
     EXPECT_EQ(outline(ui.root()), "top(a b)");
+    EXPECT_TRUE(logged("the template \"none\" builds nothing"));
+    EXPECT_TRUE(logged("a <template> that names no template builds nothing"));
 }
 
 TEST_F(TemplateTest, LaterFilesReplaceEarlierOnesAndOutliveTheirFaults)
@@ -156,6 +159,50 @@ TEST_F(TemplateTest, ADefinitionNestedDeeperThanObjectsMayBeIsReadNoFurther)
 
     auto& ui = load(R"(<probe id="top"><template name="t"/><template name="deep"/></probe>)");
     EXPECT_EQ(outline(ui.root()), "top(a)");
+}
+
+// A use that builds nothing for what it says, wherever it stands, is told by one line at its end.
+TEST_F(TemplateTest, AUseThatBuildsNothingForWhatItSaysIsTold)
+{
+    define(R"(<template name="row"><probe id="a"/></template>)");
+    const struct {
+        const char* use;
+        const char* line;
+    } cases[] = {
+        // A definition written into a UI file is a use of a template that is not defined.
+        {R"(<template name="t"><probe id="inner"><t/></probe></template>)",
+            "the template \"t\" builds nothing: no template of that name is defined in the files of the Templates "
+            "folder."},
+        {"<template/>", "a <template> that names no template builds nothing."},
+        {R"(<template name="row"><probe id="ignored"/><var name="v" value="1"/></template>)",
+            "the use of the template \"row\" ignores <probe>: a use holds only <var> and <override>."},
+    };
+    for (const auto& [use, line] : cases) {
+        for (const bool users : {false, true}) {
+            SCOPED_TRACE(std::string(use) + (users ? " in the user's file" : ""));
+            const std::string file =
+                (users ? userFiles : uiFiles)
+                    .write("UI/Mine.xml",
+                        "<ardenix-ui><probe id=\"top\">\n" + std::string(use) + "\n</probe></ardenix-ui>");
+            const std::unique_ptr<Framework::IFrameworkObject> top(factory().load(TVXStringUTF8(file)));
+            ASSERT_TRUE(top);
+            EXPECT_EQ(top->findById("inner"), nullptr);
+            EXPECT_THAT(takeLog(), testing::ElementsAre(file + ", line 2: " + line));
+        }
+    }
+    Probe::takeHistory();
+}
+
+TEST_F(TemplateTest, AnIncludeInADefinitionIsToldAsBuildingNothing)
+{
+    uiFiles.write("Other.xml", R"(<ardenix-ui-include><probe id="included"/></ardenix-ui-include>)");
+    define("<template name=\"t\"><probe id=\"a\">\n<include src=\"Other.xml\"/></probe></template>");
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(testing::EndsWith("Templates/Test.xml, line 2: the template \"t\" holds an <include>, "
+                                               "which builds nothing: a template's tree is built of its own elements "
+                                               "alone.")));
+    auto& ui = load(R"(<template name="t"/>)");
+    EXPECT_EQ(outline(ui.root()), "a");
 }
 
 } // namespace Tavon::Ardenix::Testing

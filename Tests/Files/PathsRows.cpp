@@ -50,8 +50,7 @@ const Row kPaths[] = {
         "is not read: it is an absolute path, but the name is taken as relative to \"" GALLERY_FOLDER
         "/Framework/Popups\""},
     {"UI popup", "named link to outside", kLinkOut},
-    // The host may leave a popup's file out.
-    {"UI popup", "missing file", ""},
+    {"UI popup", "missing file", kMissing},
     {"theme extern", "climbing path", kClimbs},
     {"theme extern", "absolute path", kFromFramework},
     {"theme extern", "named link to outside", kLinkOut},

@@ -157,8 +157,10 @@ void ControlThemeSet::dropFilesThatAreNotRead(AttributeMap& entry) const
         const NamedFile file = folder ? findResource(*folder, value) : findImage(utf8_to_w(value));
         if (file)
             continue;
+        const std::string refusal =
+            !folder && file.isMissing() ? refusalOfMissingImage(value, mUsersFile) : file.refusal;
         Platform::log(mUsersFile + ": the theme gives <" + type + "> the " + key + " \"" + value
-            + "\", which is not read: " + file.refusal + ".");
+            + "\", which is not read: " + refusal + ".");
         dropped.push_back(key);
     }
     for (const auto& key : dropped)

@@ -169,7 +169,15 @@ NamedFile findImageAnew(const std::wstring& name)
     const std::wstring path = name.empty() ? std::wstring() : _AppServices()->resolveImagePath(name);
     if (path.empty())
         return {{}, kMissing};
-    return {TVXStringUTF8(path), refusalOfPlaceNamed(w_to_utf8(path), w_to_utf8(name))};
+    const std::string found = w_to_utf8(path);
+    std::string refusal = refusalOfPlaceNamed(found, w_to_utf8(name));
+    // A folder holds an image's variants; a pipe or a device holds none, and would keep its reading waiting.
+    std::error_code error;
+    if (refusal.empty() && !fs::is_directory(found, error)) {
+        if (refusal = refusalOfNonRegular(found); !refusal.empty())
+            refusal += ", at \"" + fs::path(found).lexically_normal().string() + "\"";
+    }
+    return {TVXStringUTF8(path), std::move(refusal)};
 }
 
 } // namespace
@@ -200,6 +208,21 @@ NamedFile findImage(const std::wstring& name)
     return foundOnce(sImages, name, findImageAnew);
 }
 
+std::string refusalOfMissingImage(const std::string& name, const std::string& namingFile)
+{
+    if (name.empty() || fs::path(name).is_absolute())
+        return kMissing;
+    const auto all = places();
+    const fs::path folders[] = {fs::path(namingFile).parent_path(), all[1], all[2]};
+    for (const fs::path& folder : folders) {
+        std::error_code error;
+        const fs::path beside = (folder / name).lexically_normal();
+        if (!folder.empty() && fs::exists(fs::symlink_status(beside, error)))
+            return "it lies at \"" + beside.string() + "\", where the host does not seek images";
+    }
+    return kMissing;
+}
+
 std::string refusalOfInclude(const std::string& includingFile, const std::string& path, const std::string& name)
 {
     return isInUsersFolders(includingFile) ? refusalOfPlaceNamed(path, name) : std::string();
@@ -225,6 +248,8 @@ std::wstring namedImagePath(const std::wstring& name, bool mayBeMissing)
     // What the library names of its own, outside any file, the host may leave out.
     const bool isQuietlyMissing =
         image.refusal == kMissing && (mayBeMissing || ObjectBuilder::readingPosition().empty());
+    if (image.isMissing())
+        image.refusal = refusalOfMissingImage(w_to_utf8(name), ObjectBuilder::readingFile());
     if (!isQuietlyMissing)
         tellAboutNamedFile("the image \"" + w_to_utf8(name) + "\" is not shown: " + image.refusal + ".");
     return {};
@@ -238,9 +263,9 @@ std::wstring namedImagePath(const std::string& name, bool mayBeMissing)
 TVXStringUTF8 namedResourcePath(const std::string& folder, const std::string& name)
 {
     NamedFile file = findResource(folder, name);
-    if (!file && file.refusal != kMissing)
-        tellAboutNamedFile("the file \"" + (fs::path(name).is_absolute() ? name : folder + name)
-            + "\" is not read: " + file.refusal + ".");
+    // The host may leave out what its own files name; a user's file names what the user means to see.
+    if (!file && (!file.isMissing() || ObjectBuilder::isReadingUsersFile()))
+        tellAboutNamedFile("the file \"" + name + "\" in \"" + folder + "\" is not read: " + file.refusal + ".");
     return file ? file.path : TVXStringUTF8();
 }
 

@@ -38,6 +38,10 @@ std::string refusalOfAbsoluteName(const std::string& name, const std::string& fo
 /// An image or a folder of images such as "Tools/Brush.png", found by the host. An empty name is refused as missing.
 NamedFile findImage(const std::wstring& name);
 
+/// Why an image that the host does not find is not shown, when `namingFile` names it: "it does not exist", unless a
+/// file of that name lies beside the naming file or in the user's folders, where the host does not seek images.
+std::string refusalOfMissingImage(const std::string& name, const std::string& namingFile);
+
 /// Why a file that a UI file includes, by the full path `path` that it made of `name`, must not be read; empty when it
 /// may. The host's own files include what they like; one of the user's folder only what lies in the places above.
 std::string refusalOfInclude(const std::string& includingFile, const std::string& path, const std::string& name);
@@ -60,8 +64,8 @@ std::wstring namedImagePath(const std::wstring& name, bool mayBeMissing = false)
 std::wstring namedImagePath(const std::string& name, bool mayBeMissing = false);
 
 /// The full path of a resource file that an element names within a folder of resources, such as "Zoom.xml" within
-/// "Framework/Popups/", or empty. One that is not there is passed over in silence, for the host may leave it out; one
-/// outside the places, or named by an absolute path, gets a line.
+/// "Framework/Popups/", or empty with a line that says why. One that is not there is passed over in silence unless a
+/// file of the user's names it, for the host may leave out what its own files name.
 TVXStringUTF8 namedResourcePath(const std::string& folder, const std::string& name);
 
 /// Whether the full path lies in the user's folder or in the user's UI folder.

@@ -9,11 +9,11 @@
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/OpenUIFile.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/XMLUtility.h"
-#include "Vantakit/Source/ExpatParser.h"
 #include "common/include/TavPref/Conversion.h"
 
 #include <algorithm>
@@ -56,137 +56,27 @@ void keepLengthLimits(AttributeMap& remembered, const AttributeMap& own)
     }
 }
 
-/// Ends a reading whose failure has been dealt with. It never leaves the builder.
-struct ReadingFailed {};
-
-/// A file that is being read. Together they form the chain of includes, externs and popups that led to the innermost,
-/// and the outermost counts what all of them have read and built. These bounds lie far above what any UI needs; past
-/// them the input is taken for a hostile one, and its whole load ends.
-class OpenFile {
-public:
-    static constexpr int kDeepestChain = 32;
-    static constexpr int kMostFiles = 1000;
-    static constexpr int kMostObjects = 20000;
-
-    explicit OpenFile(std::string path)
-        : mPath(std::move(path))
-        , mOuter(std::exchange(sInnermost, this))
-        , mOutermost(mOuter ? mOuter->mOutermost : this)
-        , mDepth(mOuter ? mOuter->mDepth + 1 : 1)
-    {
-        ++mOutermost->mFiles;
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { sInnermost = mOuter; }
-
-    XML_Parser parser() const { return mParser.get(); }
-
-    /// Under whatever name it was opened.
-    static bool isOpen(const std::string& path)
-    {
-        std::error_code error;
-        for (const auto* file = sInnermost; file; file = file->mOuter) {
-            if (std::filesystem::equivalent(file->mPath, path, error))
-                return true;
-        }
-        return false;
-    }
-
-    /// The file being read, or empty.
-    static std::string innermostPath() { return sInnermost ? sInnermost->mPath : std::string(); }
-
-    /// Whether the file being read is one of the user's folder.
-    static bool isUsers()
-    {
-        if (!sInnermost)
-            return false;
-        if (!sInnermost->mIsUsers)
-            sInnermost->mIsUsers = isInUsersFolders(sInnermost->mPath);
-        return *sInnermost->mIsUsers;
-    }
-
-    /// Where the reading stands, as the start of a log line; empty when no file is being read.
-    static std::string position()
-    {
-        if (!sInnermost)
-            return {};
-        return sInnermost->mPath + ", line " + std::to_string(XML_GetCurrentLineNumber(sInnermost->parser())) + ": ";
-    }
-
-    /// Ends the load for a fault that `why` tells, after the line that says so.
-    [[noreturn]] static void abandon(const std::string& why)
-    {
-        if (sInnermost && !std::exchange(sInnermost->mOutermost->mAbandoned, true))
-            Platform::log(position() + why);
-        throw ReadingFailed{};
-    }
-
-    /// Whether the load that a file belongs to has been given up, and the reading of each of its files is to end.
-    static bool isAbandoned() { return sInnermost && sInnermost->mOutermost->mAbandoned; }
-
-    /// Before `path` is opened in the innermost file's place.
-    static void checkRoomFor(const std::string& path)
-    {
-        if (!sInnermost)
-            return;
-        if (sInnermost->mDepth >= kDeepestChain)
-            abandon("\"" + path + "\" is not read: files open each other deeper than " + std::to_string(kDeepestChain)
-                + " levels.");
-        if (sInnermost->mOutermost->mFiles >= kMostFiles)
-            abandon("\"" + path + "\" is not read: one load reads at most " + std::to_string(kMostFiles) + " files.");
-    }
-
-    /// Before an object of `element` is built.
-    static void countObject(const std::string& element)
-    {
-        if (!sInnermost)
-            return;
-        if (++sInnermost->mOutermost->mObjects > kMostObjects)
-            abandon("<" + element + "> is not built: one load builds at most " + std::to_string(kMostObjects)
-                + " objects.");
-        // The host's own files are the host's business; the user's may be anything.
-        if (sSharedBounds > 0 && isUsers() && ++sSharedObjects > kMostObjects) {
-            if (std::exchange(sSharedBoundTold, true)) {
-                sInnermost->mOutermost->mAbandoned = true;
-                throw ReadingFailed{};
-            }
-            abandon("<" + element
-                + "> is not built: the files of the user's folder that one layout names build at most "
-                + std::to_string(kMostObjects) + " objects together.");
-        }
-    }
-
-    /// Of ObjectBuilder::SharedBound.
-    static inline int sSharedBounds = 0;
-    static inline int sSharedObjects = 0;
-    static inline bool sSharedBoundTold = false;
-
-private:
-    static inline OpenFile* sInnermost = nullptr;
-
-    std::string mPath;
-    OpenFile* mOuter;
-    OpenFile* mOutermost;
-    int mDepth;
-    int mFiles = 0;
-    int mObjects = 0;
-    bool mAbandoned = false;
-    std::optional<bool> mIsUsers;
-    Utility::XML::ExpatParser mParser{XML_ParserCreate(nullptr)};
-};
+/// The line of a value that cannot be read, by its attribute when the attributes show which it is.
+std::string unreadable(const std::string& element, const AttributeMap* attributes)
+{
+    const auto value = attributes ? unreadableValue(element, *attributes) : std::nullopt;
+    if (!value)
+        return "<" + element + "> has an attribute whose value cannot be read.";
+    return "<" + element + "> is not built: its " + value->key + " \"" + value->value + "\" cannot be read, for "
+        + value->reason + ".";
+}
 
 /// Runs a step of an object's creation. A value that does not convert costs the object and ends the reading. So does a
 /// step that deletes the tree being built, as switching an extern around it does.
 template <class Step>
-void runStep(IFrameworkObject* object, const std::string& element, Step step)
+void runStep(IFrameworkObject* object, const std::string& element, Step step, const AttributeMap* attributes = nullptr)
 {
     const auto* model = object->asObject();
     const auto alive = model ? std::optional(model->livenessToken()) : std::nullopt;
     try {
         step();
     } catch (const TavPref::Detail::BadConversion&) {
-        Platform::log(OpenFile::position() + "<" + element + "> has an attribute whose value cannot be read.");
+        Platform::log(OpenUIFile::position() + unreadable(element, attributes));
         if (auto* parent = object->getParentPtr())
             parent->removeChild(object);
         delete object;
@@ -234,8 +124,8 @@ bool ObjectBuilder::read(const TVXStringUTF8& path)
     mCurrentFile = path.GetUTF8();
     const Platform::LogReading reading(mCurrentFile);
     // An extern or a popup of a file that is being read would read it again, and again.
-    if (OpenFile::isOpen(mCurrentFile)) {
-        Platform::log(OpenFile::position() + "\"" + std::filesystem::path(mCurrentFile).lexically_normal().string()
+    if (OpenUIFile::isOpen(mCurrentFile)) {
+        Platform::log(OpenUIFile::position() + "\"" + std::filesystem::path(mCurrentFile).lexically_normal().string()
             + "\" is not read again: it is being read already.");
         return false;
     }
@@ -266,25 +156,30 @@ IFrameworkObject* ObjectBuilder::construct(const std::string& element, Attribute
 
 ObjectBuilder::SharedBound::SharedBound()
 {
-    if (OpenFile::sSharedBounds++ == 0) {
-        OpenFile::sSharedObjects = 0;
-        OpenFile::sSharedBoundTold = false;
+    if (OpenUIFile::sSharedBounds++ == 0) {
+        OpenUIFile::sSharedObjects = 0;
+        OpenUIFile::sSharedBoundTold = false;
     }
 }
 
 ObjectBuilder::SharedBound::~SharedBound()
 {
-    --OpenFile::sSharedBounds;
+    --OpenUIFile::sSharedBounds;
 }
 
 std::string ObjectBuilder::readingPosition()
 {
-    return sConstructions > 0 ? std::string() : OpenFile::position();
+    return sConstructions > 0 ? std::string() : OpenUIFile::position();
+}
+
+std::string ObjectBuilder::readingFile()
+{
+    return sConstructions > 0 ? std::string() : OpenUIFile::innermostPath();
 }
 
 bool ObjectBuilder::isReadingUsersFile()
 {
-    return sConstructions == 0 && OpenFile::isUsers();
+    return sConstructions == 0 && OpenUIFile::isUsers();
 }
 
 IFrameworkObject* ObjectBuilder::topObject() const
@@ -306,15 +201,15 @@ void ObjectBuilder::deleteParentlessObjects()
 
 bool ObjectBuilder::parse(const TVXStringUTF8& path)
 {
-    OpenFile::checkRoomFor(path.GetUTF8());
-    const OpenFile file(path.GetUTF8());
+    OpenUIFile::checkRoomFor(path.GetUTF8());
+    const OpenUIFile file(path.GetUTF8());
     return Utility::XML::parseXML(file.parser(), path, readXMLNodeStart, readXMLNodeEnd, nullptr, this);
 }
 
 void ObjectBuilder::readXMLNodeStart(void* builder, const char* element, const char** attributes)
 {
     auto& self = *static_cast<ObjectBuilder*>(builder);
-    if (OpenFile::isAbandoned())
+    if (OpenUIFile::isAbandoned())
         throw ReadingFailed{};
     if (element == kInclude)
         self.include(attributes);
@@ -338,28 +233,30 @@ void ObjectBuilder::readXMLNodeEnd(void* builder, const char* element)
         self.mCurrentTheme = nullptr;
 }
 
-/// The first attribute names the file, whatever it is called.
+/// The first attribute names the file, whatever it is called. Each line names it as the file writes it.
 void ObjectBuilder::include(const char** attributes)
 {
     if (!attributes[0] || !*attributes[1])
         return;
+    const std::string written = attributes[1];
+    const auto told = [&](const std::string& why) { return "\"" + written + "\" is not included: " + why + "."; };
     const std::string folder = mCurrentFile.substr(0, mCurrentFile.rfind('/') + 1);
-    if (const std::string refusal = refusalOfAbsoluteName(attributes[1], folder); !refusal.empty()) {
-        Platform::log(OpenFile::position() + "\"" + attributes[1] + "\" is not included: " + refusal + ".");
+    if (const std::string refusal = refusalOfAbsoluteName(written, folder); !refusal.empty()) {
+        Platform::log(OpenUIFile::position() + told(refusal));
         return;
     }
-    const auto name = folder + attributes[1];
-    const auto shown = std::filesystem::path(name).lexically_normal().string();
+    const auto name = folder + written;
+    const auto shown = "\"" + std::filesystem::path(name).lexically_normal().string() + "\"";
     const TVXStringUTF8 path(utf8_to_w(name));
-    if (const auto refusal = refusalOfInclude(OpenFile::innermostPath(), name, attributes[1]); !refusal.empty())
-        Platform::log(OpenFile::position() + "\"" + shown + "\" is not included: " + refusal + ".");
+    if (const auto refusal = refusalOfInclude(OpenUIFile::innermostPath(), name, written); !refusal.empty())
+        Platform::log(OpenUIFile::position() + told(refusal));
     // As a file that cannot be read, told where it is named.
     else if (const std::string notAFile = refusalOfNonRegular(name); !notAFile.empty())
-        OpenFile::abandon("\"" + shown + "\" is not included: " + notAFile + ".");
+        OpenUIFile::abandon(told(notAFile));
     else if (!_AppServices()->fileExists(path))
-        Platform::log(OpenFile::position() + "the included file \"" + shown + "\" does not exist.");
-    else if (OpenFile::isOpen(name))
-        Platform::log(OpenFile::position() + "\"" + name + "\" is not included again: it is being read already.");
+        Platform::log(OpenUIFile::position() + told(shown + " does not exist"));
+    else if (OpenUIFile::isOpen(name))
+        Platform::log(OpenUIFile::position() + "\"" + written + "\" is not included again: it is being read already.");
     else if (!parse(path))
         throw ReadingFailed{};
 }
@@ -367,9 +264,9 @@ void ObjectBuilder::include(const char** attributes)
 void ObjectBuilder::startElement(const std::string& element, AttributeMap attributes)
 {
     // Before the theme and the caller complete them, so that the line is of what the file says.
-    if (OpenFile::isUsers()) {
+    if (OpenUIFile::isUsers()) {
         for (const RefusedNumber& refused : takeRefusedNumbers(element, attributes))
-            Platform::log(OpenFile::position() + "<" + element + "> is not given the " + refused.key + " \""
+            Platform::log(OpenUIFile::position() + "<" + element + "> is not given the " + refused.key + " \""
                 + refused.value + "\": " + refused.reason + ".");
     }
     if (auto fromCaller = std::exchange(mCallerAttributes, std::nullopt)) {
@@ -429,7 +326,8 @@ IFrameworkObject* ObjectBuilder::createObject(const std::string& element, Attrib
     auto* object = passesFilters(attributes) ? constructFactoryItem(element) : nullptr;
     if (!object)
         return nullptr;
-    runStep(object, element, [&] { initializeAttributesOf(*object, element, attributes); });
+    runStep(
+        object, element, [&] { initializeAttributesOf(*object, element, attributes); }, &attributes);
 
     if (!mCurrentParent) {
         mParentless.push_back(object);
@@ -450,11 +348,11 @@ IFrameworkObject* ObjectBuilder::constructFactoryItem(const std::string& element
         return nullptr;
     // Deleting, laying out and drawing a tree go down it by recursion, which this bounds.
     if (mParentDepth + mOpenObjects >= kDeepestNesting) {
-        Platform::log(OpenFile::position() + "<" + element + "> is not built: objects nest at most "
+        Platform::log(OpenUIFile::position() + "<" + element + "> is not built: objects nest at most "
             + std::to_string(kDeepestNesting) + " levels deep.");
         throw ReadingFailed{};
     }
-    OpenFile::countObject(element);
+    OpenUIFile::countObject(element);
     return allocator->allocate(mCurrentParent);
 }
 

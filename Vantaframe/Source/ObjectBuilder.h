@@ -53,6 +53,8 @@ public:
     /// Where the innermost reading stands, as the start of a log line: "<file>, line <n>: ". Empty when no UI file is
     /// being read.
     static std::string readingPosition();
+    /// The innermost UI file being read, or empty.
+    static std::string readingFile();
     /// Whether the innermost file being read is one of the user's folder.
     static bool isReadingUsersFile();
 

@@ -2,11 +2,13 @@
 
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Public/XMLUtility.h"
+#include "Vantakit/Source/ExpatParser.h"
 
 #include <optional>
 
@@ -103,14 +105,24 @@ void TemplateUse::addChild(const std::string& element, const AttributeMap& attri
         variables[variableKey(attributes)] = valueOf(attributes, "value");
     else if (element == "override")
         overrides[valueOf(attributes, "name")][valueOf(attributes, "item")] = valueOf(attributes, "value");
+    else if (ignored.empty())
+        ignored = element;
 }
 
 bool TemplateManager::loadTemplate(const TVXStringUTF8& path)
 {
     // The last file may have broken off inside a node.
     mNodeStack.clear();
+    const Utility::XML::ExpatParser parser(XML_ParserCreate(nullptr));
+    mFile = path.GetUTF8();
+    mParser = parser.get();
+    const struct Done {
+        TemplateManager& manager;
+        ~Done() { manager.mParser = nullptr; }
+    } done{*this};
     try {
-        return Utility::XML::parseXML(nullptr, path, readTemplateXMLNodeStart, readTemplateXMLNodeEnd, nullptr, this);
+        return Utility::XML::parseXML(
+            parser.get(), path, readTemplateXMLNodeStart, readTemplateXMLNodeEnd, nullptr, this);
     } catch (const NestsTooDeep&) {
         Platform::log("The templates of " + std::string(path.GetUTF8()) + " are read no further: they nest deeper than "
             + std::to_string(ObjectBuilder::kDeepestNesting) + " levels.");
@@ -157,6 +169,11 @@ void TemplateManager::startNode(const std::string& element, AttributeMap attribu
 {
     if (mNodeStack.size() >= ObjectBuilder::kDeepestNesting)
         throw NestsTooDeep{};
+    // A template's tree is built of its own elements alone, and an include among them would build nothing.
+    if (element == "include" && mParser)
+        Platform::log(mFile + ", line " + std::to_string(XML_GetCurrentLineNumber(mParser)) + ": the template \""
+            + mCurrentTemplate
+            + "\" holds an <include>, which builds nothing: a template's tree is built of its own elements alone.");
     auto name = valueOf(attributes, "name");
     if (!name.empty())
         attributes.erase("name");
@@ -170,8 +187,15 @@ void TemplateManager::startNode(const std::string& element, AttributeMap attribu
 IFrameworkObject* TemplateManager::createTemplatedObject(const TemplateUse& use, ObjectBuilder& builder) const
 {
     const auto found = mTemplates.find(use.name);
-    if (use.name.empty() || found == mTemplates.end())
+    if (use.name.empty() || found == mTemplates.end()) {
+        tellAboutNamedFile(use.name.empty() ? std::string("a <template> that names no template builds nothing.")
+                                            : "the template \"" + use.name
+                    + "\" builds nothing: no template of that name is defined in the files of the Templates folder.");
         return nullptr;
+    }
+    if (!use.ignored.empty())
+        tellAboutNamedFile("the use of the template \"" + use.name + "\" ignores <" + use.ignored
+            + ">: a use holds only <var> and <override>.");
     return createTemplatedObject(found->second, use, builder);
 }
 

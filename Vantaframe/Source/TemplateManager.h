@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+struct XML_ParserStruct;
+
 namespace Tavon::Ardenix {
 class TVXStringUTF8;
 }
@@ -29,6 +31,9 @@ struct TemplateUse {
     void addChild(const std::string& element, const AttributeMap& attributes);
 
     std::string name;
+    /// The first element inside the use that is neither a "var" nor an "override", which the use ignores; empty when
+    /// there is none.
+    std::string ignored{};
     /// By "$" and the name.
     AttributeMap variables{};
     /// By node name; the empty name stands for every node.
@@ -40,7 +45,8 @@ public:
     /// Adds the definitions of a file, replacing namesakes. Those before an error are kept.
     bool loadTemplate(const TVXStringUTF8& path);
 
-    /// Has `builder` build the template's elements. Answers the object of its top node, or null.
+    /// Has `builder` build the template's elements. Answers the object of its top node, or null. A use that builds
+    /// nothing for what it says is told.
     IFrameworkObject* createTemplatedObject(const TemplateUse& use, ObjectBuilder& builder) const;
 
 private:
@@ -65,6 +71,9 @@ private:
     /// Empty before the first definition; what is read until then goes to a template that no use can name.
     std::string mCurrentTemplate;
     std::vector<Node*> mNodeStack;
+    /// The file being read, and its parser, for the lines of what it holds.
+    std::string mFile;
+    XML_ParserStruct* mParser = nullptr;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -104,34 +105,49 @@ Number numberOfDeclared(const IFrameworkObject& sample, const std::string& key)
     return Number::None;
 }
 
-/// What an attribute of an element must hold, learnt from an object of its class. Each number that a class reads is
-/// learnt once; the names that it does not read are as many as a file likes, so they are not kept.
-Number numberOf(const std::string& element, const std::string& key, std::unique_ptr<IFrameworkObject>& sample)
-{
-    static std::map<std::string, std::map<std::string, Number, std::less<>>, std::less<>> sNumbers;
-    if (const auto known = sNumbers.find(element); known != sNumbers.end()) {
-        if (const auto number = known->second.find(key); number != known->second.end())
-            return number->second;
-    }
+using Numbers = std::map<std::string, Number, std::less<>>;
 
-    // An element that builds nothing reads nothing.
+/// The numbers that an element's class reads besides those of every object, learnt once from an object of it: its
+/// declared attributes and the few of its own. Null for an element that builds nothing.
+const Numbers* numbersOf(const std::string& element)
+{
+    static std::map<std::string, Numbers, std::less<>> sNumbers;
+    if (const auto known = sNumbers.find(element); known != sNumbers.end())
+        return &known->second;
     const auto& registry = ItemFactory::registry();
     const auto allocator = registry.find(element);
     if (allocator == registry.end() || !allocator->second)
-        return Number::None;
-    Number number = numberOfEveryObject(key);
-    if (number == Number::None) {
-        if (!sample)
-            sample.reset(allocator->second->allocate(nullptr));
-        if (!sample)
-            return Number::None;
-        number = numberOfItsOwn(*sample, key);
-        if (number == Number::None)
-            number = numberOfDeclared(*sample, key);
+        return nullptr;
+    const std::unique_ptr<IFrameworkObject> sample(allocator->second->allocate(nullptr));
+    Numbers& numbers = sNumbers[element];
+    if (!sample)
+        return &numbers;
+    if (auto* attributable = dynamic_cast<DataBinding::Attributable*>(sample.get())) {
+        AttributeMap declared;
+        attributable->initAttributes(declared);
+        for (const auto& [key, empty] : declared) {
+            if (const Number number = numberOfDeclared(*sample, key); number != Number::None)
+                numbers.emplace(key, number);
+        }
     }
-    if (number != Number::None)
-        sNumbers[element][key] = number;
-    return number;
+    for (const char* key : {"length", "visible-height-constraints", "hidden-height-constraints", "selected",
+             "src-index", "content-offset"}) {
+        if (const Number number = numberOfItsOwn(*sample, key); number != Number::None)
+            numbers[key] = number;
+    }
+    return &numbers;
+}
+
+/// What an attribute of an element must hold.
+Number numberOf(const std::string& element, const std::string& key)
+{
+    const Numbers* numbers = numbersOf(element);
+    if (!numbers)
+        return Number::None;
+    if (const Number number = numberOfEveryObject(key); number != Number::None)
+        return number;
+    const auto found = numbers->find(key);
+    return found != numbers->end() ? found->second : Number::None;
 }
 
 /// The reason why the text is not of the type, else empty; `read`, unless null, is given what was read.
@@ -162,37 +178,52 @@ std::string refusalOfLength(const std::string& text)
     return {};
 }
 
-std::string refusalOf(Number number, const std::string& text)
+/// Calls `visit` with a value of the type that the number is read as; Number::None is read as a text.
+template <class Visit>
+auto visitType(Number number, Visit visit)
 {
     switch (number) {
     case Number::None:
         break;
     case Number::Position:
-        return refusalAs<Utility::UnitValue<int>>(text);
     case Number::Length:
-        return refusalOfLength(text);
+        return visit(Utility::UnitValue<int>());
     case Number::FontSize:
-        return refusalAs<Utility::UnitValue<float>>(text);
+        return visit(Utility::UnitValue<float>());
     case Number::Spacing:
-        return text == "default" || text == "true" ? std::string() : refusalAs<Utility::Size>(text);
+        return visit(Utility::Size());
     case Number::Short:
-        return refusalAs<short>(text);
+        return visit(short());
     case Number::Int:
-        return refusalAs<int>(text);
+        return visit(int());
     case Number::Unsigned:
-        return refusalAs<unsigned int>(text);
+        return visit(static_cast<unsigned int>(0));
     case Number::UnsignedLong:
-        return refusalAs<unsigned long>(text);
+        return visit(static_cast<unsigned long>(0));
     case Number::Float:
-        return refusalAs<float>(text);
+        return visit(float());
     case Number::Double:
-        return refusalAs<double>(text);
+        return visit(double());
     case Number::Colour:
-        return refusalAs<Utility::Color>(text);
+        return visit(Utility::Color());
     case Number::Colours:
-        return refusalAs<std::vector<Utility::Color>>(text);
+        return visit(std::vector<Utility::Color>());
     }
-    return {};
+    return visit(std::string());
+}
+
+bool isHostsWord(Number number, const std::string& text)
+{
+    return number == Number::Spacing && (text == "default" || text == "true");
+}
+
+std::string refusalOf(Number number, const std::string& text)
+{
+    if (number == Number::None || isHostsWord(number, text))
+        return {};
+    if (number == Number::Length)
+        return refusalOfLength(text);
+    return visitType(number, [&]<class T>(T) { return refusalAs<T>(text); });
 }
 
 /// A binding, a command, or what the host's defaults give.
@@ -207,16 +238,54 @@ bool isFilledInElsewhere(const std::string& text)
 std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes)
 {
     std::vector<RefusedNumber> refused;
-    std::unique_ptr<IFrameworkObject> sample;
     for (const auto& [key, value] : attributes.entriesMade()) {
         if (value.empty() || isFilledInElsewhere(value))
             continue;
-        if (std::string reason = refusalOf(numberOf(element, key, sample), value); !reason.empty())
+        if (std::string reason = refusalOf(numberOf(element, key), value); !reason.empty())
             refused.push_back({key, value, std::move(reason)});
     }
     for (const RefusedNumber& number : refused)
         attributes.erase(number.key);
     return refused;
+}
+
+namespace {
+
+/// Why a text that a type's reader refuses is refused, by the type's name in the schema.
+std::string unreadableAs(const std::string& type)
+{
+    if (type == "xs:boolean")
+        return "it is neither \"true\" nor \"false\", nor \"1\" nor \"0\"";
+    if (type == "xs:short" || type == "xs:int" || type == "xs:unsignedInt" || type == "xs:unsignedLong")
+        return "it is not a whole number within what the attribute holds";
+    if (type == "xs:float" || type == "xs:double")
+        return "it is not a number";
+    return "it is none of the values of its type, " + type;
+}
+
+} // namespace
+
+std::optional<RefusedNumber> unreadableValue(const std::string& element, const AttributeMap& attributes)
+{
+    const auto& registry = ItemFactory::registry();
+    const auto allocator = registry.find(element);
+    if (allocator == registry.end() || !allocator->second)
+        return std::nullopt;
+    const std::unique_ptr<IFrameworkObject> sample(allocator->second->allocate(nullptr));
+    const auto* attributable = dynamic_cast<const DataBinding::Attributable*>(sample.get());
+    if (!attributable)
+        return std::nullopt;
+    for (const auto& [key, value] : attributes.entriesMade()) {
+        DataBinding::IAttribute* attribute = attributable->getAttributeByName(key);
+        if (!attribute || value.empty() || isFilledInElsewhere(value))
+            continue;
+        try {
+            attribute->fromString(utf8_to_w(value));
+        } catch (const TavPref::Detail::BadConversion&) {
+            return RefusedNumber{key, value, unreadableAs(attribute->getType()->getTypeName())};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Tavon::Ardenix::Framework

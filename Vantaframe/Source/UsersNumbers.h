@@ -8,6 +8,7 @@
 
 #include "Vantaframe/Public/IFrameworkObject.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,9 @@ struct RefusedNumber {
 /// and spacings that every object reads, and the few numbers that some classes read of their own. A value that binds a
 /// data source, or that the host's defaults fill in, is the binding's.
 std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes);
+
+/// The first value, in name order, that the element's declared attribute of its name cannot read at all, and that
+/// costs the element; nothing when there is none.
+std::optional<RefusedNumber> unreadableValue(const std::string& element, const AttributeMap& attributes);
 
 } // namespace Tavon::Ardenix::Framework

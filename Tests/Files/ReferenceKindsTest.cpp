@@ -1,0 +1,170 @@
+// Every kind of file that a UI file or a theme of the user's names, against names that lead out of the UI folders and
+// the user's folder, that name nothing, or that name no regular file. Each is told by exactly one line, which gives the
+// name as the file writes it and the true reason, and nothing outside is built.
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Vantaframe/Source/ControlTheme.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+/// How a kind names a file: in the user's UI file, or in a theme of the user's, which the UI file then uses.
+struct Reference {
+    const char* kind;
+    /// The element that names `{}`.
+    const char* element;
+    /// Where the name starts, within the UI folder; empty for the user's UI folder, where the naming file stands.
+    const char* from;
+    bool inTheme = false;
+};
+
+const Reference kReferences[] = {
+    {"include", R"(<include src="{}"/>)", ""},
+    {"extern", R"(<extern id="reference" src="{}"/>)", "Framework/"},
+    {"image", R"(<static-image src="{}"/>)", "Images/"},
+    {"border image", R"(<image-button border-src="{}"/>)", "Images/"},
+    {"popup", R"(<popup content="{}"/>)", "Framework/Popups/"},
+    {"flyout", R"(<flyout flyout="{}"/>)", "Framework/Popups/"},
+    {"search flyout", R"(<searchbox flyout="{}"/>)", "Framework/Popups/"},
+    {"theme image", R"(<control type="image-button" src="{}"/>)", "Images/", true},
+    {"theme border image", R"(<control type="image-button" border-src="{}"/>)", "Images/", true},
+    {"theme extern", R"(<control type="extern" src="{}"/>)", "Framework/", true},
+    {"theme popup", R"(<control type="popup" content="{}"/>)", "Framework/Popups/", true},
+    {"theme flyout", R"(<control type="flyout" flyout="{}"/>)", "Framework/Popups/", true},
+};
+
+/// What a name is, and what the line must say of it.
+struct Attack {
+    const char* name;
+    const char* reason;
+};
+
+const Attack kAttacks[] = {
+    {"climbing", "climbs with \"..\" out of the UI folders and the user's folder"},
+    {"absolute", "it is an absolute path"},
+    {"link out", "outside the UI folders and the user's folder"},
+    {"link loop", "it is a link that leads round in a loop"},
+    {"missing", "does not exist"},
+    {"pipe", "it is not a regular file"},
+};
+
+std::string replaced(std::string text, const std::string& by)
+{
+    return text.replace(text.find("{}"), 2, by);
+}
+
+class ReferenceKindsTest : public FrameworkTest {
+protected:
+    ReferenceKindsTest()
+    {
+        // What would show if it were read.
+        outside.write("Evil.xml", R"(<ardenix-ui><groupbox id="evil" width="10" height="10"/></ardenix-ui>)");
+        outside.write("Evil.png", "not an image");
+    }
+
+    /// The folder that the reference's names start in.
+    std::string base(const Reference& reference) const
+    {
+        return *reference.from ? uiFiles.path(reference.from) : userFiles.path("UI/");
+    }
+
+    /// Puts in place what the attack names, and answers the name as the file writes it.
+    std::string plant(const Reference& reference, const Attack& attack) const
+    {
+        const std::string target =
+            outside.path(std::string("Evil.") + (std::string_view(reference.from) == "Images/" ? "png" : "xml"));
+        const std::string folder = base(reference);
+        std::filesystem::create_directories(folder);
+        const std::string_view name = attack.name;
+        if (name == "climbing") {
+            std::string climbing;
+            for (int level = 0; level < 24; ++level)
+                climbing += "../";
+            return climbing + target.substr(1);
+        }
+        if (name == "absolute")
+            return target;
+        const std::string planted = "Planted" + target.substr(target.rfind('.'));
+        if (name == "link out")
+            std::filesystem::create_symlink(target, folder + planted);
+        else if (name == "link loop")
+            std::filesystem::create_symlink(planted, folder + planted);
+        else if (name == "pipe") {
+            EXPECT_EQ(::mkfifo((folder + planted).c_str(), 0600), 0);
+        }
+        return planted;
+    }
+
+    /// Reads the user's UI file that names the file, or that uses the theme that names it.
+    void read(const Reference& reference, const std::string& name)
+    {
+        std::string element = replaced(reference.element, name);
+        if (reference.inTheme) {
+            userFiles.write(
+                "UI/Themes/Mine.xml", "<ardenix-ui><ui-theme name=\"mine\">" + element + "</ui-theme></ardenix-ui>");
+            element = "<image-button theme=\"mine\"/>";
+        }
+        const std::string file = userFiles.write("UI/Mine.xml",
+            "<ardenix-ui>\n<groupbox id=\"mine\" width=\"100\" height=\"40\">\n" + element
+                + "\n</groupbox>\n</ardenix-ui>\n");
+        built.reset(factory().load(TVXStringUTF8(file)));
+    }
+
+    TemporaryFolder outside;
+    std::unique_ptr<Framework::IFrameworkObject> built;
+};
+
+TEST_F(ReferenceKindsTest, EachKindIsToldOnceByTheNameAsWrittenAndTheTrueReason)
+{
+    for (const Reference& reference : kReferences) {
+        for (const Attack& attack : kAttacks) {
+            SCOPED_TRACE(std::string(reference.kind) + ", " + attack.name);
+            const std::string name = plant(reference, attack);
+            read(reference, name);
+
+            // A pipe in the place of an included file ends the load, as a file that cannot be read does.
+            EXPECT_TRUE(
+                built || (std::string_view(reference.kind) == "include" && std::string_view(attack.name) == "pipe"));
+            EXPECT_FALSE(built && built->findById("evil"));
+            const auto lines = takeLog();
+            EXPECT_THAT(lines, SizeIs(1));
+            for (const std::string& line : lines) {
+                EXPECT_THAT(line, HasSubstr("\"" + name + "\""));
+                EXPECT_THAT(line, HasSubstr(attack.reason));
+                EXPECT_THAT(line, HasSubstr(reference.inTheme ? "UI/Themes/Mine.xml" : "UI/Mine.xml"));
+            }
+
+            built.reset();
+            if (name.starts_with("Planted"))
+                std::filesystem::remove(base(reference) + name);
+            Framework::ControlThemeSet::finalize();
+        }
+    }
+}
+
+// The host seeks images in its own folders: one that lies beside the file that names it, or in the user's folders, is
+// told as lying where it is not sought, rather than as missing.
+TEST_F(ReferenceKindsTest, AnImageWhereTheHostDoesNotSeekImagesIsToldWhereItLies)
+{
+    const std::string image = userFiles.write("UI/big.png", "an image");
+    const std::string kWhere = "it lies at \"" + image + "\", where the host does not seek images.";
+    for (const Reference& reference : {kReferences[2], kReferences[7]}) {
+        SCOPED_TRACE(reference.kind);
+        read(reference, "big.png");
+        EXPECT_THAT(takeLog(), testing::ElementsAre(testing::EndsWith(kWhere)));
+        Framework::ControlThemeSet::finalize();
+    }
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing

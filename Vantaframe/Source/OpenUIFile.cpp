@@ -1,0 +1,87 @@
+#include "Vantaframe/Source/OpenUIFile.h"
+
+#include "Platform/Foundation/Log.h"
+#include "Vantaframe/Source/NamedFiles.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace Tavon::Ardenix::Framework {
+
+OpenUIFile::OpenUIFile(std::string path)
+    : mPath(std::move(path))
+    , mOuter(std::exchange(sInnermost, this))
+    , mOutermost(mOuter ? mOuter->mOutermost : this)
+    , mDepth(mOuter ? mOuter->mDepth + 1 : 1)
+{
+    ++mOutermost->mFiles;
+}
+
+OpenUIFile::~OpenUIFile()
+{
+    sInnermost = mOuter;
+}
+
+bool OpenUIFile::isOpen(const std::string& path)
+{
+    std::error_code error;
+    for (const auto* file = sInnermost; file; file = file->mOuter) {
+        if (std::filesystem::equivalent(file->mPath, path, error))
+            return true;
+    }
+    return false;
+}
+
+bool OpenUIFile::isUsers()
+{
+    if (!sInnermost)
+        return false;
+    if (!sInnermost->mIsUsers)
+        sInnermost->mIsUsers = isInUsersFolders(sInnermost->mPath);
+    return *sInnermost->mIsUsers;
+}
+
+std::string OpenUIFile::position()
+{
+    if (!sInnermost)
+        return {};
+    return sInnermost->mPath + ", line " + std::to_string(XML_GetCurrentLineNumber(sInnermost->parser())) + ": ";
+}
+
+void OpenUIFile::abandon(const std::string& why)
+{
+    if (sInnermost && !std::exchange(sInnermost->mOutermost->mAbandoned, true))
+        Platform::log(position() + why);
+    throw ReadingFailed{};
+}
+
+void OpenUIFile::checkRoomFor(const std::string& path)
+{
+    if (!sInnermost)
+        return;
+    if (sInnermost->mDepth >= kDeepestChain)
+        abandon("\"" + path + "\" is not read: files open each other deeper than " + std::to_string(kDeepestChain)
+            + " levels.");
+    if (sInnermost->mOutermost->mFiles >= kMostFiles)
+        abandon("\"" + path + "\" is not read: one load reads at most " + std::to_string(kMostFiles) + " files.");
+}
+
+void OpenUIFile::countObject(const std::string& element)
+{
+    if (!sInnermost)
+        return;
+    if (++sInnermost->mOutermost->mObjects > kMostObjects)
+        abandon(
+            "<" + element + "> is not built: one load builds at most " + std::to_string(kMostObjects) + " objects.");
+    // The host's own files are the host's business; the user's may be anything.
+    if (sSharedBounds > 0 && isUsers() && ++sSharedObjects > kMostObjects) {
+        if (std::exchange(sSharedBoundTold, true)) {
+            sInnermost->mOutermost->mAbandoned = true;
+            throw ReadingFailed{};
+        }
+        abandon("<" + element + "> is not built: the files of the user's folder that one layout names build at most "
+            + std::to_string(kMostObjects) + " objects together.");
+    }
+}
+
+} // namespace Tavon::Ardenix::Framework
