@@ -42,13 +42,17 @@ bool Settings::loadSettings(const std::string& path)
     attachSerializer();
 
     // Saving the new settings must not cost the user the old ones.
+    mKeepAsideAs.clear();
+    mKeepFile = false;
     if (!fault.empty()) {
-        const auto aside = Platform::setAside(path);
-        const std::string refusal = Platform::savesRefusal(path);
+        const std::string refusal = Platform::keepingRefusal(path);
+        mKeepFile = !refusal.empty();
+        if (refusal.empty())
+            mKeepAsideAs = "unreadable";
         Platform::log("The settings \"" + path + "\" cannot be read (" + fault + "), and start afresh. "
-            + (aside                  ? "The file is kept as \"" + *aside + "\"."
-                    : refusal.empty() ? "The file cannot be renamed."
-                                      : "The file is left as it is, since " + refusal + '.'));
+            + (refusal.empty()
+                    ? "The file is kept as \"" + Platform::asideName(path, mKeepAsideAs) + "\" when they are saved."
+                    : "The file is left as it is, since " + refusal + '.'));
     } else if (loaded) {
         tellRepeatedEntries();
     }
@@ -63,12 +67,21 @@ bool Settings::saveSettings(const std::string& path)
     // Settings that nothing changed are left as the user's file has them: its comments, its line ends, its encoding.
     std::string text;
     mDocument->saveToMemory(text);
-    if (mDocument->root()->mChildren.empty() || (path == mPath && text == mLoadedText))
+    const bool isLoaded = path == mPath;
+    if (mDocument->root()->mChildren.empty() || (isLoaded && text == mLoadedText))
         return true;
-    if (!mDocument->save(path))
+    // What could not be read, and cannot be kept aside, has been told; it is not saved over.
+    if (isLoaded && mKeepFile)
         return false;
-    if (path == mPath)
+    const Platform::SaveResult saved = Platform::saveFile(path, text, isLoaded ? mKeepAsideAs : std::string());
+    if (saved.isWorthTelling())
+        Platform::log("The settings \"" + path + "\" cannot be saved: " + saved.reason() + ".");
+    if (!saved)
+        return false;
+    if (isLoaded) {
         mLoadedText = std::move(text);
+        mKeepAsideAs.clear();
+    }
     return true;
 }
 

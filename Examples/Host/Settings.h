@@ -18,7 +18,7 @@ public:
     ~Settings() override;
 
     /// Starts from an empty document, and answers false, when the file is missing or malformed. A malformed one is
-    /// renamed, so that saving does not replace it.
+    /// kept aside by the save that replaces it.
     bool loadSettings(const std::string& path);
     /// False when the file cannot be written. A document without entries needs no file, and one that is as it was
     /// read is not written.
@@ -38,6 +38,10 @@ private:
     std::string mPath;
     /// The document as it was read, written out; empty when nothing was read.
     std::string mLoadedText;
+    /// Why the save of the file loaded keeps the one it replaces aside, as "unreadable"; empty when it need not.
+    std::string mKeepAsideAs;
+    /// The file loaded could not be read, nor can it be kept aside: it is not saved over.
+    bool mKeepFile = false;
     bool mPersistenceEnabled = true;
 };
 

@@ -78,6 +78,8 @@ struct SaveResult {
     std::string where = {};
     /// Whether the last save of the same file failed for the same reason.
     bool isRepeated = false;
+    /// Where the file that the save replaced is kept, when it was asked to keep it.
+    std::string keptAs = {};
 
     explicit operator bool() const { return fault == SaveFault::None; }
     /// Whether a line should say that the save failed: not when it was said for the last save of the file, nor when
@@ -93,6 +95,15 @@ struct SaveResult {
 /// is removed by the next. A link at the target is followed only to a file in its own folder or below it. The old
 /// file's permissions are kept, and a write-protected file is not replaced.
 SaveResult saveFile(const std::string& path, std::string_view contents);
+/// saveFile(), which keeps the file that it replaces as "<name>.<why>" ("<name>.<why>-2" and on, when that is taken),
+/// for a file that could not be taken as it stands. The old file keeps its name until the new one is whole, and the
+/// name aside is given it before the new one takes its place; a save that fails leaves both as they were. What is no
+/// file that could be replaced, such as a folder or a link that leads nowhere, is renamed aside itself; a
+/// write-protected file is not replaced.
+SaveResult saveFile(const std::string& path, std::string_view contents, std::string_view keepAsideAs);
+/// Why saveFile() with `keepAsideAs` would not replace the file, whatever the file holds: savesRefusal(), or the file
+/// is write-protected. Empty when it would.
+std::string keepingRefusal(const std::string& path);
 /// Makes the folder, and those on its way, unless it is there. A save into a folder that could not be made says why.
 SaveResult makeFolder(const std::string& path);
 /// Why a folder could not be made, in a few words to end a line that names it: "the disk is read-only".
@@ -101,10 +112,8 @@ std::string makingReason(const SaveResult& result);
 /// saveFile(), for a caller that has no line to write.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
 
-/// Renames a file that cannot be read to "<name>.unreadable" ("<name>.unreadable-2" and on, when that is taken), so
-/// that what is saved under its name later does not replace it. The new path, or nothing if it cannot be renamed.
-/// `why` replaces "unreadable" for a file that is set aside for another reason.
-std::optional<std::string> setAside(const std::string& path, std::string_view why = "unreadable");
+/// The name under which a save that keeps the file aside as `why` would keep it now.
+std::string asideName(const std::string& path, std::string_view why);
 
 /// Keeps every save out of `folder` and what is below it while the handle lives. Such a save fails with
 /// SaveFault::KeptOut, which tells nothing: whoever keeps the saves out says why, once.

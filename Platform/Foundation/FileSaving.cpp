@@ -1,4 +1,4 @@
-// File: saves, which write a new file beside their target and rename it, and setting a file aside.
+// File: saves, which write a new file beside their target and rename it, keeping the old one aside when asked.
 
 #include "Platform/Foundation/File.h"
 
@@ -146,6 +146,44 @@ Target targetOf(const std::string& path)
     return {.path = file, .exists = true, .permissions = status.st_mode & 07777, .fault = {}};
 }
 
+std::string asideCandidate(const std::string& name, std::string_view why, int number)
+{
+    return name + '.' + std::string(why) + (number == 1 ? std::string() : '-' + std::to_string(number));
+}
+
+/// The old file, kept under its name aside before the new one takes its place, and how.
+struct Aside {
+    std::string name;
+    /// A second name of the same file, which leaves the file where it is; else it was renamed.
+    bool isLinked = false;
+    int error = 0;
+};
+
+/// A file is given a second name where the system can, so that it is never without its own; what is no file is
+/// renamed. A name that is taken is never replaced.
+Aside keepAside(int folder, const std::string& name, std::string_view why, bool isFile)
+{
+    for (int number = 1;; ++number) {
+        const std::string aside = asideCandidate(name, why, number);
+        if (isFile && ::linkat(folder, name.c_str(), folder, aside.c_str(), 0) == 0)
+            return {.name = aside, .isLinked = true, .error = 0};
+        if (isFile && errno == EEXIST)
+            continue;
+        if (isFile && errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS)
+            return {.name = {}, .isLinked = false, .error = errno};
+        if (::renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return {.name = aside, .isLinked = false, .error = 0};
+        if (errno != EEXIST)
+            return {.name = {}, .isLinked = false, .error = errno};
+    }
+}
+
+bool isNoFileToReplace(SaveFault fault)
+{
+    return fault == SaveFault::NotRegular || fault == SaveFault::LinkLoop || fault == SaveFault::LinkToNothing
+        || fault == SaveFault::LinkOutside;
+}
+
 bool writeAll(int file, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -159,7 +197,7 @@ bool writeAll(int file, std::string_view bytes)
     return true;
 }
 
-SaveResult save(const std::string& path, std::string_view contents)
+SaveResult save(const std::string& path, std::string_view contents, std::string_view keepAsideAs)
 {
     if (path.empty())
         return {SaveFault::NoPath};
@@ -167,9 +205,13 @@ SaveResult save(const std::string& path, std::string_view contents)
         return {SaveFault::KeptOut};
     if (!isFolderWhereItBelongs(path))
         return {SaveFault::FolderOutside};
-    const Target target = targetOf(path);
+    Target target = targetOf(path);
     if (target.fault.fault == SaveFault::System && target.fault.error == ENOTDIR)
         return missingFolder(folderOf(path));
+    // What stands in the file's place, and is no file to replace, is itself what is kept aside.
+    const bool isNoFile = !keepAsideAs.empty() && isNoFileToReplace(target.fault.fault);
+    if (isNoFile)
+        target = {.path = path, .exists = true, .permissions = 0, .fault = {}};
     if (target.fault.fault != SaveFault::None)
         return target.fault;
 
@@ -189,7 +231,7 @@ SaveResult save(const std::string& path, std::string_view contents)
     for (int attempt = 0; attempt < kTries && descriptor < 0; ++attempt) {
         temporary = prefix + randomCharacters();
         descriptor = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-            target.exists ? S_IRUSR | S_IWUSR : 0666);
+            target.exists && !isNoFile ? S_IRUSR | S_IWUSR : 0666);
         if (descriptor < 0 && errno != EEXIST)
             return {SaveFault::System, errno};
     }
@@ -202,14 +244,29 @@ SaveResult save(const std::string& path, std::string_view contents)
     };
     if (!writeAll(file.get(), contents))
         return fail(errno);
-    if (target.exists && ::fchmod(file.get(), target.permissions) != 0)
+    if (target.exists && !isNoFile && ::fchmod(file.get(), target.permissions) != 0)
         return fail(errno);
     // A failure to write out the last bytes is told only here.
     if (::fsync(file.get()) != 0 || !file.close())
         return fail(errno);
-    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
-        return fail(errno);
-    return {};
+    Aside aside;
+    if (!keepAsideAs.empty() && target.exists) {
+        aside = keepAside(folder.get(), name, keepAsideAs, !isNoFile);
+        if (aside.name.empty())
+            return fail(aside.error);
+    }
+    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
+        const int error = errno;
+        if (aside.isLinked)
+            ::unlinkat(folder.get(), aside.name.c_str(), 0);
+        else if (!aside.name.empty())
+            ::renameat2(folder.get(), aside.name.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE);
+        return fail(error);
+    }
+    SaveResult saved;
+    if (!aside.name.empty())
+        saved.keptAs = withSeparator(folderOf(target.path)) + aside.name;
+    return saved;
 }
 
 /// The fault of the last save of each file that failed.
@@ -328,7 +385,12 @@ std::string makingReason(const SaveResult& result)
 
 SaveResult saveFile(const std::string& path, std::string_view contents)
 {
-    SaveResult result = save(path, contents);
+    return saveFile(path, contents, {});
+}
+
+SaveResult saveFile(const std::string& path, std::string_view contents, std::string_view keepAsideAs)
+{
+    SaveResult result = save(path, contents, keepAsideAs);
     auto& faults = lastFaults();
     if (result) {
         faults.erase(path);
@@ -346,18 +408,21 @@ bool replaceFile(const std::string& path, std::string_view contents)
     return static_cast<bool>(saveFile(path, contents));
 }
 
-std::optional<std::string> setAside(const std::string& path, std::string_view why)
+std::string keepingRefusal(const std::string& path)
 {
-    if (!savesRefusal(path).empty())
-        return std::nullopt;
-    // Renaming never replaces a file that is there; a link is renamed, not what it leads to.
+    if (std::string refusal = savesRefusal(path); !refusal.empty())
+        return refusal;
+    const SaveResult fault = targetOf(path).fault;
+    return fault.fault == SaveFault::WriteProtected ? fault.reason() : std::string();
+}
+
+std::string asideName(const std::string& path, std::string_view why)
+{
     for (int number = 1;; ++number) {
-        const std::string aside =
-            path + '.' + std::string(why) + (number == 1 ? std::string() : '-' + std::to_string(number));
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+        std::string aside = asideCandidate(path, why, number);
+        struct stat status {};
+        if (::lstat(aside.c_str(), &status) != 0)
             return aside;
-        if (errno != EEXIST)
-            return std::nullopt;
     }
 }
 

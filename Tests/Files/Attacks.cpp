@@ -131,6 +131,13 @@ std::shared_ptr<void> unreadable(Run& run, const Kind& kind)
     return std::make_shared<NotTheSuperuser>(run);
 }
 
+/// Nobody may write the kind's file while the gallery runs: the user has protected it.
+std::shared_ptr<void> writeProtected(Run& run, const Kind& kind)
+{
+    fs::permissions(run.user(kind.file), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return std::make_shared<NotTheSuperuser>(run);
+}
+
 /// A name beside the kind's file, relative to the user's folder.
 std::string beside(const Kind& kind, const std::string& name)
 {
@@ -345,9 +352,54 @@ Attack editing(std::string name, std::string from, std::string to)
         .nothingSaved = false};
 }
 
+/// What a file holds that the reader cannot take as it stands, and then what keeps the save that replaces it from going
+/// through: the file must be there as it was, whatever is told.
+std::vector<Attack> onSavesOfWhatIsNotTaken(std::vector<Attack> attacks)
+{
+    const auto fullDisk = [](Run&, const Kind&) -> std::shared_ptr<void> {
+        return std::make_shared<RoomForAFewBytes>();
+    };
+    const auto readOnly = [](Run& run, const Kind& kind) -> std::shared_ptr<void> {
+        return std::make_shared<ReadOnlyFolder>(run, kind);
+    };
+    const std::pair<std::string, std::function<void(Run&, const Kind&)>> contents[] = {
+        {"refused", editing({}, R"(collapsed="false")", R"(collapsed="perhaps")").plant},
+        {"damaged",
+            [](Run& run, const Kind& kind) {
+                const std::string whole = run.readUser(kind.file);
+                run.writeUser(kind.file, whole.substr(0, whole.size() / 2));
+            }},
+    };
+    for (const auto& [what, plant] : contents) {
+        attacks.push_back({.name = what + " and full disk",
+            .userFolder = {},
+            .plant = plant,
+            .whileSaving = fullDisk,
+            .saveGoesThrough = false,
+            .nothingSaved = false,
+            .leavesFileAsItWas = true});
+        attacks.push_back({.name = what + " and read-only folder",
+            .userFolder = {},
+            .plant = plant,
+            .whileSaving = readOnly,
+            .saveGoesThrough = false,
+            .nothingSaved = false,
+            .leavesFileAsItWas = true});
+        attacks.push_back({.name = what + " and write-protected",
+            .userFolder = {},
+            .plant = plant,
+            .whileSaving = {},
+            .whileRunning = writeProtected,
+            .saveGoesThrough = false,
+            .nothingSaved = false,
+            .leavesFileAsItWas = true});
+    }
+    return attacks;
+}
+
 const std::vector<Attack>& attacks()
 {
-    static const std::vector<Attack> all = withContentAttacks({
+    static const std::vector<Attack> all = onSavesOfWhatIsNotTaken(withContentAttacks({
         {.name = "none",
             .userFolder = {},
             .plant = {},
@@ -361,7 +413,8 @@ const std::vector<Attack>& attacks()
                 return std::make_shared<RoomForAFewBytes>();
             },
             .saveGoesThrough = false,
-            .nothingSaved = false},
+            .nothingSaved = false,
+            .leavesFileAsItWas = true},
         // What no reader of XML may take, whatever the kind.
         planting("deep", [] { return "<x>" + repeated("<a>", 5000) + repeated("</a>", 5000) + "</x>"; }),
         planting("wide", [] { return "<x>" + repeated("<a/>", 250'000) + "</x>"; }),
@@ -406,7 +459,8 @@ const std::vector<Attack>& attacks()
                 return std::make_shared<ReadOnlyFolder>(run, kind);
             },
             .saveGoesThrough = false,
-            .nothingSaved = false},
+            .nothingSaved = false,
+            .leavesFileAsItWas = true},
         {.name = "temporary file planted as a link",
             .userFolder = {},
             .plant = plantTemporaryLinks,
@@ -624,7 +678,15 @@ const std::vector<Attack>& attacks()
                 fs::create_directories(run.user("UI/Folder.xml"));
                 return climbingTo(run, kind, run.user("UI/Folder.xml"));
             }),
-    });
+        {.name = "write-protected file",
+            .userFolder = {},
+            .plant = {},
+            .whileSaving = {},
+            .whileRunning = writeProtected,
+            .saveGoesThrough = false,
+            .nothingSaved = false,
+            .leavesFileAsItWas = true},
+    }));
     return all;
 }
 

@@ -194,6 +194,20 @@ void expectNothingLeftOver(const Snapshot& before, const Snapshot& after)
     }
 }
 
+/// The file is there as it was, and no name beside it keeps another copy.
+void expectLeftAsItWas(const std::string& name, const Snapshot& before, const Snapshot& now)
+{
+    const auto earlier = before.find(name);
+    const auto found = now.find(name);
+    ASSERT_NE(earlier, before.end()) << name;
+    EXPECT_TRUE(found != now.end() && found->second == earlier->second)
+        << name << " is now " << (found == now.end() ? std::string("gone") : describe(found->second));
+    for (const auto& [entry, what] : now) {
+        EXPECT_FALSE(entry.starts_with(name + '.') && !before.contains(entry))
+            << entry << " is made: " << describe(what);
+    }
+}
+
 void expectBounded(const Snapshot& before, const Snapshot& after)
 {
     std::size_t largest = 0;
@@ -365,6 +379,8 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
         });
         for (const std::string& name : run.gone)
             EXPECT_FALSE(saved.contains(name)) << name << " is left";
+        if (hostile.leavesFileAsItWas)
+            expectLeftAsItWas(fileKind.file, before, saved);
     }
     run.quit();
     running.reset();
@@ -380,6 +396,10 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     }
     if (hostile.nothingSaved) {
         EXPECT_EQ(after, before);
+    }
+    if (hostile.leavesFileAsItWas && hostile.whileRunning) {
+        SCOPED_TRACE("after the quit");
+        expectLeftAsItWas(fileKind.file, before, after);
     }
     if (!hostile.mustKeep.empty()) {
         EXPECT_THAT(run.readUser(fileKind.file), testing::HasSubstr(hostile.mustKeep)) << "is dropped";

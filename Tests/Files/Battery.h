@@ -138,6 +138,9 @@ struct Attack {
     bool readsAsSound = false;
     /// What the kind's file must still hold after the quit, such as a part that the library does not understand.
     std::string mustKeep = {};
+    /// Whether the kind's file must be as it was, and nothing set aside for it, right after a save that fails, and
+    /// also after the quit when the attack lasts until then, such as a file that the user protected.
+    bool leavesFileAsItWas = false;
 };
 
 /// A number that a user's UI file or theme gives an element, which is a kind of its own in each of the two: "UI file

@@ -56,10 +56,13 @@ TEST_F(FileTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse)
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool replaced = replaceFile(file, "more than eight bytes");
+    // Nor is the old file kept aside by a save that fails.
+    const SaveResult keeping = saveFile(file, "more than eight bytes", "refused");
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 
     EXPECT_FALSE(replaced);
+    EXPECT_EQ(keeping.reason(), "it is larger than the system lets this program write");
     EXPECT_EQ(folder.read("fïle"), "old");
     EXPECT_EQ(entryCount(), 1);
 }
@@ -137,10 +140,11 @@ TEST_F(FileTest, ASaveThroughALinkStaysInTheLinksFolderAndSaysWhyItDoesNot)
     EXPECT_EQ(readFile(folder.path("dangling"), 10).reason(), "it is a link to a file that does not exist");
     EXPECT_EQ(saveFile("", "new").reason(), "no file was named");
 
-    // The link itself is set aside, not what it leads to.
-    EXPECT_EQ(setAside(folder.path("loop")), folder.path("loop.unreadable"));
+    // A save that keeps what it replaces aside keeps the link itself, not what it leads to.
+    EXPECT_EQ(saveFile(folder.path("loop"), "new", "unreadable").keptAs, folder.path("loop.unreadable"));
     EXPECT_TRUE(fs::is_symlink(folder.path("loop.unreadable")));
-    EXPECT_EQ(entryCount(), 4);
+    EXPECT_EQ(folder.read("loop"), "new");
+    EXPECT_EQ(entryCount(), 5);
 }
 
 TEST_F(FileTest, AFileThatThePermissionsKeepFromThisProgramIsToldSo)
@@ -207,14 +211,22 @@ TEST_F(FileTest, NothingIsSavedInAFolderThatAnotherProgramHolds)
     EXPECT_FALSE(second.isInUse());
 }
 
-TEST_F(FileTest, AFileSetAsideIsNeverReplaced)
+TEST_F(FileTest, AFileKeptAsideByASaveNeverReplacesAnotherAndAProtectedOneIsNotReplaced)
 {
-    EXPECT_EQ(setAside(file), file + ".unreadable");
-    folder.write("fïle", "newer");
-    EXPECT_EQ(setAside(file), file + ".unreadable-2");
-    EXPECT_EQ(setAside(file), std::nullopt);
-    EXPECT_EQ(folder.read("fïle.unreadable"), "old");
-    EXPECT_EQ(folder.read("fïle.unreadable-2"), "newer");
+    EXPECT_EQ(asideName(file, "refused"), file + ".refused");
+    EXPECT_EQ(saveFile(file, "new", "refused").keptAs, file + ".refused");
+    EXPECT_EQ(asideName(file, "refused"), file + ".refused-2");
+    EXPECT_EQ(saveFile(file, "newer", "refused").keptAs, file + ".refused-2");
+    EXPECT_EQ(folder.read("fïle"), "newer");
+    EXPECT_EQ(folder.read("fïle.refused"), "old");
+    EXPECT_EQ(folder.read("fïle.refused-2"), "new");
+    EXPECT_EQ(keepingRefusal(file), "");
+
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(keepingRefusal(file), "it is write-protected");
+    EXPECT_EQ(saveFile(file, "newest", "refused").fault, SaveFault::WriteProtected);
+    EXPECT_EQ(folder.read("fïle"), "newer");
+    EXPECT_EQ(entryCount(), 3);
 }
 
 TEST(UUIDTest, IsUpperCaseAndNewEachTime)

@@ -152,6 +152,7 @@ TEST_F(LayoutFileTest, AFileThatBreaksOffLeavesNothingOpenForTheNext)
 
     EXPECT_TRUE(logged("what could be read of it is used"));
     EXPECT_EQ(outline(), "right([*Layers]) palette([*Color])");
+    restart();
     EXPECT_THAT(userFiles.read("Layouts/Layout.xml.unreadable"), HasSubstr("<panel ta"));
 }
 
@@ -164,15 +165,15 @@ TEST_F(LayoutFileTest, AUsersLayoutThatCannotBeReadIsKeptAndTheStockOneShown)
         SCOPED_TRACE(text);
         userFiles.write("Layouts/Layout.xml", text);
         start(stock);
-        EXPECT_TRUE(logged("the stock layout is used"));
-        EXPECT_EQ(outline(), "palette([*Color Mixer])");
         const std::string kept = "Layouts/Layout.xml.unreadable" + (index ? "-" + std::to_string(index + 1) : "");
-        EXPECT_EQ(userFiles.read(kept), text);
-        EXPECT_TRUE(userFiles.exists(kept));
+        EXPECT_TRUE(logged("the stock layout is used. It is kept as \"" + userFiles.path(kept) + "\" when"));
+        EXPECT_EQ(outline(), "palette([*Color Mixer])");
+        EXPECT_EQ(userFiles.read("Layouts/Layout.xml"), text) << "kept aside before it is saved over";
 
         restart();
         EXPECT_EQ(outline(), "palette([*Color Mixer])") << "the stock layout was saved as the user's";
         EXPECT_EQ(userFiles.read(kept), text);
+        EXPECT_TRUE(userFiles.exists(kept));
     }
     EXPECT_EQ(layouts().getNumberOfLayouts(), 0U);
 }
@@ -188,9 +189,11 @@ TEST_F(LayoutFileTest, ALayoutOfTooManyElementsIsReadUpToItsBoundAndKeptAside)
 
     EXPECT_THAT(takeLog(),
         ::testing::ElementsAre(HasSubstr("it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded "
-                                         "files, and what follows them is not read). It is kept as")));
+                                         "files, and what follows them is not read), and what could be read of "
+                                         "it is used. It is kept as")));
     EXPECT_EQ(outline(), "palette([*Color])");
     EXPECT_EQ(paletteNodeOf("Color").getTabGroups().size(), 4998u);
+    restart();
     EXPECT_EQ(userFiles.read("Layouts/Layout.xml.unreadable"), text);
 }
 
@@ -218,12 +221,12 @@ TEST_F(LayoutFileTest, ValuesThatCannotBeShownAreToldAndTheFileIsKeptAsideBefore
                       R"(panel "Color" cannot be "value:nan;"; the panel "Color" is listed more )"
                       R"(than once, and only the first is shown; and more. It is kept as ")"),
             HasSubstr(R"(by the sources "snap-to-grid", which belong to no container of it; they are left alone.)")));
-    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.refused"), text);
     EXPECT_EQ(outline(), "palette([*Color])");
     EXPECT_TRUE(snap.getValue());
     EXPECT_EQ(panelOf("Color").getObjectRect().height, 120);
 
     const std::string saved = restartAndReadLayout();
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.refused"), text);
     EXPECT_THAT(saved, HasSubstr(R"(tag="Colours")"));
     EXPECT_THAT(saved, HasSubstr(R"(<load path="Plug-in.xml" tag="plug-in" />)"));
     EXPECT_THAT(saved, HasSubstr(R"(height="value:120;)"));
@@ -288,9 +291,9 @@ TEST_F(LayoutFileTest, ALayoutOfANewerVersionIsKeptAsideBeforeItIsSavedOver)
     start({});
     EXPECT_TRUE(logged(R"(Layout.xml" is not taken as it stands: it was written by version 99.1.0.0, which is newer )"
                        R"(than this one; <hologram> is an element that this version does not know. It is kept as ")"));
-    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.newer"), text);
     EXPECT_EQ(outline(), "palette([*Color])");
     EXPECT_THAT(restartAndReadLayout(), HasSubstr(R"(version="13.0.0.0")"));
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.newer"), text);
 }
 
 TEST_F(LayoutFileTest, ALayoutIsWrittenOnlyWhenItChanged)

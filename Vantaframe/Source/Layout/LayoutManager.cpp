@@ -66,9 +66,12 @@ void LayoutManager::load()
     mWorkspaceObserver.emplace();
 
     mUsersLayoutText.reset();
-    // A user's layout that could not be set aside stays unsaved until it is read again, whatever is shown meanwhile.
-    if (mLayoutFileName.empty() && !mLoadStockLayout)
+    // A user's layout that cannot be saved over, or that must be kept aside when it is, stays so until it is read
+    // again, whatever is shown meanwhile.
+    if (mLayoutFileName.empty() && !mLoadStockLayout) {
         mKeepUsersLayout = false;
+        mUsersLayoutAside.clear();
+    }
     const bool usersOwn = mLayoutFileName.empty();
     load(usersOwn ? getDefaultFileName() : mLayoutFileName);
     std::optional<Palette::PlacedAfresh> placedAfresh;
@@ -110,8 +113,8 @@ void LayoutManager::load(const std::wstring& fileName)
     _AppServices()->customPalettesLoaded();
 }
 
-// A user's layout that cannot be read must neither leave the workspace empty nor be saved over: it is set aside, and
-// the stock layout takes its place unless some of it could be read.
+// A user's layout that cannot be read must neither leave the workspace empty nor be lost: it is kept aside when it is
+// saved over, and the stock layout takes its place unless some of it could be read.
 bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstring& fileName)
 {
     std::string fault;
@@ -127,25 +130,22 @@ bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstrin
     }
 
     const bool readSome = !mTree.palettesAndDocks().empty() || !mTree.mExternals.empty();
-    std::string sentence = "The layout \"" + std::string(path.GetUTF8()) + "\" cannot be read (" + fault + ")";
-    if (isCurrent) {
-        const auto aside = Platform::setAside(path.GetUTF8());
-        mKeepUsersLayout = !aside;
-        const std::string refusal = Platform::savesRefusal(path.GetUTF8());
-        sentence += aside      ? ". It is kept as \"" + *aside + "\""
-            : refusal.empty()  ? ". It cannot be renamed, and is not saved over"
-            : refusal == fault ? ". It is left as it is"
-                               : ". It is left as it is, since " + refusal;
+    std::string sentence = "The layout \"" + std::string(path.GetUTF8()) + "\" cannot be read (" + fault + ")"
+        + (readSome ? ", and what could be read of it is used." : ", and the stock layout is used.");
+    if (isCurrent && Platform::keepingRefusal(path.GetUTF8()) == fault) {
+        mKeepUsersLayout = true;
+        sentence += " It is left as it is.";
+    } else if (isCurrent) {
+        sentence += setUsersLayoutAside(path.GetUTF8(), "unreadable");
     }
-    Platform::log(
-        sentence + (readSome ? ", and what could be read of it is used." : ", and the stock layout is used."));
+    Platform::log(sentence);
     if (readSome)
         updateUserLayout(version);
     return readSome;
 }
 
-// What this version would not write back as it stands is kept in the user's file, which is set aside before a save
-// can replace it.
+// What this version would not write back as it stands is kept in the user's file, which the save that replaces it
+// keeps aside.
 void LayoutManager::tellRemarks(const TVXStringUTF8& path, const LayoutReader::Remarks& remarks, bool isCurrent)
 {
     if (remarks.parts.empty())
@@ -158,17 +158,16 @@ void LayoutManager::tellRemarks(const TVXStringUTF8& path, const LayoutReader::R
 
 std::string LayoutManager::setUsersLayoutAside(const std::string& path, std::string_view why)
 {
-    if (path != TVXStringUTF8(getUserFolderPath() + getDefaultFileName()).GetUTF8()
-        || !_AppServices()->fileExists(path))
+    if (path != TVXStringUTF8(getUserFolderPath() + getDefaultFileName()).GetUTF8() || !mUsersLayoutAside.empty()
+        || mKeepUsersLayout || !_AppServices()->fileExists(path))
         return {};
-    const auto aside = Platform::setAside(path, why);
-    mKeepUsersLayout = !aside;
     mUsersLayoutText.reset();
-    if (aside)
-        return " It is kept as \"" + *aside + "\".";
-    const std::string refusal = Platform::savesRefusal(path);
-    return refusal.empty() ? " It cannot be renamed, and is not saved over."
-                           : " It is left as it is, since " + refusal + '.';
+    if (const std::string refusal = Platform::keepingRefusal(path); !refusal.empty()) {
+        mKeepUsersLayout = true;
+        return " It is left as it is, since " + refusal + '.';
+    }
+    mUsersLayoutAside = why;
+    return " It is kept as \"" + Platform::asideName(path, why) + "\" when a layout is saved in its place.";
 }
 
 void LayoutManager::updateUserLayout(const std::optional<Utility::VersionData>& version)

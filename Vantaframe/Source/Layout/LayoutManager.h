@@ -181,8 +181,9 @@ private:
     void tellRemarks(const TVXStringUTF8& path, const LayoutReader::Remarks& remarks, bool isCurrent);
 
 public:
-    /// Renames the user's layout, when `path` is that, so that the next save does not replace what this version could
-    /// not take of it. Answers what to add to the line that tells why: where it is kept.
+    /// Has the next save of the user's layout keep the file aside, when `path` is that, so that what this version
+    /// could not take of it is not lost. Answers what to add to the line that tells why: where it is to be kept; empty
+    /// when it is to be kept already.
     std::string setUsersLayoutAside(const std::string& path, std::string_view why);
 
 private:
@@ -230,8 +231,12 @@ private:
     /// What the user's "Layout.xml" holds, as this tree would write it; nothing when that is not known. A save that
     /// would write the same leaves the file, and any comments in it, alone.
     std::optional<std::string> mUsersLayoutText;
-    /// The user's "Layout.xml" could neither be read nor set aside: saving must not replace it.
+    /// Saves are kept out of the folder of the user's "Layout.xml", which could not be taken as it stands: saving must
+    /// not try to replace it.
     bool mKeepUsersLayout = false;
+    /// Why the next save of the user's "Layout.xml" keeps the file it replaces aside, as "refused"; empty when it
+    /// need not.
+    std::string mUsersLayoutAside;
     /// Whether the last load read a stock layout, whose palettes are then placed on the screens as they are.
     bool mReadStockLayout = false;
 

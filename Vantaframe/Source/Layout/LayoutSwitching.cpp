@@ -1,5 +1,6 @@
 // LayoutManager: saving, listing, loading and deleting named layouts.
 
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
@@ -148,19 +149,22 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
 {
     // What is taken away for the time being is saved as shown, and comes back at the next start.
     keepTakenAwayClearOfTheShown();
-    Utility::XML::Document document;
-    createXML(document, mTree, displayName);
-    std::string text;
-    document.saveToMemory(text);
-
+    std::string text = layoutText(displayName);
     const std::wstring folder = getUserFolderPath();
     const bool isUsersLayout = fileName == getDefaultFileName();
     const bool isUnchanged = isUsersLayout && mUsersLayoutText == text && _AppServices()->fileExists(folder + fileName);
-    if (!isUnchanged && !(isUsersLayout && mKeepUsersLayout)) {
-        if (!_AppServices()->fileExists(folder))
-            _AppServices()->createFolder(folder);
-        if (document.save(folder + fileName) && isUsersLayout)
-            mUsersLayoutText = std::move(text);
+    if (isUnchanged || (isUsersLayout && mKeepUsersLayout))
+        return;
+    if (!_AppServices()->fileExists(folder))
+        _AppServices()->createFolder(folder);
+    const std::string path = TVXStringUTF8(folder + fileName).GetFSPath();
+    const Platform::SaveResult saved =
+        Platform::saveFile(path, text, isUsersLayout ? mUsersLayoutAside : std::string());
+    if (saved.isWorthTelling())
+        Platform::log("The layout \"" + path + "\" cannot be saved: " + saved.reason() + ".");
+    if (saved && isUsersLayout) {
+        mUsersLayoutText = std::move(text);
+        mUsersLayoutAside.clear();
     }
 }
 
