@@ -242,6 +242,49 @@ TEST_F(PalettePlacesTest, APaletteOfTwoGroupsLeftOffAShorterScreenKeepsThemWithi
     }
 }
 
+// A palette that the Window menu shows comes where it lay, or, where it would lie there over another that shows, to the
+// nearest place clear of the others: in Compact, Editors came over the end of My tools' strip and its gear button,
+// with room to the right of My tools; in Studio, Layers came back under Canvas, which the painter had moved there.
+TEST_F(PalettePlacesTest, APaletteThatTheWindowMenuShowsComesClearOfTheOthers)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        const char* command;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Editors in Compact", [this] { gallery->host().executeCommand("Menus|CompactLayout", {}); }, "Editors|Title",
+            "the palette of editors-panel"},
+        {"Layers in Studio, Canvas moved to where it lay",
+            [this] {
+                const Rect layers = frameOf("the palette of layers-panel");
+                gallery->host().executeCommand("Layers|Title", {});
+                user.settle();
+                dragByTheStrip("the palette of canvas-panel", Point(layers.midX(), layers.maxY() - 4));
+            },
+            "Layers|Title", "the palette of layers-panel"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        start();
+        each.before();
+        user.settle();
+        ASSERT_FALSE(WorkspaceInvariants::places().contains(each.shown));
+        gallery->host().executeCommand(each.command, {});
+        user.settle();
+        const Rect shown = frameOf(each.shown);
+        for (const auto& [name, place] : WorkspaceInvariants::places()) {
+            EXPECT_TRUE(name == each.shown || !place.frame.intersects(shown))
+                << name << " at " << place.frame.x() << ", " << place.frame.y() << " under " << each.shown << " at "
+                << shown.x() << ", " << shown.y();
+        }
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
 // A palette dragged by its strip past an edge or a corner of the screen, in either stock layout, on a screen of
 // fractional size as well, keeps enough of itself on the screen to be dragged back.
 TEST_F(PalettePlacesTest, APaletteDraggedPastTheEdgesOfTheScreenStaysWhereItCanBeDraggedBack)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 namespace Tavon::Ardenix::Utility {
 class VersionData;
@@ -22,6 +23,7 @@ class VersionData;
 namespace Tavon::Ardenix::Framework {
 
 class BarLayout;
+class Palette;
 class PanelLayout;
 class TabGroupLayout;
 
@@ -200,6 +202,8 @@ private:
     void writeLayout(const std::wstring& fileName, const std::wstring& displayName);
     /// Those taken away all at once that would come back wholly over or under a shown one are placed anew.
     void keepTakenAwayClearOfTheShown();
+    /// Those that show now and did not before are placed clear of the others where there is room.
+    void placeWhatCameUp(const std::set<const Palette*>& shownBefore);
     std::wstring displayNameIn(const TVXStringUTF8& path);
     void rebuildUserInterface();
     NamedLayouts::const_iterator findUserLayout(const std::wstring& name) const;

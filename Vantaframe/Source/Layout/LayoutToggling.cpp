@@ -14,6 +14,7 @@
 #include "Vantakit/Public/StringTable.h"
 
 #include <array>
+#include <set>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -114,7 +115,35 @@ std::wstring titleOf(const PaletteLayout& node)
     return {};
 }
 
+/// The palettes of the tree and the loaded files that show now.
+std::set<const Palette*> shownPalettes(const LayoutTree& tree)
+{
+    std::set<const Palette*> shown;
+    for (const PaletteLayout* node : tree.mPalettes) {
+        if (const Palette* palette = node->getPalette(); palette && palette->isVisible())
+            shown.insert(palette);
+    }
+    for (const LoadLayout* external : tree.mExternals) {
+        if (const auto* palette = dynamic_cast<const Palette*>(external->getFrameworkObject());
+            palette && palette->isVisible())
+            shown.insert(palette);
+    }
+    return shown;
+}
+
 } // namespace
+
+// A palette that a command shows comes where it was, unless it would lie there over others that show, which the
+// painter may have moved there meanwhile: then it is placed where it hides the least of them.
+void LayoutManager::placeWhatCameUp(const std::set<const Palette*>& shownBefore)
+{
+    std::vector<Palette*> cameUp;
+    for (const Palette* palette : shownPalettes(mTree)) {
+        if (!shownBefore.contains(palette))
+            cameUp.push_back(const_cast<Palette*>(palette));
+    }
+    Palette::placeShownAnew(cameUp);
+}
 
 // Finding and asking.
 
@@ -193,6 +222,7 @@ bool LayoutManager::toggleObject(const std::string& tag)
     auto* bar = dynamic_cast<BarLayout*>(getLayoutObjectByGuid(tag));
     if (!bar)
         return false;
+    const auto shownBefore = shownPalettes(mTree);
 
     const bool showedBars = bar->getPaletteLayout()->numBarsVisible() > 0;
     bar->setVisibility(openOrClosed(!isOnScreen(*bar)));
@@ -204,6 +234,7 @@ bool LayoutManager::toggleObject(const std::string& tag)
     PaletteLayout* palette = bar->getPaletteLayout();
     if (const bool showsBars = palette->numBarsVisible() > 0; showsBars != showedBars)
         palette->toggleVisibility(showsBars);
+    placeWhatCameUp(shownBefore);
     return true;
 }
 
@@ -221,9 +252,11 @@ bool LayoutManager::togglePanel(PanelLayout* panel)
         return true;
 
     if (!isInFront(*panel)) {
+        const auto shownBefore = shownPalettes(mTree);
         if (palette->isPaletteCollapsed())
             palette->expandPalette();
         panel->show(true, true);
+        placeWhatCameUp(shownBefore);
     } else if (dynamic_cast<DockLayout*>(palette)) {
         panel->hide(ObjectVisibility::Invisible);
     } else {
@@ -263,11 +296,13 @@ bool LayoutManager::toggleExternal(const std::string& tag)
         return true;
     }
 
+    const auto shownBefore = shownPalettes(mTree);
     external->open();
     for (const char* other : kExclusiveColorWindows) {
         if (tag != other)
             hideExternal(other);
     }
+    placeWhatCameUp(shownBefore);
     return true;
 }
 

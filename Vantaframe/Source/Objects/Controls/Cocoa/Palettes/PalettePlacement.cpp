@@ -223,10 +223,13 @@ void placeInTurn(std::vector<Platform::Window*> windows)
     }
 }
 
+/// Whether a palette is placed clear of those hidden all at once as well as of those shown.
+enum class Hidden { Avoided, Ignored };
+
 /// The palette goes into the stack in front of the larger ones, behind the smaller ones in front of those, and takes
 /// the place where it and they hide the least of one another. One that is not shown yet comes to the front when it
 /// is.
-void placeIntoTheStack(Platform::Window& window)
+void placeIntoTheStack(Platform::Window& window, Hidden hidden)
 {
     std::vector<Platform::Window*> stack;
     for (const auto& each : Platform::Application::shared().orderedWindows()) {
@@ -245,7 +248,7 @@ void placeIntoTheStack(Platform::Window& window)
         (each < larger ? obstacles.inFront : obstacles.behind).push_back((*each)->frame());
     // Those hidden all at once come back together, in front of the rest.
     for (const auto& each : Platform::Application::shared().windows()) {
-        if (each.get() != &window && !each->isVisible() && isPlacedAmongOthers(*each))
+        if (hidden == Hidden::Avoided && each.get() != &window && !each->isVisible() && isPlacedAmongOthers(*each))
             obstacles.inFront.push_back(each->frame());
     }
     const Rect frame = placed(window.frame(), obstacles, bars);
@@ -262,12 +265,12 @@ void placeIntoTheStack(Platform::Window& window)
 }
 
 /// Each in turn, the larger ones first, so that the smaller ones find them in the stack.
-void placeEachIntoTheStack(std::vector<Platform::Window*> windows)
+void placeEachIntoTheStack(std::vector<Platform::Window*> windows, Hidden hidden = Hidden::Avoided)
 {
     std::ranges::stable_sort(windows, std::greater<>(),
         [](const Platform::Window* window) { return std::pair(window->isVisible(), areaOf(window->frame())); });
     for (Platform::Window* window : windows)
-        placeIntoTheStack(*window);
+        placeIntoTheStack(*window, hidden);
 }
 
 } // namespace
@@ -413,6 +416,17 @@ void Palette::placeClearOfTheShown(const std::vector<Palette*>& takenAway)
         const Platform::Window& window = *palette.window();
         return !window.isVisible() && isPlacedAmongOthers(window) && liesWhollyOverOrUnderAShownOne(window);
     }));
+}
+
+void Palette::placeShownAnew(const std::vector<Palette*>& shown)
+{
+    if (Platform::Screen::screens().empty())
+        return;
+    placeEachIntoTheStack(windowsOf(shown,
+                              [](const Cocoa::Palette& palette) {
+                                  return palette.window()->isVisible() && isPlacedAmongOthers(*palette.window());
+                              }),
+        Hidden::Ignored);
 }
 
 void Palette::placeThosePutBack(bool alsoOverBars)
