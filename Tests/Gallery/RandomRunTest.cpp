@@ -4,7 +4,9 @@
 //
 //     VANTAFRAME_RANDOM_SEED=7 VANTAFRAME_RANDOM_ACTIONS=100000 GalleryTests --gtest_filter='RandomRun*'
 //
-// A failure names the seed and the number of the action, so that the run up to there can be repeated.
+// A failure names the seed and the number of the action, so that the run up to there can be repeated. With
+// VANTAFRAME_RANDOM_FRAMES=N the run also says where every palette is after each action from the Nth on, and with
+// VANTAFRAME_RANDOM_KEEP=folder it copies the user's folder there at a failure, with the layouts that it saved.
 #include "DataBinding/Client/DataSource.h"
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
@@ -138,6 +140,8 @@ public:
             addWhatWasHiddenAllAtOnce(before);
             act();
             tell(std::to_string(mAction) + ": " + mLastAction);
+            if (mAction >= mFramesFrom)
+                std::fprintf(stderr, "%s", WorkspaceInvariants::describeWindows().c_str());
             if (mQuit)
                 restart();
             takeLog();
@@ -151,6 +155,8 @@ public:
             const auto round = WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { mUser.pressKey(Key::Tab); });
             problems.insert(problems.end(), round.begin(), round.end());
             if (!problems.empty() || ::testing::Test::HasFailure()) {
+                if (const char* keep = std::getenv("VANTAFRAME_RANDOM_KEEP"); keep && *keep)
+                    std::filesystem::copy(mFolder, keep, std::filesystem::copy_options::recursive);
                 ADD_FAILURE() << "Seed " << mSeed << ", action " << mAction << " (" << mLastAction
                               << "): " << ::testing::PrintToString(problems);
                 return;
@@ -606,6 +612,8 @@ private:
 
     const std::uint64_t mSeed;
     const bool mTell = fromEnvironment("VANTAFRAME_RANDOM_TELL", 0) != 0;
+    const std::uint64_t mFramesFrom =
+        fromEnvironment("VANTAFRAME_RANDOM_FRAMES", std::numeric_limits<std::uint64_t>::max());
     std::mt19937_64 mRandom;
     std::string mFolder;
     std::uint64_t mAction = 0;

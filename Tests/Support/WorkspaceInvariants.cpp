@@ -245,6 +245,18 @@ std::vector<std::string> theLoopGoesIdle(const Turn& turn)
     return problems;
 }
 
+std::string describeWindows()
+{
+    std::string text;
+    for (auto* node : Framework::LayoutManager::instance()->tree().palettesAndDocks()) {
+        const auto* view = viewOf(node->getPalette());
+        if (view && view->window())
+            text += "  " + nameOf(*node) + (view->window()->isVisible() ? " at " : ", hidden, at ")
+                + describe(view->window()->frame()) + "\n";
+    }
+    return text;
+}
+
 Places places()
 {
     Places places;

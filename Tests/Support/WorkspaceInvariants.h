@@ -33,6 +33,9 @@ struct Place {
 using Places = std::map<std::string, Place>;
 Places places();
 
+/// Every palette, bar and dock that has a window, shown or not, with its frame: one line each, to follow a run by.
+std::string describeWindows();
+
 /// One turn of the run loop, however the program turns it: at once offscreen, with a short wait on a real display.
 using Turn = std::function<void()>;
 
