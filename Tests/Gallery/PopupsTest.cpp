@@ -184,4 +184,24 @@ TEST_F(GalleryPopupsTest, TheSearchFindsTheBrushesOnTheShelf)
         (std::vector<DataBinding::WString>{L"Chalk"}));
 }
 
+// Escape closes the results, and then clears the search: a cleared search finds nothing and opens nothing, as a click
+// into the empty field does not.
+TEST_F(GalleryPopupsTest, EscapeClosesTheResultsAndThenClearsTheSearchWithoutOpeningThemAgain)
+{
+    user.settle();
+    auto& search = control<Framework::SearchBox>("popups-search");
+    user.click(search);
+    user.type("chalk");
+    ASSERT_TRUE(search.flyout()->isVisible());
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_FALSE(search.flyout()->isVisible());
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_EQ(source<std::wstring>("popups-query").getValue(), L"");
+    EXPECT_FALSE(search.flyout()->isVisible());
+    user.type("fan");
+    ASSERT_TRUE(search.flyout()->isVisible());
+    EXPECT_EQ(source<std::vector<DataBinding::WString>>("popups-result-names").getValue(),
+        (std::vector<DataBinding::WString>{L"Fan"}));
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -42,9 +42,12 @@ void prepare(Gallery& gallery)
     auto& names = host.addSource("popups-result-names", std::vector<WString>());
     auto& picked = host.addSource("popups-result-index", -1);
     gallery.keep<Follower>(query, [&host, &query, &results, &names, &picked] {
+        const std::wstring wanted = lowerCased(query.getValue());
+        // A cleared search asks for nothing, and new results would open the list again.
+        if (wanted.empty())
+            return;
         std::vector<ListSource<ILibraryItem*>::Item> found;
         std::vector<WString> shown;
-        const std::wstring wanted = lowerCased(query.getValue());
         const auto offer = [&](ILibraryItem* item) {
             if (lowerCased(item->name()).find(wanted) != std::wstring::npos) {
                 found.push_back({item, item->name()});
