@@ -173,8 +173,11 @@ TEST_F(GalleryTest, PushButtonsThatAModalDialogDisablesFadeIntoTheirPanel)
     user.settle();
     std::vector<Framework::IFrameworkObject*> buttons;
     for (const char* panel : {"Buttons", "Workspace", "WorkspaceBar"}) {
-        for (auto* button : objectsOfKindUnder<Framework::SimpleButton>(objectById(factory, panel)))
-            buttons.push_back(button);
+        // Those that the modal dialog disables.
+        for (auto* button : objectsOfKindUnder<Framework::SimpleButton>(objectById(factory, panel))) {
+            if (button->isEnabled())
+                buttons.push_back(button);
+        }
     }
     ASSERT_GE(buttons.size(), 10u);
 

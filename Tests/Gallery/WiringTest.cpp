@@ -144,7 +144,42 @@ TEST_F(GalleryWiringTest, EveryButtonOfEveryPanelThatAsksForACommandAsksForOneTh
         }
     }
     EXPECT_GE(buttons, 30);
-    EXPECT_GE(gallery.host().commandRequests().size(), 8u);
+    // Workspace's Load and Delete, offered only once a layout of the painter's own is saved, ask for none here.
+    EXPECT_GE(gallery.host().commandRequests().size(), 7u);
+}
+
+// The Workspace panel's Load and Delete are offered just while there is a layout of the painter's own to load or
+// delete, as the Window menu's item is, and a modal dialog that comes and goes leaves them so.
+TEST_F(GalleryWiringTest, TheWorkspacesLoadAndDeleteAreOfferedJustWhileALayoutOfTheOwnIsSaved)
+{
+    showPanel("workspace-panel");
+    user.settle();
+    auto& host = gallery.host();
+    Framework::IFrameworkObject* load = nullptr;
+    Framework::IFrameworkObject* remove = nullptr;
+    for (auto* button :
+        objectsOfKindUnder<Framework::SimpleButton>(*Framework::ItemFactory::instance()->findObjectById("Workspace"))) {
+        if (button->getCaption() == L"Load")
+            load = button;
+        if (button->getCaption() == L"Delete")
+            remove = button;
+    }
+    ASSERT_TRUE(load && remove);
+    const auto offered = [&](bool expected, const char* when) {
+        EXPECT_EQ(load->isEnabled(), expected) << when;
+        EXPECT_EQ(remove->isEnabled(), expected) << when;
+        EXPECT_EQ(host.isCommandEnabled("Workspace|Mine", {}), expected) << when;
+    };
+    offered(false, "at the start");
+    user.meanwhile([&] { user.type("Evening\n"); });
+    host.executeCommand("save-my-layout", {});
+    offered(true, "once saved");
+    user.meanwhile([&] { answerAlert("Cancel"); });
+    host.executeCommand("delete-my-layout", {});
+    offered(true, "after a question answered Cancel");
+    user.meanwhile([&] { answerAlert("OK"); });
+    host.executeCommand("delete-my-layout", {});
+    offered(false, "once deleted");
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -131,11 +131,17 @@ void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
         const auto mine = list.find(kMyLayout);
         return mine == list.end() ? std::nullopt : std::optional(mine->second);
     };
-    const auto offerMine = [&loadMine, savedName] {
+    // The panel's Load and Delete follow the item, each by a source of its own, which a modal dialog disables too.
+    auto& canLoad = host.addSource("workspace-can-load-mine", false);
+    auto& canDelete = host.addSource("workspace-can-delete-mine", false);
+    const auto offerMine = [&loadMine, &canLoad, &canDelete, savedName] {
         const auto name = savedName();
         loadMine.enabled = name.has_value();
         loadMine.caption = name.value_or(L"");
+        canLoad = name.has_value();
+        canDelete = name.has_value();
     };
+    offerMine();
     // The list reads the start of every named layout, of which a painter may keep thousands.
     loadMine.learnState = [offerMine](Command&) { offerMine(); };
     host.addCommand("save-my-layout", [&host, &layouts, &ask, savedName, offerMine] {
