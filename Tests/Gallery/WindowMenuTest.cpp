@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,17 +29,15 @@ namespace {
 
 using Framework::LayoutManager;
 
-/// Each item of the Window menu, with the tag of what it shows; the host's own palette has none but its id.
+/// Each item of the Window menu, with the tag of what it shows; the host's own palettes have none but their ids.
 const std::vector<std::pair<std::string, std::string>> kItems = {{"Workspace|Tools", "tools-bar"},
     {"Workspace|Options", "options-bar"}, {"Palettes|WorkspaceBar", "workspace-bar"},
-    {"Palettes|Quick", "quick-palette"}, {"Selectors|MyPalette", ""}, {"Canvas|Title", "canvas-panel"},
-    {"Editors|Title", "editors-panel"}, {"Layers|Title", "layers-panel"}, {"Popups|Title", "popups-panel"},
-    {"Colour|Title", "colour-panel"}, {"Collection|Title", "collection-panel"}, {"Sliders|Title", "sliders-panel"},
-    {"Lists|Title", "lists-panel"}, {"Libraries|Title", "libraries-panel"}, {"Buttons|Title", "buttons-panel"},
-    {"Groups|Title", "groups-panel"}, {"Selectors|Title", "selectors-panel"}, {"Workspace|Title", "workspace-panel"}};
-
-/// The id that the gallery gives its own palette of tools.
-constexpr int kMyToolsId = 1;
+    {"Palettes|Quick", "quick-palette"}, {"Selectors|MyPalette", "1"}, {"Selectors|DroppedPalette", "2"},
+    {"Canvas|Title", "canvas-panel"}, {"Editors|Title", "editors-panel"}, {"Layers|Title", "layers-panel"},
+    {"Popups|Title", "popups-panel"}, {"Colour|Title", "colour-panel"}, {"Collection|Title", "collection-panel"},
+    {"Sliders|Title", "sliders-panel"}, {"Lists|Title", "lists-panel"}, {"Libraries|Title", "libraries-panel"},
+    {"Buttons|Title", "buttons-panel"}, {"Groups|Title", "groups-panel"}, {"Selectors|Title", "selectors-panel"},
+    {"Workspace|Title", "workspace-panel"}};
 
 const Platform::View* viewOf(const Framework::IFrameworkObject* object)
 {
@@ -60,19 +59,20 @@ bool tabShows(const Framework::PanelLayout& node)
     return control && showsOnScreen(viewOf(control)) && std::ranges::count(control->getTabs(), node.getPanel()) == 1;
 }
 
-Framework::PanelLayout* myToolsNode()
+/// The host's own palette with that id.
+Framework::PanelLayout* ownPaletteNode(int id)
 {
     const auto& palettes = LayoutManager::instance()->tree().mCustomPalettes;
-    const auto found = palettes.find(kMyToolsId);
-    return found == palettes.end() ? nullptr : found->second;
+    const auto found = palettes.find(id);
+    return found == palettes.end() || !found->second->getPanel() ? nullptr : found->second;
 }
 
 /// What the painter sees of the item's palette, panel or bar, from the views alone.
 bool seen(const std::string& tag)
 {
     auto& layouts = *LayoutManager::instance();
-    if (tag.empty()) {
-        const Framework::PanelLayout* node = myToolsNode();
+    if (std::isdigit(tag.front())) {
+        const Framework::PanelLayout* node = ownPaletteNode(std::stoi(tag));
         return node && tabShows(*node);
     }
     if (const auto* panel = dynamic_cast<const Framework::PanelLayout*>(layouts.getLayoutObjectByGuid(tag)))
@@ -115,6 +115,10 @@ protected:
             const bool checked = gallery->host().isCommandChecked(item, {});
             if (checked != seen(tag))
                 wrong.push_back(item + (checked ? " checked, not shown" : " shown, not checked"));
+            // What the painter can no longer bring back is not offered.
+            if (std::isdigit(tag.front())
+                && gallery->host().isCommandEnabled(item, {}) != (ownPaletteNode(std::stoi(tag)) != nullptr))
+                wrong.push_back(item + (ownPaletteNode(std::stoi(tag)) ? " not offered" : " offered for nothing"));
         }
         return wrong;
     }
@@ -150,11 +154,18 @@ TEST_F(WindowMenuTest, EachItemIsCheckedJustWhileWhatItShowsIsOnTheScreen)
             [&] { runAll([&](const std::string& item) { gallery->host().executeCommand(item, {}); }); }},
         {"each item chosen again",
             [&] { runAll([&](const std::string& item) { gallery->host().executeCommand(item, {}); }); }},
+        {"the painter's own palette closed by its box",
+            [&] {
+                if (const Framework::PanelLayout* node = ownPaletteNode(2); node && tabShows(*node))
+                    closeByItsBox(*node);
+            }},
+        {"the painter's own palette brought back",
+            [&] { gallery->host().executeCommand("Selectors|DroppedPalette", {}); }},
         {"the palettes toggled", [&] { gallery->host().executeCommand("Menus|TogglePalettes", {}); }},
         {"the palettes toggled back", [&] { gallery->host().executeCommand("Menus|TogglePalettes", {}); }},
         {"my tools closed by its box",
             [&] {
-                if (const Framework::PanelLayout* node = myToolsNode(); node && tabShows(*node))
+                if (const Framework::PanelLayout* node = ownPaletteNode(1); node && tabShows(*node))
                     closeByItsBox(*node);
             }},
         {"a quit and a start", [&] { restart(); }},

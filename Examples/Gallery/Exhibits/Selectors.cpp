@@ -2,6 +2,7 @@
 #include "DataBinding/Client/MemoryBuffer.h"
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/Follower.h"
+#include "Examples/Gallery/OwnPalettes.h"
 #include "Platform/Graphics/Image.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
@@ -23,8 +24,6 @@ constexpr unsigned int kVermilion = 0xFFE34234;
 constexpr unsigned int kUltramarine = 0xFF3F4FB8;
 /// What a selector of colours takes for none.
 constexpr unsigned int kNoColor = 0xFFFFFFFF;
-const std::string kCustomPaletteId = "1";
-const std::string kDroppedPaletteId = "2";
 constexpr int kDroppedColumns = 4;
 constexpr std::uint32_t kLightIcon = 0xFFE6E8EB;
 
@@ -32,7 +31,7 @@ constexpr std::uint32_t kLightIcon = 0xFFE6E8EB;
 void fillCustomPalette(Gallery& gallery)
 {
     Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
-    Framework::AttributeMap attributes{{"custom-palette-id", kCustomPaletteId},
+    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kMyToolsId)},
         {"caption", w_to_utf8(gallery.host().stringTable()->getString(L"Selectors", L"MyPalette"))}};
     Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({450, 150, 150, 84}, attributes);
     if (!palette || !palette->getChildren().empty())
@@ -68,11 +67,12 @@ void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x,
 {
     Host& host = gallery.host();
     Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
-    Framework::AttributeMap attributes{{"custom-palette-id", kDroppedPaletteId},
+    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kDroppedPaletteId)},
         {"caption", w_to_utf8(host.stringTable()->getString(L"Selectors", L"DroppedPalette"))}, {"visible", "true"}};
     Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({x, y, 44, 44}, attributes);
     if (!palette)
         return;
+    host.command("Selectors|DroppedPalette").enabled = true;
     const std::string item = w_to_utf8(itemId);
     int buttons = 0;
     for (auto* child : palette->getChildren()) {
@@ -131,14 +131,29 @@ void prepare(Gallery& gallery)
     host.addCommand("selectors-no-color", [&color] { color = kNoColor; });
 }
 
+/// The palette of dropped items that a layout brings back comes without them, which the gallery keeps for one run
+/// only: rather than show it empty, the gallery lets it go, and the Window menu offers it again once something is
+/// dropped.
+void letGoOfTheDroppedPalette(Gallery& gallery)
+{
+    Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
+    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kDroppedPaletteId)}, {"visible", "false"}};
+    if (Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({450, 300, 44, 44}, attributes);
+        palette && palette->getChildren().empty())
+        layouts.removeCustomPalette(palette);
+    gallery.host().command("Selectors|DroppedPalette").enabled = ownPalette(layouts, kDroppedPaletteId) != nullptr;
+}
+
 void start(Gallery& gallery)
 {
     fillCustomPalette(gallery);
+    letGoOfTheDroppedPalette(gallery);
     // After what others do once a layout is loaded.
     gallery.host().onLayoutLoaded = [&gallery, others = std::move(gallery.host().onLayoutLoaded)] {
         if (others)
             others();
         fillCustomPalette(gallery);
+        letGoOfTheDroppedPalette(gallery);
     };
 }
 

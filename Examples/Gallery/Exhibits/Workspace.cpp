@@ -1,4 +1,5 @@
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Gallery/OwnPalettes.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Application.h"
@@ -168,13 +169,6 @@ void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
     host.addCommand("toggle-all-panels", [&] { layouts.toggleAllPanels(); });
 }
 
-/// The host's own palette, which is the first custom palette there is.
-Framework::IFrameworkObject* myTools(ILayoutManager& layouts)
-{
-    const auto& palettes = layouts.getCustomPaletteAccess()->getCustomPalettes();
-    return palettes.empty() ? nullptr : palettes.front();
-}
-
 void addWindowCommands(Gallery& gallery)
 {
     auto& host = gallery.host();
@@ -183,8 +177,13 @@ void addWindowCommands(Gallery& gallery)
         host.addCommand(item, [&gallery, tag = tag] { gallery.framework().ItemFactory()->handleCommand(tag); })
             .isChecked = [&layouts, tag = tag] { return layouts.getVisibleStatus(tag); };
     }
-    host.addCommand("Selectors|MyPalette", [&layouts] { layouts.toggleCustomPalette(myTools(layouts)); }).isChecked =
-        [&layouts] { return layouts.isCustomPaletteVisible(0); };
+    for (const auto& [item, id] :
+        {std::pair("Selectors|MyPalette", kMyToolsId), {"Selectors|DroppedPalette", kDroppedPaletteId}}) {
+        host.addCommand(item, [&layouts, id] { layouts.toggleCustomPalette(ownPalette(layouts, id)); }).isChecked =
+            [&layouts, id] { return isOwnPaletteShown(layouts, id); };
+    }
+    // Offered once the painter has dropped something out, which makes the palette (a start makes it anew).
+    host.command("Selectors|DroppedPalette").enabled = false;
 }
 
 void prepare(Gallery& gallery)
