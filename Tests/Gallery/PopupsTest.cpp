@@ -44,16 +44,23 @@ protected:
         return *DataBinding::typedSource<T>(gallery.host().getDataSource(name, false));
     }
 
+    /// Types the text into the brush search, whose results then show.
+    Framework::SearchBox& searchFor(const Platform::String& text)
+    {
+        user.settle();
+        auto& search = control<Framework::SearchBox>("popups-search");
+        user.click(search);
+        user.type(text);
+        EXPECT_TRUE(search.flyout()->isVisible());
+        return search;
+    }
+
     User user;
 };
 
 TEST_F(GalleryPopupsTest, TheBrushesCanBeSearchedAndPickedFromTheFlyout)
 {
-    user.settle();
-    auto& search = control<Framework::SearchBox>("popups-search");
-    user.click(search);
-    user.type("eraser");
-    ASSERT_TRUE(search.flyout()->isVisible());
+    auto& search = searchFor("eraser");
     EXPECT_EQ(source<std::vector<DataBinding::WString>>("popups-result-names").getValue(),
         (std::vector<DataBinding::WString>{L"Soft eraser", L"Hard eraser"}));
     source<int>("popups-result-index") = 1;
@@ -175,11 +182,7 @@ TEST_F(GalleryPopupsTest, TheKeyboardStaysInTheSearchBoxThroughAnAlertThatALinkO
 
 TEST_F(GalleryPopupsTest, TheSearchFindsTheBrushesOnTheShelf)
 {
-    user.settle();
-    auto& search = control<Framework::SearchBox>("popups-search");
-    user.click(search);
-    user.type("chalk");
-    ASSERT_TRUE(search.flyout()->isVisible());
+    searchFor("chalk");
     EXPECT_EQ(source<std::vector<DataBinding::WString>>("popups-result-names").getValue(),
         (std::vector<DataBinding::WString>{L"Chalk"}));
 }
@@ -188,11 +191,7 @@ TEST_F(GalleryPopupsTest, TheSearchFindsTheBrushesOnTheShelf)
 // into the empty field does not.
 TEST_F(GalleryPopupsTest, EscapeClosesTheResultsAndThenClearsTheSearchWithoutOpeningThemAgain)
 {
-    user.settle();
-    auto& search = control<Framework::SearchBox>("popups-search");
-    user.click(search);
-    user.type("chalk");
-    ASSERT_TRUE(search.flyout()->isVisible());
+    auto& search = searchFor("chalk");
     user.pressKey(Platform::KeyCharacter::Escape);
     EXPECT_FALSE(search.flyout()->isVisible());
     user.pressKey(Platform::KeyCharacter::Escape);
