@@ -75,6 +75,27 @@ TEST_F(DockingTest, AGroupDocksWhereItIsDroppedAndKeepsItsState)
     EXPECT_FALSE(layouts().canDock(right, room + 1));
 }
 
+// A group stretched to the width of a wide palette takes the width of the groups of the dock that it joins, rather than
+// widen the dock; one whose panel needs more widens it, and the dock narrows again when that one leaves.
+TEST_F(DockingTest, AGroupFromAWidePaletteTakesTheWidthOfTheDockThatItJoins)
+{
+    writePanel("Wide", "", R"(width="value:600;minimum:600;" height="value:120;minimum:40;")");
+    start(dock("left", group(panel("Layers"))) + palette(300, 100, group(panel("Wide")) + group(panel("Color"))));
+    DockLayout* left = layouts().findDock(0, DockStyle::Left);
+    const int narrow = paletteOf("Layers").getObjectRect().width;
+    ASSERT_GT(tabsOf("Color").getObjectRect().width, narrow);
+
+    layouts().dock(panelNode("Color").getTabGroup(), {0, 900}, left);
+    EXPECT_EQ(outline(), "left([*Layers] [*Color]) palette([*Wide])");
+    EXPECT_EQ(paletteOf("Layers").getObjectRect().width, narrow);
+    EXPECT_EQ(tabsOf("Color").getObjectRect().width, tabsOf("Layers").getObjectRect().width);
+
+    layouts().dock(panelNode("Wide").getTabGroup(), {0, 900}, left);
+    EXPECT_GE(paletteOf("Layers").getObjectRect().width, 600);
+    layouts().createNewPalette({800, 300}, &panelNode("Wide"));
+    EXPECT_EQ(paletteOf("Layers").getObjectRect().width, narrow);
+}
+
 TEST_F(DockingTest, ARectangleTouchesTheSidesWithinReach)
 {
     const std::pair<Utility::Rect, DockStyle> cases[] = {

@@ -294,6 +294,8 @@ private:
     /// Remembers the group that a change opened, showed or gave another tab.
     void noteOpenedGroup(LayoutChangeType type, const LayoutObject* node);
     void takeLimits(const Utility::Size& minimum, const Utility::Size& maximum);
+    /// A group that joins a dock at the left or the right, beside others, takes the dock's width where it may.
+    void fitToTheDock(IFrameworkObject* joining);
     int dockLength();
     /// Only stores the place, and only for a dock.
     void takeDockOrigin();

@@ -247,6 +247,8 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
     const IFrameworkObject* object = node ? node->getFrameworkObject() : nullptr;
     if (type == LayoutChangeType::Removed && object)
         moveAndSize(mX, mY, mWidth, grownBy(mHeight, -orZero(object->getObjectRect().height)));
+    if (type != LayoutChangeType::Removed)
+        fitToTheDock(node ? node->getFrameworkObject() : nullptr);
     if (type != LayoutChangeType::Reordered)
         layoutConstraints(true);
     if (const PaletteLayout* layout = paletteLayout(); layout && layout->numVisibleTabGroups() > 0)
@@ -255,6 +257,30 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
         flow(); // Bars, which have no place and no size on the screen until they are flowed.
     if (alive)
         mLayoutChanging = wasChanging;
+}
+
+// A group comes into a dock at the left or the right with the width of the palette that it leaves, which may be far
+// wider than its panels need, and a tab keeps that width: the group takes the width of the others in the dock instead,
+// so that the dock widens only for what needs more, and narrows again when that leaves.
+void Palette::fitToTheDock(IFrameworkObject* changed)
+{
+    Object* child = changed ? changed->asObject() : nullptr;
+    if (!child || !isDocked() || isDockedHorizontal() || child->getParentPtr() != this)
+        return;
+    int others = kNotSet;
+    for (const Object* other : visibleChildren()) {
+        if (other != child)
+            others = std::max(others, orZero(other->getObjectRect().width));
+    }
+    if (!isSet(others))
+        return;
+    const UnitValue<int>& limits = child->Width();
+    int width = std::max(others, orZero(limits.minimum()));
+    if (isSet(limits.maximum()))
+        width = std::min(width, limits.maximum());
+    const Rect rect = child->getObjectRect();
+    if (width != rect.width)
+        child->moveAndSize(rect.x, rect.y, width, rect.height);
 }
 
 bool Palette::resumeLayout()
