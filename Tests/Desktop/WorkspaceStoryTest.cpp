@@ -113,6 +113,46 @@ std::string readFile(const std::string& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// The window of the palette or dock that the node shows, when it shows.
+Platform::Window* shownWindowOf(const Framework::PaletteLayout& node)
+{
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node.getPalette());
+    Platform::Window* window = shown ? shown->window() : nullptr;
+    return node.isVisible() && window && window->isVisible() ? window : nullptr;
+}
+
+/// The window of the palette or dock that holds the bar.
+Platform::Window& barWindowOf(const std::string& tag)
+{
+    const auto& bar = dynamic_cast<Framework::BarLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
+    return *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*bar.getPaletteLayout()->getPalette()).window();
+}
+
+/// The middle of the bar's grip, by which it is dragged out of a dock.
+Point gripOf(const std::string& tag)
+{
+    const auto& bar = dynamic_cast<Framework::BarLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
+    const auto& view = dynamic_cast<const TAGroupBoxView&>(viewOf(bar.getFrameworkObject()));
+    return onScreen(view, view.gripRect().center());
+}
+
+/// A sentence for each floating palette or bar that lies over a shown dock, where its panels or bars would be hidden.
+std::vector<std::string> whatLiesOverTheDocks()
+{
+    std::vector<std::string> problems;
+    const auto& tree = LayoutManager::instance()->tree();
+    for (const Framework::DockLayout* dock : tree.mDocks) {
+        const Platform::Window* docked = shownWindowOf(*dock);
+        for (const Framework::PaletteLayout* palette : docked ? tree.mPalettes : decltype(tree.mPalettes){}) {
+            const Platform::Window* floating = shownWindowOf(*palette);
+            if (floating && floating->frame().intersects(docked->frame().inset(1, 1)))
+                problems.push_back("the palette at " + describe(floating->frame()) + " lies over the dock at "
+                    + describe(docked->frame()));
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 class WorkspaceStoryTest : public DesktopTest {
@@ -188,6 +228,18 @@ protected:
         xdotool("mouseup 1");
     }
 
+    /// Presses there, moves a little and then to `to` in a few steps, as a hand that carries something does, and lets
+    /// go.
+    static void carry(Point from, Point to)
+    {
+        constexpr int kSteps = 6;
+        xdotool(moveTo(from) + "mousedown 1");
+        xdotool(moveTo(from + Point(12, -12)));
+        for (int step = 1; step <= kSteps; ++step)
+            xdotool(moveTo(Point(from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps)));
+        xdotool("mouseup 1");
+    }
+
     /// Quits and starts again: what the first quit saved is what the second one saves.
     void expectAQuitAndAStartToKeepTheWorkspace()
     {
@@ -236,6 +288,8 @@ protected:
     }
 
     void expectTheDragsOfADayToBeDrawnOnce();
+    void expectEveryDockMadeByADropToLieClearOfThePalettes();
+    void expectAPaletteGrownByADropToPushTheOthersAside();
     void expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
 
     TemporaryFolder userFiles;
@@ -489,6 +543,115 @@ TEST_F(WorkspaceStoryTest, EveryPaletteMovedOntoADockJoinsItOrMovesBesideIt)
         }
     }
     expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+// A dock that a drop makes, on any side and in either stock layout, by a palette moved by its strip, a tab or a bar:
+// the palettes and bars that it would lie under move out of its way, and a quit and a start keep them so.
+void WorkspaceStoryTest::expectEveryDockMadeByADropToLieClearOfThePalettes()
+{
+    using Framework::DockStyle;
+    using Place = std::function<Point()>;
+    const Point left(2, kScreenSize.height / 2);
+    const Point right(kScreenSize.width - 2, kScreenSize.height / 2);
+    const Point bottom(kScreenSize.width / 2, 2);
+    const struct {
+        const char* what;
+        const wchar_t* layout;
+        Place from;
+        Point to;
+        DockStyle side;
+        /// What comes first: a bar leaves its dock by its grip for a palette of its own, which docks by its strip.
+        std::function<void()> before = [] {};
+    } drops[] = {
+        {"Canvas by its strip", L"Studio", [] { return *stripOf(windowOf("canvas-panel")); }, left, DockStyle::Left},
+        {"the tab of Layers", L"Studio", [] { return tabOf("layers-panel"); }, left, DockStyle::Left},
+        {"the Tools bar by its strip", L"Studio", [] { return *stripOf(barWindowOf("tools-bar")); }, left,
+            DockStyle::Left},
+        {"the options bar by its strip", L"Studio", [] { return *stripOf(barWindowOf("options-bar")); }, bottom,
+            DockStyle::Bottom, [] { flick(gripOf("options-bar"), Point(900, 780)); }},
+        {"the Tools bar of Compact by its strip", L"Compact", [] { return *stripOf(barWindowOf("tools-bar")); }, right,
+            DockStyle::Right},
+    };
+    start();
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        loadStockLayout(drop.layout);
+        ASSERT_FALSE(LayoutManager::instance()->findDock(0, drop.side));
+        drop.before();
+        settle();
+        EXPECT_THAT(afterSettling([&] { carry(drop.from(), drop.to); }), ::testing::IsEmpty());
+        const Framework::DockLayout* dock = LayoutManager::instance()->findDock(0, drop.side);
+        ASSERT_TRUE(dock && shownWindowOf(*dock));
+        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+        expectAQuitAndAStartToKeepTheWorkspace();
+        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    }
+}
+
+TEST_F(WorkspaceStoryTest, EveryDockMadeByADropLiesClearOfThePalettesAlsoAfterAStart)
+{
+    expectEveryDockMadeByADropToLieClearOfThePalettes();
+}
+
+TEST_F(BareWorkspaceStoryTest, EveryDockMadeByADropLiesClearOfThePalettesAlsoAfterAStart)
+{
+    expectEveryDockMadeByADropToLieClearOfThePalettes();
+}
+
+// A palette that a drop makes larger, by a group dropped on its body or a tab on its tab bar, lies whole in front of
+// the palettes beside it, which move clear of it, on the server too.
+void WorkspaceStoryTest::expectAPaletteGrownByADropToPushTheOthersAside()
+{
+    using Place = std::function<Point()>;
+    const struct {
+        const char* what;
+        Place from;
+        Place to;
+        const char* grown;
+    } drops[] = {
+        {"Lists onto Colour", [] { return tabOf("lists-panel"); }, [] { return bodyOf("colour-panel"); },
+            "colour-panel"},
+        {"Workspace onto Brushes", [] { return tabOf("workspace-panel"); }, [] { return bodyOf("popups-panel"); },
+            "popups-panel"},
+        {"Lists onto the tab bar of Layers", [] { return tabOf("lists-panel"); },
+            [] { return endOfTabBarOf("layers-panel"); }, "layers-panel"},
+        {"Stroke onto Layers", [] { return tabOf("sliders-panel"); }, [] { return bodyOf("layers-panel"); },
+            "layers-panel"},
+    };
+    start();
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        loadStockLayout(L"Studio");
+        const Rect before = windowOf(drop.grown).frame();
+        std::map<const Platform::Window*, bool> clearBefore;
+        for (const auto& window : Platform::Application::shared().orderedWindows())
+            clearBefore[window.get()] = !window->frame().intersects(before);
+        EXPECT_THAT(afterSettling([&] { flick(drop.from(), drop.to()); }), ::testing::IsEmpty());
+        Platform::Window& grown = windowOf(drop.grown);
+        ASSERT_GT(grown.frame().height(), before.height());
+        const Rect frame = settledFrameOnServer(grown);
+        bool inFront = false;
+        for (const auto& window : Platform::Application::shared().orderedWindows()) {
+            inFront = inFront || window.get() == &grown;
+            if (window.get() == &grown || !window->isVisible() || window->level() != Platform::WindowLevel::Floating
+                || !window->frame().intersects(frame.inset(1, 1)))
+                continue;
+            EXPECT_TRUE(inFront) << "the palette at " << describe(window->frame()) << " lies over the grown one at "
+                                 << describe(frame);
+            EXPECT_FALSE(clearBefore[window.get()]) << "the palette at " << describe(window->frame())
+                                                    << " was not moved clear of the grown one at " << describe(frame);
+        }
+    }
+}
+
+TEST_F(WorkspaceStoryTest, APaletteGrownByADropLiesInFrontAndClearOfThoseBesideIt)
+{
+    expectAPaletteGrownByADropToPushTheOthersAside();
+}
+
+TEST_F(BareWorkspaceStoryTest, APaletteGrownByADropLiesInFrontAndClearOfThoseBesideIt)
+{
+    expectAPaletteGrownByADropToPushTheOthersAside();
 }
 
 } // namespace Tavon::Ardenix::Testing

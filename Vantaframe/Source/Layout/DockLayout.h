@@ -34,4 +34,20 @@ private:
     bool mShowPending = false;
 };
 
+/// While one lives, what docks now comes of the painter's drop: a dock that it makes, shows or widens moves the
+/// floating palettes that it comes to lie over out of its way. A dock that comes back with the rest, or follows its
+/// screen, does not, since the palettes are placed then as a whole.
+class DockingByADrop {
+public:
+    DockingByADrop() { ++sDepth; }
+    ~DockingByADrop() { --sDepth; }
+    DockingByADrop(const DockingByADrop&) = delete;
+    DockingByADrop& operator=(const DockingByADrop&) = delete;
+
+    static bool isUnderWay() { return sDepth > 0; }
+
+private:
+    static inline int sDepth = 0;
+};
+
 } // namespace Tavon::Ardenix::Framework

@@ -9,6 +9,7 @@
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
@@ -233,6 +234,8 @@ std::string Palette::nameForLog() const
 void Palette::insertPanel(Panel* panel, TabGroupControl* group, bool below)
 {
     PaletteLayout* node = paletteLayout();
+    // Dropped on a dock's groups, a panel may widen the dock.
+    const DockingByADrop docking;
     if (node && panel && panel->getPanelLayout())
         node->insertPanel(panel->getPanelLayout(), group ? group->getTabGroupLayout() : nullptr, below);
 }

@@ -1,5 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePushing.h"
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Application.h"
@@ -145,11 +147,15 @@ void Palette::orderIn()
         return;
     // One that shows already and comes to the front, as after a drop, leaves the others in reach.
     const bool shown = !isDocked() && mWindow->isVisible();
+    // A dock that a drop makes takes its side of the screen from the palettes there.
+    const bool dockComes = isDocked() && !mWindow->isVisible() && DockingByADrop::isUnderWay();
     const auto inReach = shown ? palettesInReach() : std::set<const Platform::Window*>();
     if (mWindowStyle.has(WindowStyle::AutoHide) && !_AppServices()->isModal())
         mWindow->makeKeyAndOrderFront();
     else
         mWindow->orderFront();
+    if (dockComes)
+        pushAsideThoseCoveredBy(*mWindow, {});
     if (shown)
         placeThoseLeftOutOfReachBy(*mWindow, inReach);
     watchPressesElsewhere();
@@ -271,13 +277,14 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     const Rect next =
         TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name, mWindow.get());
     const Rect before = mWindow->frame();
-    const bool grows =
-        !isDocked() && mWindow->isVisible() && (next.width() > before.width() || next.height() > before.height());
-    const auto inReach = grows ? palettesInReach() : std::set<const Platform::Window*>();
+    const bool grows = mWindow->isVisible() && (next.width() > before.width() || next.height() > before.height());
+    const auto inReach = grows && !isDocked() ? palettesInReach() : std::set<const Platform::Window*>();
     mWindow->setFrame(next);
     mWindow->setNameForLog(std::move(name));
     invalidate();
-    if (grows)
+    if (grows && (!isDocked() || DockingByADrop::isUnderWay()))
+        pushAsideThoseCoveredBy(*mWindow, before);
+    if (grows && !isDocked())
         placeThoseLeftOutOfReachBy(*mWindow, inReach);
 }
 

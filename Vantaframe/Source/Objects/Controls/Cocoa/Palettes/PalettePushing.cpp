@@ -1,0 +1,78 @@
+// A palette that a drop, another tab or an expand makes larger, and a dock that a drop makes or widens, would otherwise
+// hide the palettes that stood clear of it: the tabs and the bars under it out of reach, and a panel half covered.
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePushing.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+
+#include <vector>
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+namespace {
+
+using Platform::Rect;
+using namespace Placement;
+
+/// A palette that hides itself lies above the others while it shows, and goes away at the next click.
+bool isPushable(const Platform::Window& window)
+{
+    const auto* palette = dynamic_cast<const TAPalette*>(&window);
+    return palette && window.isVisible() && window.level() == Platform::WindowLevel::Floating && !palette->autohides();
+}
+
+double overlapOf(const Rect& a, const Rect& b)
+{
+    return areaOf(a.intersected(b));
+}
+
+/// Where the palette goes: the window that pushes it counts as a dock, which the placement keeps clear of.
+Rect placeBeside(Platform::Window& palette, const Platform::Window& pusher, const std::vector<Platform::Window*>& stack)
+{
+    Bars bars = barsAndDocks();
+    if (pusher.level() != Platform::WindowLevel::Docked)
+        bars.docks.push_back(pusher.frame());
+    Obstacles obstacles{{}, {}, bars.all(), {}};
+    for (const auto& screen : Platform::Screen::screens())
+        obstacles.screens.push_back(screen.visibleFrame);
+    bool behind = false;
+    for (const Platform::Window* other : stack) {
+        if (other == &palette)
+            behind = true;
+        else if (other != &pusher)
+            (behind ? obstacles.behind : obstacles.inFront).push_back(other->frame());
+    }
+    return placed(palette.frame(), obstacles, bars);
+}
+
+} // namespace
+
+void pushAsideThoseCoveredBy(const Platform::Window& window, const Rect& before)
+{
+    if (!window.isVisible() || !ItemFactory::instance()->isUIFrameworkLoaded() || Framework::Palette::isPlacedAfresh())
+        return;
+    const Rect now = window.frame();
+    // From the front to the back.
+    std::vector<Platform::Window*> stack;
+    for (const auto& each : Platform::Application::shared().orderedWindows()) {
+        if (each.get() != &window && isPushable(*each))
+            stack.push_back(each.get());
+    }
+    std::vector<Platform::Window*> covered;
+    for (Platform::Window* palette : stack) {
+        const Rect frame = palette->frame();
+        const double over = overlapOf(frame, now);
+        if (over > 0 && over > overlapOf(frame, before) && palette->parentWindow() != &window)
+            covered.push_back(palette);
+    }
+    for (Platform::Window* palette : covered) {
+        const Rect place = placeBeside(*palette, window, stack);
+        if (place != palette->frame())
+            palette->setFrame(place);
+    }
+}
+
+} // namespace Tavon::Ardenix::Framework::Cocoa

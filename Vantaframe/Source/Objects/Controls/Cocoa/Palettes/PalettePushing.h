@@ -1,0 +1,18 @@
+// What a palette that grows, or a dock that comes or widens, does to the floating palettes beside it: those that it
+// comes to lie over move out of its way, and it stays in front of them.
+#pragma once
+
+#include "Platform/Graphics/Geometry.h"
+
+namespace Tavon::Ardenix::Platform {
+class Window;
+}
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+/// Each shown floating palette that the window lies over now, and did not at `before` (empty when it was not shown),
+/// or over more of it than then, moves to the nearest place where it lies clear of the window, of the docks and of the
+/// menu bars, and where the palettes around it hide the least of it. Nothing moves while a layout is built or placed.
+void pushAsideThoseCoveredBy(const Platform::Window& window, const Platform::Rect& before);
+
+} // namespace Tavon::Ardenix::Framework::Cocoa
