@@ -678,6 +678,27 @@ const std::vector<Attack>& attacks()
                 fs::create_directories(run.user("UI/Folder.xml"));
                 return climbingTo(run, kind, run.user("UI/Folder.xml"));
             }),
+        // What the user, or a newer program, adds to an element, which this one does not know.
+        {.name = "unknown attribute",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    std::string text = run.readUser(kind.file);
+                    const std::size_t declaration = text.find("?>");
+                    const std::size_t root = text.find('<', declaration == std::string::npos ? 0 : declaration + 2);
+                    run.writeUser(kind.file, text.insert(text.find_first_of(" />", root), R"( my-note="keep")"));
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false,
+            .readsAsSound = false,
+            .mustKeep = R"(my-note="keep")"},
+        [] {
+            Attack onPanel = editing(
+                "unknown attribute of a panel", R"(tag="sliders-panel")", R"(tag="sliders-panel" my-note="keep")");
+            onPanel.mustKeep = R"(my-note="keep")";
+            return onPanel;
+        }(),
         {.name = "write-protected file",
             .userFolder = {},
             .plant = {},

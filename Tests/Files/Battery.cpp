@@ -402,7 +402,12 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
         expectLeftAsItWas(fileKind.file, before, after);
     }
     if (!hostile.mustKeep.empty()) {
-        EXPECT_THAT(run.readUser(fileKind.file), testing::HasSubstr(hostile.mustKeep)) << "is dropped";
+        const bool isKept = std::ranges::any_of(after, [&](const auto& entry) {
+            const bool isFileOrAside = entry.first == fileKind.file
+                || (entry.first.starts_with(fileKind.file + '.') && !before.contains(entry.first));
+            return isFileOrAside && entry.second.bytes.find(hostile.mustKeep) != std::string::npos;
+        });
+        EXPECT_TRUE(isKept) << hostile.mustKeep << " is dropped";
     }
     expectNothingLeftOver(before, after);
     expectBounded(before, after);

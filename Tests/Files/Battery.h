@@ -136,7 +136,8 @@ struct Attack {
     bool nothingSaved = false;
     /// Whether the attack changes only how the file is written, so that it reads as the sound one.
     bool readsAsSound = false;
-    /// What the kind's file must still hold after the quit, such as a part that the library does not understand.
+    /// What the kind's file must still hold after the quit, such as a part that the library does not understand; or,
+    /// when the file is kept aside, what is kept aside of it.
     std::string mustKeep = {};
     /// Whether the kind's file must be as it was, and nothing set aside for it, right after a save that fails, and
     /// also after the quit when the attack lasts until then, such as a file that the user protected.

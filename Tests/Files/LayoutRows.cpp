@@ -36,6 +36,8 @@ const Row kContents[] = {
     {"", "duplicates", "the panel \"sliders-panel\" is listed more than once, and only the first is shown"},
     {"", "newer version", "it was written by version 99.1.0.0, which is newer than this one"},
     {"", "unknown parts", "<hologram> is an element that this version does not know"},
+    {"", "unknown attribute", "\"my-note\" of <ardenix-ui> is not kept by this version"},
+    {"", "unknown attribute of a panel", "\"my-note\" of the panel \"sliders-panel\" is not kept by this version"},
     {"", "word for a truth value", "\"collapsed\" of a tab group cannot be \"perhaps\", which is taken as false"},
     {"", "unknown keyword", "\"dock-position\" of a dock cannot be \"diagonal\""},
     {"", "bounds that cannot be shown", "cannot be \"x: 24; y: 140; width: nan; height:1e999;\""},

@@ -47,6 +47,9 @@ const Row kSaves[] = {
     {"settings", "user folder not named in UTF-8", "its name is not UTF-8", ""},
     {"named layout", "user folder not named in UTF-8", "its name is not UTF-8", ""},
     {"presets", "user folder not named in UTF-8", "its name is not UTF-8", ""},
+    // What the library does not know is kept across a save.
+    {"settings", "unknown attribute", ""},
+    {"presets", "unknown attribute", ""},
     // What the user protected is left as it is.
     {"layout", "write-protected file", "it is write-protected"},
     {"named layout", "write-protected file", "it is write-protected"},

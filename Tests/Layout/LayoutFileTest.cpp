@@ -289,8 +289,10 @@ TEST_F(LayoutFileTest, ALayoutOfANewerVersionIsKeptAsideBeforeItIsSavedOver)
         + palette(50, 50, group(panel("Color") + "<hologram depth=\"3\"/>")) + "</ardenix-ui>";
     userFiles.write("Layouts/Layout.xml", text);
     start({});
-    EXPECT_TRUE(logged(R"(Layout.xml" is not taken as it stands: it was written by version 99.1.0.0, which is newer )"
-                       R"(than this one; <hologram> is an element that this version does not know. It is kept as ")"));
+    EXPECT_TRUE(
+        logged(R"(Layout.xml" is not taken as it stands: "colour" of <layout> is not kept by this version; it )"
+               R"(was written by version 99.1.0.0, which is newer than this one; <hologram> is an element that )"
+               R"(this version does not know. It is kept as ")"));
     EXPECT_EQ(outline(), "palette([*Color])");
     EXPECT_THAT(restartAndReadLayout(), HasSubstr(R"(version="13.0.0.0")"));
     EXPECT_EQ(userFiles.read("Layouts/Layout.xml.newer"), text);

@@ -13,6 +13,7 @@
 #include "Vantakit/Public/XMLUtility.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -26,6 +27,38 @@ constexpr std::string_view kRootElement = "ardenix-ui";
 /// Palettes, docks, groups, panels, bars and loaded files of one file. Far more than a screen can show, and what the
 /// rest would build would take more memory than a workspace should.
 constexpr int kMostElements = 5000;
+
+struct KnownAttributes {
+    /// As lines name an element of the kind.
+    std::string_view words;
+    /// What the reader takes of it, and the writer gives back or makes anew. A save would drop any other.
+    std::set<std::string_view> names;
+};
+
+/// By element. Every attribute of a "load" is written back as it was read. A stock layout may give an element more,
+/// for the object that it builds; only a user's own layout is saved over.
+const std::map<std::string_view, KnownAttributes>& knownAttributes()
+{
+    static const std::map<std::string_view, KnownAttributes> kKnown{
+        {kRootElement, {"<ardenix-ui>", {}}},
+        {"layout", {"<layout>", {"version", "platform", "name", "custom-pal-icon-size"}}},
+        {"palette",
+            {"palette",
+                {"tag", "bounds", "visible", "compulsory", "width", "height", "layout-background-color",
+                    "supports-dragdrop", "supports-docking", "palette-padding", "dynamic-content", "enhanceable",
+                    "enhanced", "collapsed", "palette-title", "special-title"}}},
+        {"dock", {"dock", {"dock-position", "dock-display", "visible", "flow", "auto-size"}}},
+        {"tab-group", {"tab group", {"collapsed", "visible", "width", "height", TabGroupLayout::kFoldedAttribute}}},
+        {"panel", {"panel", {"tag", "path", "visible", "active", "width", "height"}}},
+        {"custom-panel", {"custom panel", {"id", "caption", "visible", "active", "width", "height"}}},
+        {"bar",
+            {"bar",
+                {"tag", "path", "visible", "orientation", "external-visible", "external-visible-value", "width",
+                    "height"}}},
+        {"container", {"container", {"visibility-data-source", "collapse", "size", "size-data-source"}}},
+    };
+    return kKnown;
+}
 
 } // namespace
 
@@ -85,6 +118,7 @@ std::optional<Utility::VersionData> LayoutReader::read(
     const TVXStringUTF8& path, LayoutTree& tree, std::string* fault, Remarks* remarks)
 {
     LayoutReader reader(tree, path.GetUTF8());
+    reader.mTellsWhatASaveDrops = remarks != nullptr;
     // A layout may name thousands of panels that are missing.
     const Platform::LogReading reading(path.GetUTF8());
     const bool whole =
@@ -175,11 +209,30 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
             remark("<" + std::string(name) + "> is an element that this version does not know");
         else if (mSkipping > 0)
             mSkipping += name == "dock" ? 1 : 0;
-        else if (!(isNode && ++mElements > kMostElements))
+        else if (!(isNode && ++mElements > kMostElements)) {
+            remarkUnknownAttributes(name, attributes);
             (this->*element->second)(attributes);
+        }
     } else if (name == kRootElement) {
+        remarkUnknownAttributes(name, attributes);
         mInUIRoot = mFoundRoot = true;
         LayoutManager::instance()->resetPaletteDefaultPosition();
+    }
+}
+
+void LayoutReader::remarkUnknownAttributes(std::string_view element, const AttributeMap& attributes)
+{
+    const auto known = knownAttributes().find(element);
+    if (!mTellsWhatASaveDrops || known == knownAttributes().end())
+        return;
+    const std::string& tag = valueOf(attributes, "tag");
+    const std::string_view words = known->second.words;
+    const std::string what = words.starts_with('<') ? std::string(words)
+        : tag.empty()                               ? "a " + std::string(words)
+                                                    : "the " + std::string(words) + " " + inQuotes(tag);
+    for (const auto& [name, value] : attributes) {
+        if (name != "os" && !known->second.names.contains(name))
+            remark(inQuotes(name) + " of " + what + " is not kept by this version");
     }
 }
 

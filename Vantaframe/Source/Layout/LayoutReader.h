@@ -77,6 +77,8 @@ private:
     NamedFileState tellOfNamedFile(std::string_view element, const AttributeMap& attributes) const;
 
     void remark(std::string part, bool kept = false);
+    /// What a save would drop of the element, for which the user's file is kept aside.
+    void remarkUnknownAttributes(std::string_view element, const AttributeMap& attributes);
     /// Takes out of `attributes` the lengths that no screen can show, with a remark for each.
     void refuseLengths(AttributeMap& attributes, const std::string& what, std::initializer_list<const char*> names);
     /// With a remark, false for a text that is neither "true" nor "false".
@@ -92,6 +94,8 @@ private:
     /// Open elements whose contents are skipped with them.
     int mSkipping = 0;
     Remarks mRemarks;
+    /// Whether attributes that a save would drop are remarked: in a user's own file.
+    bool mTellsWhatASaveDrops = false;
     std::set<std::string> mPanelTags;
     PaletteLayout* mpCurrentPalette = nullptr;
     DockLayout* mpCurrentDock = nullptr;
