@@ -285,6 +285,26 @@ TEST_F(PalettePlacesTest, APaletteThatTheWindowMenuShowsComesClearOfTheOthers)
     }
 }
 
+// Editors dragged to the left edge makes a dock there as wide as itself, and the screen shrinks until the room between
+// that dock and the one at the right is narrower than a palette: the palettes that no longer fit lie over a part of
+// each dock, where each can be taken hold of, rather than all over the right one, where they hid one another's strips
+// and could hide that dock whole.
+TEST_F(PalettePlacesTest, PalettesWiderThanTheRoomBetweenTwoDocksLieOverAPartOfEach)
+{
+    start();
+    const Rect editors = frameOf("the palette of editors-panel");
+    user.drag(Point(editors.midX(), editors.maxY() - 4), Point(kDesktop.minX() + 2, kDesktop.midY()));
+    ASSERT_TRUE(WorkspaceInvariants::places().contains("the dock of editors-panel"));
+    const auto before = WorkspaceInvariants::places();
+    const Rect narrow{0, 0, 980, 700};
+    const Platform::Handle screens = Platform::Screen::replaceScreens({{narrow, narrow}});
+    user.settle();
+    EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(before), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    takeLog();
+    gallery.reset();
+}
+
 // A palette dragged by its strip past an edge or a corner of the screen, in either stock layout, on a screen of
 // fractional size as well, keeps enough of itself on the screen to be dragged back.
 TEST_F(PalettePlacesTest, APaletteDraggedPastTheEdgesOfTheScreenStaysWhereItCanBeDraggedBack)

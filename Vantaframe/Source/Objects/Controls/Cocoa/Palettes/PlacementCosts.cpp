@@ -79,17 +79,17 @@ std::size_t screenFor(const Rect& frame, const std::vector<Platform::Screen>& sc
     return nearest;
 }
 
-/// The room between the docks, grown over them to the right first, as far as the frame needs and the screen has. One
-/// too tall for the room below the menu bars that cross it hangs off the bottom instead, over a dock there first, by
-/// no more than it needs; one taller than the screen has its top edge at the screen's.
+/// The room between the docks, grown over those at both sides as far as the frame needs and the screen has, so that it
+/// may lie over a part of each rather than the whole of one. One too tall for the room below the menu bars that cross
+/// it hangs off the bottom instead, over a dock there first, by no more than it needs; one taller than the screen has
+/// its top edge at the screen's.
 Rect areaFor(const Rect& frame, const Rect& room, const Rect& visible, const std::vector<Rect>& menuBars)
 {
     double minX = room.minX();
     double maxX = room.maxX();
     if (const double missing = frame.width() - (maxX - minX); missing > 0) {
-        const double right = std::min(missing, visible.maxX() - maxX);
-        maxX += right;
-        minX = std::max(visible.minX(), minX - (missing - right));
+        maxX = std::min(visible.maxX(), maxX + missing);
+        minX = std::max(visible.minX(), minX - missing);
     }
     if (frame.height() >= visible.height())
         return {minX, visible.maxY() - frame.height(), std::max(0.0, maxX - minX), frame.height()};
@@ -123,8 +123,9 @@ double costOf(const Rect& frame, const Obstacles& obstacles)
         cost += costOf(other, frame);
     for (const Rect& other : obstacles.behind)
         cost += costOf(frame, other);
+    // A dock held whole shows nothing of itself, where one covered in part still shows some of its tabs.
     for (const Rect& bar : obstacles.bars)
-        cost += kCoversBar * areaOf(frame.intersected(bar));
+        cost += kCoversBar * areaOf(frame.intersected(bar)) + (frame.contains(bar) ? kHidesWhole : 0);
     double onTheScreens = 0;
     for (const Rect& screen : obstacles.screens)
         onTheScreens += areaOf(frame.intersected(screen));
