@@ -109,6 +109,10 @@ TEST_F(TemplateTest, TheUsersVariablesAndOverridesAreReadAsNumbersWhereTheyLand)
     const auto host = loadOwned(R"(<template name="t"><var name="w" value="nan"/></template>)");
     ASSERT_TRUE(host);
     EXPECT_EQ(dynamic_cast<Probe&>(*host).given, with(with(kA, "width", "nan"), "height", "value:nan;minimum:10;"));
+    // Told all the same.
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(testing::HasSubstr("the height \"value:nan;minimum:10;\" all the same"),
+            testing::HasSubstr("the width \"nan\" all the same")));
 }
 
 TEST_F(TemplateTest, AUseBuildsItsObjectsOnceAndNothingElse)

@@ -268,6 +268,9 @@ void ObjectBuilder::startElement(const std::string& element, AttributeMap attrib
         for (const RefusedNumber& refused : takeRefusedNumbers(element, attributes))
             Platform::log(OpenUIFile::position() + "<" + element + "> is not given the " + refused.key + " \""
                 + refused.value + "\": " + refused.reason + ".");
+    } else {
+        for (const RefusedNumber& taken : numbersTakenLeniently(element, attributes))
+            Platform::log(OpenUIFile::position() + describeTakenLeniently("<" + element + ">", taken));
     }
     if (auto fromCaller = std::exchange(mCallerAttributes, std::nullopt)) {
         if (mCallerKeepsOwnLimits)

@@ -208,6 +208,11 @@ IFrameworkObject* TemplateManager::createTemplatedObject(
     applyVariables(attributes, use, *node.variableDefaults);
     if (ObjectBuilder::isReadingUsersFile())
         takeUsersNumbers(node.element, node.attributes, *node.variableDefaults, use.name, attributes);
+    else if (const std::string position = ObjectBuilder::readingPosition(); !position.empty()) {
+        for (const RefusedNumber& taken : numbersTakenLeniently(node.element, attributes))
+            Platform::log(position
+                + describeTakenLeniently("<" + node.element + "> of the template \"" + use.name + "\"", taken));
+    }
 
     builder.startConstruct(node.element, attributes);
     for (const auto& child : node.children)

@@ -226,6 +226,21 @@ std::string refusalOf(Number number, const std::string& text)
     return visitType(number, [&]<class T>(T) { return refusalAs<T>(text); });
 }
 
+/// Whether the text is read at all, as the host's own files are read: most texts give some value there.
+bool isReadLeniently(Number number, const std::string& text)
+{
+    if (isHostsWord(number, text))
+        return true;
+    return visitType(number, [&]<class T>(T) {
+        try {
+            TavPref::FromString<T>(utf8_to_w(text));
+            return true;
+        } catch (const TavPref::Detail::BadConversion&) {
+            return false;
+        }
+    });
+}
+
 /// A binding, a command, or what the host's defaults give.
 bool isFilledInElsewhere(const std::string& text)
 {
@@ -233,20 +248,40 @@ bool isFilledInElsewhere(const std::string& text)
         || text.find(":ApplicationDefaults") != std::string::npos;
 }
 
-} // namespace
-
-std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes)
+/// The values that the strict reading refuses; with `onlyReadLeniently`, only those that the host's reading reads.
+std::vector<RefusedNumber> refusedNumbers(
+    const std::string& element, const AttributeMap& attributes, bool onlyReadLeniently)
 {
     std::vector<RefusedNumber> refused;
     for (const auto& [key, value] : attributes.entriesMade()) {
         if (value.empty() || isFilledInElsewhere(value))
             continue;
-        if (std::string reason = refusalOf(numberOf(element, key), value); !reason.empty())
+        const Number number = numberOf(element, key);
+        std::string reason = refusalOf(number, value);
+        if (!reason.empty() && (!onlyReadLeniently || isReadLeniently(number, value)))
             refused.push_back({key, value, std::move(reason)});
     }
+    return refused;
+}
+
+} // namespace
+
+std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes)
+{
+    std::vector<RefusedNumber> refused = refusedNumbers(element, attributes, false);
     for (const RefusedNumber& number : refused)
         attributes.erase(number.key);
     return refused;
+}
+
+std::vector<RefusedNumber> numbersTakenLeniently(const std::string& element, const AttributeMap& attributes)
+{
+    return refusedNumbers(element, attributes, true);
+}
+
+std::string describeTakenLeniently(const std::string& what, const RefusedNumber& taken)
+{
+    return what + " is given the " + taken.key + " \"" + taken.value + "\" all the same, though " + taken.reason + ".";
 }
 
 namespace {

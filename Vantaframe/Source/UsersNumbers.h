@@ -28,6 +28,15 @@ struct RefusedNumber {
 /// data source, or that the host's defaults fill in, is the binding's.
 std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes);
 
+/// For an element of the host's own files, which keep what they always had: the values that a user's would not be
+/// given, but that the host's reading takes as well as it can (a length that holds no number is 0, one past what it
+/// holds is not set). Those that it cannot read at all are left to the element, which they cost.
+std::vector<RefusedNumber> numbersTakenLeniently(const std::string& element, const AttributeMap& attributes);
+
+/// The line of such a value, after its place: "<palette> is given the width "abc" all the same, though it is not a
+/// number." `what` is the element, as "<palette>".
+std::string describeTakenLeniently(const std::string& what, const RefusedNumber& taken);
+
 /// The first value, in name order, that the element's declared attribute of its name cannot read at all, and that
 /// costs the element; nothing when there is none.
 std::optional<RefusedNumber> unreadableValue(const std::string& element, const AttributeMap& attributes);
