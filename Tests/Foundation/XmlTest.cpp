@@ -226,6 +226,26 @@ TEST_F(XmlTest, ControlCharactersDoNotSpoilTheFileAndAFailedSaveIsReported)
     EXPECT_TRUE(Testing::logged("missing/a.xml"));
 }
 
+// What a user pastes into a field may hold what the reader refuses: the file must read back all the same.
+TEST_F(XmlTest, WhatTheReaderWouldRefuseIsNotWritten)
+{
+    Node* root = document.create("a");
+    root->mAttributes.set("name",
+        "A\xEF\xBF\xBF"
+        "B\xEF\xBF\xBE"
+        "C\xEF\xBF\xBD");
+    // A value one byte too long, which ends in the middle of a two-byte character.
+    root->mChildren.create("b")->mAttributes.set("long", std::string((1 << 20) - 1, 'c') + "\xC3\xA9");
+    root->mChildren.create("c")->mNodeValue = std::string((1 << 20) + 7, 'd');
+    ASSERT_TRUE(document.save(userFiles.path("pasted.xml")));
+
+    Document read;
+    ASSERT_TRUE(read.load(userFiles.path("pasted.xml")));
+    EXPECT_EQ(read.root()->mAttributes["name"], "ABC\xEF\xBF\xBD");
+    EXPECT_EQ(read.root()->mChildren.first()->mAttributes["long"], std::string((1 << 20) - 1, 'c'));
+    EXPECT_EQ(read.root()->mChildren.next()->mNodeValue.size(), std::size_t{1} << 20);
+}
+
 TEST_F(XmlTest, EscapingIsUndoneInOnePass)
 {
     const std::string text = "&lt;<>'\"\x01&#65;";

@@ -2,6 +2,7 @@
 
 #include "Vantakit/Public/VXStringUTF8.h"
 
+#include <cstddef>
 #include <string>
 
 using XML_Parser = struct XML_ParserStruct*;
@@ -32,6 +33,10 @@ bool parseXML(XML_Parser parser, const std::string& document, StartCallback star
     void* userData);
 
 /// Replace & < > ' and " by their entities, and back.
+/// The longest attribute value, and run of text between two tags, that a file read may hold; the writer cuts what is
+/// longer there.
+inline constexpr std::size_t kLongestValue = 1 << 20;
+
 std::string toSafeXML(const std::string& text);
 std::string fromSafeXML(const std::string& text);
 

@@ -16,8 +16,6 @@ namespace {
 /// Far above what any file of the framework holds; a larger file is taken for a damaged or hostile one.
 constexpr std::size_t kLargestFile = 32 << 20;
 constexpr std::size_t kLongestName = 1 << 10;
-/// For an attribute's value, and for a run of text between two tags.
-constexpr std::size_t kLongestValue = 1 << 20;
 /// Far deeper than any file of the framework nests, and above the objects' own bound, so that a UI file that nests too
 /// deeply is told by the builder, which names the object. What reads a tree keeps within it.
 constexpr std::size_t kDeepestNesting = 4096;

@@ -17,10 +17,37 @@ bool isForbidden(unsigned char byte)
     return byte < ' ' && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
+/// The two characters that XML cannot hold either, U+FFFE and U+FFFF, as UTF-8.
+bool isNoncharacterAt(const std::string& text, std::size_t at)
+{
+    return text.compare(at, 2, "\xEF\xBF") == 0 && at + 2 < text.size()
+        && (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
+}
+
 std::string writable(std::string text)
 {
     std::erase_if(text, isForbidden);
+    for (std::size_t at = text.find("\xEF\xBF"); at != std::string::npos; at = text.find("\xEF\xBF", at)) {
+        if (isNoncharacterAt(text, at))
+            text.erase(at, 3);
+        else
+            ++at;
+    }
     return text;
+}
+
+/// What the reader takes of a value or a text, cut where a character begins: a file that it is written in stays
+/// one that reads back.
+std::string writableValue(const std::string& text)
+{
+    std::string value = writable(text);
+    if (value.size() > kLongestValue) {
+        std::size_t end = kLongestValue;
+        while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+            --end;
+        value.resize(end);
+    }
+    return toSafeXML(value);
 }
 
 template <typename Text, typename Convert>
@@ -54,7 +81,7 @@ void NodeAttributes::set(const std::string& name, const std::string& value)
 void NodeAttributes::write(std::ostream& out) const
 {
     for (const auto& [name, value] : *this)
-        out << ' ' << writable(name) << "=\"" << writable(toSafeXML(value)) << '"';
+        out << ' ' << writable(name) << "=\"" << writableValue(value) << '"';
 }
 
 std::size_t NodeAttributes::getAttributes(const char** attributes, std::map<std::string, std::string>* out)
@@ -233,7 +260,7 @@ void Node::write(std::ostream& out, unsigned long depth) const
     };
     std::vector<Open> open;
     const auto start = [&](const Node& node, unsigned long level) {
-        const std::string text = writable(toSafeXML(node.mNodeValue));
+        const std::string text = writableValue(node.mNodeValue);
         newLine(level);
         out << '<' << writable(node.mNodeName);
         node.mAttributes.write(out);
