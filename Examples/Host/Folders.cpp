@@ -1,5 +1,6 @@
 #include "Examples/Host/Folders.h"
 
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -119,7 +120,12 @@ bool Folders::deleteFile(const TVXStringUTF8& path)
     if (isSavingRefused(path.StrGet()))
         return false;
     std::error_code error;
-    return fs::remove(path.StrGet(), error);
+    const bool removed = fs::remove(path.StrGet(), error);
+    // The user asked for it to go, and would otherwise see nothing while it stays.
+    if (error)
+        Platform::log("The file \"" + std::string(path.StrGet()) + "\" cannot be deleted: "
+            + Platform::SaveResult{Platform::SaveFault::System, error.value()}.reason() + ".");
+    return removed;
 }
 
 std::wstring Folders::resolveImagePath(const std::string& name)

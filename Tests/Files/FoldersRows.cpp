@@ -128,6 +128,25 @@ TEST_P(FoldersTest, TellEachFolderThatKeepsASaveOutOnceWithItsReason)
     EXPECT_EQ(run.outsideSnapshot(), outsideBefore);
 }
 
+// A named layout that the user asks to delete, and that stays, is told.
+TEST(DeletingTest, ALayoutThatCannotBeDeletedIsToldWithTheReason)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    Battery::Run run;
+    run.setUp();
+    {
+        const NotTheSuperuser user(run);
+        readOnly(run.user("Layouts"));
+        run.start();
+        Framework::LayoutManager::instance()->deleteLayout(L"Mine");
+        run.quit();
+    }
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre("The file \"" + run.user("Layouts/Mine.xml")
+            + "\" cannot be deleted: the permissions of its folder do not let this program write there."));
+    EXPECT_TRUE(fs::exists(run.user("Layouts/Mine.xml")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Folders, FoldersTest, testing::ValuesIn(kCases),
     [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
 
