@@ -58,9 +58,11 @@ const Attack kAttacks[] = {
     {"pipe", "it is not a regular file"},
 };
 
-std::string replaced(std::string text, const std::string& by)
+/// The text with its first "{}", or else its first `what`, replaced.
+std::string replaced(std::string text, const std::string& by, const std::string& what = "{}")
 {
-    return text.replace(text.find("{}"), 2, by);
+    const auto at = text.find(what);
+    return at == std::string::npos ? text : text.replace(at, what.size(), by);
 }
 
 class ReferenceKindsTest : public FrameworkTest {
@@ -164,6 +166,32 @@ TEST_F(ReferenceKindsTest, AnImageWhereTheHostDoesNotSeekImagesIsToldWhereItLies
         EXPECT_THAT(takeLog(), testing::ElementsAre(testing::EndsWith(kWhere)));
         Framework::ControlThemeSet::finalize();
     }
+}
+
+// A name may climb out of the resources into the user's folder, where it may lead, as a layout's path or an image's
+// name does. A line names the file it leads to, and not the name joined to the folder it climbs from.
+TEST_F(ReferenceKindsTest, ANameThatClimbsIntoTheUsersFolderIsToldByTheFileItLeadsTo)
+{
+    std::string climbing;
+    for (int level = 0; level < 24; ++level)
+        climbing += "../";
+    const std::string part = userFiles.write("UI/Part.xml", "<ardenix-ui>\n<groupbox width=\"-1\"/></ardenix-ui>");
+    uiFiles.makeFolder("Framework");
+    const std::unique_ptr<Framework::IFrameworkObject> loaded(
+        factory().load(TVXStringUTF8(uiFiles.path("Framework/") + climbing + part.substr(1))));
+    EXPECT_THAT(takeLog(), testing::ElementsAre(testing::StartsWith(part + ", line 2: <groupbox> is not given")));
+
+    const std::string pipe = userFiles.path("UI/Pipe.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Reference kImage = kReferences[2];
+    std::filesystem::create_directories(base(kImage));
+    const std::string name = climbing + pipe.substr(1);
+    read(kImage, name);
+    const auto lines = takeLog();
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("at \"" + pipe + "\"")));
+    // Besides the name as the file writes it.
+    for (const std::string& line : lines)
+        EXPECT_THAT(replaced(line, "", name), testing::Not(HasSubstr("/../")));
 }
 
 } // namespace

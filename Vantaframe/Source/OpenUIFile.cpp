@@ -45,7 +45,9 @@ std::string OpenUIFile::position()
 {
     if (!sInnermost)
         return {};
-    return sInnermost->mPath + ", line " + std::to_string(XML_GetCurrentLineNumber(sInnermost->parser())) + ": ";
+    // As the file it is: what led to it may have joined a name that climbs out of its folder.
+    return std::filesystem::path(sInnermost->mPath).lexically_normal().string() + ", line "
+        + std::to_string(XML_GetCurrentLineNumber(sInnermost->parser())) + ": ";
 }
 
 void OpenUIFile::abandon(const std::string& why)

@@ -10,6 +10,7 @@
 #include "Vantakit/Public/XMLUtility.h"
 #include "Vantakit/Source/ExpatParser.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace Tavon::Ardenix::Framework {
@@ -114,7 +115,7 @@ bool TemplateManager::loadTemplate(const TVXStringUTF8& path)
     // The last file may have broken off inside a node.
     mNodeStack.clear();
     const Utility::XML::ExpatParser parser(XML_ParserCreate(nullptr));
-    mFile = path.GetUTF8();
+    mFile = std::filesystem::path(path.GetUTF8()).lexically_normal().string();
     mParser = parser.get();
     const struct Done {
         TemplateManager& manager;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -104,6 +105,13 @@ private:
     std::uint64_t mUses = 0;
 };
 
+/// A path as a line names it: one that an image's name climbs out of its folder by is joined, and is shown as the file
+/// it leads to.
+std::string shown(const std::string& path)
+{
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 /// Why the file cannot be read, told by what stands at its path; empty when it is missing.
 std::string refusalOfUnreadable(const std::string& path, const Platform::FileContents& file)
 {
@@ -135,7 +143,7 @@ std::shared_ptr<PixelBlock> ImageStore::load(const std::string& path)
         // Read all the same, for the reason.
         const Platform::FileContents file = Platform::readFile(path, Platform::Image::kLargestFile);
         if (const std::string refusal = refusalOfUnreadable(path, file); !refusal.empty())
-            Platform::log("The image " + path + " cannot be read: " + refusal + ".");
+            Platform::log("The image " + shown(path) + " cannot be read: " + refusal + ".");
         return {};
     }
     auto [entry, isNew] = mFiles.try_emplace(identity);
@@ -156,7 +164,7 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
 {
     const Platform::FileContents file = Platform::readFile(path, Platform::Image::kLargestFile);
     if (!file) {
-        Platform::log("The image " + path + " cannot be read: " + file.reason() + ".");
+        Platform::log("The image " + shown(path) + " cannot be read: " + file.reason() + ".");
         return {};
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
@@ -164,13 +172,13 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
     std::string remarks;
     const auto header = Platform::Image::readHeader(bytes, kTypes, &remarks);
     if (!header) {
-        Platform::log("The file " + path
+        Platform::log("The file " + shown(path)
             + (remarks.empty() ? " is damaged, or is not a PNG or JPEG image." : " is damaged: " + remarks + "."));
         return {};
     }
     const std::int64_t pixels = std::int64_t{header->width} * header->height;
     if (pixels > kMostPixelsOfAnImage) {
-        Platform::log("The image " + path + " is not loaded: it has " + std::to_string(header->width) + " x "
+        Platform::log("The image " + shown(path) + " is not loaded: it has " + std::to_string(header->width) + " x "
             + std::to_string(header->height) + " pixels, and an image may have at most "
             + std::to_string(kMostPixelsOfAnImage) + ".");
         return {};
@@ -183,12 +191,12 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
     }
     const Platform::Image image = Platform::Image::decode(bytes, {header->type}, &remarks);
     if (!image || image.pixelsWide() != header->width || image.pixelsHigh() != header->height) {
-        Platform::log("The file " + path + " is damaged: its image cannot be decoded"
+        Platform::log("The file " + shown(path) + " is damaged: its image cannot be decoded"
             + (remarks.empty() ? "." : " (" + remarks + ")."));
         return {};
     }
     if (!remarks.empty())
-        Platform::log("The image " + path + " is shown, though it is damaged: " + remarks + ".");
+        Platform::log("The image " + shown(path) + " is shown, though it is damaged: " + remarks + ".");
     std::shared_ptr<PixelBlock> block = newPixelBlock(header->width, header->height);
     if (!block)
         return {};
@@ -255,8 +263,9 @@ void ImageStore::tellNoRoom(const std::string& file, std::string_view what)
     }
     if (!mToldNoRoom.insert(file).second)
         return;
-    Platform::log("The image " + file + " " + std::string(what) + ": the images shown take " + megabytes(mCounted)
-        + " already, and all of them together may take at most " + megabytes(kMostBytesOfImages) + ".");
+    Platform::log("The image " + shown(file) + " " + std::string(what) + ": the images shown take "
+        + megabytes(mCounted) + " already, and all of them together may take at most " + megabytes(kMostBytesOfImages)
+        + ".");
 }
 
 std::string ImageStore::fileOf(const std::string& key) const
@@ -472,7 +481,7 @@ void tellFolderWithoutImages(const TVXStringUTF8& folder)
         : 0;
     if (!told.emplace(folder.GetUTF8(), changed).second)
         return;
-    Platform::log("The image " + std::string(folder.GetUTF8()) + " is a folder that holds no PNG or JPEG image.");
+    Platform::log("The image " + shown(folder.GetUTF8()) + " is a folder that holds no PNG or JPEG image.");
 }
 
 std::size_t keptImageBytes()
