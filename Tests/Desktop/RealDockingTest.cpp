@@ -231,12 +231,15 @@ TEST_F(RealDockingThreeTabsTest, ATabTornOffOnTheTopRowHangsFromTheTopOfTheScree
 }
 
 // The strip along a side shows what a drop there does: a full dock refuses the tab, which then makes a palette of its
-// own that lies on the screen, and a dock with room takes it.
-TEST_F(RealDockingWithDocksTest, ATabDroppedOnTheSideOfAFullDockStaysOnTheScreen)
+// own that lies on the screen beside the dock, as a palette moved there by its strip does, and a dock with room takes
+// it.
+TEST_F(RealDockingWithDocksTest, ATabDroppedOnTheSideOfAFullDockStaysOnTheScreenBesideIt)
 {
     drag("A", 26, {kScreenSize.width - 2, 400}, 24);
-    EXPECT_TRUE(
-        eventually([] { return frameOnServer(windowOf("A")).maxX() > kScreenSize.width - 80 && liesOnScreen("A"); }));
+    EXPECT_TRUE(eventually([] {
+        return std::abs(frameOnServer(windowOf("A")).maxX() - frameOnServer(windowOf("Tall")).minX()) < 2
+            && liesOnScreen("A");
+    })) << frameOnServer(windowOf("A")).maxX();
     EXPECT_NE(&windowOf("A"), &windowOf("B"));
     EXPECT_FALSE(panel("A").isDocked());
 }

@@ -290,6 +290,7 @@ protected:
     void expectTheDragsOfADayToBeDrawnOnce();
     void expectEveryDockMadeByADropToLieClearOfThePalettes();
     void expectAPaletteGrownByADropToPushTheOthersAside();
+    void expectATabLetGoOverADockToLieBesideIt();
     void expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
 
     TemporaryFolder userFiles;
@@ -652,6 +653,37 @@ TEST_F(WorkspaceStoryTest, APaletteGrownByADropLiesInFrontAndClearOfThoseBesideI
 TEST_F(BareWorkspaceStoryTest, APaletteGrownByADropLiesInFrontAndClearOfThoseBesideIt)
 {
     expectAPaletteGrownByADropToPushTheOthersAside();
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// A tab let go over a dock that does not take it, or over the top bar, makes a palette that lies beside the dock or
+// below the bar, clear of their panels and bars, as a palette moved there by its strip does.
+void WorkspaceStoryTest::expectATabLetGoOverADockToLieBesideIt()
+{
+    const Point overTheGroups(kScreenSize.width - 160, kScreenSize.height - 700);
+    const Point overTheTopBar(600, kScreenSize.height - 10);
+    start();
+    for (const Point to : {overTheGroups, overTheTopBar}) {
+        SCOPED_TRACE(describe(Rect(to, {})));
+        loadStockLayout(L"Studio");
+        EXPECT_THAT(afterSettling([&] { flick(tabOf("layers-panel"), to); }), ::testing::IsEmpty());
+        ASSERT_FALSE(isDocked("layers-panel"));
+        settledFrameOnServer(windowOf("layers-panel"));
+        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    }
+}
+
+TEST_F(WorkspaceStoryTest, ATabLetGoOverADockLiesBesideIt)
+{
+    expectATabLetGoOverADockToLieBesideIt();
+}
+
+TEST_F(BareWorkspaceStoryTest, ATabLetGoOverADockLiesBesideIt)
+{
+    expectATabLetGoOverADockToLieBesideIt();
 }
 
 } // namespace Tavon::Ardenix::Testing

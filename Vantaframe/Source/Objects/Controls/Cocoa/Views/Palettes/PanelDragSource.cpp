@@ -3,6 +3,7 @@
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
@@ -82,9 +83,18 @@ void PanelDragSource::keepOnScreen(Framework::Palette& palette)
     if (!window || !home || palette.isDocked())
         return;
 
-    // Too big for the screen, it keeps its top left corner there.
+    // Too big for the screen, it keeps its top left corner there. Between the docks where it fits there, as a palette
+    // moved by its strip comes to lie beside a dock: over one, it would hide the dock's panels and bars.
     const Platform::Rect frame = window->frame();
-    const Platform::Rect& area = home->visibleFrame;
+    Platform::Rect area = home->visibleFrame;
+    if (home->index() == 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        Framework::ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
+        if (area.width() - left - right >= frame.width())
+            area = {area.minX() + left, area.minY(), area.width() - left - right, area.height()};
+        if (area.height() - top - bottom >= frame.height())
+            area = {area.minX(), area.minY() + bottom, area.width(), area.height() - top - bottom};
+    }
     const double left = std::max(area.minX(), std::min(frame.minX(), area.maxX() - frame.width()));
     const double top = std::min(area.maxY(), std::max(frame.maxY(), area.minY() + frame.height()));
     const int right = static_cast<int>(std::lround(left - frame.minX()));
