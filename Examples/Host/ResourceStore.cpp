@@ -1,8 +1,10 @@
 #include "Examples/Host/ResourceStore.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tavon::Ardenix::Example {
 
@@ -43,11 +45,15 @@ bool ResourceStore::getResource(FourCharCode type, ResourceId id, ResourceHandle
 
 ResourceId ResourceStore::addResource(ResourceHandle handle, FourCharCode type, const TVXStringUTF8& name)
 {
-    ResourceId id = 1;
-    while (hasResource(type, id))
-        ++id;
-    writeResource(handle, type, id, name);
-    return id;
+    // Ids are positive; once they are all taken, the block is refused rather than stored over another.
+    for (int id = 1; id <= std::numeric_limits<ResourceId>::max(); ++id) {
+        if (!hasResource(type, static_cast<ResourceId>(id))) {
+            writeResource(handle, type, static_cast<ResourceId>(id), name);
+            return static_cast<ResourceId>(id);
+        }
+    }
+    Platform::log("The resource \"" + std::string(name.StrGet()) + "\" is not stored: every id of its type is taken.");
+    return -1;
 }
 
 void ResourceStore::writeResource(ResourceHandle handle, FourCharCode type, ResourceId id, const TVXStringUTF8& name)

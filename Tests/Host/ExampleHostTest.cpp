@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Tavon::Ardenix::Testing {
 namespace {
 
@@ -225,6 +227,15 @@ TEST_F(ExampleHostTest, ResourceStoreKeepsCopiesOfBlocks)
     EXPECT_STREQ(host.resourceName(kType, 1).StrGet(), "Stock");
     EXPECT_FALSE(host.getResource(fourCharCode("SCKD"), id, handle, size));
     EXPECT_EQ(host.openHandleCount(), 1u);
+
+    // Once every id of a type is taken, a block is refused, and nothing that is stored is replaced.
+    for (int taken = 1; taken <= std::numeric_limits<ResourceId>::max(); ++taken)
+        host.setResource(kType, static_cast<ResourceId>(taken), {"Taken", {}});
+    handle = host.newHandle(1);
+    EXPECT_EQ(host.addResource(handle, kType, "More"), -1);
+    host.disposeHandle(handle);
+    EXPECT_TRUE(logged(R"(The resource "More" is not stored: every id of its type is taken.)"));
+    EXPECT_STREQ(host.resourceName(kType, 1).StrGet(), "Taken");
 }
 
 TEST_F(ExampleHostTest, TraitColorsReachTheirScheme)
