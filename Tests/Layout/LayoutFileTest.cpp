@@ -8,6 +8,7 @@
 namespace Tavon::Ardenix::Testing {
 
 using namespace Framework;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -281,6 +282,18 @@ TEST_F(LayoutFileTest, EveryNumberThatTheLayoutCannotHoldIsToldAndTakenAsAbsent)
         EXPECT_EQ(iconSize.getValue(), one.iconSize);
         EXPECT_EQ(layouts().tree().mCustomPalettes.size(), one.customPanel == R"(id="-5")" ? 0U : 1U);
     }
+}
+
+TEST_F(LayoutFileTest, ATruthValueThatIsNeitherIsToldAndTakenAsFalse)
+{
+    userFiles.write("Layouts/Layout.xml",
+        layoutFile(palette(50, 50, group(panel("Color"), R"(folded="perhaps")"))
+            + palette(300, 50, bar("Tools", R"(external-visible="tools-shown" external-visible-value="2")"))));
+    start({});
+    EXPECT_THAT(takeLog(),
+        ::testing::ElementsAre(
+            AllOf(HasSubstr(R"("folded" of a tab group cannot be "perhaps", which is taken as false)"),
+                HasSubstr(R"("external-visible-value" of the bar "Tools" cannot be "2", which is taken as false)"))));
 }
 
 TEST_F(LayoutFileTest, ALayoutOfANewerVersionIsKeptAsideBeforeItIsSavedOver)

@@ -83,6 +83,8 @@ void LayoutReader::parseTabGroup(const AttributeMap& element)
     group->setAttributes(attributes);
     group->setVisibility(visibilityIn(attributes));
     group->setCollapsed(isTrue(attributes, "collapsed", "a tab group"));
+    // The nodes read these themselves, as true or else false.
+    static_cast<void>(isTrue(attributes, TabGroupLayout::kFoldedAttribute, "a tab group"));
 
     PaletteLayout* owner = openPaletteOrDock();
     if (!owner)
@@ -196,6 +198,7 @@ void LayoutReader::parseBar(const AttributeMap& attributes)
     AttributeMap checked = attributes;
     refuseLengths(checked, describe("bar", attributes), {"width", "height"});
     checkVisibility(checked, describe("bar", attributes));
+    static_cast<void>(isTrue(checked, "external-visible-value", describe("bar", attributes)));
     auto* bar = mTree.make<BarLayout>();
     bar->initializeFrom(checked);
     bar->setPath(valueOf(attributes, "path"));
