@@ -4,6 +4,7 @@
 #include "Examples/Gallery/Gallery.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
@@ -182,6 +183,21 @@ TEST_F(WindowMenuTest, EachItemIsCheckedJustWhileWhatItShowsIsOnTheScreen)
         act();
         EXPECT_THAT(wrongChecks(), ::testing::IsEmpty()) << "after " << way;
     }
+}
+
+// The palette of dropped items comes back from the layout after a quit and a start, without the items the gallery
+// keeps for one run only, where it lay and with its item in the Window menu: the workspace is as it was left.
+TEST_F(WindowMenuTest, APaletteOfThePaintersOwnComesBackAfterAQuitAndAStart)
+{
+    gallery->host().itemDroppedOutside(L"papers2", 1500, 600);
+    user.settle();
+    ASSERT_NE(ownPaletteNode(2), nullptr);
+    const auto atTheQuit = WorkspaceInvariants::places();
+    restart();
+    EXPECT_NE(ownPaletteNode(2), nullptr);
+    EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), ::testing::IsEmpty());
+    EXPECT_TRUE(gallery->host().command("Selectors|DroppedPalette").enabled);
+    EXPECT_THAT(wrongChecks(), ::testing::IsEmpty());
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -132,14 +132,16 @@ void prepare(Gallery& gallery)
 }
 
 /// The palette of dropped items that a layout brings back comes without them, which the gallery keeps for one run
-/// only: rather than show it empty, the gallery lets it go, and the Window menu offers it again once something is
-/// dropped.
+/// only. One that shows is kept where it lies, so that a quit and a start give back the workspace as it was; a hidden
+/// one is let go, and the Window menu offers it again once something is dropped.
 void letGoOfTheDroppedPalette(Gallery& gallery)
 {
     Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
-    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kDroppedPaletteId)}, {"visible", "false"}};
+    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kDroppedPaletteId)},
+        {"caption", w_to_utf8(gallery.host().stringTable()->getString(L"Selectors", L"DroppedPalette"))},
+        {"visible", "false"}};
     if (Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({450, 300, 44, 44}, attributes);
-        palette && palette->getChildren().empty())
+        palette && palette->getChildren().empty() && !isOwnPaletteShown(layouts, kDroppedPaletteId))
         layouts.removeCustomPalette(palette);
     gallery.host().command("Selectors|DroppedPalette").enabled = ownPalette(layouts, kDroppedPaletteId) != nullptr;
 }
