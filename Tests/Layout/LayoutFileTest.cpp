@@ -288,12 +288,16 @@ TEST_F(LayoutFileTest, ATruthValueThatIsNeitherIsToldAndTakenAsFalse)
 {
     userFiles.write("Layouts/Layout.xml",
         layoutFile(palette(50, 50, group(panel("Color"), R"(folded="perhaps")"))
-            + palette(300, 50, bar("Tools", R"(external-visible="tools-shown" external-visible-value="2")"))));
+            + palette(300, 50, bar("Tools", R"(external-visible="tools-shown" external-visible-value="2")"))
+            + palette(600, 50, group(panel("Layers")), R"(enhanced="maybe")")));
     start({});
     EXPECT_THAT(takeLog(),
         ::testing::ElementsAre(
             AllOf(HasSubstr(R"("folded" of a tab group cannot be "perhaps", which is taken as false)"),
-                HasSubstr(R"("external-visible-value" of the bar "Tools" cannot be "2", which is taken as false)"))));
+                HasSubstr(R"("external-visible-value" of the bar "Tools" cannot be "2", which is taken as false)"),
+                HasSubstr(R"("enhanced" of )"), HasSubstr(R"(cannot be "maybe", which is taken as false)"))));
+    // The palette whose word is neither is built all the same.
+    EXPECT_THAT(outline(), HasSubstr("Layers"));
 }
 
 TEST_F(LayoutFileTest, ALayoutOfANewerVersionIsKeptAsideBeforeItIsSavedOver)

@@ -41,6 +41,9 @@ void LayoutReader::parsePalette(const AttributeMap& element)
     const std::string what = describe("palette", attributes);
     refuseLengths(attributes, what, {"bounds", "width", "height"});
     checkVisibility(attributes, what);
+    // The palette reads this strictly, and would not be built for a word that is neither.
+    if (attributes.contains("enhanced") && !isTrue(attributes, "enhanced", what))
+        attributes["enhanced"] = "false";
     openPalette();
     mpCurrentPalette->initializeFrom(attributes);
     mpCurrentPalette->setCompulsory(isTrue(attributes, "compulsory", what));
