@@ -66,7 +66,8 @@ bool Settings::saveSettings(const std::string& path)
 {
     // Settings that nothing changed are left as the user's file has them: its comments, its line ends, its encoding.
     std::string text;
-    mDocument->saveToMemory(text);
+    Utility::XML::WriteChanges changes;
+    mDocument->saveToMemory(text, &changes);
     const bool isLoaded = path == mPath;
     if (mDocument->root()->mChildren.empty() || (isLoaded && text == mLoadedText))
         return true;
@@ -78,6 +79,8 @@ bool Settings::saveSettings(const std::string& path)
         Platform::log("The settings \"" + path + "\" cannot be saved: " + saved.reason() + ".");
     if (!saved)
         return false;
+    if (!changes.empty())
+        Platform::log("The settings \"" + path + "\" are saved " + changes.describe() + ".");
     if (isLoaded) {
         mLoadedText = std::move(text);
         mKeepAsideAs.clear();

@@ -244,6 +244,72 @@ TEST_F(XmlTest, WhatTheReaderWouldRefuseIsNotWritten)
     EXPECT_EQ(read.root()->mAttributes["name"], "ABC\xEF\xBF\xBD");
     EXPECT_EQ(read.root()->mChildren.first()->mAttributes["long"], std::string((1 << 20) - 1, 'c'));
     EXPECT_EQ(read.root()->mChildren.next()->mNodeValue.size(), std::size_t{1} << 20);
+    EXPECT_TRUE(Testing::logged("pasted.xml\" is written without the characters that XML cannot hold in <a name=\"ABC"
+                                "\xEF\xBF\xBD\">, and with <b>, <c> cut to 1 MB."));
+}
+
+TEST_F(XmlTest, WhatTheWriterIsGivenReadsBackWhole)
+{
+    constexpr std::size_t kMegabyte = 1 << 20;
+    const std::string full(kMegabyte, 'c');
+    const std::string leftOut = "without the characters that XML cannot hold in <m>, <r>, <t>";
+    const std::string cut = "with <m>, <r>, <t> cut to 1 MB";
+    struct Case {
+        std::string given;
+        /// As an attribute's value and as an element's text read it back.
+        std::string value;
+        std::string text;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"A\uFFFFB\uFFFEC", "ABC", "ABC", leftOut},
+        {"x\xED\xA0\x80y\xED\xBF\xBFz", "xyz", "xyz", leftOut},
+        {"\xFF"
+         "a\xC0\xAF"
+         "b\xF4\x90\x80\x80"
+         "c\xE2\x82",
+            "abc", "abc", leftOut},
+        {"\x01\x08\x0B\x0C\x1F"
+         "d",
+            "d", "d", leftOut},
+        {"a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne", "abcde", ""},
+        {"é\x7F\u0085\uFFFD\U0010FFFF😀<&>'\"", "é\x7F\u0085\uFFFD\U0010FFFF😀<&>'\"",
+            "é\x7F\u0085\uFFFD\U0010FFFF😀<&>'\"", ""},
+        {full, full, full, "with <m> cut to 1 MB"},
+        {full + "c", full, full, cut},
+        {full.substr(1) + "é", full.substr(1), full.substr(1), cut},
+        {std::string(kMegabyte - 3, '&'), std::string(kMegabyte - 3, '&'), std::string(kMegabyte - 3, '&'), ""},
+        {"A\uFFFF" + full, "A" + full.substr(1), "A" + full.substr(1), leftOut + ", and " + cut},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.given.substr(0, 40) + " (" + std::to_string(row.given.size()) + " bytes)");
+        Node* root = document.create("r");
+        root->mAttributes.set("v", row.given);
+        root->mAttributes.set("w", "kept");
+        root->mChildren.create("t")->mNodeValue = row.given;
+        Node* mixed = root->mChildren.create("m");
+        mixed->mNodeValue = row.given;
+        mixed->mChildren.create("c");
+        root->mChildren.create("after")->mNodeValue = "kept";
+        ASSERT_TRUE(document.save(userFiles.path("f.xml")));
+        if (row.told.empty())
+            EXPECT_THAT(Testing::takeLog(), testing::IsEmpty());
+        else
+            EXPECT_THAT(Testing::takeLog(), ElementsAre(AllOf(HasSubstr("f.xml"), HasSubstr(row.told))));
+
+        Document copy;
+        ASSERT_TRUE(copy.load(userFiles.path("f.xml")));
+        ASSERT_TRUE(copy.root());
+        NodeChildren& children = copy.root()->mChildren;
+        ASSERT_EQ(children.size(), 3u);
+        EXPECT_TRUE(copy.root()->mAttributes["v"] == row.value);
+        EXPECT_EQ(copy.root()->mAttributes["w"], "kept");
+        EXPECT_TRUE(children.firstOf("t")->mNodeValue == row.text);
+        // Within what a read takes of the text together with the line end and the indentation after it.
+        EXPECT_TRUE(children.firstOf("m")->mNodeValue == row.text.substr(0, kMegabyte - 3));
+        EXPECT_EQ(children.firstOf("m")->mChildren.size(), 1u);
+        EXPECT_EQ(children.firstOf("after")->mNodeValue, "kept");
+    }
 }
 
 TEST_F(XmlTest, EscapingIsUndoneInOnePass)

@@ -14,6 +14,11 @@ using XML_Parser = struct XML_ParserStruct*;
 
 namespace Tavon::Ardenix::Utility::XML {
 
+/// The longest name, and the longest attribute value or run of text, in bytes, that a read takes; the writer keeps
+/// within them.
+inline constexpr std::size_t kLongestName = 1 << 10;
+inline constexpr std::size_t kLongestValue = 1 << 20;
+
 /// `attributes` holds names and values in turn and ends with null; see `NodeAttributes::getAttributes`.
 using StartCallback = void (*)(void* userData, const char* name, const char** attributes);
 using EndCallback = void (*)(void* userData, const char* name);
@@ -33,10 +38,6 @@ bool parseXML(XML_Parser parser, const std::string& document, StartCallback star
     void* userData);
 
 /// Replace & < > ' and " by their entities, and back.
-/// The longest attribute value, and run of text between two tags, that a file read may hold; the writer cuts what is
-/// longer there.
-inline constexpr std::size_t kLongestValue = 1 << 20;
-
 std::string toSafeXML(const std::string& text);
 std::string fromSafeXML(const std::string& text);
 

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,25 @@ namespace Tavon::Ardenix::Utility::XML {
 
 class Node;
 
+/// What a write changed so that the text it writes reads back whole: the elements that lost characters XML cannot
+/// hold, and those whose texts or values were cut to what a read takes.
+struct WriteChanges {
+    std::set<std::string> leftOut;
+    std::set<std::string> cut;
+
+    bool empty() const { return leftOut.empty() && cut.empty(); }
+    /// "without the characters that XML cannot hold in <a>, and with <b> cut to 1 MB"
+    std::string describe() const;
+};
+
 /// The attributes of an element, in the order of their names.
 class NodeAttributes : public std::map<std::string, std::string> {
 public:
     /// The empty text for a name that is absent; nothing is inserted.
     const std::string& operator[](const std::string& name) const;
     void set(const std::string& name, const std::string& value);
-    void write(std::ostream& out) const;
+    /// `element` names the element in `changes`, which may be null.
+    void write(std::ostream& out, const std::string& element = {}, WriteChanges* changes = nullptr) const;
 
     /// Adds the pairs that a start callback receives to `out`, which may be null, and counts them. An entry that is
     /// there already stays.
@@ -79,7 +92,7 @@ public:
     template <typename T>
     void setAll(const std::string& name, const std::vector<T>& values);
 
-    void write(std::ostream& out, unsigned long depth) const;
+    void write(std::ostream& out, unsigned long depth, WriteChanges* changes = nullptr) const;
 
 private:
     static constexpr std::size_t kAtEnd = static_cast<std::size_t>(-1);
@@ -100,9 +113,10 @@ public:
     Node() = default;
     explicit Node(const std::string& name);
 
-    /// Writes the element on a new line, indented by `depth` tabs but never more than 32. Control characters that XML
-    /// forbids are left out.
-    void write(std::ostream& out, unsigned long depth) const;
+    /// Writes the element on a new line, indented by `depth` tabs but never more than 32, so that a read gives it back:
+    /// characters that XML cannot hold are left out, and texts and values longer than a read takes are cut, both
+    /// noted in `changes` when it is given. Tabs and line ends in values are written as references.
+    void write(std::ostream& out, unsigned long depth, WriteChanges* changes = nullptr) const;
 
     /// The element's text as a value. A text that is no `T` raises the conversion's error.
     template <typename T>
@@ -138,8 +152,9 @@ public:
     /// False for an empty document, and, with one line in the log, if the file cannot be written. The old file is
     /// then as it was.
     bool save(const TVXStringUTF8& path) const;
-    /// An empty document leaves `out` alone.
-    void saveToMemory(std::string& out) const;
+    /// An empty document leaves `out` alone. What the text leaves out or cuts of the tree is noted in `changes`, which
+    /// may be null; `save` tells it in one line.
+    void saveToMemory(std::string& out, WriteChanges* changes = nullptr) const;
 
     /// The callbacks that build a tree; `user` is the document.
     static void XMLTagStart(void* user, const char* name, const char** attributes);

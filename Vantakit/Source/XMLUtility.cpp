@@ -15,7 +15,6 @@ namespace {
 
 /// Far above what any file of the framework holds; a larger file is taken for a damaged or hostile one.
 constexpr std::size_t kLargestFile = 32 << 20;
-constexpr std::size_t kLongestName = 1 << 10;
 /// Far deeper than any file of the framework nests, and above the objects' own bound, so that a UI file that nests too
 /// deeply is told by the builder, which names the object. What reads a tree keeps within it.
 constexpr std::size_t kDeepestNesting = 4096;

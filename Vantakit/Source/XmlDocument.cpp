@@ -44,20 +44,23 @@ bool Document::save(const TVXStringUTF8& path) const
     if (!mpRoot)
         return false;
     std::string text;
-    saveToMemory(text);
+    WriteChanges changes;
+    saveToMemory(text, &changes);
     const Platform::SaveResult saved = Platform::saveFile(path.GetFSPath(), text);
     if (saved.isWorthTelling())
         Platform::log("The XML file \"" + path.GetFSPath() + "\" cannot be written: " + saved.reason() + ".");
+    if (saved && !changes.empty())
+        Platform::log("The XML file \"" + path.GetFSPath() + "\" is written " + changes.describe() + ".");
     return static_cast<bool>(saved);
 }
 
-void Document::saveToMemory(std::string& out) const
+void Document::saveToMemory(std::string& out, WriteChanges* changes) const
 {
     if (!mpRoot)
         return;
     std::ostringstream text;
     text << kDeclaration;
-    mpRoot->write(text, 0);
+    mpRoot->write(text, 0, changes);
     out = std::move(text).str();
 }
 

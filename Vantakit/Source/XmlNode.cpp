@@ -1,9 +1,11 @@
+#include "Platform/Foundation/Log.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <algorithm>
 #include <iterator>
 #include <ostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,43 +13,101 @@ namespace Tavon::Ardenix::Utility::XML {
 
 namespace {
 
-/// XML has no way to write these, so one of them would make the whole file unreadable.
-bool isForbidden(unsigned char byte)
+/// The length of the character that `rest` starts with, or 0 when XML cannot hold it: a control character other than
+/// a tab or a line end, U+FFFE, U+FFFF, a surrogate, or bytes that are no UTF-8. One of them would make the whole file
+/// unreadable.
+std::size_t holdable(std::string_view rest)
 {
-    return byte < ' ' && byte != '\t' && byte != '\n' && byte != '\r';
+    const auto byte = [rest](std::size_t index) { return static_cast<unsigned char>(rest[index]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return lead >= ' ' || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || rest.size() < length)
+        return 0;
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t index = 1; index < length; ++index) {
+        if ((byte(index) & 0xC0) != 0x80)
+            return 0;
+        point = point << 6 | (byte(index) & 0x3F);
+    }
+    const bool isOverlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    const bool isOutside =
+        (point >= 0xD800 && point <= 0xDFFF) || point == 0xFFFE || point == 0xFFFF || point > 0x10FFFF;
+    return isOverlong || isOutside ? 0 : length;
 }
 
-/// The two characters that XML cannot hold either, U+FFFE and U+FFFF, as UTF-8.
-bool isNoncharacterAt(const std::string& text, std::size_t at)
+/// `text` without what XML cannot hold, and cut at a character to at most `longest` bytes.
+std::string holdableText(std::string_view text, std::size_t longest, bool* leftOut, bool* cut)
 {
-    return text.compare(at, 2, "\xEF\xBF") == 0 && at + 2 < text.size()
-        && (text[at + 2] == '\xBE' || text[at + 2] == '\xBF');
+    std::string kept;
+    while (!text.empty()) {
+        const std::size_t length = holdable(text);
+        if (length == 0) {
+            *leftOut = true;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (kept.size() + length > longest) {
+            *cut = true;
+            break;
+        }
+        kept.append(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return kept;
 }
 
-std::string writable(std::string text)
+/// How a line names the element: by its name, and by its attribute "name" when it has one.
+std::string describeElement(const Node& node)
 {
-    std::erase_if(text, isForbidden);
-    for (std::size_t at = text.find("\xEF\xBF"); at != std::string::npos; at = text.find("\xEF\xBF", at)) {
-        if (isNoncharacterAt(text, at))
-            text.erase(at, 3);
+    bool ignored = false;
+    const std::string name = holdableText(node.mNodeName, 64, &ignored, &ignored);
+    const auto found = node.mAttributes.find("name");
+    if (found == node.mAttributes.end())
+        return '<' + name + '>';
+    bool isCut = false;
+    const std::string value = holdableText(found->second, 40, &ignored, &isCut);
+    return '<' + name + " name=\"" + value + (isCut ? "...\">" : "\">");
+}
+
+enum class Place { name, text, value };
+
+/// `text` as it is written, escaped. A read would take a tab or a line end in a value for a space, so they are written
+/// as references there.
+std::string writable(
+    std::string_view text, Place place, std::size_t longest, const std::string& element, WriteChanges* changes)
+{
+    bool leftOut = false;
+    bool cut = false;
+    std::string kept = holdableText(text, longest, &leftOut, &cut);
+    if (changes && leftOut)
+        changes->leftOut.insert(element);
+    if (changes && cut)
+        changes->cut.insert(element);
+    if (place == Place::name)
+        return kept;
+    kept = toSafeXML(kept);
+    if (place == Place::text)
+        return kept;
+    std::string value;
+    value.reserve(kept.size());
+    for (const char character : kept) {
+        if (character == '\t')
+            value += "&#9;";
+        else if (character == '\n')
+            value += "&#10;";
+        else if (character == '\r')
+            value += "&#13;";
         else
-            ++at;
+            value += character;
     }
-    return text;
+    return value;
 }
 
-/// What the reader takes of a value or a text, cut where a character begins: a file that it is written in stays
-/// one that reads back.
-std::string writableValue(const std::string& text)
+std::string writableName(const std::string& name, const std::string& element, WriteChanges* changes)
 {
-    std::string value = writable(text);
-    if (value.size() > kLongestValue) {
-        std::size_t end = kLongestValue;
-        while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
-            --end;
-        value.resize(end);
-    }
-    return toSafeXML(value);
+    return writable(name, Place::name, kLongestName, element, changes);
 }
 
 template <typename Text, typename Convert>
@@ -78,10 +138,23 @@ void NodeAttributes::set(const std::string& name, const std::string& value)
     insert_or_assign(name, value);
 }
 
-void NodeAttributes::write(std::ostream& out) const
+std::string WriteChanges::describe() const
 {
-    for (const auto& [name, value] : *this)
-        out << ' ' << writable(name) << "=\"" << writableValue(value) << '"';
+    std::vector<std::string> parts;
+    if (!leftOut.empty())
+        parts.push_back(
+            "without the characters that XML cannot hold in " + Platform::fewOf({leftOut.begin(), leftOut.end()}));
+    if (!cut.empty())
+        parts.push_back("with " + Platform::fewOf({cut.begin(), cut.end()}) + " cut to 1 MB");
+    return Platform::fewOf(parts, ", and ");
+}
+
+void NodeAttributes::write(std::ostream& out, const std::string& element, WriteChanges* changes) const
+{
+    for (const auto& [name, value] : *this) {
+        out << ' ' << writableName(name, element, changes) << "=\""
+            << writable(value, Place::value, kLongestValue, element, changes) << '"';
+    }
 }
 
 std::size_t NodeAttributes::getAttributes(const char** attributes, std::map<std::string, std::string>* out)
@@ -209,10 +282,10 @@ std::map<std::string, std::string> NodeChildren::getAll() const
     return texts;
 }
 
-void NodeChildren::write(std::ostream& out, unsigned long depth) const
+void NodeChildren::write(std::ostream& out, unsigned long depth, WriteChanges* changes) const
 {
     for (const auto& node : mNodes)
-        node->write(out, depth);
+        node->write(out, depth, changes);
 }
 
 Node* NodeChildren::moveCursor(std::size_t from, const std::string* name)
@@ -244,7 +317,7 @@ Node::Node(const std::string& name)
 {
 }
 
-void Node::write(std::ostream& out, unsigned long depth) const
+void Node::write(std::ostream& out, unsigned long depth, WriteChanges* changes) const
 {
     // Without recursion, since a tree read from a file may nest deeper than the stack; and indented no further than a
     // file of ours nests, so that a deep tree does not make a file as large as the square of its depth.
@@ -256,21 +329,27 @@ void Node::write(std::ostream& out, unsigned long depth) const
     struct Open {
         const Node* node;
         unsigned long depth;
+        std::string name;
         std::size_t nextChild = 0;
     };
     std::vector<Open> open;
     const auto start = [&](const Node& node, unsigned long level) {
-        const std::string text = writableValue(node.mNodeValue);
+        const std::string element = changes ? describeElement(node) : std::string();
+        // A read counts the line end and the indentation before the first child as part of the text.
+        const std::size_t longest =
+            kLongestValue - (node.mChildren.empty() ? 0 : 1 + std::min(level + 1, kDeepestIndent));
+        const std::string text = writable(node.mNodeValue, Place::text, longest, element, changes);
+        std::string name = writableName(node.mNodeName, element, changes);
         newLine(level);
-        out << '<' << writable(node.mNodeName);
-        node.mAttributes.write(out);
+        out << '<' << name;
+        node.mAttributes.write(out, element, changes);
         if (node.mChildren.empty() && text.empty())
             out << " />";
         else if (node.mChildren.empty())
-            out << '>' << text << "</" << writable(node.mNodeName) << '>';
+            out << '>' << text << "</" << name << '>';
         else {
             out << '>' << text;
-            open.push_back({&node, level});
+            open.push_back({&node, level, std::move(name)});
         }
     };
 
@@ -283,7 +362,7 @@ void Node::write(std::ostream& out, unsigned long depth) const
             continue;
         }
         newLine(element.depth);
-        out << "</" << writable(element.node->mNodeName) << '>';
+        out << "</" << element.name << '>';
         open.pop_back();
     }
 }

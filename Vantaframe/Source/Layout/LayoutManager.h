@@ -18,7 +18,10 @@
 
 namespace Tavon::Ardenix::Utility {
 class VersionData;
+namespace XML {
+struct WriteChanges;
 }
+} // namespace Tavon::Ardenix::Utility
 
 namespace Tavon::Ardenix::Framework {
 
@@ -196,8 +199,8 @@ private:
     void onDockedPanelsVisibility(const DataBinding::IDataSource*);
 
     std::wstring getStockFolderPath() const;
-    /// The text of the layout file that the tree makes now.
-    std::string layoutText(const std::wstring& displayName);
+    /// The text of the layout file that the tree makes now, and what it must leave out or cut of the tree.
+    std::string layoutText(const std::wstring& displayName, Utility::XML::WriteChanges* changes = nullptr);
     void rebuildLayoutList();
     void writeLayout(const std::wstring& fileName, const std::wstring& displayName);
     /// Those taken away all at once that would come back wholly over or under a shown one are placed anew.

@@ -149,7 +149,8 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
 {
     // What is taken away for the time being is saved as shown, and comes back at the next start.
     keepTakenAwayClearOfTheShown();
-    std::string text = layoutText(displayName);
+    Utility::XML::WriteChanges changes;
+    std::string text = layoutText(displayName, &changes);
     const std::wstring folder = getUserFolderPath();
     const bool isUsersLayout = fileName == getDefaultFileName();
     const bool isUnchanged = isUsersLayout && mUsersLayoutText == text && _AppServices()->fileExists(folder + fileName);
@@ -162,18 +163,20 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
         Platform::saveFile(path, text, isUsersLayout ? mUsersLayoutAside : std::string());
     if (saved.isWorthTelling())
         Platform::log("The layout \"" + path + "\" cannot be saved: " + saved.reason() + ".");
+    if (saved && !changes.empty())
+        Platform::log("The layout \"" + path + "\" is saved " + changes.describe() + ".");
     if (saved && isUsersLayout) {
         mUsersLayoutText = std::move(text);
         mUsersLayoutAside.clear();
     }
 }
 
-std::string LayoutManager::layoutText(const std::wstring& displayName)
+std::string LayoutManager::layoutText(const std::wstring& displayName, Utility::XML::WriteChanges* changes)
 {
     Utility::XML::Document document;
     createXML(document, mTree, displayName);
     std::string text;
-    document.saveToMemory(text);
+    document.saveToMemory(text, changes);
     return text;
 }
 
