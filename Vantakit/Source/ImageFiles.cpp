@@ -460,17 +460,6 @@ Platform::Image makeKnown(const Platform::Image& image, const std::string& key)
     return result;
 }
 
-std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path)
-{
-    const Platform::FileContents file = Platform::readFile(path.GetUTF8(), Platform::Image::kLargestFile);
-    const auto header = Platform::Image::readHeader(
-        {reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()}, kTypes);
-    if (!header || header->width <= 0 || header->height <= 0
-        || std::int64_t{header->width} * header->height > kMostPixelsOfAnImage)
-        return std::nullopt;
-    return header;
-}
-
 void tellFolderWithoutImages(const TVXStringUTF8& folder)
 {
     // Once, however many controls name it.
@@ -492,17 +481,6 @@ std::size_t keptImageBytes()
 std::size_t rememberedImageFiles()
 {
     return ImageStore::shared().remembered();
-}
-
-bool encodeImage(const Platform::Image& image, const std::wstring& mimeType, std::vector<std::uint8_t>& bytes)
-{
-    using Platform::ImageFileType;
-
-    auto encoded = image.encode(mimeType == kMimeTypeJPEG ? ImageFileType::JPEG : ImageFileType::PNG);
-    if (encoded.empty())
-        return false;
-    bytes = std::move(encoded);
-    return true;
 }
 
 } // namespace Tavon::Ardenix::Utility
