@@ -6,6 +6,7 @@
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/DockCover.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -134,23 +135,6 @@ Point gripOf(const std::string& tag)
     const auto& bar = dynamic_cast<Framework::BarLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
     const auto& view = dynamic_cast<const TAGroupBoxView&>(viewOf(bar.getFrameworkObject()));
     return onScreen(view, view.gripRect().center());
-}
-
-/// A sentence for each floating palette or bar that lies over a shown dock, where its panels or bars would be hidden.
-std::vector<std::string> whatLiesOverTheDocks()
-{
-    std::vector<std::string> problems;
-    const auto& tree = LayoutManager::instance()->tree();
-    for (const Framework::DockLayout* dock : tree.mDocks) {
-        const Platform::Window* docked = shownWindowOf(*dock);
-        for (const Framework::PaletteLayout* palette : docked ? tree.mPalettes : decltype(tree.mPalettes){}) {
-            const Platform::Window* floating = shownWindowOf(*palette);
-            if (floating && floating->frame().intersects(docked->frame().inset(1, 1)))
-                problems.push_back("the palette at " + describe(floating->frame()) + " lies over the dock at "
-                    + describe(docked->frame()));
-        }
-    }
-    return problems;
 }
 
 } // namespace

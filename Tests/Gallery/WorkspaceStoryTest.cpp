@@ -4,22 +4,30 @@
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
+#include "Tests/Support/DockCover.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Containers/TAGroupBoxView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TADockingAreaView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
 #include "Vantakit/Public/StringUtility.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -182,6 +190,103 @@ std::vector<std::string> groupsThatDoNotFit(const OwnHeights& own)
 }
 
 } // namespace
+
+namespace {
+
+/// Every tab of every shown group of every shown palette and dock, in the order of the layout.
+std::vector<Framework::PanelLayout*> shownTabs()
+{
+    std::vector<Framework::PanelLayout*> tabs;
+    for (const auto* node : LayoutManager::instance()->tree().palettesAndDocks()) {
+        for (const auto* group :
+            node->isVisible() ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{})
+            std::ranges::copy(group->getVisibleTabs(), std::back_inserter(tabs));
+    }
+    return tabs;
+}
+
+const Platform::Window* windowOfNode(const Framework::PaletteLayout& node)
+{
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node.getPalette());
+    const Platform::Window* window = shown ? shown->window() : nullptr;
+    return node.isVisible() && window && window->isVisible() ? window : nullptr;
+}
+
+/// A point of the screen that no window covers.
+Point emptySpace()
+{
+    for (const Point point : {Point(1500, 780), Point(1300, 780), Point(760, 240), Point(1300, 300), Point(600, 600)}) {
+        const auto windows = Platform::Application::shared().orderedWindows();
+        if (std::ranges::none_of(windows, [&](const auto& window) {
+                return window->isVisible() && window->frame().inset(-40, -40).contains(point);
+            }))
+            return point;
+    }
+    return {1500, 780};
+}
+
+/// The middle of a shown group of another palette than the tab's own, floating where there is one.
+std::optional<Point> anotherGroupThan(const Framework::PanelLayout& tab)
+{
+    const Framework::PaletteLayout* home = tab.getTabGroup()->getPaletteLayout();
+    std::optional<Point> docked;
+    for (const auto* node : LayoutManager::instance()->tree().palettesAndDocks()) {
+        if (node == home || !windowOfNode(*node) || node->getVisibleTabGroups().empty())
+            continue;
+        const auto* control = node->getVisibleTabGroups().front()->getTabGroupControl();
+        const auto* view =
+            control ? dynamic_cast<const Framework::Cocoa::ICocoaObject*>(control)->containerView() : nullptr;
+        if (!view)
+            continue;
+        const Point middle = onScreen(*view, view->bounds().center());
+        if (!dynamic_cast<const Framework::DockLayout*>(node))
+            return middle;
+        docked = docked.value_or(middle);
+    }
+    return docked;
+}
+
+std::string nameOf(const Framework::PanelLayout& tab)
+{
+    return tab.getTag().empty() ? "the host's own panel" : tab.getTag();
+}
+
+} // namespace
+
+// Every tab of every group of each stock layout, docked or floating, dragged out into the open, onto a group of
+// another palette and onto each dock in turn, leaves a whole workspace each time: drawn once, seen, every panel with
+// room and a tab, the keyboard held, and nothing over a dock.
+TEST_F(GalleryWorkspaceStoryTest, EveryTabOfEveryGroupLeavesTheWorkspaceWholeWhereverItIsDropped)
+{
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        loadStockLayout(name);
+        const std::size_t count = shownTabs().size();
+        ASSERT_GT(count, 10u);
+        for (std::size_t at = 0; at < count; ++at) {
+            loadStockLayout(name);
+            Framework::PanelLayout& tab = *shownTabs().at(at);
+            SCOPED_TRACE(w_to_utf8(name) + ", " + nameOf(tab));
+            const auto expectWhole = [&](const std::string& where, const std::function<Point()>& to) {
+                SCOPED_TRACE(where);
+                EXPECT_THAT(afterSettling([&] { user.drag(tabOf(tab), to()); }), ::testing::IsEmpty());
+                EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+            };
+            expectWhole("into the open", [] { return emptySpace(); });
+            EXPECT_FALSE(tab.getPanel()->isDocked());
+            if (anotherGroupThan(tab))
+                expectWhole("onto another group", [&] { return *anotherGroupThan(tab); });
+            // A dock that the tab leaves empty goes.
+            std::vector<Framework::DockStyle> sides;
+            for (const auto* dock : LayoutManager::instance()->tree().mDocks)
+                sides.push_back(dock->getDockPosition());
+            for (const Framework::DockStyle side : sides) {
+                const auto* dock = LayoutManager::instance()->findDock(0, side);
+                if (const Platform::Window* window = dock ? windowOfNode(*dock) : nullptr)
+                    expectWhole("onto a dock", [&] { return window->frame().center(); });
+            }
+        }
+    }
+}
 
 // A tab group and its palette are as high as the panel that the group shows and its tabs, whichever tab showed before:
 // after a click on another tab, and after the shown tab went out into the open or onto another palette, in every group
@@ -351,6 +456,176 @@ TEST_F(GalleryWorkspaceStoryTest, PalettesSavedOffTheNarrowerDesktopComeBackEach
     EXPECT_THAT(afterSettling([&] { layouts.loadLayout(layouts.getNumberOfLayouts()); }), ::testing::IsEmpty());
     EXPECT_TRUE(logged("totally off screen"));
     takeLog();
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+Framework::PanelLayout& hostsOwnPanel()
+{
+    for (Framework::PanelLayout* tab : shownTabs()) {
+        if (tab->getTag().empty())
+            return *tab;
+    }
+    throw std::runtime_error("The host's own panel is not shown");
+}
+
+/// The widths of the shown groups of the dock at that side, by the names of their first panels.
+std::map<std::string, int> groupWidthsOf(Framework::DockStyle side)
+{
+    std::map<std::string, int> widths;
+    for (const auto* group : LayoutManager::instance()->findDock(0, side)->getVisibleTabGroups())
+        widths[nameOf(*group->getPanels().front())] = group->getTabGroupControl()->getObjectRect().width;
+    return widths;
+}
+
+} // namespace
+
+// The host's own palette, narrower than the groups of Compact's left dock, spans the dock once it is in it, however it
+// came there: dropped by its strip or by its tab, brought back by the Window menu, after a start from a layout that
+// holds it at its own width, as one saved before it took the dock's did, and after a switch to Studio and back.
+TEST_F(GalleryWorkspaceStoryTest, AGroupThatComesIntoASideDockSpansItHoweverItCame)
+{
+    const Point belowTheGroups(130, 480);
+    const auto expectItToSpanTheDock = [](const std::string& how) {
+        SCOPED_TRACE(how);
+        const auto widths = groupWidthsOf(Framework::DockStyle::Left);
+        ASSERT_TRUE(widths.contains(nameOf(hostsOwnPanel())));
+        const int mine = widths.at(nameOf(hostsOwnPanel()));
+        for (const auto& [name, width] : widths)
+            EXPECT_EQ(mine, width) << name;
+    };
+    auto& layouts = *LayoutManager::instance();
+    const std::string file = userFiles.path() + "/Layouts/Layout.xml";
+
+    loadStockLayout(L"Compact");
+    const Platform::Rect frame = windowOfNode(*hostsOwnPanel().getTabGroup()->getPaletteLayout())->frame();
+    user.drag(Point(frame.midX(), frame.maxY() - 4), belowTheGroups);
+    expectItToSpanTheDock("dropped by its strip");
+
+    loadStockLayout(L"Compact");
+    user.drag(tabOf(hostsOwnPanel()), belowTheGroups);
+    expectItToSpanTheDock("dropped by its tab");
+    gallery.host().executeCommand("Selectors|MyPalette", {});
+    user.settle();
+    ASSERT_FALSE(gallery.host().isCommandChecked("Selectors|MyPalette", {}));
+    gallery.host().executeCommand("Selectors|MyPalette", {});
+    user.settle();
+    expectItToSpanTheDock("brought back by the Window menu");
+
+    layouts.save();
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::regex spanning(R"(width="value:\d+;minimum:116;)");
+    ASSERT_TRUE(std::regex_search(text, spanning));
+    userFiles.write("Layouts/Layout.xml", std::regex_replace(text, spanning, R"(width="value:150;minimum:116;)"));
+    layouts.loadLayout(layouts.getNumberOfLayouts());
+    user.settle();
+    expectItToSpanTheDock("started from a layout that holds it narrower");
+
+    loadStockLayout(L"Studio");
+    userFiles.write("Layouts/Layout.xml", std::regex_replace(text, spanning, R"(width="value:150;minimum:116;)"));
+    layouts.loadLayout(layouts.getNumberOfLayouts());
+    user.settle();
+    expectItToSpanTheDock("back from Studio");
+}
+
+namespace {
+
+/// The window of the palette or dock that holds the bar.
+const Platform::Window& barWindowOf(const std::string& tag)
+{
+    const auto& bar = dynamic_cast<Framework::BarLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
+    return *windowOfNode(*bar.getPaletteLayout());
+}
+
+/// A point of the palette's strip, by which it is moved.
+Point stripOf(const Platform::Window& window)
+{
+    const auto* frame = dynamic_cast<const TAPaletteView*>(window.contentView().get());
+    const Platform::Rect bounds({}, window.frame().size);
+    for (double y = bounds.maxY() - 1; frame && y > bounds.minY(); y -= 2) {
+        // Near the middle where the strip runs along the top, as a hand takes it.
+        for (double x = std::floor(bounds.midX()); x < bounds.maxX() + bounds.midX(); x += 3) {
+            const double at = x < bounds.maxX() ? x : x - bounds.maxX() + bounds.minX() + 2;
+            const Platform::View* hit = window.contentView()->hitTest({at, y});
+            if (frame->isInMoveArea({at, y}) && (!hit || !hit->isDescendantOf(frame->clientView())))
+                return window.convertPointToScreen({at, y});
+        }
+    }
+    throw std::runtime_error("The palette has no strip");
+}
+
+} // namespace
+
+// While a palette is moved by its strip to a side of the screen, the strip along that side says what letting it go
+// there does, in the colour of the keyboard's sign where it docks and in red where it does not: the options bar, once
+// out of the top dock, goes back into it; Layers, which Studio's right dock has no room for, moves beside it; Layers at
+// the left makes a dock of its own.
+TEST_F(GalleryWorkspaceStoryTest, TheStripAlongASideShowsWhetherAPaletteLetGoThereDocks)
+{
+    loadStockLayout(L"Studio");
+    const auto layers = []() -> const Platform::Window& {
+        return *windowOfNode(*panelNode("layers-panel").getTabGroup()->getPaletteLayout());
+    };
+    const struct {
+        const char* what;
+        std::function<Point()> strip;
+        Point side;
+        /// A point of the strip along the side, away from the palette.
+        Point ofTheStrip;
+        bool docks;
+        std::function<bool()> docked;
+    } moves[] = {
+        {"the options bar to the top", [] { return stripOf(barWindowOf("options-bar")); }, Point(800, 1079),
+            Point(1500, 1072), true,
+            [] {
+                return LayoutManager::instance()->findDock(0, Framework::DockStyle::Top)
+                    == dynamic_cast<Framework::BarLayout&>(
+                        *LayoutManager::instance()->getLayoutObjectByGuid("options-bar"))
+                           .getPaletteLayout();
+            }},
+        {"Layers to the right", [&] { return stripOf(layers()); }, Point(1918, 500), Point(1912, 60), false,
+            [] { return panelNode("layers-panel").getPanel()->isDocked(); }},
+        {"Layers to the left", [&] { return stripOf(layers()); }, Point(2, 500), Point(8, 60), true,
+            [] { return panelNode("layers-panel").getPanel()->isDocked(); }},
+    };
+    // The options bar leaves its dock by its grip first.
+    {
+        const auto& bar =
+            dynamic_cast<Framework::BarLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid("options-bar"));
+        const auto& view = dynamic_cast<const TAGroupBoxView&>(
+            *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*bar.getFrameworkObject()).containerView());
+        user.drag(onScreen(view, view.gripRect().center()), Point(900, 300));
+        ASSERT_FALSE(bar.getPaletteLayout()->getPalette()->isDocked());
+    }
+    const Platform::Window& band = TAPanelDragManager::sharedManager().dockWindow();
+    const Platform::Color focus = Platform::Color::keyboardFocusIndicatorColor();
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.what);
+        user.press(move.strip());
+        user.dragTo(move.strip() + Point(-20, -20));
+        user.dragTo(move.side);
+        ASSERT_TRUE(band.isVisible());
+        EXPECT_EQ(dynamic_cast<TADockingAreaView&>(*band.contentView()).validDockRegion(), move.docks);
+        // Drawn over the dark docks and screen, the two are told apart by their hue.
+        const Platform::Color seen = user.pixel(Spot(move.ofTheStrip));
+        const bool blueish = seen.blue() > seen.red() + 0.1;
+        const bool reddish = seen.red() > seen.blue() + 0.1;
+        EXPECT_TRUE(move.docks ? blueish : reddish) << seen.red() << ", " << seen.green() << ", " << seen.blue();
+        EXPECT_TRUE(focus.blue() > focus.red());
+        user.release();
+        user.settle();
+        EXPECT_FALSE(band.isVisible());
+        EXPECT_EQ(move.docked(), move.docks);
+        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -25,7 +25,12 @@ Framework::PanelLayout& panelNode(const std::string& tag)
 
 const TATabGroupView& groupViewOf(const std::string& tag)
 {
-    auto& control = dynamic_cast<Framework::TabGroupControl&>(*panelNode(tag).getTabGroup()->getFrameworkObject());
+    return groupViewOf(panelNode(tag));
+}
+
+const TATabGroupView& groupViewOf(const Framework::PanelLayout& node)
+{
+    auto& control = dynamic_cast<Framework::TabGroupControl&>(*node.getTabGroup()->getFrameworkObject());
     return dynamic_cast<const TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(control).containerView());
 }
 
@@ -41,9 +46,14 @@ Platform::Rect onScreen(const Platform::View& view)
 
 Platform::Point tabOf(const std::string& tag)
 {
-    const TATabGroupView& view = groupViewOf(tag);
+    return tabOf(panelNode(tag));
+}
+
+Platform::Point tabOf(const Framework::PanelLayout& node)
+{
+    const TATabGroupView& view = groupViewOf(node);
     const auto& tabs = view.tabGroup()->getTabs();
-    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panelNode(tag).getPanel()) - tabs.begin());
+    const auto index = static_cast<std::size_t>(std::ranges::find(tabs, node.getPanel()) - tabs.begin());
     return onScreen(view, view.strip().tabs().at(index).titleRect.center());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
 namespace Tavon::Ardenix::Framework {
@@ -44,6 +45,8 @@ void DockLayout::constructPalette(bool hidden, bool allTabGroups)
 
     const bool firstBuildIsHidden = hidden && !getPalette();
     PaletteLayout::constructPalette(hidden, allTabGroups);
+    if (Palette* palette = getPalette())
+        palette->widenGroupsToTheDock();
     if (mShowPending && !hidden)
         show();
     mShowPending = firstBuildIsHidden;

@@ -189,6 +189,8 @@ public:
     /// Whether the dock would take the children where the palette is let go over it: it suits the palette and has the
     /// room for it.
     bool canDockInto(DockLayout& dock);
+    /// Gives the groups of a dock at the left or the right that are narrower than the dock its width, where they may.
+    void widenGroupsToTheDock();
     /// Moves the children into the dock at that point of the screen, beside what lies nearest there, which deletes the
     /// palette when none is left.
     void dockInto(DockLayout& dock, const Utility::Point& point);

@@ -283,6 +283,30 @@ void Palette::fitToTheDock(IFrameworkObject* changed)
         child->moveAndSize(rect.x, rect.y, width, rect.height);
 }
 
+// A dock built from a layout holds its groups at the widths that the file gives them, and one saved narrower than the
+// others, as a group that joined the dock before they took its width, would leave the dock's ground bare beside it.
+void Palette::widenGroupsToTheDock()
+{
+    if (!isDocked() || isDockedHorizontal())
+        return;
+    const std::vector<Object*> children = visibleChildren();
+    int widest = kNotSet;
+    for (const Object* child : children)
+        widest = std::max(widest, orZero(child->getObjectRect().width));
+    bool widened = false;
+    for (Object* child : children) {
+        const Rect rect = child->getObjectRect();
+        const int maximum = child->Width().maximum();
+        const int width = isSet(maximum) ? std::min(widest, maximum) : widest;
+        if (width > rect.width && dynamic_cast<TabGroupControl*>(child)) {
+            child->moveAndSize(rect.x, rect.y, width, rect.height);
+            widened = true;
+        }
+    }
+    if (widened)
+        layoutConstraints(true);
+}
+
 bool Palette::resumeLayout()
 {
     if (mLayoutDeferrals == 0 || --mLayoutDeferrals > 0 || !std::exchange(mLayoutDeferred, false))

@@ -11,6 +11,7 @@
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -71,6 +72,22 @@ Framework::IDockableObject* TAPaletteController::dockableObject() const
 int TAPaletteController::heightToDock() const
 {
     return adapter() ? Framework::orZero(adapter()->Height()) : 0;
+}
+
+bool TAPaletteController::docksAt(Framework::DockStyle side, Framework::DockStyle touched) const
+{
+    Framework::Cocoa::Palette* palette = dockableObject() ? adapter() : nullptr;
+    if (!palette)
+        return false;
+    if (const auto dock = dockWindowAt(Platform::Application::shared().mouseLocation(), palette->window()))
+        return dock->node->getDockPosition() == side && palette->canDockInto(*dock->node);
+
+    using Framework::DockStyle;
+    const DockStyle sides[] = {DockStyle::Left, DockStyle::Top, DockStyle::Right, DockStyle::Bottom};
+    const auto first = std::ranges::find_if(
+        sides, [&](DockStyle each) { return hasFlag(touched, each) && palette->isLogiciallyDockableAtPosition(each); });
+    const Framework::LayoutManager& layouts = *Framework::LayoutManager::instance();
+    return first != std::end(sides) && *first == side && layouts.canDock(layouts.findDock(0, side), heightToDock());
 }
 
 void TAPaletteController::paletteShouldAutoHide()

@@ -33,6 +33,9 @@ public:
     Framework::IDockableObject* dockableObject() const override;
     /// As much as the palette is high, which is what it asks of a dock when it docks itself.
     int heightToDock() const override;
+    /// As its move decides when it is complete: over a dock, whether that dock takes it; at a side, the first side
+    /// that takes it, where its dock has room.
+    bool docksAt(Framework::DockStyle side, Framework::DockStyle touched) const override;
     /// A palette docks itself when its move is complete.
     void dockObjectsOnScreen(const Platform::Screen&, ScreenEdge) override {}
 

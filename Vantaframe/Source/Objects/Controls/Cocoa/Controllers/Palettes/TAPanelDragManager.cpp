@@ -32,9 +32,9 @@ struct DockZone {
     bool isAccepted;
 };
 
-/// In a corner an accepted side wins over a refused one, and otherwise the later one in the list. A side whose dock has
-/// no room left for the objects refuses them, so that the strip shows what a drop there does.
-std::optional<DockZone> dockZoneAt(const Rect& rect, const Framework::IDockableObject& dockable, int height)
+/// In a corner an accepted side wins over a refused one, and otherwise the later one in the list. The source says
+/// which sides take it, as a drop there does, so that the strip shows what the drop will do.
+std::optional<DockZone> dockZoneAt(const Rect& rect, const SupportsDocking& source)
 {
     const auto screen = screenAtPoint({rect.minX(), rect.maxY() - 1});
     if (!screen || screen->index() != 0)
@@ -42,14 +42,12 @@ std::optional<DockZone> dockZoneAt(const Rect& rect, const Framework::IDockableO
     const DockStyle touched = LayoutManager::instance()->DockHitTest(
         translatedRect(*screen, rect), translatedRect(*screen, screen->visibleFrame));
 
-    const LayoutManager& layouts = *LayoutManager::instance();
     std::optional<DockZone> zone;
     for (const ScreenEdge edge : {ScreenEdge::Left, ScreenEdge::Top, ScreenEdge::Right, ScreenEdge::Bottom}) {
         const DockStyle side = dockStyleOf(edge);
         if (!hasFlag(touched, side))
             continue;
-        const bool isAccepted =
-            dockable.isValidDockPosition(side) && layouts.canDock(layouts.findDock(0, side), height);
+        const bool isAccepted = source.docksAt(side, touched);
         if (isAccepted || !zone || !zone->isAccepted)
             zone = DockZone{*screen, edge, isAccepted};
     }
@@ -136,7 +134,7 @@ void TAPanelDragManager::dragUpdatedWith(const Rect& rect)
 {
     const auto* source = dynamic_cast<SupportsDocking*>(mDraggingClient);
     const auto* dockable = objectToDock(source);
-    const auto zone = dockable ? dockZoneAt(rect, *dockable, source->heightToDock()) : std::nullopt;
+    const auto zone = dockable ? dockZoneAt(rect, *source) : std::nullopt;
     if (!zone)
         return mDockWindow->orderOut();
 
@@ -162,7 +160,7 @@ bool TAPanelDragManager::dockAtPointer()
 {
     auto* source = dynamic_cast<SupportsDocking*>(mDraggingClient);
     const auto* dockable = objectToDock(source);
-    const auto zone = dockable ? dockZoneAt(pointerRect(), *dockable, source->heightToDock()) : std::nullopt;
+    const auto zone = dockable ? dockZoneAt(pointerRect(), *source) : std::nullopt;
     // Where the strip lights up the objects dock, into the dock that is there already too.
     if (!zone || !zone->isAccepted)
         return false;

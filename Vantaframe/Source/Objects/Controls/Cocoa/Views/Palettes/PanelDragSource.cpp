@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IDockableObject.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
@@ -27,6 +28,14 @@ std::optional<ShownDock> dockWindowAt(Point point, const Platform::Window* excep
             return ShownDock{dock, window};
     }
     return std::nullopt;
+}
+
+bool SupportsDocking::docksAt(Framework::DockStyle side, Framework::DockStyle) const
+{
+    const Framework::IDockableObject* dockable = dockableObject();
+    const Framework::LayoutManager& layouts = *Framework::LayoutManager::instance();
+    return dockable && dockable->isValidDockPosition(side)
+        && layouts.canDock(layouts.findDock(0, side), heightToDock());
 }
 
 SupportsDragging::~SupportsDragging()

@@ -2,6 +2,7 @@
 // pasteboard only says what kind they are.
 #pragma once
 
+#include "DataBinding/Client/Enumerations.h"
 #include "Platform/Views/Dragging.h"
 #include "Platform/Views/Screen.h"
 #include "Vantakit/Public/Rect.h"
@@ -42,6 +43,9 @@ public:
     virtual Framework::IDockableObject* dockableObject() const = 0;
     /// The height that the objects take in a dock, which has to have that much room left for them.
     virtual int heightToDock() const { return 0; }
+    /// Whether the objects dock at that side of the first screen when they are let go there, among all the `touched`
+    /// sides that the pointer is at. The strip along the side shows it.
+    virtual bool docksAt(Framework::DockStyle side, Framework::DockStyle touched) const;
     virtual void dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge) = 0;
 };
 
