@@ -276,6 +276,7 @@ protected:
     void expectAPaletteGrownByADropToPushTheOthersAside();
     void expectATabLetGoOverADockToLieBesideIt();
     void expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
+    void expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks();
 
     TemporaryFolder userFiles;
     std::optional<Example::Gallery> gallery;
@@ -668,6 +669,43 @@ TEST_F(WorkspaceStoryTest, ATabLetGoOverADockLiesBesideIt)
 TEST_F(BareWorkspaceStoryTest, ATabLetGoOverADockLiesBesideIt)
 {
     expectATabLetGoOverADockToLieBesideIt();
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// A palette moved by its strip to the last row or column of each side of the screen, over the top bar, the right dock
+// and the Tools bar, lies on the screen afterwards, clear of the docks, on the server too.
+void WorkspaceStoryTest::expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks()
+{
+    const Point lastRows[] = {Point(300, kScreenSize.height), Point(600, kScreenSize.height - 1), Point(960, 0),
+        Point(0, 540), Point(kScreenSize.width - 1, 540), Point(kScreenSize.width - 1, kScreenSize.height)};
+    start();
+    for (const Point to : lastRows) {
+        SCOPED_TRACE(describe(Rect(to, {})));
+        loadStockLayout(L"Studio");
+        EXPECT_THAT(afterSettling([&] { carry(*stripOf(windowOf("layers-panel")), to); }), ::testing::IsEmpty());
+        if (isDocked("layers-panel"))
+            continue;
+        const Rect frame = settledFrameOnServer(windowOf("layers-panel"));
+        EXPECT_TRUE(Rect({}, kScreenSize).contains(frame)) << describe(frame);
+        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    }
+    loadStockLayout(L"Studio");
+    const Point tools = barWindowOf("tools-bar").frame().center();
+    EXPECT_THAT(afterSettling([&] { carry(*stripOf(windowOf("layers-panel")), tools); }), ::testing::IsEmpty());
+    EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+}
+
+TEST_F(WorkspaceStoryTest, APaletteLetGoPastAnEdgeLiesOnTheScreenClearOfTheDocks)
+{
+    expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks();
+}
+
+TEST_F(BareWorkspaceStoryTest, APaletteLetGoPastAnEdgeLiesOnTheScreenClearOfTheDocks)
+{
+    expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks();
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -79,7 +79,8 @@ bool TAPaletteController::docksAt(Framework::DockStyle side, Framework::DockStyl
     Framework::Cocoa::Palette* palette = dockableObject() ? adapter() : nullptr;
     if (!palette)
         return false;
-    if (const auto dock = dockWindowAt(Platform::Application::shared().mouseLocation(), palette->window()))
+    if (const auto dock =
+            dockWindowAt(withinItsScreen(Platform::Application::shared().mouseLocation()), palette->window()))
         return dock->node->getDockPosition() == side && palette->canDockInto(*dock->node);
 
     using Framework::DockStyle;
@@ -167,7 +168,7 @@ std::optional<TAPaletteController::DockUnderPointer> TAPaletteController::dockTa
 void TAPaletteController::showWhereTheDockTakesThePalette(bool ended)
 {
     Platform::Window* window = adapter() ? adapter()->window() : nullptr;
-    const Point pointer = Platform::Application::shared().mouseLocation();
+    const Point pointer = withinItsScreen(Platform::Application::shared().mouseLocation());
     const auto dock = ended || !window ? std::nullopt : dockTakingThePaletteAt(pointer);
 
     const auto shown = mDockShowingTheLine.lock();
@@ -221,8 +222,9 @@ void TAPaletteController::moveBesideTheDockAt(Point point)
     PanelDragSource::keepOnScreen(palette);
 }
 
-bool TAPaletteController::paletteWindowDragComplete(Point mouseLocation)
+bool TAPaletteController::paletteWindowDragComplete(Point pointer)
 {
+    const Point mouseLocation = withinItsScreen(pointer);
     showWhereTheDockTakesThePalette(true);
     TAPanelDragManager::sharedManager().dragConcluded();
 

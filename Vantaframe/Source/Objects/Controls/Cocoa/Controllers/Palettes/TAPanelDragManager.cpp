@@ -72,7 +72,7 @@ Rect frameForDockIndicator(const DockZone& zone)
 
 Rect pointerRect()
 {
-    return {Application::shared().mouseLocation(), {1, 1}};
+    return {withinItsScreen(Application::shared().mouseLocation()), {1, 1}};
 }
 
 /// What the source would dock, unless Option is held to keep it afloat.

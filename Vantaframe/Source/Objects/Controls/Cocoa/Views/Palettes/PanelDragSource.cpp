@@ -19,6 +19,15 @@ namespace Tavon::Ardenix {
 
 using Platform::Point;
 
+Point withinItsScreen(Point pointer)
+{
+    for (const Point inside : {pointer, pointer - Point(0, 1), pointer - Point(1, 0), pointer - Point(1, 1)}) {
+        if (screenAtPoint(inside))
+            return inside;
+    }
+    return pointer;
+}
+
 std::optional<ShownDock> dockWindowAt(Point point, const Platform::Window* except)
 {
     for (Framework::DockLayout* dock : Framework::LayoutManager::instance()->tree().mDocks) {

@@ -63,6 +63,10 @@ struct ShownDock {
     Platform::Window* window;
 };
 
+/// The pointer at the top row or the right column of a screen lies on the screen's far edge, which the screen does not
+/// hold: such a point is taken one point inside, where the pointer is seen.
+Platform::Point withinItsScreen(Platform::Point pointer);
+
 /// The dock whose window lies under that point of the screen, other than `except`.
 std::optional<ShownDock> dockWindowAt(Platform::Point point, const Platform::Window* except = nullptr);
 
