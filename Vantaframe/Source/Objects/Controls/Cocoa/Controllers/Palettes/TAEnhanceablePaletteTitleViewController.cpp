@@ -72,17 +72,33 @@ void TAEnhanceablePaletteTitleViewController::endRename()
     // First, since hiding the field ends its edit, and the title is to be reported once.
     mTitleTextField->setDelegate({});
     const Platform::String title = mTitleTextField->stringValue();
-    mTitleTextField->setHidden(true);
     mTitleLabel->setStringValue(title);
-    mTitleLabel->setHidden(false);
+    showTitle();
     if (const auto listener = delegate())
         listener->paletteTitleDidChanged(title);
+}
+
+void TAEnhanceablePaletteTitleViewController::showTitle()
+{
+    mTitleTextField->setHidden(true);
+    mTitleLabel->setHidden(false);
 }
 
 void TAEnhanceablePaletteTitleViewController::controlTextDidEndEditing(TextField& field, Responder* nextResponder)
 {
     if (&field == mTitleTextField.get() && nextResponder != &field)
         endRename();
+}
+
+bool TAEnhanceablePaletteTitleViewController::doCommand(TextField& field, Platform::EditingCommand command)
+{
+    if (&field != mTitleTextField.get() || command != Platform::EditingCommand::CancelOperation)
+        return false;
+    // As a rename in a list ends: the earlier title comes back, and the keyboard leaves the field.
+    mTitleTextField->setDelegate({});
+    mTitleTextField->abortEditing();
+    showTitle();
+    return true;
 }
 
 } // namespace Tavon::Ardenix

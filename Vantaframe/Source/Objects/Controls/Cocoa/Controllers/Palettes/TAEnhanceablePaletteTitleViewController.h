@@ -28,9 +28,12 @@ public:
     void startRename();
     void endRename();
     void controlTextDidEndEditing(Platform::TextField& field, Responder* nextResponder) override;
+    /// Escape gives the rename up: the title stays as it was, and the palette is told nothing.
+    bool doCommand(Platform::TextField& field, Platform::EditingCommand command) override;
 
 private:
     void loadView() override;
+    void showTitle();
 
     std::shared_ptr<Platform::TextField> mTitleLabel;
     std::shared_ptr<Platform::TextField> mTitleTextField;
