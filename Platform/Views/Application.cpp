@@ -66,9 +66,9 @@ int Application::runModalForWindow(Window& window)
         mState->modalSessions.pop_back();
         window.nativeWindow().modalSessionDidEnd();
         window.setLevel(level);
-        mState->modalityChanged.send();
+        mState->modalityDidChange();
     });
-    mState->modalityChanged.send();
+    mState->modalityDidChange();
 
     // A timer may run a dialog while a view waits for the rest of a drag.
     const ScopedValue notWaiting(mState->waitingLoop, nullptr);
@@ -110,12 +110,17 @@ bool Application::isRunningModal() const
     return !mState->modalSessions.empty() || mState->alertsRunning > 0;
 }
 
-bool Application::isModalWindowCovered(const Window& window) const
+bool Application::isKeptFromTheUser(const Window& window) const
 {
-    const auto& sessions = mState->modalSessions;
-    const auto session =
-        std::ranges::find_if(sessions, [&](const State::ModalSession* each) { return each->window == &window; });
-    return session != sessions.end() && (session + 1 != sessions.end() || mState->alertsRunning > 0);
+    if (isBlockedByModal(&window))
+        return true;
+    if (mState->alertsRunning == 0)
+        return false;
+    for (const Window* each = &window; each; each = each->parentWindow()) {
+        if (each->worksWhenModal())
+            return false;
+    }
+    return true;
 }
 
 Handle Application::observeModality(std::function<void()> observer)

@@ -54,8 +54,9 @@ public:
     bool isBlockedByModal(const Window* window) const;
     /// Whether a modal session or an alert runs, so that what it keeps from the user may look so.
     bool isRunningModal() const;
-    /// Whether a later modal session or an alert keeps events from the window of a modal session.
-    bool isModalWindowCovered(const Window& window) const;
+    /// Whether a modal session or an alert keeps events from the window, the window of an earlier session too. Such a
+    /// window is shaded.
+    bool isKeptFromTheUser(const Window& window) const;
     /// Calls `observer` when a modal session or an alert begins or ends.
     Handle observeModality(std::function<void()> observer);
 

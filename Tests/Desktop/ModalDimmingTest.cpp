@@ -1,4 +1,5 @@
-// While a modal window of the gallery runs, what it keeps from the user looks disabled on the screen itself: the menu
+// While a modal window of the gallery runs, what it keeps from the user looks disabled on the screen itself, its
+// background as much as its titles and controls: the menu
 // bar, which Qt draws, the bars of the top dock, a docked panel and a floating palette; and each is seen whole again
 // once the window has gone. Under a window manager and under none.
 
@@ -31,8 +32,10 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -40,22 +43,48 @@ namespace {
 
 using Platform::Rect;
 
-/// How bright the brightest pixel that the server shows in the area is, from 0 to 1.
-double brightestOnServer(const Rect& area)
+/// How bright, from 0 to 1, what the server shows in an area is.
+struct Look {
+    /// The brightest pixel, of a title or a control.
+    double brightest = 0;
+    /// The middle one, of what most of the area shows: its background.
+    double typical = 0;
+
+    bool operator==(const Look&) const = default;
+    bool isDimmedFrom(const Look& shown) const
+    {
+        return brightest < shown.brightest * 0.75 && typical < shown.typical * 0.8;
+    }
+    bool isCloseTo(const Look& shown) const
+    {
+        return std::abs(brightest - shown.brightest) < 0.02 && std::abs(typical - shown.typical) < 0.02;
+    }
+    std::string describe() const { return std::to_string(brightest) + " over " + std::to_string(typical); }
+};
+
+Look lookOnServer(const Rect& area)
 {
     const QRect place = Platform::toQtScreen(area);
     const QImage shown = QGuiApplication::primaryScreen()
                              ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    int brightest = 0;
+    std::vector<int> brightness;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb pixel = shown.pixel(x, y);
-            brightest = std::max({brightest, qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            brightness.push_back(std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}));
         }
     }
-    return brightest / 255.0;
+    if (brightness.empty())
+        return {};
+    std::ranges::sort(brightness);
+    return {brightness.back() / 255.0, brightness[brightness.size() / 2] / 255.0};
+}
+
+double brightestOnServer(const Rect& area)
+{
+    return lookOnServer(area).brightest;
 }
 
 /// The button of the window that bears the title, or null.
@@ -134,32 +163,33 @@ void ModalDimmingTest::expectWhatAModalWindowKeepsToLookDisabled()
     for (const auto& [what, area] : areas)
         ASSERT_FALSE(area.contains(away)) << what;
     xdotool(moveTo(away));
-    std::map<std::string, double> shown;
+    std::map<std::string, Look> shown;
     for (const auto& [what, area] : areas) {
         ASSERT_FALSE(area.isEmpty()) << what;
         // Taken once the server shows the same twice running, so that a window still being mapped or placed by the
         // window manager is not taken for what it shows.
-        shown[what] = -1;
+        shown[what] = {};
         EXPECT_TRUE(eventually([&, &what = what, &area = area] {
-            const double now = brightestOnServer(area);
-            const bool settled = now > 0.6 && now == shown[what];
+            const Look now = lookOnServer(area);
+            const bool settled = now.brightest > 0.6 && now == shown[what];
             shown[what] = now;
             return settled;
         })) << what;
     }
 
+    // Dimmed as a whole: the titles and controls, and the background that they lie on.
     const auto dimmed = [&] {
         return std::ranges::all_of(
-            areas, [&](const auto& each) { return brightestOnServer(each.second) < shown[each.first] * 0.75; });
+            areas, [&](const auto& each) { return lookOnServer(each.second).isDimmedFrom(shown[each.first]); });
     };
     const auto seenWhole = [&] {
-        return std::ranges::all_of(areas,
-            [&](const auto& each) { return std::abs(brightestOnServer(each.second) - shown[each.first]) < 0.02; });
+        return std::ranges::all_of(
+            areas, [&](const auto& each) { return lookOnServer(each.second).isCloseTo(shown[each.first]); });
     };
     const auto describe = [&] {
         std::string text;
         for (const auto& [what, area] : areas)
-            text += what + " " + std::to_string(brightestOnServer(area)) + " of " + std::to_string(shown[what]) + "; ";
+            text += what + " " + lookOnServer(area).describe() + " of " + shown[what].describe() + "; ";
         return text;
     };
     const std::pair<const char*, std::function<void()>> modals[] = {

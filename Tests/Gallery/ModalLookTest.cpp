@@ -1,5 +1,6 @@
 // What a modal dialog disables in the gallery's dark palettes looks disabled, and can still be seen.
 #include "DataBinding/Client/DataSource.h"
+#include "Platform/Qt/Views/ModalShade.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Window.h"
@@ -560,7 +561,8 @@ TEST_F(GalleryTest, SlidersSearchPopupAndSelectorsThatAModalDialogDisablesFadeAn
 }
 
 // The menu bar, which Qt draws, and the Brushes page, which the web engine draws apart from its window, fade as the
-// palettes do while a modal dialog or an alert runs, and are seen whole again once it has ended.
+// palettes do while a modal dialog or an alert runs, are shaded as their windows are, and are seen whole again once it
+// has ended.
 TEST_F(GalleryTest, TheMenuBarAndTheWebPageFadeWhileADialogOrAnAlertRuns)
 {
     User user;
@@ -616,11 +618,14 @@ TEST_F(GalleryTest, TheMenuBarAndTheWebPageFadeWhileADialogOrAnAlertRuns)
         EXPECT_TRUE(Platform::Application::shared().isRunningModal());
         const double faded = titles();
         EXPECT_LT(faded, shown * 0.7) << shown;
-        EXPECT_GT(faded, shown * 0.2) << shown;
+        EXPECT_GT(faded, shown * 0.1) << shown;
         const auto fadedPage = look();
         ASSERT_EQ(fadedPage.size(), pagePixels.size());
         for (std::size_t at = 0; at < pagePixels.size(); ++at) {
-            const auto half = [&](double seen, double under) { return (seen + under) / 2; };
+            // Faded over what lies beneath, and shaded as the whole window is.
+            const auto half = [&](double seen, double under) {
+                return (seen + under) / 2 * (1 - Platform::kModalShade);
+            };
             EXPECT_NEAR(fadedPage[at].red(), half(pagePixels[at].red(), beneath.red()), 0.02) << at;
             EXPECT_NEAR(fadedPage[at].green(), half(pagePixels[at].green(), beneath.green()), 0.02) << at;
             EXPECT_NEAR(fadedPage[at].blue(), half(pagePixels[at].blue(), beneath.blue()), 0.02) << at;

@@ -183,10 +183,10 @@ AlertResponse Alert::runModal() const
     WindowCaption::attachTo(box);
     Application::State& application = Application::shared().state();
     ++application.alertsRunning;
-    application.modalityChanged.send();
+    application.modalityDidChange();
     const Handle ended([&application] {
         --application.alertsRunning;
-        application.modalityChanged.send();
+        application.modalityDidChange();
     });
     box.exec();
     const auto pressed = responses.find(box.clickedButton());

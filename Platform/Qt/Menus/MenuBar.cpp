@@ -6,6 +6,7 @@
 #include "Platform/Qt/Menus/MenuWidget.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/Views/Keys.h"
+#include "Platform/Qt/Views/ModalShade.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 
@@ -13,6 +14,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 
 namespace Tavon::Ardenix::Platform {
@@ -45,6 +47,13 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMenuBar::paintEvent(event);
+        if (QPainter painter(this); isShadedByModality(*this))
+            shade(painter, rect());
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         bool isTaken = false;
@@ -103,9 +112,13 @@ private:
         mRebuild.cancel();
     }
 
-    // What a modal dialog or an alert keeps from the user looks disabled, the titles of the bar as the rest. Qt's bar
-    // would only take no clicks.
-    void followModality() { setEnabled(!Application::shared().isRunningModal()); }
+    // What a modal dialog or an alert keeps from the user looks disabled, the titles of the bar as the rest, and is
+    // shaded as its window is. Qt's bar would only take no clicks.
+    void followModality()
+    {
+        setEnabled(!Application::shared().isRunningModal());
+        update();
+    }
 
     MenuKeys* mKeys = new MenuKeys(*this);
     Handle mMenuObserver;

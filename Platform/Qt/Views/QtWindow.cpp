@@ -331,8 +331,12 @@ void QtWindow::repaint(std::span<const Rect> rects)
     for (const Rect& rect : rects)
         region += toWidget(mWindow, rect).toAlignedRect();
     // A window's outline is drawn by its content view, which changes it only when all of it is redrawn.
-    if ((QRegion(mWidget->rect()) - region).isEmpty())
+    if ((QRegion(mWidget->rect()) - region).isEmpty()) {
         mWidget->updateMask();
+        // Which draws itself, as the window is shaded or not.
+        if (hasCaption())
+            mCaption->update();
+    }
     mWidget->repaint(region);
 }
 

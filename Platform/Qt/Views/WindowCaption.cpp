@@ -3,7 +3,9 @@
 #include "Platform/Foundation/Guarded.h"
 #include "Platform/Qt/QtString.h"
 #include "Platform/Qt/Views/Compositor.h"
+#include "Platform/Qt/Views/ModalShade.h"
 #include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Window.h"
 
 #include <QGuiApplication>
@@ -189,6 +191,8 @@ void WindowCaption::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QStyleOptionTitleBar look = option();
     style()->drawComplexControl(QStyle::CC_TitleBar, &look, &painter, this);
+    if (mWindow && Application::shared().isKeptFromTheUser(*mWindow))
+        shade(painter, rect());
 }
 
 void WindowCaption::mousePressEvent(QMouseEvent* event)

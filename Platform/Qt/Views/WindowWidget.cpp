@@ -6,6 +6,7 @@
 #include "Platform/Qt/Graphics/PainterScope.h"
 #include "Platform/Qt/Views/Compositor.h"
 #include "Platform/Qt/Views/Keys.h"
+#include "Platform/Qt/Views/ModalShade.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Window.h"
 
@@ -129,6 +130,8 @@ void WindowWidget::paintEvent(QPaintEvent* event)
         const PainterScope scope(painter, mWindow->frame().height());
         mWindow->draw(dirtyRects);
     });
+    if (isShadedByModality(*this))
+        shade(painter, event->rect());
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)

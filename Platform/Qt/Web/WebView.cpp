@@ -5,6 +5,7 @@
 #include "Platform/Qt/Graphics/PainterScope.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/QtString.h"
+#include "Platform/Qt/Views/ModalShade.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Qt/Web/WebPage.h"
 #include "Platform/Views/Window.h"
@@ -113,7 +114,8 @@ struct WebView::Client final : Web::PageClient {
 namespace {
 
 /// Lies over a page that is not to be seen whole, and draws on it what the window shows beneath it, as much as the page
-/// lets through. The engine draws its page apart from the window, and would not fade it itself.
+/// lets through, and the window's shade while it is kept from the user. The engine draws its page apart from the
+/// window, and would neither fade nor shade it itself.
 class Veil final : public QWidget {
 public:
     Veil(Window& window, QWidget* parent)
@@ -124,10 +126,12 @@ public:
 
     void cover(QWidget& page, double alpha)
     {
-        const bool changed = geometry() != page.geometry() || mAlpha != alpha;
+        const bool shaded = isShadedByModality(page);
+        const bool changed = geometry() != page.geometry() || mAlpha != alpha || mShaded != shaded;
         mAlpha = alpha;
+        mShaded = shaded;
         setGeometry(page.geometry());
-        setVisible(page.isVisible() && alpha < 1);
+        setVisible(page.isVisible() && (alpha < 1 || shaded));
         raise();
         if (changed)
             update();
@@ -153,11 +157,15 @@ protected:
         QPainter painter(this);
         painter.setOpacity(1 - mAlpha);
         painter.drawImage(QPointF(), beneath);
+        painter.setOpacity(1);
+        if (mShaded)
+            shade(painter, rect(), ShadedArea::Whole);
     }
 
 private:
     std::weak_ptr<Window> mWindow;
     double mAlpha = 1;
+    bool mShaded = false;
 };
 
 } // namespace
@@ -177,7 +185,7 @@ public:
     /// Shows as much of the page as `alpha` says.
     void veil(Window& window, QWidget* page, double alpha)
     {
-        if (alpha >= 1 && !mVeil)
+        if (alpha >= 1 && !mVeil && !isShadedByModality(*page))
             return;
         if (!mVeil || mVeil->parentWidget() != page->parentWidget()) {
             delete mVeil.data();

@@ -1,6 +1,7 @@
 #include "Platform/Views/Internal/ApplicationState.h"
 
 #include "Platform/Views/Internal/DraggingSession.h"
+#include "Platform/Views/Window.h"
 
 namespace Tavon::Ardenix::Platform {
 
@@ -23,6 +24,13 @@ void Application::State::sendToDrag(const Event& event)
     // The drop may run a dialog or start another drag, so by then the events must take their usual road again.
     if (const auto session = DraggingSession::isEndedBy(event) ? std::exchange(drag, nullptr) : drag)
         session->handle(event);
+}
+
+void Application::State::modalityDidChange()
+{
+    for (const auto& window : retainAll(windows.all()))
+        window->setNeedsDisplayInRect({{}, window->frame().size});
+    modalityChanged.send();
 }
 
 std::weak_ptr<View>& Application::State::pressedViewFor(const Event& event)

@@ -30,6 +30,8 @@ struct Application::State {
     /// Makes the event the current one, and takes the state of the pointer and the modifiers from it.
     void note(const Event& event);
     void sendToDrag(const Event& event);
+    /// Has every window drawn again, shaded or not, and tells the observers.
+    void modalityDidChange();
     std::weak_ptr<View>& pressedViewFor(const Event& event);
 
     WindowList windows;

@@ -2,7 +2,6 @@
 
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/TextField.h"
-#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Dialogs/Base_NewDialog.h"
 
 #include <algorithm>
@@ -124,19 +123,9 @@ int DialogController::showModal(NewDialog& dialog)
 
     mIsRunningModal = true;
     mModalResult = kNoAnswer;
-    auto& application = Platform::Application::shared();
-    mModalityObserver = application.observeModality([this] { followModality(); });
-    application.runModalForWindow(*window());
-    mModalityObserver = {};
+    Platform::Application::shared().runModalForWindow(*window());
     mIsRunningModal = false;
-    followModality();
     return mModalResult;
-}
-
-void DialogController::followModality()
-{
-    if (window())
-        DisabledLook::fade(*window()->contentView(), !Platform::Application::shared().isModalWindowCovered(*window()));
 }
 
 void DialogController::stopModal(int code)

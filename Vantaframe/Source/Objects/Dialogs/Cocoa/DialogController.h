@@ -2,7 +2,6 @@
 // which forgets the dialog when the window closes and is given it again by the next run.
 #pragma once
 
-#include "Platform/Foundation/Handle.h"
 #include "Platform/Views/Controls/Button.h"
 #include "Platform/Views/WindowController.h"
 
@@ -57,8 +56,6 @@ private:
     void okButtonPressed();
     void cancelButtonPressed();
     void otherButtonPressed();
-    /// Fades the window while a dialog or an alert that it opened keeps the user from it, as the rest of the program.
-    void followModality();
 
     Framework::NewDialog* mDialog;
     bool mIsRunningModal = false;
@@ -68,7 +65,6 @@ private:
     std::shared_ptr<Platform::Button> mCancelButton;
     std::shared_ptr<Platform::Button> mOtherButton;
     std::shared_ptr<Ardenix::WindowController> mSemiModalController;
-    Platform::Handle mModalityObserver;
 };
 
 } // namespace Tavon::Ardenix
