@@ -85,4 +85,26 @@ TEST_F(SettingsKeptTest, WhatThePainterSetsIsThereAfterAQuitAndAStart)
     gallery.reset();
 }
 
+// A layout saved under the painter's own name is offered at the next start, by the Workspace panel's Load and Delete
+// as by the Window menu's item.
+TEST_F(SettingsKeptTest, ALayoutOfThePaintersOwnIsOfferedAfterAQuitAndAStart)
+{
+    gallery.emplace(userFiles.path());
+    User user;
+    user.meanwhile([&] { user.type("Evening\n"); });
+    gallery->host().executeCommand("save-my-layout", {});
+    gallery.reset();
+
+    gallery.emplace(userFiles.path());
+    user.settle();
+    // Looked at before the menu's item is asked, which would set them.
+    for (const char* offered : {"workspace-can-load-mine", "workspace-can-delete-mine"}) {
+        std::wstring value;
+        setting(offered).toString(value);
+        EXPECT_EQ(value, L"1") << offered;
+    }
+    EXPECT_TRUE(gallery->host().isCommandEnabled("Workspace|Mine", {}));
+    gallery.reset();
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -179,8 +179,8 @@ void addWindowCommands(Gallery& gallery)
     }
     for (const auto& [item, id] :
         {std::pair("Selectors|MyPalette", kMyToolsId), {"Selectors|DroppedPalette", kDroppedPaletteId}}) {
-        host.addCommand(item, [&layouts, id] { layouts.toggleCustomPalette(ownPalette(layouts, id)); }).isChecked =
-            [&layouts, id] { return isOwnPaletteShown(layouts, id); };
+        host.addCommand(item, [&layouts, id = id] { layouts.toggleCustomPalette(ownPalette(layouts, id)); }).isChecked =
+            [&layouts, id = id] { return isOwnPaletteShown(layouts, id); };
     }
     // Offered once the painter has dropped something out, which makes the palette (a start makes it anew).
     host.command("Selectors|DroppedPalette").enabled = false;
@@ -215,7 +215,14 @@ void prepare(Gallery& gallery)
     };
 }
 
-const Exhibit sExhibit{"Workspace", prepare};
+/// The layouts of the painter's own are known once the framework has started: the panel offers them from then on.
+void start(Gallery& gallery)
+{
+    Command& mine = gallery.host().command("Workspace|Mine");
+    mine.learnState(mine);
+}
+
+const Exhibit sExhibit{"Workspace", prepare, start};
 
 } // namespace
 
