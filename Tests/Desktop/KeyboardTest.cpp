@@ -2,6 +2,7 @@
 #include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/Alert.h"
 #include "Platform/Views/Controls/Slider.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Menus/Menu.h"
@@ -229,6 +230,32 @@ TEST_F(KeyboardTest, AMenuOfTheBarLeavesAPaletteTheKeyWindow)
     xdotool(moveTo(mainWindow->convertPointToScreen({600, 100})) + "click 1");
     EXPECT_TRUE(eventually([&] { return mainWindow->isKeyWindow(); }));
     Application::shared().setMainMenu(nullptr);
+}
+
+// An alert gives the keyboard back to the field that had it, every time, wherever the window manager puts the focus
+// once the alert has gone.
+TEST_F(KeyboardTest, AnAlertGivesTheKeyboardBackToTheFieldThatHadIt)
+{
+    const auto name = addField({10, 88, 240, 22});
+    xdotool(moveTo(*name) + "click 1");
+    ASSERT_TRUE(eventually([&] { return palette->isKeyWindow() && name->currentEditor(); }));
+    xdotool("type a");
+    String typed = "a";
+    for (int time = 1; time <= 4; ++time) {
+        SCOPED_TRACE(time);
+        const Handle answer = when(
+            [] {
+                const QWidget* alert = QApplication::activeModalWidget();
+                return alert && alert->isActiveWindow();
+            },
+            [] { xdotool("key Escape"); });
+        Alert("Save the changes?", "Save", "", "Cancel", "").runModal();
+        xdotool("sleep 0.5 type b");
+        typed = typed + "b";
+        EXPECT_TRUE(eventually([&] { return name->stringValue() == typed; })) << name->stringValue();
+        EXPECT_TRUE(palette->isKeyWindow());
+        typed = name->stringValue();
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

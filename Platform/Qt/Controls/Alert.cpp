@@ -6,6 +6,8 @@
 #include "Platform/Qt/Views/WindowCaption.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Internal/ApplicationState.h"
+#include "Platform/Views/Internal/NativeWindow.h"
+#include "Platform/Views/Window.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -187,6 +189,10 @@ AlertResponse Alert::runModal() const
     const Handle ended([&application] {
         --application.alertsRunning;
         application.modalityDidChange();
+        // The window manager gives the focus to a window of its choice as the alert goes: it goes back to the key
+        // window, which kept the keyboard meanwhile.
+        if (Window* key = Application::shared().keyWindow())
+            key->nativeWindow().updateKeyStatus();
     });
     box.exec();
     const auto pressed = responses.find(box.clickedButton());

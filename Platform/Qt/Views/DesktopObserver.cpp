@@ -60,7 +60,9 @@ void moveKeyboard(const QWindow* focused)
     Application& application = Application::shared();
     Window* window = windowOf(focused);
     Window* keyWindow = application.keyWindow();
-    if (window == keyWindow || QApplication::activePopupWidget() || hostsModalWidget())
+    // Nor does the focus that the window manager gives away as an alert goes, which gives the key window it back.
+    if (window == keyWindow || QApplication::activePopupWidget() || hostsModalWidget()
+        || application.state().alertsRunning > 0)
         return;
     if (keyWindow && InputFilter::keyWindowKeptFrom(focused) == keyWindow)
         return;
