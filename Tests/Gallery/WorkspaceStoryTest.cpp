@@ -12,6 +12,7 @@
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
@@ -501,6 +502,12 @@ TEST_F(GalleryWorkspaceStoryTest, AGroupThatComesIntoASideDockSpansItHoweverItCa
     auto& layouts = *LayoutManager::instance();
     const std::string file = userFiles.path() + "/Layouts/Layout.xml";
 
+    // Colour, wider than the other panels, widens its group and with it the dock and the other group.
+    loadStockLayout(L"Compact");
+    user.click(tabOf("colour-panel"));
+    const auto widths = groupWidthsOf(Framework::DockStyle::Left);
+    EXPECT_EQ(widths.begin()->second, widths.rbegin()->second) << "once Colour is shown";
+
     loadStockLayout(L"Compact");
     const Platform::Rect frame = windowOfNode(*hostsOwnPanel().getTabGroup()->getPaletteLayout())->frame();
     user.drag(Point(frame.midX(), frame.maxY() - 4), belowTheGroups);
@@ -534,6 +541,20 @@ TEST_F(GalleryWorkspaceStoryTest, AGroupThatComesIntoASideDockSpansItHoweverItCa
     layouts.loadLayout(layouts.getNumberOfLayouts());
     user.settle();
     expectItToSpanTheDock("back from Studio");
+
+    // A group that needs more widens the dock and every group in it, which narrow again once it leaves.
+    const int narrow = groupWidthsOf(Framework::DockStyle::Left).begin()->second;
+    if (!gallery.host().isCommandChecked("Editors|Title", {}))
+        gallery.host().executeCommand("Editors|Title", {});
+    user.settle();
+    user.drag(tabOf("editors-panel"), belowTheGroups);
+    ASSERT_TRUE(panelNode("editors-panel").getPanel()->isDocked());
+    expectItToSpanTheDock("beside the editors");
+    EXPECT_GE(groupWidthsOf(Framework::DockStyle::Left).at("editors-panel"), 700);
+    user.drag(tabOf("editors-panel"), Point(1300, 500));
+    ASSERT_FALSE(panelNode("editors-panel").getPanel()->isDocked());
+    expectItToSpanTheDock("once the editors left");
+    EXPECT_EQ(groupWidthsOf(Framework::DockStyle::Left).begin()->second, narrow);
 }
 
 namespace {
@@ -625,6 +646,144 @@ TEST_F(GalleryWorkspaceStoryTest, TheStripAlongASideShowsWhetherAPaletteLetGoThe
         EXPECT_FALSE(band.isVisible());
         EXPECT_EQ(move.docked(), move.docks);
         EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// A tab that a dock refuses makes a palette that the dock puts beside itself, and where that would lie wholly over
+// another palette, the palette goes where it hides the least of the others: Editors let go below Studio's right dock's
+// groups hid Shelf whole.
+TEST_F(GalleryWorkspaceStoryTest, APalettePutBesideADockHidesNoOtherWhole)
+{
+    loadStockLayout(L"Studio");
+    EXPECT_THAT(afterSettling([&] { user.drag(tabOf("editors-panel"), Point(1700, 80)); }), ::testing::IsEmpty());
+    ASSERT_FALSE(panelNode("editors-panel").getPanel()->isDocked());
+    const Platform::Window& editors = *windowOfNode(*panelNode("editors-panel").getTabGroup()->getPaletteLayout());
+    for (const auto* node : LayoutManager::instance()->tree().mPalettes) {
+        const Platform::Window* other = windowOfNode(*node);
+        if (other && other != &editors) {
+            EXPECT_FALSE(editors.frame().contains(other->frame()))
+                << "the editors at " << editors.frame().x() << ", " << editors.frame().y() << " hide the palette at "
+                << other->frame().x() << ", " << other->frame().y();
+        }
+    }
+    EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+/// The first panels of the groups of the dock at that side that show their panels.
+std::vector<std::string> openGroupsOf(Framework::DockStyle side)
+{
+    std::vector<std::string> open;
+    for (const auto* group : LayoutManager::instance()->findDock(0, side)->getVisibleTabGroups()) {
+        if (!group->getTabGroupControl()->isCollapsed())
+            open.push_back(nameOf(*group->getPanels().front()));
+    }
+    return open;
+}
+
+} // namespace
+
+// The group that the painter opened last keeps its panel when the screen grows too short for all the groups of the
+// dock, and a quit and a start in between change nothing of that.
+TEST_F(GalleryWorkspaceStoryTest, TheGroupOpenedLastKeepsItsPanelAlsoAfterAQuitAndAStart)
+{
+    std::map<bool, std::vector<std::string>> open;
+    for (const bool restarted : {false, true}) {
+        loadStockLayout(L"Studio");
+        user.click(tabOf("libraries-panel"));
+        if (restarted) {
+            LayoutManager::instance()->save();
+            LayoutManager::instance()->loadLayout(LayoutManager::instance()->getNumberOfLayouts());
+            user.settle();
+        }
+        const Platform::Rect shorter(0, 0, 1280, 560);
+        const Platform::Handle screens = Platform::Screen::replaceScreens({{shorter, shorter}});
+        user.settle();
+        // Palettes off the smaller screen are put back on it, each with a line.
+        takeLog();
+        open[restarted] = openGroupsOf(Framework::DockStyle::Right);
+    }
+    EXPECT_THAT(open[false], ::testing::Contains("lists-panel"));
+    EXPECT_EQ(open[true], open[false]);
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// Onto each dock of each stock layout, a palette by its strip, a whole group by the bare end of its tab bar, a bar by
+// its grip and a bar's palette by its strip: each joins the dock where the dock takes it, or comes to lie beside it,
+// and the workspace stays whole.
+TEST_F(GalleryWorkspaceStoryTest, WhateverIsDraggedOntoADockJoinsItOrLiesBesideIt)
+{
+    const auto barNode = [](const char* tag) -> Framework::BarLayout& {
+        return dynamic_cast<Framework::BarLayout&>(*LayoutManager::instance()->getLayoutObjectByGuid(tag));
+    };
+    const auto floating = [] {
+        for (Framework::PanelLayout* tab : shownTabs()) {
+            if (!tab->getPanel()->isDocked())
+                return tab;
+        }
+        throw std::runtime_error("No panel floats");
+    };
+    using Holder = std::function<const Framework::PaletteLayout*()>;
+    const auto heldBy = [](const Framework::PanelLayout* tab) -> Holder {
+        return [tab] { return tab->getTabGroup()->getPaletteLayout(); };
+    };
+    const auto barHeldBy = [&](const char* tag) -> Holder {
+        const Framework::BarLayout* bar = &barNode(tag);
+        return [bar] { return bar->getPaletteLayout(); };
+    };
+    const struct {
+        const char* what;
+        std::function<Point()> from;
+        /// What holds the dragged thing, wherever it goes.
+        std::function<Holder()> holder;
+    } kinds[] = {
+        {"a palette by its strip",
+            [&] { return stripOf(*windowOfNode(*floating()->getTabGroup()->getPaletteLayout())); },
+            [&] { return heldBy(floating()); }},
+        {"a group by its tab bar", [&] { return endOfTabBarOf(*floating()); }, [&] { return heldBy(floating()); }},
+        {"a bar by its grip",
+            [&] {
+                const auto& view = dynamic_cast<const TAGroupBoxView&>(
+                    *dynamic_cast<Framework::Cocoa::ICocoaObject&>(*barNode("workspace-bar").getFrameworkObject())
+                         .containerView());
+                return onScreen(view, view.gripRect().center());
+            },
+            [&] { return barHeldBy("workspace-bar"); }},
+        {"a bar's palette by its strip", [&] { return stripOf(barWindowOf("tools-bar")); },
+            [&] { return barHeldBy("tools-bar"); }},
+    };
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        for (const auto& kind : kinds) {
+            loadStockLayout(name);
+            std::vector<Framework::DockStyle> sides;
+            for (const auto* dock : LayoutManager::instance()->tree().mDocks)
+                sides.push_back(dock->getDockPosition());
+            for (const Framework::DockStyle side : sides) {
+                loadStockLayout(name);
+                const auto* dock = LayoutManager::instance()->findDock(0, side);
+                const Platform::Window* window = dock ? windowOfNode(*dock) : nullptr;
+                const Holder holder = kind.holder();
+                if (!window || holder() == dock)
+                    continue;
+                SCOPED_TRACE(
+                    w_to_utf8(name) + ", " + kind.what + " onto the dock at " + Framework::LayoutSupport::toText(side));
+                const Point to = window->frame().center();
+                EXPECT_THAT(afterSettling([&] { user.drag(kind.from(), to); }), ::testing::IsEmpty());
+                EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+            }
+        }
     }
 }
 

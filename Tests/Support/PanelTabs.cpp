@@ -59,7 +59,12 @@ Platform::Point tabOf(const Framework::PanelLayout& node)
 
 Platform::Point endOfTabBarOf(const std::string& tag)
 {
-    const TATabGroupView& view = groupViewOf(tag);
+    return endOfTabBarOf(panelNode(tag));
+}
+
+Platform::Point endOfTabBarOf(const Framework::PanelLayout& node)
+{
+    const TATabGroupView& view = groupViewOf(node);
     const Platform::Rect last = view.strip().tabs().back().rect;
     return onScreen(view, {std::min(last.maxX() + 8, view.bounds().maxX() - 4), last.midY()});
 }

@@ -29,6 +29,7 @@ Platform::Point tabOf(const std::string& tag);
 Platform::Point tabOf(const Framework::PanelLayout& node);
 /// Past the last tab of the panel's group, on its strip, on the screen.
 Platform::Point endOfTabBarOf(const std::string& tag);
+Platform::Point endOfTabBarOf(const Framework::PanelLayout& node);
 /// The tags of the panels of every dock, shown or not, dock by dock and group by group.
 std::vector<std::string> tagsOfEveryDock();
 

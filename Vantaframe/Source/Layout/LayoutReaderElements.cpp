@@ -88,6 +88,7 @@ void LayoutReader::parseTabGroup(const AttributeMap& element)
     group->setCollapsed(isTrue(attributes, "collapsed", "a tab group"));
     // The nodes read these themselves, as true or else false.
     static_cast<void>(isTrue(attributes, TabGroupLayout::kFoldedAttribute, "a tab group"));
+    static_cast<void>(isTrue(attributes, TabGroupLayout::kOpenedLastAttribute, "a tab group"));
 
     PaletteLayout* owner = openPaletteOrDock();
     if (!owner)

@@ -103,6 +103,15 @@ void createPanelXML(Node& group, const PanelLayout& node, bool hideAll)
     }
 }
 
+// Which of one group, or of none the user opened, is all the same.
+bool isOpenedLastOfSeveral(const TabGroupLayout& group)
+{
+    const PaletteLayout* palette = group.getPaletteLayout();
+    const Palette* shown = palette ? palette->getPalette() : nullptr;
+    const IFrameworkObject* control = group.getFrameworkObject();
+    return shown && control && shown->openedLast() == control && palette->numVisibleTabGroups() > 1;
+}
+
 void createTabGroupXML(Node& palette, const TabGroupLayout& group, bool hideAll)
 {
     Node& element = createElement(palette, "tab-group", group, hideAll);
@@ -114,8 +123,11 @@ void createTabGroupXML(Node& palette, const TabGroupLayout& group, bool hideAll)
         setSize(element, control->Width(), control->actualHeight());
         if (control->isFolded())
             element.mAttributes.set(TabGroupLayout::kFoldedAttribute, "true");
+        if (isOpenedLastOfSeveral(group))
+            element.mAttributes.set(TabGroupLayout::kOpenedLastAttribute, "true");
     } else {
-        copyUnlessEmpty(element, group, {"width", "height", TabGroupLayout::kFoldedAttribute});
+        copyUnlessEmpty(element, group,
+            {"width", "height", TabGroupLayout::kFoldedAttribute, TabGroupLayout::kOpenedLastAttribute});
     }
 
     for (const PanelLayout* panel : group.getPanels())

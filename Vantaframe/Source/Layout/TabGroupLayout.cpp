@@ -60,6 +60,8 @@ void TabGroupLayout::constructTabGroup(PaletteLayout* palette)
     // last keeps its panel; the palette opens the group as soon as it has the room.
     const bool folded = valueOf(mAttributes, kFoldedAttribute) == "true";
     mAttributes.erase(kFoldedAttribute);
+    const bool openedLast = valueOf(mAttributes, kOpenedLastAttribute) == "true";
+    mAttributes.erase(kOpenedLastAttribute);
     AttributeMap attributes = mAttributes;
     if (attributes["flow"].empty())
         attributes["flow"] = "equal-vertical";
@@ -73,6 +75,8 @@ void TabGroupLayout::constructTabGroup(PaletteLayout* palette)
 
     const PanelLayout* selected = constructPanels();
     mpTabGroupControl->setTabGroupLayout(this);
+    if (openedLast)
+        palette->getPalette()->setOpenedLast(mpTabGroupControl);
     if (!selected)
         return;
 

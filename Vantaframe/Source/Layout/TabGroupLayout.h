@@ -17,6 +17,8 @@ public:
     /// "true" in a saved layout where the group's palette had folded it for want of room, which is no collapse of the
     /// user's. A reader that does not know it reads the group as open, and its palette folds what it must.
     static constexpr const char* kFoldedAttribute = "folded";
+    /// The group of its palette or dock that the user opened last, which keeps its panel when the others fold.
+    static constexpr const char* kOpenedLastAttribute = "opened-last";
 
     TabGroupLayout();
     ~TabGroupLayout() override;

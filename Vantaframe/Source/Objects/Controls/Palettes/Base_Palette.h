@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -191,6 +192,10 @@ public:
     bool canDockInto(DockLayout& dock);
     /// Gives the groups of a dock at the left or the right that are narrower than the dock its width, where they may.
     void widenGroupsToTheDock();
+    /// The group that the user opened last, which keeps its panel where the palette folds the others for room. A
+    /// layout gives it back, so that a quit and a start fold as the palette would have.
+    const IFrameworkObject* openedLast() const { return mOpenedLast; }
+    void setOpenedLast(const IFrameworkObject* group) { mOpenedLast = group; }
     /// Moves the children into the dock at that point of the screen, beside what lies nearest there, which deletes the
     /// palette when none is left.
     void dockInto(DockLayout& dock, const Utility::Point& point);
@@ -298,6 +303,8 @@ private:
     void takeLimits(const Utility::Size& minimum, const Utility::Size& maximum);
     /// A group that joins a dock at the left or the right, beside others, takes the dock's width where it may.
     void fitToTheDock(IFrameworkObject* joining);
+    /// Gives the groups that the dock widened back what they had, as far as the groups that remain let them.
+    void narrowWhatTheDockWidened();
     int dockLength();
     /// Only stores the place, and only for a dock.
     void takeDockOrigin();
@@ -328,6 +335,8 @@ private:
     /// The group that the user opened last, which keeps its panel while the others make room. It is only compared with
     /// the children, never followed, since it may have gone since.
     const IFrameworkObject* mOpenedLast = nullptr;
+    /// The groups of a side dock that it widened for a wider one, with the widths that they had before.
+    std::map<const Object*, int> mWidthsBeforeTheDockWidened;
     std::size_t mWholeLayouts = 0;
     /// Since the last hide() began and until the next show(). Hiding writes "visible", whose handler hides again, and
     /// the window that goes resigns its key status, which hides an auto-hiding palette again: those hide nothing more.

@@ -249,6 +249,7 @@ void Palette::layoutChanged(LayoutChangeType type, LayoutObject* node)
         moveAndSize(mX, mY, mWidth, grownBy(mHeight, -orZero(object->getObjectRect().height)));
     if (type != LayoutChangeType::Removed)
         fitToTheDock(node ? node->getFrameworkObject() : nullptr);
+    narrowWhatTheDockWidened();
     if (type != LayoutChangeType::Reordered)
         layoutConstraints(true);
     if (const PaletteLayout* layout = paletteLayout(); layout && layout->numVisibleTabGroups() > 0)
@@ -281,6 +282,35 @@ void Palette::fitToTheDock(IFrameworkObject* changed)
     const Rect rect = child->getObjectRect();
     if (width != rect.width)
         child->moveAndSize(rect.x, rect.y, width, rect.height);
+    // One that needs more than the others widens them with the dock, rather than leave its ground bare beside them.
+    if (width > others)
+        widenGroupsToTheDock();
+}
+
+void Palette::narrowWhatTheDockWidened()
+{
+    if (mWidthsBeforeTheDockWidened.empty())
+        return;
+    const std::vector<Object*> children =
+        isDocked() && !isDockedHorizontal() ? visibleChildren() : std::vector<Object*>();
+    std::erase_if(mWidthsBeforeTheDockWidened,
+        [&](const auto& entry) { return std::ranges::find(children, entry.first) == children.end(); });
+    // As wide as the widest of the others, and what each needs at least.
+    int wanted = kNotSet;
+    for (const Object* child : children) {
+        const auto widened = mWidthsBeforeTheDockWidened.find(child);
+        wanted = std::max(wanted,
+            widened == mWidthsBeforeTheDockWidened.end() ? orZero(child->getObjectRect().width) : widened->second);
+        wanted = std::max(wanted, orZero(child->Width().minimum()));
+    }
+    for (auto entry = mWidthsBeforeTheDockWidened.begin(); entry != mWidthsBeforeTheDockWidened.end();) {
+        auto* child = const_cast<Object*>(entry->first);
+        const Rect rect = child->getObjectRect();
+        const int width = std::max(wanted, orZero(child->Width().minimum()));
+        if (width < rect.width)
+            child->moveAndSize(rect.x, rect.y, width, rect.height);
+        entry = width <= entry->second ? mWidthsBeforeTheDockWidened.erase(entry) : std::next(entry);
+    }
 }
 
 // A dock built from a layout holds its groups at the widths that the file gives them, and one saved narrower than the
@@ -299,6 +329,7 @@ void Palette::widenGroupsToTheDock()
         const int maximum = child->Width().maximum();
         const int width = isSet(maximum) ? std::min(widest, maximum) : widest;
         if (width > rect.width && dynamic_cast<TabGroupControl*>(child)) {
+            mWidthsBeforeTheDockWidened.try_emplace(child, rect.width);
             child->moveAndSize(rect.x, rect.y, width, rect.height);
             widened = true;
         }

@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PanelDragSource.h"
 
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IDockableObject.h"
@@ -8,6 +9,7 @@
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Source/Mac/Categories/CocoaGeometry.h"
@@ -92,6 +94,22 @@ Utility::Point PanelDragSource::cornerAbove(Point point, int height)
     return corner;
 }
 
+namespace {
+
+bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
+{
+    const Platform::Rect frame = palette.frame();
+    for (const auto& other : Platform::Application::shared().windows()) {
+        const bool isShownPalette = other.get() != &palette && other->isVisible()
+            && other->level() == Platform::WindowLevel::Floating && dynamic_cast<const TAPalette*>(other.get());
+        if (isShownPalette && (frame.contains(other->frame()) || other->frame().contains(frame)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void PanelDragSource::keepOnScreen(Framework::Palette& palette)
 {
     const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&palette);
@@ -120,6 +138,9 @@ void PanelDragSource::keepOnScreen(Framework::Palette& palette)
     if (right != 0 || up != 0) {
         const Utility::Rect place = palette.getObjectRect();
         palette.move(place.x + right, place.y - up);
+        // Moved there by the program and not by the painter, it must not hide another whole.
+        if (liesWhollyOverOrUnderAnother(*window))
+            Framework::Palette::placeShownAnew({&palette});
     }
 }
 
