@@ -1,12 +1,35 @@
 // The gallery on a real X server: under a window manager, which frames its main window only after it is shown, and
 // under none, where the layer draws a caption of its own.
 
+#include "DataBinding/Client/TypedDataSource.h"
 #include "Examples/Gallery/Gallery.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/TextField.h"
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Vantaframe/Public/IItemFactory.h"
 
+#include <QWidget>
+#include <QWindow>
+
 namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+/// The field that shows the text, or null.
+Platform::TextField* fieldShowing(const Platform::View& view, const Platform::String& text)
+{
+    for (const auto& subview : view.subviews()) {
+        if (auto* field = dynamic_cast<Platform::TextField*>(subview.get()); field && field->stringValue() == text)
+            return field;
+        if (auto* found = fieldShowing(*subview, text))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class GalleryWindowTest : public DesktopTest {
 protected:
@@ -65,6 +88,41 @@ TEST_F(GalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
 TEST_F(BareGalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
 {
     expectTheMainWindowToSitRightBelowTheTopDock();
+}
+
+// F4 twice hides the palettes and brings them back, and the keyboard with them: typing goes on in the field of the
+// palette that had it, not into the main window, which the window manager gives the focus meanwhile.
+TEST_F(GalleryWindowTest, ThePalettesBroughtBackByF4HaveTheKeyboardAgain)
+{
+    TemporaryFolder userFiles;
+    userFiles.write("Layouts/Layout.xml", R"(<ardenix-ui><layout version="13.0.0.0">
+        <palette bounds="x: 900; y: 500; width: 280; height: 200;">
+            <tab-group><panel tag="sliders-panel" path="Panels/Sliders.xml"/></tab-group></palette>
+        </layout></ardenix-ui>)");
+    Example::Gallery gallery(userFiles.path());
+    show(gallery.mainWindow());
+    auto* name = DataBinding::typedSource<std::wstring>(gallery.host().getDataSource("stroke-name", false));
+    ASSERT_TRUE(name);
+    Platform::TextField* field = nullptr;
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& window : Platform::Application::shared().windows()) {
+            if (window.get() != &gallery.mainWindow() && window->isVisible() && !field)
+                field = fieldShowing(*window->contentView(), Platform::String(name->getValue()));
+        }
+        return field != nullptr;
+    })) << Platform::String(name->getValue()).utf8();
+    Platform::Window& palette = *field->window();
+    ASSERT_TRUE(eventually([&] { return widgetOf(palette)->windowHandle()->isExposed(); }));
+
+    xdotool("sleep 1 " + moveTo(*field) + "click 1");
+    ASSERT_TRUE(eventually([&] { return palette.isKeyWindow() && field->currentEditor(); }));
+    xdotool("key F4");
+    ASSERT_TRUE(eventually([&] { return !palette.isVisible(); }));
+    xdotool("sleep 0.5 key F4");
+    ASSERT_TRUE(eventually([&] { return palette.isVisible(); }));
+    xdotool("sleep 1 type Oils");
+    EXPECT_TRUE(eventually([&] { return field->stringValue() == "Oils"; })) << field->stringValue();
+    EXPECT_TRUE(palette.isKeyWindow());
 }
 
 } // namespace Tavon::Ardenix::Testing

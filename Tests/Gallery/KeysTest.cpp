@@ -482,4 +482,33 @@ TEST_F(GalleryKeysTest, APercentFieldShowsItsSourceWhateverNonModalDialogCameAnd
     }
 }
 
+// The palettes hidden all at once and brought back give the keyboard back to the field of a palette that had it, so
+// that typing goes on there.
+TEST_F(GalleryKeysTest, PalettesHiddenAllAtOnceAndBroughtBackGiveTheKeyboardBackToTheirField)
+{
+    showPanel("popups-panel");
+    user.settle();
+    Platform::SearchField* search = nullptr;
+    for (Platform::TextField* field : fieldsOfThePanels()) {
+        if (auto* found = dynamic_cast<Platform::SearchField*>(field))
+            search = found;
+    }
+    ASSERT_TRUE(search);
+    Platform::Window& palette = *search->window();
+    for (const char* command : {"toggle-all-panels", "toggle-all"}) {
+        SCOPED_TRACE(command);
+        user.click(Spot(*search));
+        ASSERT_TRUE(palette.isKeyWindow() && search->currentEditor());
+        gallery.host().executeCommand(command, {});
+        user.settle();
+        ASSERT_FALSE(palette.isVisible());
+        gallery.host().executeCommand(command, {});
+        user.settle();
+        ASSERT_TRUE(palette.isVisible());
+        EXPECT_TRUE(palette.isKeyWindow());
+        EXPECT_EQ(palette.firstResponder(), search);
+        EXPECT_TRUE(search->currentEditor());
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -4,10 +4,13 @@
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
+#include "Platform/Views/Window.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Public/IMessageBox.h"
 #include "Vantakit/Public/StringTable.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -101,6 +104,40 @@ std::size_t indexIn(const ILayoutManager::LayoutList& list, const std::wstring& 
     return std::distance(list.begin(), list.find(baseName));
 }
 
+/// The palettes hidden all at once take the keyboard with them, as far as the main window, and give it back when they
+/// come back: to the palette that had it, and the view in it, so that typing goes on there.
+class KeyboardAcrossToggles {
+public:
+    void toggle(const std::function<void()>& toggling)
+    {
+        Platform::Window* key = Platform::Application::shared().keyWindow();
+        auto* holder = key ? dynamic_cast<Platform::View*>(key->firstResponder()) : nullptr;
+        toggling();
+        if (key && !key->isVisible()) {
+            mWindow = Platform::retain(key);
+            mHolder = holder ? Platform::retain(holder) : std::shared_ptr<Platform::View>();
+            return;
+        }
+        const auto window = std::exchange(mWindow, {}).lock();
+        const auto view = std::exchange(mHolder, {}).lock();
+        if (!window || !window->isVisible() || window.get() == key)
+            return;
+        window->makeKeyWindow();
+        if (view && view->window() == window.get())
+            window->makeFirstResponder(view.get());
+    }
+
+private:
+    std::weak_ptr<Platform::Window> mWindow;
+    std::weak_ptr<Platform::View> mHolder;
+};
+
+KeyboardAcrossToggles& keyboardAcrossToggles()
+{
+    static KeyboardAcrossToggles sKeeper;
+    return sKeeper;
+}
+
 /// The text of the string table with "%s" replaced by the name.
 std::wstring sayingWithName(Host& host, const wchar_t* key, const std::wstring& name)
 {
@@ -165,8 +202,8 @@ void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
         offerMine();
     });
 
-    host.addCommand("toggle-all", [&] { layouts.toggleAllObjects(); });
-    host.addCommand("toggle-all-panels", [&] { layouts.toggleAllPanels(); });
+    host.addCommand("toggle-all", [&] { keyboardAcrossToggles().toggle([&] { layouts.toggleAllObjects(); }); });
+    host.addCommand("toggle-all-panels", [&] { keyboardAcrossToggles().toggle([&] { layouts.toggleAllPanels(); }); });
 }
 
 void addWindowCommands(Gallery& gallery)
