@@ -788,3 +788,22 @@ TEST_F(GalleryWorkspaceStoryTest, WhateverIsDraggedOntoADockJoinsItOrLiesBesideI
 }
 
 } // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// Beside a taller second screen the pointer can be let go above the first one, on no screen at all, while the palette
+// it moves is held over the top bar: the palette then goes below the bar, as it does when let go on the bar.
+TEST_F(GalleryWorkspaceStoryTest, APaletteLetGoAboveTheScreenLiesBelowTheTopBar)
+{
+    const Platform::Rect first(0, 0, 1920, 1000);
+    const Platform::Rect second(1920, 0, 1920, 1080);
+    const Platform::Handle screens = Platform::Screen::replaceScreens({{first, first}, {second, second}});
+    loadStockLayout(L"Studio");
+    takeLog();
+    const Platform::Window& layers = *windowOfNode(*panelNode("layers-panel").getTabGroup()->getPaletteLayout());
+    EXPECT_THAT(afterSettling([&] { user.drag(stripOf(layers), Point(900, 1060)); }), ::testing::IsEmpty());
+    EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    EXPECT_LE(layers.frame().maxY(), first.maxY());
+}
+
+} // namespace Tavon::Ardenix::Testing

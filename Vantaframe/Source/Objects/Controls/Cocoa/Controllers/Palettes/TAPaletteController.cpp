@@ -230,6 +230,10 @@ bool TAPaletteController::paletteWindowDragComplete(Point pointer)
 
     // Only the first screen has docks.
     const auto screen = screenAtPoint(mouseLocation);
+    // Let go on no screen, beside a taller one, the palette was held where its frame stays on a screen: over a bar
+    // or a dock there, perhaps.
+    if (!screen && adapter() && adapter()->isVisible())
+        PanelDragSource::keepOnScreen(*adapter());
     if (isOptionHeld() || !dockableObject() || !screen || screen->index() != 0)
         return false;
     const Utility::Rect drop = translatedRect(*screen, Rect(mouseLocation, {1, 1}));
