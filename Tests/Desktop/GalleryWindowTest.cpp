@@ -8,28 +8,13 @@
 #include "Platform/Views/Controls/TextField.h"
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/IItemFactory.h"
 
 #include <QWidget>
 #include <QWindow>
 
 namespace Tavon::Ardenix::Testing {
-
-namespace {
-
-/// The field that shows the text, or null.
-Platform::TextField* fieldShowing(const Platform::View& view, const Platform::String& text)
-{
-    for (const auto& subview : view.subviews()) {
-        if (auto* field = dynamic_cast<Platform::TextField*>(subview.get()); field && field->stringValue() == text)
-            return field;
-        if (auto* found = fieldShowing(*subview, text))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class GalleryWindowTest : public DesktopTest {
 protected:
@@ -107,7 +92,10 @@ TEST_F(GalleryWindowTest, ThePalettesBroughtBackByF4HaveTheKeyboardAgain)
     ASSERT_TRUE(eventually([&] {
         for (const auto& window : Platform::Application::shared().windows()) {
             if (window.get() != &gallery.mainWindow() && window->isVisible() && !field)
-                field = fieldShowing(*window->contentView(), Platform::String(name->getValue()));
+                field = firstSubviewWhere<Platform::TextField>(
+                    *window->contentView(), [&](const Platform::TextField& each) {
+                        return each.stringValue() == Platform::String(name->getValue());
+                    });
         }
         return field != nullptr;
     })) << Platform::String(name->getValue()).utf8();

@@ -16,6 +16,7 @@
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
@@ -85,18 +86,6 @@ Look lookOnServer(const Rect& area)
 double brightestOnServer(const Rect& area)
 {
     return lookOnServer(area).brightest;
-}
-
-/// The button of the window that bears the title, or null.
-Platform::Button* buttonTitled(const Platform::View& view, const Platform::String& title)
-{
-    for (const auto& subview : view.subviews()) {
-        if (auto* button = dynamic_cast<Platform::Button*>(subview.get()); button && button->title() == title)
-            return button;
-        if (auto* found = buttonTitled(*subview, title))
-            return found;
-    }
-    return nullptr;
 }
 
 Rect areaOf(const std::string& tag)
@@ -300,7 +289,8 @@ TEST_F(ModalDimmingTest, ADialogUnderADialogOrAnAlertOfItsOwnLooksDisabledOnTheS
                 seen += "under the dialog " + std::to_string(dialog) + " of " + std::to_string(shown) + ", it "
                     + std::to_string(added) + "; ";
                 next(Stage::UnderAlert);
-                if (auto* ok = buttonTitled(*addPreset->contentView(), "OK"))
+                if (auto* ok = firstSubviewWhere<Platform::Button>(
+                        *addPreset->contentView(), [](const Platform::Button& each) { return each.title() == "OK"; }))
                     ok->performClick();
                 else
                     application.stopModal(0);

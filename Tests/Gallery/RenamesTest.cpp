@@ -5,6 +5,7 @@
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -25,19 +26,6 @@ Platform::Window& windowOfPanel(const std::string& id)
     auto* panel = Framework::ItemFactory::instance()->findObjectById(id);
     auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(panel);
     return *shown->window();
-}
-
-/// The name field of a list's row that shows the name, or null.
-Platform::TextField* nameField(const Platform::View& view, const Platform::String& name)
-{
-    for (const auto& subview : view.subviews()) {
-        if (auto* field = dynamic_cast<TAListNameField*>(subview.get());
-            field && field->stringValue() == name && !field->isHiddenOrHasHiddenAncestor())
-            return field;
-        if (auto* found = nameField(*subview, name))
-            return found;
-    }
-    return nullptr;
 }
 
 class GalleryRenamesTest : public GalleryTest {
@@ -65,7 +53,11 @@ protected:
     /// Starts a rename as a painter does, and answers the field that holds it.
     Platform::TextField* renameFromTheList(const std::string& panel, const Platform::String& name)
     {
-        Platform::TextField* field = nameField(*windowOfPanel(panel).contentView(), name);
+        // The name field of the list's row that shows the name.
+        Platform::TextField* field =
+            firstSubviewWhere<TAListNameField>(*windowOfPanel(panel).contentView(), [&](const TAListNameField& each) {
+                return each.stringValue() == name && !each.isHiddenOrHasHiddenAncestor();
+            });
         if (!field)
             return nullptr;
         // The row is selected already; a click on a selected row's name renames it.
