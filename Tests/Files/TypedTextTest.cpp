@@ -74,8 +74,7 @@ TEST(TypedTextTest, WhatAUserTypesIsSavedSoThatTheNextStartReadsItBack)
         const auto list = layouts.getLayoutList();
         const auto typed = list.find(L"Typed");
         ASSERT_NE(typed, list.end());
-        // The list reads only the start of each file, and names a layout by its file past that.
-        EXPECT_TRUE(typed->second == (row.asValue.size() < 1000 ? utf8_to_w(row.asValue) : L"Typed"));
+        EXPECT_TRUE(typed->second == utf8_to_w(row.asValue));
         layouts.loadLayout(static_cast<std::size_t>(std::distance(list.begin(), typed)));
         EXPECT_THAT(takeLog(), IsEmpty());
         Utility::XML::Document layout;

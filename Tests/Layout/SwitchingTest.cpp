@@ -117,9 +117,11 @@ TEST_F(SwitchingTest, NamedLayoutsAreListedByTheStartOfTheirFilesAlone)
     userFiles.write("Layouts/Late.xml", "<ardenix-ui>" + std::string(70 << 10, ' ') + named("Too late", ""));
     userFiles.write("Layouts/Cut.xml", named("Cut one", "<dock><tab-group"));
     userFiles.makeFolder("Layouts/Folder.xml");
-    layouts().save();
-    EXPECT_EQ(
-        layouts().getLayoutList(), (LayoutList{{L"Cut", L"Cut one"}, {L"Huge", L"Huge one"}, {L"Late", L"Late"}}));
+    // A name longer than the start that is read, given as the painter names a layout.
+    const std::wstring longName(20 << 10, L'n');
+    layouts().saveLayout(L"Long.xml", longName);
+    EXPECT_EQ(layouts().getLayoutList(),
+        (LayoutList{{L"Cut", L"Cut one"}, {L"Huge", L"Huge one"}, {L"Late", L"Late"}, {L"Long", longName}}));
 }
 
 TEST_F(SwitchingTest, AStartReadsNoNamedLayoutUntilTheirNamesAreAskedFor)

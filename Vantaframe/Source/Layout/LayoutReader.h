@@ -46,7 +46,8 @@ public:
     /// "The layout "<path>" is not taken as it stands: " and the parts, to be ended as the caller sees fit.
     static std::string describeRemarks(const TVXStringUTF8& path, const Remarks& remarks);
 
-    /// The display name in the file, which is looked for in its first 16 KB only; empty when it has none.
+    /// The display name in the file, which is looked for in its first 16 KB, and further only when the start tag that
+    /// holds it is longer; empty when it has none.
     static std::wstring layoutNameLookup(const TVXStringUTF8& path);
 
 private:
