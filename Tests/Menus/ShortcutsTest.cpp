@@ -325,15 +325,23 @@ TEST_F(KeySetTest, ASetOfWhichNoLineCanBeTakenIsNotOpenedAndSaysWhy)
 
 TEST_F(KeySetTest, ASetThatTheHostHasNoRoomForIsNotOpened)
 {
-    struct FullHost : Example::Host {
+    // One gives no block to fill, the other will not store a block that it was given.
+    struct NoBlockHost : Example::Host {
         using Host::Host;
         ResourceHandle newHandle(std::size_t) override { return nullptr; }
     };
-    {
-        FullHost fullHost(uiFiles.path(), userFiles.path());
+    struct FullStoreHost : Example::Host {
+        using Host::Host;
+        ResourceId addResource(ResourceHandle, FourCharCode, const TVXStringUTF8&) override { return -1; }
+    };
+    const ShortcutTable before = *keys().GetSCKMap();
+    const auto openWith = [&](Example::Host&& fullHost) {
         CreateUserExperience(&fullHost);
         EXPECT_EQ(keys().OpenSet(userFiles.write("Good.keys", "Crop,65\r"), "Good"), ISCKManager::kNoKeySet);
-    }
+        EXPECT_EQ(*keys().GetSCKMap(), before);
+    };
+    openWith(NoBlockHost(uiFiles.path(), userFiles.path()));
+    openWith(FullStoreHost(uiFiles.path(), userFiles.path()));
     CreateUserExperience(&host);
 
     EXPECT_EQ(keys().GetSCKey("Cut"), kCommand | 'x');

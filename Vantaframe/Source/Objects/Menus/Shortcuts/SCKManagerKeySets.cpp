@@ -139,14 +139,17 @@ unsigned CSCKManager::OpenSet(const TVXStringUTF8& path, const TVXStringUTF8& na
     if (!bindings)
         return kNoKeySet;
 
-    // The block comes first, so that a set which cannot be stored changes nothing.
+    // The set is stored first, so that one which the host cannot store changes nothing.
     ShortcutTable table;
     table.insert(bindings->begin(), bindings->end());
     const HostBlock block = recordsOf(table);
     if (!block)
         return kNoKeySet;
+    const ResourceId id = _AppServices()->addResource(block.get(), kUserSetType, name);
+    if (id < 0)
+        return kNoKeySet;
     replaceBindings(*bindings);
-    return static_cast<unsigned>(_AppServices()->addResource(block.get(), kUserSetType, name));
+    return static_cast<unsigned>(id);
 }
 
 void CSCKManager::ReadFromSettings()
