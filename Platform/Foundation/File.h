@@ -92,8 +92,9 @@ struct SaveResult {
 /// Creates the file or replaces it in one step, so that a failure leaves the old file whole and nothing else behind.
 /// The new file is written under a new name of its own beside the target, created afresh, never through a link or
 /// into a file that is there, and then renamed over the target; what a killed save of the file left under such a name
-/// is removed by the next. A link at the target is followed only to a file in its own folder or below it. The old
-/// file's permissions are kept, and a write-protected file is not replaced.
+/// is removed by the next, and a file of the user's own under a like name is left as it is. A link at the target is
+/// followed only to a file in its own folder or below it. The old file's permissions are kept, and a write-protected
+/// file is not replaced.
 SaveResult saveFile(const std::string& path, std::string_view contents);
 /// saveFile(), which keeps the file that it replaces as "<name>.<why>" ("<name>.<why>-2" and on, when that is taken),
 /// for a file that could not be taken as it stands. The old file keeps its name until the new one is whole, and the

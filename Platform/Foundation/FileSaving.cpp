@@ -3,13 +3,11 @@
 #include "Platform/Foundation/File.h"
 
 #include "Platform/Foundation/Internal/FilePaths.h"
+#include "Platform/Foundation/Internal/SaveTemporaries.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
-#include <random>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,57 +15,6 @@
 namespace Tavon::Ardenix::Platform {
 
 namespace {
-
-/// A save's new file is written as ".<name>.saving-XXXXXX" beside the target: a name that nobody else gives, made
-/// anew by each save, so that nothing planted under it is written through and what a killed save left can be found.
-constexpr std::string_view kTemporaryInfix = ".saving-";
-constexpr std::size_t kRandomLength = 6;
-
-std::string temporaryPrefix(const std::string& name)
-{
-    return '.' + name + std::string(kTemporaryInfix);
-}
-
-std::string randomCharacters()
-{
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
-    std::string characters(kRandomLength, ' ');
-    for (char& character : characters)
-        character = kAlphabet[pick(generator)];
-    return characters;
-}
-
-bool isTemporaryName(std::string_view entry, std::string_view prefix)
-{
-    return entry.size() == prefix.size() + kRandomLength && entry.starts_with(prefix)
-        && std::ranges::all_of(entry.substr(prefix.size()), [](char character) {
-               return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z')
-                   || (character >= 'a' && character <= 'z');
-           });
-}
-
-/// Only a regular file of this user's, under a name that only a save gives, with no other name, is taken for what a
-/// killed save left.
-void removeLeftovers(int folder, const std::string& prefix)
-{
-    const int copy = ::dup(folder);
-    DIR* const entries = copy >= 0 ? ::fdopendir(copy) : nullptr;
-    if (!entries) {
-        if (copy >= 0)
-            ::close(copy);
-        return;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        struct stat status {};
-        if (isTemporaryName(entry->d_name, prefix)
-            && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
-            && status.st_uid == ::geteuid() && status.st_nlink == 1)
-            ::unlinkat(folder, entry->d_name, 0);
-    }
-    ::closedir(entries);
-}
 
 /// Why each folder that could not be made was not, by its path.
 std::map<std::string, int>& unmadeFolders()
@@ -221,22 +168,13 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
     if (folder.get() < 0)
         return {SaveFault::System, errno};
     const std::string name = nameOf(target.path);
-    const std::string prefix = temporaryPrefix(name);
-    removeLeftovers(folder.get(), prefix);
+    removeLeftovers(folder.get(), name);
 
-    // Created here and now, so that no link, and no file of anybody else's, is written through.
-    constexpr int kTries = 100;
-    std::string temporary;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < kTries && descriptor < 0; ++attempt) {
-        temporary = prefix + randomCharacters();
-        descriptor = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-            target.exists && !isNoFile ? S_IRUSR | S_IWUSR : 0666);
-        if (descriptor < 0 && errno != EEXIST)
-            return {SaveFault::System, errno};
-    }
-    if (descriptor < 0)
-        return {SaveFault::System, EEXIST};
+    const NewFile created = createTemporary(folder.get(), name, target.exists && !isNoFile ? S_IRUSR | S_IWUSR : 0666);
+    if (created.descriptor < 0)
+        return {SaveFault::System, created.error};
+    const std::string& temporary = created.name;
+    const int descriptor = created.descriptor;
     Descriptor file(descriptor);
     const auto fail = [&](int error) {
         ::unlinkat(folder.get(), temporary.c_str(), 0);

@@ -3,6 +3,7 @@
 #include "Tests/Files/PlainPNG.h"
 
 #include "Platform/Foundation/File.h"
+#include "Tests/Support/KilledSave.h"
 #include "Tests/Support/RoomForAFewBytes.h"
 
 #include <gtest/gtest.h>
@@ -159,18 +160,18 @@ void plantTemporaryLinks(Run& run, const Kind& kind)
         fs::create_symlink(victim, run.user(beside(kind, name)));
 }
 
-/// A save that was killed before it renamed its file left it.
+/// A save that was killed before it renamed its new file left it.
 void plantLeftover(Run& run, const Kind& kind)
 {
-    const std::string leftover = beside(kind, stagedName(kind) + "-K1lled");
-    fs::copy_file(run.user(kind.file), run.user(leftover));
-    run.gone.push_back(leftover);
+    run.gone.push_back(beside(kind, leaveAKilledSave(run.user(kind.file))));
 }
 
-/// A file of the user's own that happens to have the name under which saves once staged their files.
+/// Files of the user's own that happen to have the name under which saves once staged their files, and one of the
+/// names under which they stage them now.
 void plantUsersOwnFile(Run& run, const Kind& kind)
 {
-    std::ofstream(run.user(beside(kind, stagedName(kind))), std::ios::binary) << "The user's own notes.\n";
+    for (const std::string& name : {stagedName(kind), stagedName(kind) + "-ABCDEF"})
+        std::ofstream(run.user(beside(kind, name)), std::ios::binary) << "The user's own notes.\n";
 }
 
 /// The kind's file is a link to a copy of it beside the user's folder.

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/File.h"
 
 #include "Platform/Foundation/UUID.h"
+#include "Tests/Support/KilledSave.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -97,11 +98,13 @@ TEST_F(FileTest, OnlyRegularFilesAreReadAndNoFurtherThanTheirLimit)
 
 TEST_F(FileTest, WhatAKilledSaveLeftIsRemovedByTheNextAndNothingElse)
 {
-    // A save that is killed before it has renamed its new file leaves this.
-    folder.write(".fïle.saving-aBc123", "newer");
-    // Not ours: names that a save does not give, a link, and a file with another name too.
-    const std::vector<std::string> kept{"fïle.backup", ".fïle.saving", ".fïle.saving.aBc123", ".fïle.saving-toolong",
-        ".other.saving-aBc123", ".fïle.saving-link12", ".fïle.saving-second"};
+    const std::string leftover = Testing::leaveAKilledSave(file);
+    ASSERT_TRUE(leftover.starts_with(".fïle.saving-")) << leftover;
+    EXPECT_EQ(folder.read("fïle"), "old");
+    // Not ours: names that a save does not give, one that it gives but not to this file, a link, and a file with
+    // another name too.
+    std::vector<std::string> kept{"fïle.backup", ".fïle.saving", ".fïle.saving.aBc123", ".fïle.saving-toolong",
+        ".fïle.saving-aBc123", ".other.saving-aBc123", ".fïle.saving-link12", ".fïle.saving-second"};
     for (const auto& name : kept)
         folder.write(name, "mine");
     fs::remove(folder.path(".fïle.saving-link12"));
@@ -109,9 +112,13 @@ TEST_F(FileTest, WhatAKilledSaveLeftIsRemovedByTheNextAndNothingElse)
     fs::remove(folder.path(".fïle.saving-second"));
     fs::create_hard_link(folder.path("fïle.backup"), folder.path(".fïle.saving-second"));
 
+    EXPECT_TRUE(replaceFile(file, "newer"));
+    EXPECT_EQ(folder.read("fïle"), "newer");
+    EXPECT_FALSE(folder.exists(leftover));
+    // A file of the user's under the very name that the killed save gave its own.
+    folder.write(leftover, "mine");
+    kept.push_back(leftover);
     EXPECT_TRUE(replaceFile(file, "newest"));
-    EXPECT_EQ(folder.read("fïle"), "newest");
-    EXPECT_FALSE(folder.exists(".fïle.saving-aBc123"));
     for (const auto& name : kept)
         EXPECT_EQ(folder.read(name), "mine") << name;
     EXPECT_EQ(entryCount(), 1 + static_cast<std::ptrdiff_t>(kept.size()));
