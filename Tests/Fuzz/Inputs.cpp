@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 
 #include <algorithm>
 #include <cctype>
@@ -49,6 +50,19 @@ void settle()
 {
     Platform::Application::shared().runLoopOneStep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// After a switch of layouts: a web page that the switch took down ends in the web engine's process and in ours over
+/// a few turns of the loop, which a running program gives it at once. Without them every input would leave a page and
+/// its process behind, and its memory would grow with each.
+void letTheWebPagesEnd()
+{
+    constexpr int kTurns = 20;
+    constexpr int kLongestTurn = 5;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kLongestTurn);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 /// Where the files of each input go; emptied before each.
@@ -263,6 +277,7 @@ bool feedNamedLayout(Gallery& gallery, std::string_view input)
         throw std::logic_error("The layout that was saved is not listed");
     layouts.loadLayout(static_cast<std::size_t>(std::distance(list.begin(), found)));
     settle();
+    letTheWebPagesEnd();
     // One that cannot be read is kept aside, and the stock layout shown.
     return std::filesystem::exists(path);
 }

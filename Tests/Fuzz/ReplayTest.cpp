@@ -2,9 +2,12 @@
 #include "Tests/Gallery/GalleryTest.h"
 #include "Vantakit/Source/ImageFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <unistd.h>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -34,6 +37,37 @@ std::string contentsOf(const fs::path& path)
     std::stringstream contents;
     contents << file.rdbuf();
     return contents.str();
+}
+
+/// The processes of the web engine that this one started, and they in turn.
+int webEngineProcesses()
+{
+    std::map<pid_t, std::pair<pid_t, std::string>> processes;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::ranges::all_of(name, [](char digit) { return digit >= '0' && digit <= '9'; }))
+            continue;
+        // "pid (command) state parent ..."; the command may hold blanks and brackets.
+        const std::string stat = contentsOf(entry.path() / "stat");
+        const std::size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        processes[std::stoi(name)] = {parent, stat.substr(open + 1, close - open - 1)};
+    }
+    int count = 0;
+    for (const auto& [process, entry] : processes) {
+        for (pid_t above = entry.first; above > 1 && processes.contains(above); above = processes[above].first) {
+            if (above == ::getpid()) {
+                count += entry.second.starts_with("QtWebEngine") ? 1 : 0;
+                break;
+            }
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -89,6 +123,20 @@ TEST_F(FuzzReplayTest, AnImageFileRewrittenAgainAndAgainIsRememberedOnce)
     const std::size_t remembered = Utility::rememberedImageFiles();
     feedVersions();
     EXPECT_EQ(Utility::rememberedImageFiles(), remembered);
+}
+
+// Each input switches to a layout that shows a web page: the pages that the switches took down end with each input,
+// and their processes with them, rather than pile up one more with each.
+TEST_F(FuzzReplayTest, LayoutsSwitchedToAgainAndAgainLeaveNoWebPagesBehind)
+{
+    const Fuzz::Kind& named = *Fuzz::findKind("named-layout");
+    const std::string layout = contentsOf(fs::path(GALLERY_FOLDER) / "Layouts/Compact.xml");
+    ASSERT_NE(layout.find("Panels/Popups.xml"), std::string::npos);
+    constexpr int kSwitches = 12;
+    for (int time = 0; time < kSwitches; ++time)
+        EXPECT_EQ(Fuzz::feedAndCheck(named, gallery, layout, [] { return takeLog(); }), "");
+    takeLog();
+    EXPECT_LT(webEngineProcesses(), kSwitches / 2);
 }
 
 } // namespace Tavon::Ardenix::Testing
