@@ -30,12 +30,8 @@ Settings::~Settings() = default;
 
 bool Settings::loadSettings(const std::string& path)
 {
-    using Utility::XML::Document;
-    mDocument->setRoot(nullptr);
     std::string fault;
-    const bool loaded = Utility::XML::parseXML(nullptr, path, Document::XMLTagStart, Document::XMLTagEnd,
-                            Document::XMLText, mDocument.get(), &fault)
-        && mDocument->root();
+    const bool loaded = mDocument->load(path, &fault) && mDocument->root();
     if (!loaded)
         mDocument->create(kRootElement);
     mPath = path;
@@ -64,7 +60,8 @@ bool Settings::loadSettings(const std::string& path)
 
 bool Settings::saveSettings(const std::string& path)
 {
-    // Settings that nothing changed are left as the user's file has them: its comments, its line ends, its encoding.
+    // Settings that nothing changed are left as the user's file has them: its line ends, its encoding. Its comments are
+    // written back where they stood when they are saved.
     std::string text;
     Utility::XML::WriteChanges changes;
     mDocument->saveToMemory(text, &changes);

@@ -146,6 +146,18 @@ std::string beside(const Kind& kind, const std::string& name)
     return (file.parent_path() / name).string();
 }
 
+/// Where the text that follows the XML declaration starts, and where the root element's start tag does.
+std::size_t afterDeclaration(const std::string& text)
+{
+    const std::size_t declaration = text.find("?>");
+    return declaration == std::string::npos ? 0 : declaration + 2;
+}
+
+std::size_t rootStart(const std::string& text)
+{
+    return text.find('<', afterDeclaration(text));
+}
+
 std::string stagedName(const Kind& kind)
 {
     return '.' + fs::path(kind.file).filename().string() + ".saving";
@@ -595,16 +607,28 @@ const std::vector<Attack>& attacks()
             .plant =
                 [](Run& run, const Kind& kind) {
                     std::string text = run.readUser(kind.file);
-                    const std::size_t declaration = text.find("?>");
-                    const std::size_t root =
-                        text.find('>', text.find('<', declaration == std::string::npos ? 0 : declaration + 2));
-                    run.writeUser(kind.file, text.insert(root + 1, R"(<hologram depth="3"/>)"));
+                    run.writeUser(
+                        kind.file, text.insert(text.find('>', rootStart(text)) + 1, R"(<hologram depth="3"/>)"));
                 },
             .whileSaving = {},
             .saveGoesThrough = true,
             .nothingSaved = false,
             .readsAsSound = false,
             .mustKeep = "hologram"},
+        // What the user wrote in the file for their own eyes, or for a program of theirs.
+        {.name = "comments",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    std::string text = run.readUser(kind.file);
+                    text.insert(text.find('>', rootStart(text)) + 1, "<?my-tool keep?>");
+                    run.writeUser(kind.file, text.insert(afterDeclaration(text), "<!-- The user's note -->"));
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false,
+            .readsAsSound = false,
+            .mustKeep = "<!-- The user's note -->"},
         // The sound file, which holds what the run does not make, such as the setting of a source that only a later
         // part of the program makes.
         {.name = "what the run does not make",
@@ -685,9 +709,8 @@ const std::vector<Attack>& attacks()
             .plant =
                 [](Run& run, const Kind& kind) {
                     std::string text = run.readUser(kind.file);
-                    const std::size_t declaration = text.find("?>");
-                    const std::size_t root = text.find('<', declaration == std::string::npos ? 0 : declaration + 2);
-                    run.writeUser(kind.file, text.insert(text.find_first_of(" />", root), R"( my-note="keep")"));
+                    run.writeUser(
+                        kind.file, text.insert(text.find_first_of(" />", rootStart(text)), R"( my-note="keep")"));
                 },
             .whileSaving = {},
             .saveGoesThrough = true,

@@ -72,6 +72,10 @@ std::vector<Row> rows()
             all.push_back(row);
         }
     }
+    // They stay as long as the file is not saved over, and the save that replaces it keeps it aside.
+    all.emplace_back("layout", "comments",
+        "holds 1 comment and 1 processing instruction, which this version does not keep, so it is kept as");
+    all.emplace_back("loaded named layout", "comments", "");
     return all;
 }
 

@@ -50,6 +50,8 @@ const Row kSaves[] = {
     // What the library does not know is kept across a save.
     {"settings", "unknown attribute", ""},
     {"presets", "unknown attribute", ""},
+    {"settings", "comments", ""},
+    {"presets", "comments", ""},
     // What the user protected is left as it is.
     {"layout", "write-protected file", "it is write-protected"},
     {"named layout", "write-protected file", "it is write-protected"},

@@ -167,6 +167,37 @@ TEST_F(XmlTest, ADeepTreeIsWrittenInTimeAndRoomLinearInItsSize)
     EXPECT_EQ(again, text);
 }
 
+TEST_F(XmlTest, CommentsAndInstructionsAreWrittenBackWhereTheyStoodAndOutliveTheElementsAroundThem)
+{
+    const std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Mine -->\n<?style keep?>\n<presets>\n"
+                             "\t<!-- first -->\n\t<list>\n\t\t<preset name=\"a\">1<!-- one --></preset>\n"
+                             "\t\t<!-- before b -->\n\t\t<preset name=\"b\" />\n\t\t<!-- last -->\n\t</list>\n"
+                             "\t<values>\n\t\t<!-- of x -->\n\t\t<x>2</x>\n\t</values>\n</presets>\n<!-- after -->";
+    ASSERT_TRUE(document.load(userFiles.write("notes.xml", text)));
+    std::string again;
+    document.saveToMemory(again);
+    EXPECT_EQ(again, text);
+
+    // A note goes with the element that follows it, and stays when the elements around it go.
+    Node& list = *document.root()->mChildren.firstOf("list");
+    EXPECT_TRUE(list.mChildren.remove("preset", "name", "a"));
+    EXPECT_TRUE(list.mChildren.remove("preset", "name", "b"));
+    document.root()->mChildren.firstOf("values")->mChildren.clear();
+    document.saveToMemory(again);
+    EXPECT_EQ(again,
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Mine -->\n<?style keep?>\n<presets>\n\t<!-- first -->\n"
+        "\t<list><!-- one --><!-- before b --><!-- last --></list>\n"
+        "\t<values><!-- of x --></values>\n</presets>\n<!-- after -->");
+
+    // A file that holds too many is refused, as one that holds too many elements is.
+    std::string many = "<a>";
+    for (int note = 0; note <= 250'000; ++note)
+        many += "<!---->";
+    EXPECT_FALSE(document.load(userFiles.write("many.xml", many + "</a>")));
+    EXPECT_THAT(
+        Testing::takeLog(), ElementsAre(HasSubstr("it holds more than 250000 comments and processing instructions")));
+}
+
 TEST_F(XmlTest, ATextInMemoryMustBeCompleteOrEmpty)
 {
     EXPECT_FALSE(document.loadFromMemory("<a><b><c>"));

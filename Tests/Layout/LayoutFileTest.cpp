@@ -324,10 +324,13 @@ TEST_F(LayoutFileTest, ALayoutIsWrittenOnlyWhenItChanged)
     layouts().save();
     EXPECT_EQ(userFiles.read("Layouts/Layout.xml"), commented);
 
+    // The save that replaces it keeps what it cannot write back.
     paletteOf("Color").move(300, 400);
     const std::string moved = restartAndReadLayout();
     EXPECT_THAT(moved, Not(HasSubstr("painter")));
     EXPECT_THAT(moved, HasSubstr("x: 300; y: 400;"));
+    EXPECT_TRUE(logged(R"(Layout.xml" holds 1 comment, which this version does not keep, so it is kept as ")"));
+    EXPECT_EQ(userFiles.read("Layouts/Layout.xml.refused"), commented);
 }
 
 TEST_F(LayoutFileTest, OnlyAnOldLayoutOfTheUsersGetsTheAdditions)

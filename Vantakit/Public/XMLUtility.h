@@ -25,6 +25,18 @@ using EndCallback = void (*)(void* userData, const char* name);
 /// One run of text may arrive in several pieces.
 using TextCallback = void (*)(void* userData, const char* characters, int length);
 
+/// A comment or a processing instruction, as the file gives it: "<!--text-->", "<?target data?>".
+using NoteCallback = void (*)(void* userData, const std::string& markup);
+
+/// What a read calls back with; any may be null.
+struct Handlers {
+    StartCallback start = nullptr;
+    EndCallback end = nullptr;
+    TextCallback text = nullptr;
+    /// A read that takes notes also stops at more than 250,000 of them.
+    NoteCallback note = nullptr;
+};
+
 /// Reads a file. False, silently, if the host says that it does not exist. False, with one line in the log, if it is
 /// no regular file, larger than 32 MB, unreadable or not well-formed, or if a name in it is longer than 1 KB or a value
 /// or a text longer than 1 MB, if its elements nest more than 4096 deep, or if it holds more than 250,000 elements or
@@ -33,9 +45,13 @@ using TextCallback = void (*)(void* userData, const char* characters, int length
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
     void* userData, std::string* fault = nullptr);
 
+bool parseXML(XML_Parser parser, const TVXStringUTF8& path, const Handlers& handlers, void* userData,
+    std::string* fault = nullptr);
+
 /// Reads a text in memory; the empty one is no fault. A caller's parser is left open for more.
 bool parseXML(XML_Parser parser, const std::string& document, StartCallback start, EndCallback end, TextCallback text,
     void* userData);
+bool parseXML(XML_Parser parser, const std::string& document, const Handlers& handlers, void* userData);
 
 /// Replace & < > ' and " by their entities, and back.
 std::string toSafeXML(const std::string& text);

@@ -73,8 +73,11 @@ public:
 
     /// The first child of that name whose attribute has that value; a missing attribute counts as empty.
     Node* get(const std::string& name, const std::string& attribute, const std::string& value, bool create);
-    /// Deletes the child that `get` finds.
+    /// Deletes the child that `get` finds. The comments and processing instructions in it and before it go before
+    /// the child that follows, or to the end of the element.
     bool remove(const std::string& name, const std::string& attribute, const std::string& value);
+    /// Deletes every child, and keeps their comments and processing instructions at the end of the element.
+    void clear();
     void cleanup();
     /// Counts the calls that took children out, by which an index of the children knows that it must start anew.
     std::uint64_t removals() const { return mRemovals; }
@@ -127,11 +130,19 @@ public:
     /// Escapes or unescapes `text` in place.
     static void processXMLString(std::string& text, bool toSafe);
 
+    /// Takes out the notes of the element and of every element within it, in the order of the file.
+    std::vector<std::string> takeNotes();
+
     std::string mNodeName;
     std::string mNodeValue;
     NodeAttributes mAttributes;
     NodeChildren mChildren{this};
     Node* mpParent = nullptr;
+    /// Notes: the comments and processing instructions of the file that this was read from, as it gives them
+    /// ("<!--text-->", "<?target data?>"), written back where they stood. Those before the element, after the one
+    /// before it; and those after its content, before its end tag.
+    std::vector<std::string> mNotesBefore;
+    std::vector<std::string> mNotesAtEnd;
 };
 
 /// A tree and its text form.
@@ -140,13 +151,15 @@ public:
     /// Null while the document is empty.
     Node* root() const { return mpRoot.get(); }
 
-    /// Both replace the tree and return the new root.
+    /// Both replace the tree, with its comments, and return the new root.
     Node* create(const std::string& name);
     Node* setRoot(std::unique_ptr<Node> root);
 
     /// Both replace the tree, and fail as `parseXML` does; what was read before a fault stays. Line feeds and tabs are
-    /// removed from the elements' texts.
-    bool load(const TVXStringUTF8& path);
+    /// removed from the elements' texts; comments and processing instructions are kept where they stand among the
+    /// elements, and written back there. A caller that gives `fault` is told why the file cannot be read, as
+    /// `parseXML` tells it.
+    bool load(const TVXStringUTF8& path, std::string* fault = nullptr);
     bool loadFromMemory(const std::string& text);
 
     /// False for an empty document, and, with one line in the log, if the file cannot be written. The old file is
@@ -160,11 +173,17 @@ public:
     static void XMLTagStart(void* user, const char* name, const char** attributes);
     static void XMLTagEnd(void* user, const char* name);
     static void XMLText(void* user, const char* characters, int length);
+    static void XMLNote(void* user, const std::string& markup);
+
+    /// The comments and processing instructions after the root element.
+    std::vector<std::string> mNotesAfter;
 
 private:
     std::unique_ptr<Node> mpRoot;
     /// The element whose content is being read.
     Node* mpCurrent = nullptr;
+    /// What was read since the last start or end tag.
+    std::vector<std::string> mPendingNotes;
 };
 
 } // namespace Tavon::Ardenix::Utility::XML

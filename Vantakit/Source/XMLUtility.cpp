@@ -21,6 +21,7 @@ constexpr std::size_t kDeepestNesting = 4096;
 /// So that what a reader builds of a file stays within a few hundred MB.
 constexpr std::size_t kMostElements = 250'000;
 constexpr std::size_t kMostAttributes = 1'000'000;
+constexpr std::size_t kMostNotes = 250'000;
 
 struct Entity {
     std::string_view name;
@@ -39,16 +40,28 @@ struct Callbacks {
 /// One read. It stands between Expat and the caller's callbacks, so that no exception crosses Expat's frames.
 class Reading {
 public:
-    Reading(XML_Parser callersParser, const Callbacks& callbacks)
+    Reading(XML_Parser callersParser, const Handlers& handlers, void* userData)
         : mOwnParser(callersParser ? nullptr : XML_ParserCreate(nullptr))
         , mParser(callersParser ? callersParser : mOwnParser.get())
-        , mCallbacks(callbacks)
+        , mCallbacks{handlers.start, handlers.end, handlers.text, userData}
+        , mNote(handlers.note)
     {
         install({&forward<&Callbacks::start>, &forward<&Callbacks::end>, &forward<&Callbacks::text>, this});
+        if (mParser && mNote) {
+            XML_SetCommentHandler(mParser, &comment);
+            XML_SetProcessingInstructionHandler(mParser, &instruction);
+        }
     }
 
     /// A caller that goes on with its parser gets its own callbacks.
-    ~Reading() { install(mCallbacks); }
+    ~Reading()
+    {
+        install(mCallbacks);
+        if (mParser && mNote) {
+            XML_SetCommentHandler(mParser, nullptr);
+            XML_SetProcessingInstructionHandler(mParser, nullptr);
+        }
+    }
 
     /// Hands the parser up to `capacity` bytes, which `fill` writes into the parser's own buffer. It returns their
     /// number, and whether they are the last.
@@ -127,6 +140,34 @@ private:
         return false;
     }
 
+    static void comment(void* self, const char* text)
+    {
+        note(*static_cast<Reading*>(self), "<!--" + std::string(text) + "-->");
+    }
+
+    static void instruction(void* self, const char* target, const char* data)
+    {
+        const std::string_view rest = data ? data : "";
+        note(*static_cast<Reading*>(self),
+            "<?" + std::string(target) + (rest.empty() ? "" : " ") + std::string(rest) + "?>");
+    }
+
+    static void note(Reading& reading, const std::string& markup)
+    {
+        if (reading.mException || !reading.mFault.empty())
+            return;
+        if (++reading.mNotes > kMostNotes) {
+            reading.stop("it holds more than " + std::to_string(kMostNotes) + " comments and processing instructions");
+            return;
+        }
+        try {
+            reading.mNote(reading.mCallbacks.userData, markup);
+        } catch (...) {
+            reading.mException = std::current_exception();
+            XML_StopParser(reading.mParser, XML_FALSE);
+        }
+    }
+
     template <auto Member, typename... Arguments>
     static void forward(void* self, Arguments... arguments)
     {
@@ -146,18 +187,26 @@ private:
     ExpatParser mOwnParser;
     XML_Parser mParser;
     Callbacks mCallbacks;
+    NoteCallback mNote;
     std::exception_ptr mException;
     std::string mFault;
     std::size_t mTextRun = 0;
     std::size_t mDepth = 0;
     std::size_t mElements = 0;
     std::size_t mAttributes = 0;
+    std::size_t mNotes = 0;
 };
 
 } // namespace
 
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
     void* userData, std::string* fault)
+{
+    return parseXML(parser, path, Handlers{start, end, text, nullptr}, userData, fault);
+}
+
+bool parseXML(
+    XML_Parser parser, const TVXStringUTF8& path, const Handlers& handlers, void* userData, std::string* fault)
 {
     if (IAppServices* services = _AppServices(); !services || !services->fileExists(path))
         return false;
@@ -180,7 +229,7 @@ bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start,
         return fail("it is empty");
 
     // Whole, since Expat scans a token that does not end in one buffer again from its start with each buffer.
-    Reading reading(parser, {start, end, text, userData});
+    Reading reading(parser, handlers, userData);
     const auto copyAll = [&file](char* buffer) { return std::pair(file.bytes.copy(buffer, file.bytes.size()), true); };
     return reading.parse(static_cast<int>(std::max<std::size_t>(file.bytes.size(), 1)), copyAll)
         || fail(reading.describeFault());
@@ -189,13 +238,18 @@ bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start,
 bool parseXML(XML_Parser parser, const std::string& document, StartCallback start, EndCallback end, TextCallback text,
     void* userData)
 {
+    return parseXML(parser, document, Handlers{start, end, text, nullptr}, userData);
+}
+
+bool parseXML(XML_Parser parser, const std::string& document, const Handlers& handlers, void* userData)
+{
     if (!std::in_range<int>(document.size()))
         return false;
 
     // Expat has no buffer of length 0 to give.
     const int capacity = std::max(static_cast<int>(document.size()), 1);
     const bool isFinal = !parser && !document.empty();
-    return Reading(parser, {start, end, text, userData}).parse(capacity, [&](char* buffer) {
+    return Reading(parser, handlers, userData).parse(capacity, [&](char* buffer) {
         return std::pair(document.copy(buffer, document.size()), isFinal);
     });
 }

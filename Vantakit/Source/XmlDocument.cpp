@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Log.h"
 
 #include <sstream>
+#include <utility>
 
 namespace Tavon::Ardenix::Utility::XML {
 
@@ -21,14 +22,20 @@ Node* Document::create(const std::string& name)
 Node* Document::setRoot(std::unique_ptr<Node> root)
 {
     mpCurrent = nullptr;
+    mNotesAfter.clear();
+    mPendingNotes.clear();
     mpRoot = std::move(root);
     return mpRoot.get();
 }
 
-bool Document::load(const TVXStringUTF8& path)
+bool Document::load(const TVXStringUTF8& path, std::string* fault)
 {
     setRoot(nullptr);
-    return parseXML(nullptr, path, XMLTagStart, XMLTagEnd, XMLText, this);
+    const bool loaded = parseXML(nullptr, path, {XMLTagStart, XMLTagEnd, XMLText, XMLNote}, this, fault);
+    // Those of a file that breaks off stand where it does.
+    mNotesAfter.insert(mNotesAfter.begin(), mPendingNotes.begin(), mPendingNotes.end());
+    mPendingNotes.clear();
+    return loaded;
 }
 
 bool Document::loadFromMemory(const std::string& text)
@@ -36,7 +43,10 @@ bool Document::loadFromMemory(const std::string& text)
     // Kept until the read is over, since the text may be one of its own.
     const std::unique_ptr<Node> oldTree = std::move(mpRoot);
     setRoot(nullptr);
-    return parseXML(nullptr, text, XMLTagStart, XMLTagEnd, XMLText, this);
+    const bool loaded = parseXML(nullptr, text, {XMLTagStart, XMLTagEnd, XMLText, XMLNote}, this);
+    mNotesAfter.insert(mNotesAfter.begin(), mPendingNotes.begin(), mPendingNotes.end());
+    mPendingNotes.clear();
+    return loaded;
 }
 
 bool Document::save(const TVXStringUTF8& path) const
@@ -61,6 +71,8 @@ void Document::saveToMemory(std::string& out, WriteChanges* changes) const
     std::ostringstream text;
     text << kDeclaration;
     mpRoot->write(text, 0, changes);
+    for (const std::string& note : mNotesAfter)
+        text << '\n' << note;
     out = std::move(text).str();
 }
 
@@ -70,7 +82,9 @@ void Document::XMLTagStart(void* user, const char* name, const char** attributes
     if (!document)
         return;
     Node* parent = document->mpCurrent ? document->mpCurrent : document->root();
+    std::vector<std::string> notes = std::exchange(document->mPendingNotes, {});
     document->mpCurrent = parent ? parent->mChildren.create(name) : document->create(name);
+    document->mpCurrent->mNotesBefore = std::move(notes);
     NodeAttributes::getAttributes(attributes, &document->mpCurrent->mAttributes);
 }
 
@@ -80,7 +94,20 @@ void Document::XMLTagEnd(void* user, const char*)
     if (!document || !document->mpCurrent)
         return;
     std::erase_if(document->mpCurrent->mNodeValue, [](char byte) { return byte == '\n' || byte == '\t'; });
+    document->mpCurrent->mNotesAtEnd = std::exchange(document->mPendingNotes, {});
     document->mpCurrent = document->mpCurrent->mpParent;
+}
+
+void Document::XMLNote(void* user, const std::string& markup)
+{
+    auto* document = static_cast<Document*>(user);
+    if (!document)
+        return;
+    // After the root's end tag, nothing more can come but notes.
+    if (document->root() && !document->mpCurrent)
+        document->mNotesAfter.push_back(markup);
+    else
+        document->mPendingNotes.push_back(markup);
 }
 
 void Document::XMLText(void* user, const char* characters, int length)

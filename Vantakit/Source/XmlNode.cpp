@@ -239,9 +239,22 @@ bool NodeChildren::remove(const std::string& name, const std::string& attribute,
     const std::size_t index = indexOf(name, attribute, value);
     if (index == kAtEnd)
         return false;
+    std::vector<std::string> notes = mNodes[index]->takeNotes();
     mNodes.erase(mNodes.begin() + static_cast<std::ptrdiff_t>(index));
+    auto& kept = index < mNodes.size() ? mNodes[index]->mNotesBefore : mpOwner->mNotesAtEnd;
+    kept.insert(kept.begin(), std::make_move_iterator(notes.begin()), std::make_move_iterator(notes.end()));
     ++mRemovals;
     return true;
+}
+
+void NodeChildren::clear()
+{
+    std::vector<std::string> notes;
+    for (const auto& node : mNodes)
+        std::ranges::move(node->takeNotes(), std::back_inserter(notes));
+    cleanup();
+    auto& kept = mpOwner->mNotesAtEnd;
+    kept.insert(kept.begin(), std::make_move_iterator(notes.begin()), std::make_move_iterator(notes.end()));
 }
 
 void NodeChildren::cleanup()
@@ -317,6 +330,30 @@ Node::Node(const std::string& name)
 {
 }
 
+std::vector<std::string> Node::takeNotes()
+{
+    // Without recursion, since a tree read from a file may nest deeper than the stack.
+    std::vector<std::string> notes;
+    const auto take = [&notes](std::vector<std::string>& from) {
+        std::ranges::move(from, std::back_inserter(notes));
+        from.clear();
+    };
+    std::vector<std::pair<Node*, std::size_t>> open{{this, 0}};
+    take(mNotesBefore);
+    while (!open.empty()) {
+        auto& [node, nextChild] = open.back();
+        if (nextChild == node->mChildren.size()) {
+            take(node->mNotesAtEnd);
+            open.pop_back();
+            continue;
+        }
+        Node* child = std::next(node->mChildren.begin(), static_cast<std::ptrdiff_t>(nextChild++))->get();
+        take(child->mNotesBefore);
+        open.emplace_back(child, 0);
+    }
+    return notes;
+}
+
 void Node::write(std::ostream& out, unsigned long depth, WriteChanges* changes) const
 {
     // Without recursion, since a tree read from a file may nest deeper than the stack; and indented no further than a
@@ -333,21 +370,33 @@ void Node::write(std::ostream& out, unsigned long depth, WriteChanges* changes) 
         std::size_t nextChild = 0;
     };
     std::vector<Open> open;
+    const auto writeNotes = [&](const std::vector<std::string>& notes, unsigned long level) {
+        for (const std::string& note : notes) {
+            newLine(level);
+            out << note;
+        }
+    };
     const auto start = [&](const Node& node, unsigned long level) {
         const std::string element = changes ? describeElement(node) : std::string();
-        // A read counts the line end and the indentation before the first child as part of the text.
-        const std::size_t longest =
-            kLongestValue - (node.mChildren.empty() ? 0 : 1 + std::min(level + 1, kDeepestIndent));
+        // A read counts the line ends and the indentation before the first child, and between the notes before it,
+        // as part of the text.
+        const std::size_t lines = node.mChildren.empty() ? 0 : 1 + (*node.mChildren.begin())->mNotesBefore.size();
+        const std::size_t longest = kLongestValue - lines * (1 + std::min(level + 1, kDeepestIndent));
         const std::string text = writable(node.mNodeValue, Place::text, longest, element, changes);
         std::string name = writableName(node.mNodeName, element, changes);
+        writeNotes(node.mNotesBefore, level);
         newLine(level);
         out << '<' << name;
         node.mAttributes.write(out, element, changes);
-        if (node.mChildren.empty() && text.empty())
+        if (node.mChildren.empty() && text.empty() && node.mNotesAtEnd.empty())
             out << " />";
-        else if (node.mChildren.empty())
-            out << '>' << text << "</" << name << '>';
-        else {
+        else if (node.mChildren.empty()) {
+            // Nothing between them, which would add to the text.
+            out << '>' << text;
+            for (const std::string& note : node.mNotesAtEnd)
+                out << note;
+            out << "</" << name << '>';
+        } else {
             out << '>' << text;
             open.push_back({&node, level, std::move(name)});
         }
@@ -361,6 +410,7 @@ void Node::write(std::ostream& out, unsigned long depth, WriteChanges* changes) 
             start(child, element.depth + 1);
             continue;
         }
+        writeNotes(element.node->mNotesAtEnd, element.depth + 1);
         newLine(element.depth);
         out << "</" << element.name << '>';
         open.pop_back();

@@ -71,6 +71,7 @@ void LayoutManager::load()
     if (mLayoutFileName.empty() && !mLoadStockLayout) {
         mKeepUsersLayout = false;
         mUsersLayoutAside.clear();
+        mUsersLayoutNotes.clear();
     }
     const bool usersOwn = mLayoutFileName.empty();
     load(usersOwn ? getDefaultFileName() : mLayoutFileName);
@@ -148,12 +149,18 @@ bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstrin
 // keeps aside.
 void LayoutManager::tellRemarks(const TVXStringUTF8& path, const LayoutReader::Remarks& remarks, bool isCurrent)
 {
-    if (remarks.parts.empty())
-        return;
-    const std::string sentence = LayoutReader::describeRemarks(path, remarks) + ".";
-    const bool setAside = isCurrent && remarks.notKept;
-    Platform::log(
-        sentence + (setAside ? setUsersLayoutAside(path.GetUTF8(), remarks.newer ? "newer" : "refused") : ""));
+    if (!remarks.parts.empty()) {
+        const std::string sentence = LayoutReader::describeRemarks(path, remarks) + ".";
+        const bool setAside = isCurrent && remarks.notKept;
+        Platform::log(
+            sentence + (setAside ? setUsersLayoutAside(path.GetUTF8(), remarks.newer ? "newer" : "refused") : ""));
+    }
+    // The file is left as it is until the layout changes; the save that replaces it then keeps it aside, and says so.
+    if (isCurrent && !remarks.notes.empty() && mUsersLayoutAside.empty() && !mKeepUsersLayout
+        && Platform::keepingRefusal(path.GetUTF8()).empty()) {
+        mUsersLayoutAside = "refused";
+        mUsersLayoutNotes = remarks.notes;
+    }
 }
 
 std::string LayoutManager::setUsersLayoutAside(const std::string& path, std::string_view why)

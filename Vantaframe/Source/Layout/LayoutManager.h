@@ -244,6 +244,9 @@ private:
     /// Why the next save of the user's "Layout.xml" keeps the file it replaces aside, as "refused"; empty when it
     /// need not.
     std::string mUsersLayoutAside;
+    /// What of the user's "Layout.xml" a save would drop although the tree holds all the rest, which is told, and why
+    /// the file is kept aside, when a save replaces it: "holds 1 comment".
+    std::string mUsersLayoutNotes;
     /// Whether the last load read a stock layout, whose palettes are then placed on the screens as they are.
     bool mReadStockLayout = false;
 

@@ -124,9 +124,11 @@ std::optional<Utility::VersionData> LayoutReader::read(
     reader.mTellsWhatASaveDrops = remarks != nullptr;
     // A layout may name thousands of panels that are missing.
     const Platform::LogReading reading(path.GetUTF8());
-    const bool whole =
-        Utility::XML::parseXML(nullptr, path, startElementHandler, endElementHandler, nullptr, &reader, fault);
+    const Utility::XML::Handlers handlers{
+        startElementHandler, endElementHandler, nullptr, reader.mTellsWhatASaveDrops ? noteHandler : nullptr};
+    const bool whole = Utility::XML::parseXML(nullptr, path, handlers, &reader, fault);
     reader.finalizeTabGroup();
+    reader.remarkNotes();
     std::string tooMany;
     if (reader.mElements > kMostElements)
         tooMany = "it holds more than " + std::to_string(kMostElements)
@@ -242,6 +244,31 @@ void LayoutReader::remarkUnknownAttributes(std::string_view element, const Attri
         if (name != "os" && !known->second.names.contains(name))
             remark(inQuotes(name) + " of " + what + " is not kept by this version");
     }
+}
+
+void LayoutReader::noteHandler(void* userData, const std::string& markup)
+{
+    auto& reader = *static_cast<LayoutReader*>(userData);
+    ++(markup.starts_with("<!--") ? reader.mComments : reader.mInstructions);
+}
+
+void LayoutReader::remarkNotes()
+{
+    const auto count = [](std::size_t number, const std::string& what) {
+        return std::to_string(number) + ' ' + what + (number == 1 ? "" : "s");
+    };
+    std::string notes;
+    if (mComments > 0)
+        notes = count(mComments, "comment");
+    if (mInstructions > 0)
+        notes += (notes.empty() ? "" : " and ") + count(mInstructions, "processing instruction");
+    if (notes.empty())
+        return;
+    // They are lost only when the file is saved over, which keeps it aside and says so.
+    if (mRemarks.parts.empty())
+        mRemarks.notes = "holds " + notes;
+    else
+        remark("it holds " + notes + ", which this version does not keep");
 }
 
 void LayoutReader::endElement(std::string_view name)

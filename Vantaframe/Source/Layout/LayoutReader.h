@@ -34,6 +34,9 @@ public:
         /// Whether a save would leave some of them out: refused values, unknown elements, a file of a newer version.
         bool notKept = false;
         bool newer = false;
+        /// What a save would drop besides, which is kept while the file is not saved over: its comments and
+        /// processing instructions, as "holds 2 comments". Empty when the parts name them, or it holds none.
+        std::string notes;
     };
 
     /// Answers the version that wrote the file, if it says. Of a file that breaks off, what came before stays. A caller
@@ -55,6 +58,8 @@ private:
 
     static void startElementHandler(void* userData, const char* name, const char** attributes);
     static void endElementHandler(void* userData, const char* name);
+    /// Counts the comments and processing instructions, which a save would drop.
+    static void noteHandler(void* userData, const std::string& markup);
     void startElement(std::string_view name, const AttributeMap& attributes);
     void endElement(std::string_view name);
 
@@ -78,8 +83,9 @@ private:
     NamedFileState tellOfNamedFile(std::string_view element, const AttributeMap& attributes) const;
 
     void remark(std::string part, bool kept = false);
-    /// What a save would drop of the element, for which the user's file is kept aside.
+    /// What a save would drop of the file, for which the user's file is kept aside: of the element; its notes.
     void remarkUnknownAttributes(std::string_view element, const AttributeMap& attributes);
+    void remarkNotes();
     /// Takes out of `attributes` the lengths that no screen can show, with a remark for each.
     void refuseLengths(AttributeMap& attributes, const std::string& what, std::initializer_list<const char*> names);
     /// With a remark, false for a text that is neither "true" nor "false".
@@ -95,8 +101,11 @@ private:
     /// Open elements whose contents are skipped with them.
     int mSkipping = 0;
     Remarks mRemarks;
-    /// Whether attributes that a save would drop are remarked: in a user's own file.
+    /// Whether attributes, comments and processing instructions that a save would drop are remarked: in a user's own
+    /// file.
     bool mTellsWhatASaveDrops = false;
+    std::size_t mComments = 0;
+    std::size_t mInstructions = 0;
     std::set<std::string> mPanelTags;
     PaletteLayout* mpCurrentPalette = nullptr;
     DockLayout* mpCurrentDock = nullptr;

@@ -165,9 +165,14 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
         Platform::log("The layout \"" + path + "\" cannot be saved: " + saved.reason() + ".");
     if (saved && !changes.empty())
         Platform::log("The layout \"" + path + "\" is saved " + changes.describe() + ".");
+    if (saved && isUsersLayout && !mUsersLayoutNotes.empty() && !saved.keptAs.empty()) {
+        Platform::log("The layout \"" + path + "\" " + mUsersLayoutNotes
+            + ", which this version does not keep, so it is kept as \"" + saved.keptAs + "\".");
+    }
     if (saved && isUsersLayout) {
         mUsersLayoutText = std::move(text);
         mUsersLayoutAside.clear();
+        mUsersLayoutNotes.clear();
     }
 }
 

@@ -35,7 +35,7 @@ std::vector<T> NodeChildren::getAll(const std::string& name) const
 template <class T>
 void NodeChildren::setAll(const std::string& name, const std::vector<T>& values)
 {
-    cleanup();
+    clear();
     for (const T& value : values)
         create(name)->setValue<T>(value);
 }
