@@ -25,17 +25,19 @@ std::vector<std::string> gLog;
 
 } // namespace
 
-/// As in the tests: fontconfig's and the bus library's memory only looks lost.
+/// As in the tests that show web pages, which the gallery does: fontconfig's and the bus library's memory only looks
+/// lost, and the web engine keeps some objects of its own.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus-1\n";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
 }
 
-/// As in the tests, the runtime does not watch the storage that libraries loaded at run time keep for each thread,
-/// which it misreads (see Tests/Support/Main.cpp).
+/// As in the tests that show web pages: the web engine frees some objects of its own through a base of another size,
+/// and the runtime does not watch the storage that libraries loaded at run time keep for each thread, which it
+/// misreads (see Tests/Support/Main.cpp).
 extern "C" const char* __asan_default_options()
 {
-    return "intercept_tls_get_addr=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
