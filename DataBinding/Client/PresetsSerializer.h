@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataBinding/Client/WString.h"
+#include "Platform/Foundation/File.h"
 
 #include <cstdint>
 #include <memory>
@@ -109,6 +110,8 @@ private:
     std::optional<Entries> mEntries;
     /// Whether a change failed to be saved, and is to go out with the next save.
     bool mUnsavedChanges = false;
+    /// The file as it was read or last saved, by which a save knows that another program changed it since.
+    std::optional<Platform::FileStamp> mStamp;
     /// Whether something stands at the file's path that could not be read; no change may be saved over it.
     bool mUnreadable = false;
     /// The changes refused already, which are told once.

@@ -55,6 +55,7 @@ bool Settings::loadSettings(const std::string& path)
     mLoadedText.clear();
     if (loaded)
         mDocument->saveToMemory(mLoadedText);
+    mStamp = Platform::stampOf(path);
     return loaded;
 }
 
@@ -71,16 +72,26 @@ bool Settings::saveSettings(const std::string& path)
     // What could not be read, and cannot be kept aside, has been told; it is not saved over.
     if (isLoaded && mKeepFile)
         return false;
-    const Platform::SaveResult saved = Platform::saveFile(path, text, isLoaded ? mKeepAsideAs : std::string());
+    // What another program wrote in the file since it was read is not saved over.
+    const bool isChanged = isLoaded && mKeepAsideAs.empty() && Platform::stampOf(path) != mStamp;
+    const std::string keepAsideAs = isChanged ? "changed" : isLoaded ? mKeepAsideAs : std::string();
+    const Platform::SaveResult saved = Platform::saveFile(path, text, keepAsideAs);
     if (saved.isWorthTelling())
         Platform::log("The settings \"" + path + "\" cannot be saved: " + saved.reason() + ".");
     if (!saved)
         return false;
+    if (isChanged && !saved.keptAs.empty()) {
+        Platform::log("The settings \"" + path
+            + "\" were changed by another program since they were read; that file is "
+              "kept as \""
+            + saved.keptAs + "\".");
+    }
     if (!changes.empty())
         Platform::log("The settings \"" + path + "\" are saved " + changes.describe() + ".");
     if (isLoaded) {
         mLoadedText = std::move(text);
         mKeepAsideAs.clear();
+        mStamp = Platform::stampOf(path);
     }
     return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Platform/Foundation/File.h"
+
 #include "Vantaframe/Public/Host/IDataSourceRegistry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Tavon::Ardenix::Utility::XML {
@@ -42,6 +45,8 @@ private:
     std::string mKeepAsideAs;
     /// The file loaded could not be read, nor can it be kept aside: it is not saved over.
     bool mKeepFile = false;
+    /// The file loaded as it was read or last saved, by which a save knows that another program changed it since.
+    std::optional<Platform::FileStamp> mStamp;
     bool mPersistenceEnabled = true;
 };
 

@@ -134,4 +134,16 @@ FileContents readFileStart(const std::string& path, std::size_t bytes)
     return readRegularFile(path, bytes, true);
 }
 
+std::optional<FileStamp> stampOf(const std::string& path)
+{
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{.device = static_cast<std::uint64_t>(status.st_dev),
+        .number = static_cast<std::uint64_t>(status.st_ino),
+        .size = static_cast<std::uint64_t>(status.st_size),
+        .seconds = status.st_mtim.tv_sec,
+        .nanoseconds = status.st_mtim.tv_nsec};
+}
+
 } // namespace Tavon::Ardenix::Platform

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Handle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,20 @@ struct FileContents {
 FileContents readFile(const std::string& path, std::size_t limit);
 /// The same, but a larger file gives its first `bytes` bytes.
 FileContents readFileStart(const std::string& path, std::size_t bytes);
+
+/// What tells whether the file at a path is still the one that stood there before: where the system keeps it, its
+/// size and when it was last written.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::uint64_t size = 0;
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+/// Nothing where no file stands, or it cannot be told.
+std::optional<FileStamp> stampOf(const std::string& path);
 
 /// Why a file was not written.
 enum class SaveFault {

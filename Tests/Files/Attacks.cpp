@@ -629,6 +629,21 @@ const std::vector<Attack>& attacks()
             .nothingSaved = false,
             .readsAsSound = false,
             .mustKeep = "<!-- The user's note -->"},
+        // Another program writes the file while the gallery runs, after the gallery has read it.
+        {.name = "changed by another program",
+            .userFolder = {},
+            .plant = {},
+            .whileSaving = {},
+            .whileRunning = {},
+            .afterReading =
+                [](Run& run, const Kind& kind) {
+                    std::string text = run.readUser(kind.file);
+                    run.writeUser(kind.file, text.insert(afterDeclaration(text), "<!-- Another program's -->"));
+                },
+            .saveGoesThrough = true,
+            .nothingSaved = false,
+            .readsAsSound = false,
+            .mustKeep = "<!-- Another program's -->"},
         // The sound file, which holds what the run does not make, such as the setting of a source that only a later
         // part of the program makes.
         {.name = "what the run does not make",

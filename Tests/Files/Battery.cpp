@@ -351,6 +351,8 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     run.start();
     if (fileKind.read)
         fileKind.read(run);
+    if (hostile.afterReading)
+        hostile.afterReading(run, fileKind);
     if (hostile.readsAsSound && fileKind.readsAsSound) {
         EXPECT_TRUE(fileKind.readsAsSound(run)) << "The file is not read as it was written";
     }

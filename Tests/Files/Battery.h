@@ -130,6 +130,8 @@ struct Attack {
     std::function<std::shared_ptr<void>(Run&, const Kind&)> whileSaving;
     /// Held from the start to the quit, after what was there before is taken down.
     std::function<std::shared_ptr<void>(Run&, const Kind&)> whileRunning = {};
+    /// Once the gallery has read the kind's file: what another program does to it.
+    std::function<void(Run&, const Kind&)> afterReading = {};
     /// Whether the kind's own file may hold the change afterwards.
     bool saveGoesThrough = true;
     /// Whether nothing at all in the user's folder may change.

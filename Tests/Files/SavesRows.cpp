@@ -52,6 +52,10 @@ const Row kSaves[] = {
     {"presets", "unknown attribute", ""},
     {"settings", "comments", ""},
     {"presets", "comments", ""},
+    // What another program wrote meanwhile is kept aside.
+    {"layout", "changed by another program", "was changed by another program since it was read; that file is kept as"},
+    {"settings", "changed by another program", "were changed by another program since they were read"},
+    {"presets", "changed by another program", "were changed by another program since they were read"},
     // What the user protected is left as it is.
     {"layout", "write-protected file", "it is write-protected"},
     {"named layout", "write-protected file", "it is write-protected"},

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A small XML tree, for the files that the framework writes and reads back. A document owns its root and an element
@@ -163,8 +164,9 @@ public:
     bool loadFromMemory(const std::string& text);
 
     /// False for an empty document, and, with one line in the log, if the file cannot be written. The old file is
-    /// then as it was.
-    bool save(const TVXStringUTF8& path) const;
+    /// then as it was. With `keepAsideAs` the file that it replaces is kept aside, as Platform::saveFile() keeps it,
+    /// and `keptAs`, when given, names where.
+    bool save(const TVXStringUTF8& path, std::string_view keepAsideAs = {}, std::string* keptAs = nullptr) const;
     /// An empty document leaves `out` alone. What the text leaves out or cuts of the tree is noted in `changes`, which
     /// may be null; `save` tells it in one line.
     void saveToMemory(std::string& out, WriteChanges* changes = nullptr) const;

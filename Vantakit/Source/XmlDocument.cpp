@@ -49,14 +49,16 @@ bool Document::loadFromMemory(const std::string& text)
     return loaded;
 }
 
-bool Document::save(const TVXStringUTF8& path) const
+bool Document::save(const TVXStringUTF8& path, std::string_view keepAsideAs, std::string* keptAs) const
 {
     if (!mpRoot)
         return false;
     std::string text;
     WriteChanges changes;
     saveToMemory(text, &changes);
-    const Platform::SaveResult saved = Platform::saveFile(path.GetFSPath(), text);
+    const Platform::SaveResult saved = Platform::saveFile(path.GetFSPath(), text, keepAsideAs);
+    if (keptAs)
+        *keptAs = saved.keptAs;
     if (saved.isWorthTelling())
         Platform::log("The XML file \"" + path.GetFSPath() + "\" cannot be written: " + saved.reason() + ".");
     if (saved && !changes.empty())

@@ -116,6 +116,7 @@ PresetsSerializer::PresetsSerializer(const std::wstring& fileName)
     // What was read of a malformed file must not be saved over it.
     if (mDocument->load(mFileName) && mDocument->root()) {
         mIdentifier = mDocument->root()->mAttributes["ID"];
+        mStamp = Platform::stampOf(w_to_utf8(mFileName));
         checkContents();
     } else {
         mDocument.reset();
@@ -412,8 +413,22 @@ bool PresetsSerializer::refuseUnread(const std::string& what)
 
 bool PresetsSerializer::save()
 {
-    mUnsavedChanges = mDocument && !mDocument->save(mFileName);
-    return mDocument && !mUnsavedChanges;
+    if (!mDocument)
+        return false;
+    // What another program wrote in the file since it was read is not saved over.
+    const std::string file = w_to_utf8(mFileName);
+    const bool isChanged = Platform::stampOf(file) != mStamp;
+    std::string keptAs;
+    mUnsavedChanges = !mDocument->save(mFileName, isChanged ? "changed" : "", &keptAs);
+    if (isChanged && !keptAs.empty()) {
+        Platform::log("The presets \"" + file
+            + "\" were changed by another program since they were read; that file is "
+              "kept as \""
+            + keptAs + "\".");
+    }
+    if (!mUnsavedChanges)
+        mStamp = Platform::stampOf(file);
+    return !mUnsavedChanges;
 }
 
 } // namespace Tavon::Ardenix::Framework

@@ -72,6 +72,7 @@ void LayoutManager::load()
         mKeepUsersLayout = false;
         mUsersLayoutAside.clear();
         mUsersLayoutNotes.clear();
+        mUsersLayoutStamp = Platform::stampOf(TVXStringUTF8(getUserFolderPath() + getDefaultFileName()).GetFSPath());
     }
     const bool usersOwn = mLayoutFileName.empty();
     load(usersOwn ? getDefaultFileName() : mLayoutFileName);

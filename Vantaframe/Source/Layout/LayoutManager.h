@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DataBinding/Client/ReflectBinding.h"
+#include "Platform/Foundation/File.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutReader.h"
 #include "Vantaframe/Source/Layout/LayoutTree.h"
@@ -247,6 +248,9 @@ private:
     /// What of the user's "Layout.xml" a save would drop although the tree holds all the rest, which is told, and why
     /// the file is kept aside, when a save replaces it: "holds 1 comment".
     std::string mUsersLayoutNotes;
+    /// The user's "Layout.xml" as it was read or last saved, by which a save knows that another program changed it
+    /// since; nothing when there was none.
+    std::optional<Platform::FileStamp> mUsersLayoutStamp;
     /// Whether the last load read a stock layout, whose palettes are then placed on the screens as they are.
     bool mReadStockLayout = false;
 

@@ -159,8 +159,12 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
     if (!_AppServices()->fileExists(folder))
         _AppServices()->createFolder(folder);
     const std::string path = TVXStringUTF8(folder + fileName).GetFSPath();
-    const Platform::SaveResult saved =
-        Platform::saveFile(path, text, isUsersLayout ? mUsersLayoutAside : std::string());
+    // What another program wrote in the user's file since it was read is not saved over.
+    const bool isChanged = isUsersLayout && mUsersLayoutAside.empty() && Platform::stampOf(path) != mUsersLayoutStamp;
+    const Platform::SaveResult saved = Platform::saveFile(path, text,
+        isChanged           ? "changed"
+            : isUsersLayout ? mUsersLayoutAside
+                            : std::string());
     if (saved.isWorthTelling())
         Platform::log("The layout \"" + path + "\" cannot be saved: " + saved.reason() + ".");
     if (saved && !changes.empty())
@@ -169,7 +173,12 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
         Platform::log("The layout \"" + path + "\" " + mUsersLayoutNotes
             + ", which this version does not keep, so it is kept as \"" + saved.keptAs + "\".");
     }
+    if (saved && isChanged && !saved.keptAs.empty()) {
+        Platform::log("The layout \"" + path
+            + "\" was changed by another program since it was read; that file is kept as \"" + saved.keptAs + "\".");
+    }
     if (saved && isUsersLayout) {
+        mUsersLayoutStamp = Platform::stampOf(path);
         mUsersLayoutText = std::move(text);
         mUsersLayoutAside.clear();
         mUsersLayoutNotes.clear();
