@@ -1,5 +1,12 @@
 #include "Tests/Factory/Probe.h"
+#include "Tests/Support/ExpectedLog.h"
 #include "Vantaframe/Source/ControlTheme.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -91,6 +98,37 @@ TEST_F(ThemeTest, AFoldersFilesAreReadInNameOrderAndAThemeRunsOnIntoTheNextFile)
     EXPECT_EQ(theme->getDefaultWidth("probe"), 2);
     EXPECT_EQ(theme->getDefaultWidth("other"), Utility::kNotSet) << "B.XML named the theme anew";
     EXPECT_EQ(theme->getDefaultWidth("extra"), 5);
+}
+
+// The user's themes are not read when their folder is no folder, and one line says why; the stock themes still are.
+TEST_F(ThemeTest, AUsersThemesFolderThatIsNoFolderIsToldOnce)
+{
+    uiFiles.write("Themes/Stock.xml", R"(<ui-theme name="default"><control type="probe" width="1"/></ui-theme>)");
+    const std::string themes = userFiles.path("UI/Themes");
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string reason;
+    } cases[] = {
+        {"file", [&] { userFiles.write("UI/Themes", "x"); }, "it is not a folder"},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(themes.c_str(), 0600), 0); }, "it is not a folder"},
+        {"loop", [&] { std::filesystem::create_symlink("Themes", themes); }, "it is a link that leads round in a loop"},
+        {"user's UI a file", [&] { userFiles.write("UI", "x"); }, "\"" + userFiles.path("UI") + "\" is not a folder"},
+    };
+    for (const auto& [what, plant, reason] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(userFiles.path("UI"));
+        std::filesystem::create_directories(userFiles.path(std::string_view(what) == "user's UI a file" ? "" : "UI"));
+        plant();
+        Framework::ControlThemeSet::finalize();
+        const auto* theme = Framework::ControlThemeSet::instance()->find("default");
+        ASSERT_TRUE(theme);
+        EXPECT_EQ(theme->getDefaultWidth("probe"), 1);
+        EXPECT_THAT(
+            takeLog(), testing::ElementsAre("The user's themes in \"" + themes + "\" are not read: " + reason + "."));
+    }
+    std::filesystem::remove_all(userFiles.path("UI"));
+    Framework::ControlThemeSet::finalize();
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -8,12 +8,17 @@
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/Units.h"
 #include "Vantakit/Public/XMLUtility.h"
+#include "Vantakit/Source/ExpatParser.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -51,6 +56,20 @@ std::string completeDimension(const std::string& ownText, const std::string& the
     completed.setMinimum(part(&Dimension::minimum));
     completed.setMaximum(part(&Dimension::maximum));
     return w_to_utf8(completed.toString());
+}
+
+/// Why the folder of the user's themes cannot be listed, by what stands in its place or in the place of the user's UI
+/// folder; empty when it is a folder, when nothing is there, and when the user's folder itself is no folder, which is
+/// told where the files saved in it are.
+std::string refusalOfThemesFolder(const std::string& themes)
+{
+    struct stat status {};
+    if (::stat(themes.c_str(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? "" : "it is not a folder";
+    if (errno == ELOOP)
+        return "it is a link that leads round in a loop";
+    const std::string ui = std::filesystem::path(themes).parent_path().string();
+    return errno == ENOTDIR && ::stat(ui.c_str(), &status) == 0 ? "\"" + ui + "\" is not a folder" : "";
 }
 
 } // namespace
@@ -123,7 +142,13 @@ void ControlThemeSet::load()
         // So that a line names the file as it is.
         if (!folder.ends_with(L'/'))
             folder += L'/';
-        for (const auto& file : xmlFilesIn(folder + L"Themes"))
+        const std::wstring themes = folder + L"Themes";
+        if (const std::string refusal = isUsers ? refusalOfThemesFolder(w_to_utf8(themes)) : std::string();
+            !refusal.empty()) {
+            Platform::log("The user's themes in \"" + w_to_utf8(themes) + "\" are not read: " + refusal + ".");
+            continue;
+        }
+        for (const auto& file : xmlFilesIn(themes))
             addTheme(file, isUsers);
     }
 }
@@ -131,8 +156,12 @@ void ControlThemeSet::load()
 void ControlThemeSet::addTheme(const TVXStringUTF8& path, bool isUsers)
 {
     mUsersFile = isUsers ? path.GetUTF8() : std::string();
-    const Platform::LogReading reading(path.GetUTF8());
-    Utility::XML::parseXML(nullptr, path, readXMLNodeStart, nullptr, nullptr, this);
+    mFile = path.GetUTF8();
+    const Platform::LogReading reading(mFile);
+    const Utility::XML::ExpatParser parser(XML_ParserCreate(nullptr));
+    mParser = parser.get();
+    Utility::XML::parseXML(mParser, path, readXMLNodeStart, nullptr, nullptr, this);
+    mParser = nullptr;
     mUsersFile.clear();
 }
 
@@ -194,6 +223,10 @@ void ControlThemeSet::readXMLNodeStart(void* set, const char* element, const cha
             self.dropNumbersThatAreNotTaken(entry);
         }
         self.mCurrentTheme->setControl(std::move(entry));
+    } else if (name == "include" && self.mParser) {
+        // What it names would be taken for part of the theme.
+        Platform::log(self.mFile + ", line " + std::to_string(XML_GetCurrentLineNumber(self.mParser))
+            + ": <include> is ignored: a theme is read from its own file alone.");
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantakit/Public/XMLUtility.h"
 
 #include <map>
 #include <string>
@@ -62,6 +63,9 @@ private:
     ControlTheme* mCurrentTheme = nullptr;
     /// The user's theme file being read; empty while a file of the host's is.
     std::string mUsersFile;
+    /// The theme file being read, and its parser, by which a line says where it stands.
+    std::string mFile;
+    XML_Parser mParser = nullptr;
 };
 
 } // namespace Tavon::Ardenix::Framework
