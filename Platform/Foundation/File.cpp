@@ -90,6 +90,18 @@ FileContents readRegularFile(const std::string& path, std::size_t limit, bool cu
 
 } // namespace
 
+std::string refusalOfReading(const std::string& path, std::size_t limit)
+{
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0)
+        return {};
+    if (!S_ISREG(status.st_mode))
+        return failed(FileFault::NotRegular, limit).reason();
+    if (static_cast<std::size_t>(status.st_size) > limit)
+        return failed(FileFault::TooLarge, limit).reason();
+    return {};
+}
+
 std::string FileContents::reason() const
 {
     switch (fault) {

@@ -49,6 +49,10 @@ struct FileContents {
 FileContents readFile(const std::string& path, std::size_t limit);
 /// The same, but a larger file gives its first `bytes` bytes.
 FileContents readFileStart(const std::string& path, std::size_t bytes);
+/// Why readFile() would refuse what stands at the path whatever it holds, as FileContents::reason() says it: it is no
+/// regular file, or larger than `limit`. Empty when it would read it, and when nothing can be found there, which a
+/// caller tells as it tells a file that is missing.
+std::string refusalOfReading(const std::string& path, std::size_t limit);
 
 /// What tells whether the file at a path is still the one that stood there before: where the system keeps it, its
 /// size and when it was last written.

@@ -26,6 +26,12 @@ LogReading*& currentReading()
     return reading;
 }
 
+HeldLines*& currentHold()
+{
+    static HeldLines* hold = nullptr;
+    return hold;
+}
+
 std::uint64_t& outermostReadings()
 {
     static std::uint64_t begun = 0;
@@ -44,11 +50,38 @@ void write(std::string_view sentence)
 
 void log(std::string_view sentence)
 {
+    if (HeldLines* hold = HeldLines::taking()) {
+        if (hold->mLines.size() < HeldLines::kMostHeld)
+            hold->mLines.emplace_back(sentence);
+        else
+            ++hold->mUnheld;
+        return;
+    }
     if (LogReading* reading = currentReading(); reading && ++reading->mLines > LogReading::kMostLines) {
         ++reading->mLeftOut;
         return;
     }
     write(sentence);
+}
+
+HeldLines* HeldLines::taking()
+{
+    HeldLines* hold = currentHold();
+    return hold && hold->mReading == currentReading() ? hold : nullptr;
+}
+
+void HeldLines::countLeftOut(std::size_t lines)
+{
+    if (lines == 0)
+        return;
+    if (HeldLines* hold = taking())
+        hold->mUnheld += lines;
+    else if (LogReading* reading = currentReading()) {
+        reading->mLines += lines;
+        reading->mLeftOut += lines;
+    } else
+        write(std::to_string(lines) + " more " + (lines == 1 ? "line" : "lines") + " like those above "
+            + (lines == 1 ? "is" : "are") + " left out.");
 }
 
 LogReading::LogReading(std::string file)
@@ -72,6 +105,31 @@ LogReading::~LogReading()
         write("Reading \"" + mFile + "\" wrote " + std::to_string(mLeftOut) + " more "
             + (mLeftOut == 1 ? "line" : "lines") + " like the " + std::to_string(kMostLines)
             + " above, which are left out.");
+}
+
+HeldLines::HeldLines()
+    : mReading(currentReading())
+    , mOuter(std::exchange(currentHold(), this))
+{
+}
+
+HeldLines::~HeldLines()
+{
+    close();
+}
+
+void HeldLines::close()
+{
+    if (std::exchange(mIsOpen, false))
+        currentHold() = mOuter;
+}
+
+void HeldLines::release()
+{
+    close();
+    for (const std::string& line : std::exchange(mLines, {}))
+        log(line);
+    countLeftOut(std::exchange(mUnheld, 0));
 }
 
 std::string fewOf(const std::vector<std::string>& items, std::string_view separator)

@@ -46,6 +46,41 @@ private:
     LogReading* mOuter;
 
     friend void log(std::string_view sentence);
+    friend class HeldLines;
+};
+
+/// Holds back the lines that the reading of one file writes until it is known whether the file was read whole: a file
+/// that is refused is told by the one line that says why, and not also by the lines of its elements before the fault.
+/// A reading of another file within it, with a `LogReading` of its own, is not held back by it; one without, such as
+/// an included file, is held back by both.
+class HeldLines {
+public:
+    /// Far more than any reading may write; past them the lines are only counted.
+    static constexpr std::size_t kMostHeld = 1000;
+
+    HeldLines();
+    HeldLines(const HeldLines&) = delete;
+    HeldLines& operator=(const HeldLines&) = delete;
+    /// Drops the lines that are still held.
+    ~HeldLines();
+
+    /// Writes the lines held, in their order, as they would have been written without it, and holds no more.
+    void release();
+
+private:
+    /// The hold that takes what is written now: one begun within the reading that is under way.
+    static HeldLines* taking();
+    /// Lines that were counted and not kept, as if each had been written past the reading's first few.
+    static void countLeftOut(std::size_t lines);
+    void close();
+
+    std::vector<std::string> mLines;
+    std::size_t mUnheld = 0;
+    LogReading* mReading;
+    HeldLines* mOuter;
+    bool mIsOpen = true;
+
+    friend void log(std::string_view sentence);
 };
 
 } // namespace Tavon::Ardenix::Platform

@@ -1,8 +1,10 @@
 #include "Tests/Factory/Probe.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Source/ControlTheme.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Images/Cocoa_ImageButton.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace Tavon::Ardenix::Testing {
@@ -87,14 +89,27 @@ TEST_F(ReadingTest, IncludesAreBoundedInDepthAndNumberAndArePlainFiles)
     const std::string pipe = uiFiles.path("Pipe.xml");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
-    const std::pair<std::string, std::string> inputs[] = {
-        {"Chain/0.xml", "files open each other deeper than 32 levels"},
-        {"Fan/0.xml", "one load reads at most 1000 files"},
-        {"Pipe.xml", "it is not a regular file"},
+    const std::string large = uiFiles.write("Large.xml", "<ardenix-ui-include>");
+    std::filesystem::resize_file(large, (32U << 20U) + 1);
+
+    const struct {
+        std::string included;
+        std::string fault;
+        bool endsTheLoad;
+    } inputs[] = {
+        {"Chain/0.xml", "files open each other deeper than 32 levels", true},
+        {"Fan/0.xml", "one load reads at most 1000 files", true},
+        // Nothing of them is read, as of a missing file.
+        {"Pipe.xml", "\"Pipe.xml\" is not included: it is not a regular file.", false},
+        {"Large.xml", "\"Large.xml\" is not included: it is larger than 32 MB.", false},
     };
-    for (const auto& [included, fault] : inputs) {
-        EXPECT_EQ(loadOwned("<probe id=\"top\"><include src=\"" + included + "\"/></probe>"), nullptr) << included;
-        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(fault))) << included;
+    for (const auto& [included, fault, endsTheLoad] : inputs) {
+        SCOPED_TRACE(included);
+        const auto top =
+            loadOwned("<probe id=\"top\"><include src=\"" + included + "\"/><probe id=\"after\"/></probe>");
+        EXPECT_EQ(top == nullptr, endsTheLoad);
+        EXPECT_TRUE(endsTheLoad || (top && outline(*top) == "top(after)"));
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(fault)));
     }
     Probe::takeHistory();
 }
@@ -194,6 +209,78 @@ TEST_F(ReadingTest, AFaultyFileGivesNullAndOneLogLineAndTheNextLoadWorks)
         EXPECT_EQ(takeLog().size(), 1u);
         EXPECT_EQ(outline(load(R"(<probe id="a"><probe id="b"/></probe>)").root()), "a(b)");
     }
+}
+
+// A file that is refused is told by its fault alone, not also by what was told of its elements before the fault, nor of
+// those of the files that it includes. What is told of another file read meanwhile, such as a theme, stays.
+TEST_F(ReadingTest, ARefusedFileIsToldByItsFaultAlone)
+{
+    const std::string theme = userFiles.path("UI/Themes/Mine.xml");
+    const std::string kThemeLine = "the theme gives <probe> the width \"-5\", which is not taken";
+    uiFiles.write("Told.xml", R"(<ardenix-ui-include><probe width="abc"/></ardenix-ui-include>)");
+    uiFiles.write("Broken.xml", "<ardenix-ui-include>\n<probe width='abc'/>\n<probe");
+    const struct {
+        const char* text;
+        bool isRead;
+        std::vector<std::string> told;
+        bool readsATheme = false;
+    } cases[] = {
+        {"<probe id='top' width='abc'>\n<probe weight='\xFF'/></probe>", false,
+            {"Bad.xml\" cannot be read (line 2: not"}},
+        {"<probe id='top'><include src='Told.xml'/>\n<probe id='\xFF'/></probe>", false, {"Bad.xml\" cannot be read"}},
+        {"<probe id='top' width='abc'><include src='Broken.xml'/></probe>", false,
+            {"Broken.xml\" cannot be read (line 3"}},
+        {"<probe id='top' width='abc'>\n<probe weight='heavy'/></probe>", false, {"line 2: <probe> is not built"}},
+        {"<probe id='top' theme='mine'>\n<probe weight='\xFF'/></probe>", false,
+            {kThemeLine, "Bad.xml\" cannot be read"}, true},
+        {"<probe id='top' width='abc'><include src='Told.xml'/></probe>", true,
+            {"Bad.xml, line 1: <probe> is given the width", "Told.xml, line 1: <probe> is given the width"}},
+    };
+    for (const auto& [text, isRead, told, readsATheme] : cases) {
+        SCOPED_TRACE(text);
+        Framework::ControlThemeSet::finalize();
+        std::filesystem::remove(theme);
+        if (readsATheme)
+            userFiles.write("UI/Themes/Mine.xml",
+                R"(<ardenix-ui><ui-theme name="mine"><control type="probe" width="-5"/>)"
+                R"(</ui-theme></ardenix-ui>)");
+        const std::unique_ptr<Framework::IFrameworkObject> top(factory().load(writeUI("Bad.xml", text)));
+        EXPECT_EQ(top != nullptr, isRead);
+        std::vector<testing::Matcher<const std::string&>> lines;
+        for (const std::string& line : told)
+            lines.push_back(HasSubstr(line));
+        EXPECT_THAT(takeLog(), testing::ElementsAreArray(lines));
+    }
+    Framework::ControlThemeSet::finalize();
+    Probe::takeHistory();
+}
+
+// A load that a bound ends is told by the bound alone, named as the file names what it would read, however many lines
+// its files would have written before, and whether they are included or shown by externs.
+TEST_F(ReadingTest, ALoadEndedByABoundIsToldByTheBoundAlone)
+{
+    for (int level = 0; level < 12; ++level) {
+        const std::string next = std::to_string(level + 1);
+        uiFiles.write("Fan/" + std::to_string(level) + ".xml",
+            "<ardenix-ui-include><include src=\"Fan/" + next + ".xml\"/><include src=\"Fan/" + next
+                + ".xml\"/><extern id=\"fan-" + next + "\" src=\"Missing.xml\"/></ardenix-ui-include>");
+        uiFiles.write("Framework/Ext/" + std::to_string(level) + ".xml",
+            "<ardenix-ui><probe><extern id=\"ext-a" + next + "\" src=\"Ext/" + next + ".xml\"/><extern id=\"ext-b"
+                + next + "\" src=\"Ext/" + next + ".xml\"/><extern id=\"ext-c" + next
+                + "\" src=\"Missing.xml\"/></probe></ardenix-ui>");
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<probe id="top"><include src="Fan/0.xml"/></probe>)", "\"Fan/"},
+        {R"(<probe id="top"><extern id="ext-0" src="Ext/0.xml"/></probe>)", "\"" + uiFiles.path("Framework/Ext/")},
+    };
+    for (const auto& [markup, named] : cases) {
+        SCOPED_TRACE(markup);
+        EXPECT_EQ(loadOwned(markup), nullptr);
+        EXPECT_THAT(takeLog(),
+            ElementsAre(AllOf(HasSubstr(", line 1: " + named),
+                testing::EndsWith("\" is not read: one load reads at most 1000 files."))));
+    }
+    Probe::takeHistory();
 }
 
 TEST_F(ReadingTest, AnObjectWithABadAttributeLeavesTheTreeAndItsElderSiblingsStay)

@@ -315,6 +315,12 @@ const std::vector<Attack> contentAttacks()
             }),
         onContents(
             "duplicates", [](const Run& run, const Kind& kind) { return storingNumbers(kind).holdingTwice(run); }),
+        // A number that is told, and then a fault: the file is not read, and only the fault is told.
+        onContents("number before a fault",
+            [](const Run& run, const Kind& kind) {
+                std::string text = storingNumbers(kind).holdingNumber(run, "many");
+                return text.insert(text.rfind("</"), "<fault value=\"\xFF\"/>");
+            }),
     };
 }
 

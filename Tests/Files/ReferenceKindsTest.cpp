@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,7 +57,11 @@ const Attack kAttacks[] = {
     {"link loop", "it is a link that leads round in a loop"},
     {"missing", "does not exist"},
     {"pipe", "it is not a regular file"},
+    {"too large", "it is larger than"},
 };
+
+/// Past what any reader takes of any kind of file. Sparse, so that it costs no room on the disk.
+constexpr std::uintmax_t kTooLarge = (64U << 20U) + 1;
 
 /// The text with its first "{}", or else its first `what`, replaced.
 std::string replaced(std::string text, const std::string& by, const std::string& what = "{}")
@@ -103,6 +108,9 @@ protected:
             std::filesystem::create_symlink(planted, folder + planted);
         else if (name == "pipe") {
             EXPECT_EQ(::mkfifo((folder + planted).c_str(), 0600), 0);
+        } else if (name == "too large") {
+            std::ofstream(folder + planted) << "<ardenix-ui-include>";
+            std::filesystem::resize_file(folder + planted, kTooLarge);
         }
         return planted;
     }
@@ -134,9 +142,8 @@ TEST_F(ReferenceKindsTest, EachKindIsToldOnceByTheNameAsWrittenAndTheTrueReason)
             const std::string name = plant(reference, attack);
             read(reference, name);
 
-            // A pipe in the place of an included file ends the load, as a file that cannot be read does.
-            EXPECT_TRUE(
-                built || (std::string_view(reference.kind) == "include" && std::string_view(attack.name) == "pipe"));
+            // Nothing of the file is read, and the reading goes on, as it does past a missing file.
+            EXPECT_TRUE(built);
             EXPECT_FALSE(built && built->findById("evil"));
             const auto lines = takeLog();
             EXPECT_THAT(lines, SizeIs(1));
@@ -151,6 +158,27 @@ TEST_F(ReferenceKindsTest, EachKindIsToldOnceByTheNameAsWrittenAndTheTrueReason)
                 std::filesystem::remove(base(reference) + name);
             Framework::ControlThemeSet::finalize();
         }
+    }
+}
+
+// A theme is read from its own file alone: what an <include> in it names is never opened, whatever it is, and the
+// include is told as ignored.
+TEST_F(ReferenceKindsTest, AnIncludeInAThemeIsToldAsIgnored)
+{
+    const std::string part = userFiles.write("UI/Themes/Part.inc", R"(<control type="groupbox" id="evil"/>)");
+    const std::string pipe = userFiles.path("UI/Themes/Pipe.inc");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = userFiles.write("UI/Themes/Large.inc", "");
+    std::filesystem::resize_file(large, kTooLarge);
+    for (const char* name : {"Part.inc", "Pipe.inc", "Large.inc"}) {
+        SCOPED_TRACE(name);
+        const std::string theme = userFiles.write("UI/Themes/Mine.xml",
+            "<ardenix-ui><ui-theme name=\"mine\">\n<include src=\"" + std::string(name)
+                + "\"/>\n</ui-theme></ardenix-ui>");
+        ASSERT_NE(Framework::ControlThemeSet::instance()->find("mine"), nullptr);
+        EXPECT_THAT(takeLog(),
+            testing::ElementsAre(theme + ", line 2: <include> is ignored: a theme is read from its own file alone."));
+        Framework::ControlThemeSet::finalize();
     }
 }
 

@@ -31,6 +31,15 @@ const Row kXml[] = {
     {"theme", "huge size", "it is larger than 32 MB"},
     {"UI file", "huge size", "it is larger than 32 MB"},
     {"string table", "huge size", "it is larger than 32 MB"},
+    // What is told of an element before a fault in a file that is refused.
+    {"UI file width", "number before a fault", "not well-formed (invalid token)"},
+    {"UI file font size", "number before a fault", "not well-formed (invalid token)"},
+    {"theme width", "number before a fault", "not well-formed (invalid token)"},
+    {"theme border colour", "number before a fault", "not well-formed (invalid token)"},
+    {"layout", "number before a fault", "not well-formed (invalid token)"},
+    {"loaded named layout", "number before a fault", "not well-formed (invalid token)"},
+    {"selected preset", "number before a fault", "not well-formed (invalid token)"},
+    {"read setting", "number before a fault", "not well-formed (invalid token)"},
     // How editors write them: read as the sound file.
     {"theme", "byte-order mark", ""},
     {"UI file", "byte-order mark", ""},

@@ -1,9 +1,12 @@
 #include "Vantaframe/Source/NamedFiles.h"
 
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Graphics/Image.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/XMLUtility.h"
 
 #include <array>
 #include <cctype>
@@ -139,14 +142,6 @@ std::string refusalOfPlace(const std::string& path)
     return {};
 }
 
-std::string refusalOfNonRegular(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
-        return {};
-    return "it is not a regular file";
-}
-
 namespace {
 
 NamedFile findResourceAnew(const std::string& name)
@@ -159,8 +154,9 @@ NamedFile findResourceAnew(const std::string& name)
         return {{}, refusal.empty() ? kMissing : refusal};
     }
     std::string refusal = refusalOfPlaceNamed(path.GetUTF8(), name);
+    // A pipe would keep the reading waiting, and a folder or a device holds no text.
     if (refusal.empty())
-        refusal = refusalOfNonRegular(path.GetUTF8());
+        refusal = Utility::XML::refusalOfFile(path.GetUTF8());
     return {path, std::move(refusal)};
 }
 
@@ -174,7 +170,7 @@ NamedFile findImageAnew(const std::wstring& name)
     // A folder holds an image's variants; a pipe or a device holds none, and would keep its reading waiting.
     std::error_code error;
     if (refusal.empty() && !fs::is_directory(found, error)) {
-        if (refusal = refusalOfNonRegular(found); !refusal.empty())
+        if (refusal = Platform::refusalOfReading(found, Platform::Image::kLargestFile); !refusal.empty())
             refusal += ", at \"" + fs::path(found).lexically_normal().string() + "\"";
     }
     return {TVXStringUTF8(path), std::move(refusal)};

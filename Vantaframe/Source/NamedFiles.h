@@ -50,10 +50,6 @@ std::string refusalOfInclude(const std::string& includingFile, const std::string
 /// through a link. Empty when it may be read, and when there is nothing at the path.
 std::string refusalOfPlace(const std::string& path);
 
-/// Why `path`, once its links are followed, is no file to read: a pipe would keep the reading waiting, and a folder or
-/// a device holds no text. Empty for a regular file, and when nothing is there.
-std::string refusalOfNonRegular(const std::string& path);
-
 /// Logs a sentence about a file that an element names, after the file and line being read when there is one. The
 /// sentence starts in lower case, as after that place: "the image "x.png" is not shown: it does not exist."
 void tellAboutNamedFile(const std::string& sentence);

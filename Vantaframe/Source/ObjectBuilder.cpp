@@ -76,11 +76,11 @@ void runStep(IFrameworkObject* object, const std::string& element, Step step, co
     try {
         step();
     } catch (const TavPref::Detail::BadConversion&) {
-        Platform::log(OpenUIFile::position() + unreadable(element, attributes));
+        std::string line = OpenUIFile::position() + unreadable(element, attributes);
         if (auto* parent = object->getParentPtr())
             parent->removeChild(object);
         delete object;
-        throw ReadingFailed{};
+        throw ReadingFailed{std::move(line)};
     }
     if (alive && !*alive)
         throw ReadingFailed{};
@@ -93,6 +93,13 @@ int depthOf(const IFrameworkObject* object)
     for (; object; object = object->getParentPtr())
         ++depth;
     return depth;
+}
+
+/// What ended a reading, once the lines held back for the files that it read are dropped.
+void tell(const ReadingFailed& failed)
+{
+    if (!failed.line.empty())
+        Platform::log(failed.line);
 }
 
 bool passesFilters(const AttributeMap& attributes)
@@ -122,16 +129,37 @@ ObjectBuilder::~ObjectBuilder()
 bool ObjectBuilder::read(const TVXStringUTF8& path)
 {
     mCurrentFile = path.GetUTF8();
-    const Platform::LogReading reading(mCurrentFile);
+    const std::string shown = std::filesystem::path(mCurrentFile).lexically_normal().string();
     // An extern or a popup of a file that is being read would read it again, and again.
     if (OpenUIFile::isOpen(mCurrentFile)) {
-        Platform::log(OpenUIFile::position() + "\"" + std::filesystem::path(mCurrentFile).lexically_normal().string()
-            + "\" is not read again: it is being read already.");
+        Platform::log(OpenUIFile::position() + "\"" + shown + "\" is not read again: it is being read already.");
         return false;
     }
+    // A file read while another is, as an extern or a popup is, belongs to the same load: its lines are held and
+    // counted with the load's, and why the load ended is told by the outermost file, after the lines of the load.
+    if (!OpenUIFile::innermostPath().empty())
+        return readWithin(path, shown);
+    std::string line;
+    {
+        const Platform::LogReading reading(mCurrentFile);
+        try {
+            return parse(path, shown);
+        } catch (const ReadingFailed& failed) {
+            line = failed.line;
+        }
+    }
+    if (const std::string why = OpenUIFile::takeWhyAbandoned(); !why.empty())
+        line = why;
+    tell(ReadingFailed{line});
+    return false;
+}
+
+bool ObjectBuilder::readWithin(const TVXStringUTF8& path, const std::string& shown)
+{
     try {
-        return parse(path);
-    } catch (const ReadingFailed&) {
+        return parse(path, shown);
+    } catch (const ReadingFailed& failed) {
+        tell(failed);
         return false;
     }
 }
@@ -148,7 +176,8 @@ IFrameworkObject* ObjectBuilder::construct(const std::string& element, Attribute
     try {
         startConstruct(element, attributes);
         return endConstruct(element);
-    } catch (const ReadingFailed&) {
+    } catch (const ReadingFailed& failed) {
+        tell(failed);
         deleteParentlessObjects();
         return nullptr;
     }
@@ -199,11 +228,21 @@ void ObjectBuilder::deleteParentlessObjects()
     }
 }
 
-bool ObjectBuilder::parse(const TVXStringUTF8& path)
+bool ObjectBuilder::parse(const TVXStringUTF8& path, const std::string& name)
 {
-    OpenUIFile::checkRoomFor(path.GetUTF8());
+    OpenUIFile::checkRoomFor(name);
     const OpenUIFile file(path.GetUTF8());
-    return Utility::XML::parseXML(file.parser(), path, readXMLNodeStart, readXMLNodeEnd, nullptr, this);
+    std::string fault;
+    if (Utility::XML::parseXML(file.parser(), path, readXMLNodeStart, readXMLNodeEnd, nullptr, this, &fault)) {
+        // By a file that it read last, after which nothing more was read of it.
+        if (OpenUIFile::isAbandoned())
+            throw ReadingFailed{};
+        return true;
+    }
+    // Told once the lines of the files that include it are dropped: a fault in an included file ends the load.
+    if (!fault.empty())
+        throw ReadingFailed{Utility::XML::unreadableFileLine(path.GetUTF8(), fault)};
+    return false;
 }
 
 void ObjectBuilder::readXMLNodeStart(void* builder, const char* element, const char** attributes)
@@ -250,14 +289,14 @@ void ObjectBuilder::include(const char** attributes)
     const TVXStringUTF8 path(utf8_to_w(name));
     if (const auto refusal = refusalOfInclude(OpenUIFile::innermostPath(), name, written); !refusal.empty())
         Platform::log(OpenUIFile::position() + told(refusal));
-    // As a file that cannot be read, told where it is named.
-    else if (const std::string notAFile = refusalOfNonRegular(name); !notAFile.empty())
-        OpenUIFile::abandon(told(notAFile));
+    // As a missing file is, since nothing of it is read.
+    else if (const std::string unread = Utility::XML::refusalOfFile(name); !unread.empty())
+        Platform::log(OpenUIFile::position() + told(unread));
     else if (!_AppServices()->fileExists(path))
         Platform::log(OpenUIFile::position() + told(shown + " does not exist"));
     else if (OpenUIFile::isOpen(name))
         Platform::log(OpenUIFile::position() + "\"" + written + "\" is not included again: it is being read already.");
-    else if (!parse(path))
+    else if (!parse(path, written))
         throw ReadingFailed{};
 }
 
@@ -351,9 +390,8 @@ IFrameworkObject* ObjectBuilder::constructFactoryItem(const std::string& element
         return nullptr;
     // Deleting, laying out and drawing a tree go down it by recursion, which this bounds.
     if (mParentDepth + mOpenObjects >= kDeepestNesting) {
-        Platform::log(OpenUIFile::position() + "<" + element + "> is not built: objects nest at most "
-            + std::to_string(kDeepestNesting) + " levels deep.");
-        throw ReadingFailed{};
+        throw ReadingFailed{OpenUIFile::position() + "<" + element + "> is not built: objects nest at most "
+            + std::to_string(kDeepestNesting) + " levels deep."};
     }
     OpenUIFile::countObject(element);
     return allocator->allocate(mCurrentParent);

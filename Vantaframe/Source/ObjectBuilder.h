@@ -83,7 +83,10 @@ private:
     static void readXMLNodeStart(void* builder, const char* element, const char** attributes);
     static void readXMLNodeEnd(void* builder, const char* element);
 
-    bool parse(const TVXStringUTF8& path);
+    /// The reading of a file while another is being read.
+    bool readWithin(const TVXStringUTF8& path, const std::string& shown);
+    /// `name` is how the file is named where it is named, for a line.
+    bool parse(const TVXStringUTF8& path, const std::string& name);
     void include(const char** attributes);
     void startElement(const std::string& element, AttributeMap attributes);
     void applyTheme(const std::string& element, AttributeMap& attributes);

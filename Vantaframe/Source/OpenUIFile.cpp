@@ -53,19 +53,19 @@ std::string OpenUIFile::position()
 void OpenUIFile::abandon(const std::string& why)
 {
     if (sInnermost && !std::exchange(sInnermost->mOutermost->mAbandoned, true))
-        Platform::log(position() + why);
+        sWhyAbandoned = position() + why;
     throw ReadingFailed{};
 }
 
-void OpenUIFile::checkRoomFor(const std::string& path)
+void OpenUIFile::checkRoomFor(const std::string& name)
 {
     if (!sInnermost)
         return;
     if (sInnermost->mDepth >= kDeepestChain)
-        abandon("\"" + path + "\" is not read: files open each other deeper than " + std::to_string(kDeepestChain)
+        abandon("\"" + name + "\" is not read: files open each other deeper than " + std::to_string(kDeepestChain)
             + " levels.");
     if (sInnermost->mOutermost->mFiles >= kMostFiles)
-        abandon("\"" + path + "\" is not read: one load reads at most " + std::to_string(kMostFiles) + " files.");
+        abandon("\"" + name + "\" is not read: one load reads at most " + std::to_string(kMostFiles) + " files.");
 }
 
 void OpenUIFile::countObject(const std::string& element)

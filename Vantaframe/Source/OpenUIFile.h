@@ -7,11 +7,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Tavon::Ardenix::Framework {
 
-/// Ends a reading whose failure has been dealt with. It never leaves the object builder.
-struct ReadingFailed {};
+/// Ends a reading. It never leaves the object builder, which writes `line` once the lines held back for the files
+/// being read are dropped; it is empty when the fault has been told already, or needs no line.
+struct ReadingFailed {
+    std::string line;
+};
 
 class OpenUIFile {
 public:
@@ -38,14 +42,17 @@ public:
     /// Where the reading stands, as the start of a log line; empty when no file is being read.
     static std::string position();
 
-    /// Ends the load for a fault that `why` tells, after the line that says so.
+    /// Ends the load for a fault that `why` tells. Only its first fault is told, by its outermost file once the whole
+    /// load has ended (takeWhyAbandoned()), so that no line of a file read within it can stand in its place.
     [[noreturn]] static void abandon(const std::string& why);
+    /// The line of the fault that ended the last load, once; empty when none did.
+    static std::string takeWhyAbandoned() { return std::exchange(sWhyAbandoned, {}); }
 
     /// Whether the load that a file belongs to has been given up, and the reading of each of its files is to end.
     static bool isAbandoned() { return sInnermost && sInnermost->mOutermost->mAbandoned; }
 
-    /// Before `path` is opened in the innermost file's place.
-    static void checkRoomFor(const std::string& path);
+    /// Before the file that the innermost one names `name` is opened in its place.
+    static void checkRoomFor(const std::string& name);
 
     /// Before an object of `element` is built.
     static void countObject(const std::string& element);
@@ -57,6 +64,7 @@ public:
 
 private:
     static inline OpenUIFile* sInnermost = nullptr;
+    static inline std::string sWhyAbandoned;
 
     std::string mPath;
     OpenUIFile* mOuter;

@@ -41,12 +41,20 @@ struct Handlers {
 /// no regular file, larger than 32 MB, unreadable or not well-formed, or if a name in it is longer than 1 KB or a value
 /// or a text longer than 1 MB, if its elements nest more than 4096 deep, or if it holds more than 250,000 elements or
 /// 1,000,000 attributes; the callbacks have then run up to the fault. A caller that gives `fault` is told what
-/// the fault is there instead of the log, so that it can say in one line what it does about it.
+/// the fault is there instead of the log, so that it can say in one line what it does about it. What the callbacks
+/// log is held back until the file is read whole, and dropped when it is not (Platform::HeldLines).
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,
     void* userData, std::string* fault = nullptr);
 
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, const Handlers& handlers, void* userData,
     std::string* fault = nullptr);
+
+/// Why parseXML() would refuse the file before it reads any of it: it is no regular file, or larger than 32 MB. Empty
+/// when it would read it, or when there is nothing there.
+std::string refusalOfFile(const std::string& path);
+
+/// The line that parseXML() writes for a file that it cannot read, for a caller that gave `fault`.
+std::string unreadableFileLine(const std::string& path, const std::string& reason);
 
 /// Reads a text in memory; the empty one is no fault. A caller's parser is left open for more.
 bool parseXML(XML_Parser parser, const std::string& document, StartCallback start, EndCallback end, TextCallback text,

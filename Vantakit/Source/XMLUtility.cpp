@@ -217,7 +217,7 @@ bool parseXML(
         if (fault)
             *fault = reason;
         else
-            Platform::log("The XML file \"" + name + "\" cannot be read (" + reason + ").");
+            Platform::log(unreadableFileLine(name, reason));
         return false;
     };
 
@@ -228,11 +228,32 @@ bool parseXML(
     if (file.bytes.empty())
         return fail("it is empty");
 
-    // Whole, since Expat scans a token that does not end in one buffer again from its start with each buffer.
-    Reading reading(parser, handlers, userData);
-    const auto copyAll = [&file](char* buffer) { return std::pair(file.bytes.copy(buffer, file.bytes.size()), true); };
-    return reading.parse(static_cast<int>(std::max<std::size_t>(file.bytes.size(), 1)), copyAll)
-        || fail(reading.describeFault());
+    std::string reason;
+    {
+        // What the callbacks tell of the elements before a fault would tell the file twice, the second time as if it
+        // had been read.
+        Platform::HeldLines lines;
+        // Whole, since Expat scans a token that does not end in one buffer again from its start with each buffer.
+        Reading reading(parser, handlers, userData);
+        const auto copyAll = [&file](
+                                 char* buffer) { return std::pair(file.bytes.copy(buffer, file.bytes.size()), true); };
+        if (reading.parse(static_cast<int>(std::max<std::size_t>(file.bytes.size(), 1)), copyAll)) {
+            lines.release();
+            return true;
+        }
+        reason = reading.describeFault();
+    }
+    return fail(reason);
+}
+
+std::string refusalOfFile(const std::string& path)
+{
+    return Platform::refusalOfReading(path, kLargestFile);
+}
+
+std::string unreadableFileLine(const std::string& path, const std::string& reason)
+{
+    return "The XML file \"" + path + "\" cannot be read (" + reason + ").";
 }
 
 bool parseXML(XML_Parser parser, const std::string& document, StartCallback start, EndCallback end, TextCallback text,
