@@ -16,6 +16,7 @@
 namespace Tavon::Ardenix::Testing {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -178,6 +179,22 @@ TEST_F(ReferenceKindsTest, AnIncludeInAThemeIsToldAsIgnored)
         ASSERT_NE(Framework::ControlThemeSet::instance()->find("mine"), nullptr);
         EXPECT_THAT(takeLog(),
             testing::ElementsAre(theme + ", line 2: <include> is ignored: a theme is read from its own file alone."));
+        Framework::ControlThemeSet::finalize();
+    }
+}
+
+// A folder of an image's variants is held to the rule of an image named directly, variant by variant.
+TEST_F(ReferenceKindsTest, AFolderOfVariantsWithALinkOutIsToldAsTheLinkWouldBe)
+{
+    uiFiles.write("Images/Vars/small.png", "an image");
+    std::filesystem::create_symlink(outside.path("Evil.png"), uiFiles.path("Images/Vars/small@2x.png"));
+    for (const Reference& reference : {kReferences[2], kReferences[7]}) {
+        SCOPED_TRACE(reference.kind);
+        read(reference, "Vars");
+        EXPECT_THAT(takeLog(),
+            testing::ElementsAre(AllOf(HasSubstr("\"Vars\""),
+                testing::EndsWith(": its variant \"small@2x.png\" is a link to \"" + outside.path("Evil.png")
+                    + "\", outside the UI folders and the user's folder."))));
         Framework::ControlThemeSet::finalize();
     }
 }

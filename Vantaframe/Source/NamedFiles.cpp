@@ -160,6 +160,22 @@ NamedFile findResourceAnew(const std::string& name)
     return {path, std::move(refusal)};
 }
 
+/// A folder of an image's variants is held to the rule of the image named directly, variant by variant: one that is a
+/// link out of the UI folders and the user's folder refuses the whole image.
+std::string refusalOfVariants(const std::string& folder)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (!entry.is_symlink(error))
+            continue;
+        const std::string refusal = refusalOfPlace(entry.path().string());
+        // "it is a link to "...", outside ..."; one that leads nowhere is left out as a file that is no image.
+        if (refusal.starts_with("it is a link to") && refusal.ends_with("outside the UI folders and the user's folder"))
+            return "its variant \"" + entry.path().filename().string() + "\"" + refusal.substr(2);
+    }
+    return {};
+}
+
 NamedFile findImageAnew(const std::wstring& name)
 {
     const std::wstring path = name.empty() ? std::wstring() : _AppServices()->resolveImagePath(name);
@@ -172,6 +188,8 @@ NamedFile findImageAnew(const std::wstring& name)
     if (refusal.empty() && !fs::is_directory(found, error)) {
         if (refusal = Platform::refusalOfReading(found, Platform::Image::kLargestFile); !refusal.empty())
             refusal += ", at \"" + fs::path(found).lexically_normal().string() + "\"";
+    } else if (refusal.empty()) {
+        refusal = refusalOfVariants(found);
     }
     return {TVXStringUTF8(path), std::move(refusal)};
 }
