@@ -6,6 +6,9 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Source/ImageFiles.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QString>
 #include <QtGlobal>
 #include <gmock/gmock.h>
@@ -65,6 +68,35 @@ TEST(ImageRemarksTest, WhatTheDecoderFindsIsToldOnceInTheLineOfTheFile)
     // A file is decoded once, and told of once.
     EXPECT_TRUE(Utility::loadImageFile(TVXStringUTF8(folder.path("text.png"))));
     EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+// A progressive JPEG is decoded scan by scan, each a pass over the whole picture: one of many scans is refused before
+// it is decoded, with one line, and one as encoders write it is shown.
+TEST(ImageRemarksTest, AJPEGOfTooManyScansIsRefusedUndecoded)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(picture));
+    const std::string plain = buffer.data().toStdString();
+    const std::size_t lastScan = plain.rfind("\xFF\xDA");
+    const std::size_t end = plain.rfind("\xFF\xD9");
+    ASSERT_LT(lastScan, end);
+    ASSERT_GT(Utility::scansOfJPEG(plain), 1U);
+    std::string scans = plain.substr(0, end);
+    for (int copy = 0; copy < 200; ++copy)
+        scans += plain.substr(lastScan, end - lastScan);
+    scans += plain.substr(end);
+
+    const TemporaryFolder folder;
+    EXPECT_TRUE(Utility::loadImageFile(TVXStringUTF8(folder.write("plain.jpg", plain))));
+    EXPECT_THAT(takeLog(), IsEmpty());
+    EXPECT_FALSE(Utility::loadImageFile(TVXStringUTF8(folder.write("scans.jpg", scans))));
+    EXPECT_THAT(takeLog(),
+        ElementsAre(testing::EndsWith("scans.jpg is not loaded: it holds "
+            + std::to_string(Utility::scansOfJPEG(plain) + 200) + " scans, and an image may hold at most 100.")));
 }
 
 } // namespace

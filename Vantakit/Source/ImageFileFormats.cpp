@@ -19,6 +19,15 @@ std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path)
     return header;
 }
 
+std::size_t scansOfJPEG(std::string_view bytes)
+{
+    constexpr std::string_view kStartOfScan = "\xFF\xDA";
+    std::size_t scans = 0;
+    for (std::size_t at = bytes.find(kStartOfScan); at != bytes.npos; at = bytes.find(kStartOfScan, at + 2))
+        ++scans;
+    return scans;
+}
+
 bool encodeImage(const Platform::Image& image, const std::wstring& mimeType, std::vector<std::uint8_t>& bytes)
 {
     using Platform::ImageFileType;

@@ -183,6 +183,12 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
             + std::to_string(kMostPixelsOfAnImage) + ".");
         return {};
     }
+    if (const std::size_t scans = header->type == Platform::ImageFileType::JPEG ? scansOfJPEG(file.bytes) : 0;
+        scans > kMostScansOfAnImage) {
+        Platform::log("The image " + shown(path) + " is not loaded: it holds " + std::to_string(scans)
+            + " scans, and an image may hold at most " + std::to_string(kMostScansOfAnImage) + ".");
+        return {};
+    }
     std::optional<CountedBytes> counted = CountedBytes::take(static_cast<std::size_t>(pixels) * sizeof(std::uint32_t));
     if (!counted) {
         tellNoRoom(path, "is not loaded");

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Tavon::Ardenix::Utility {
 
@@ -23,6 +24,12 @@ inline constexpr wchar_t kMimeTypeJPEG[] = L"image/jpeg";
 
 /// The most pixels that an image of a file may have.
 inline constexpr std::int64_t kMostPixelsOfAnImage = std::int64_t{4096} * 4096;
+/// Each scan of a progressive JPEG is a pass over all of its pixels, however few bytes it holds, so that a file of a
+/// few hundred KB of scans would take minutes. Encoders write about a dozen.
+inline constexpr std::size_t kMostScansOfAnImage = 100;
+/// How many scans the bytes of a JPEG file hold. Within a scan's coded data a marker byte is always followed by a zero
+/// or a restart marker, so each start of a scan counts once.
+std::size_t scansOfJPEG(std::string_view bytes);
 /// The most that the decoded images of files, and what is made of them, may take together.
 inline constexpr std::size_t kMostBytesOfImages = std::size_t{256} << 20;
 
