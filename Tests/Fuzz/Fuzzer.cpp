@@ -32,6 +32,14 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
 }
 
+/// The fuzzer checks for leaks after each input that its repeat leaves with more blocks than before, as an input that
+/// first shows a control does while the caches of renderings and fonts fill to their bounds, and each check that finds
+/// only what is suppressed above would list the suppressions: a leak is still reported.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 /// As in the tests that show web pages: the web engine frees some objects of its own through a base of another size,
 /// and the runtime does not watch the storage that libraries loaded at run time keep for each thread, which it
 /// misreads (see Tests/Support/Main.cpp).
