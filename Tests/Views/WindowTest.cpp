@@ -1,7 +1,9 @@
+#include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Menus/Menu.h"
 #include "Tests/Views/ViewsTest.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QWidget>
 
 namespace Tavon::Ardenix::Platform {
@@ -122,6 +124,24 @@ TEST_F(WindowTest, PanelBecomesKeyOnlyIfNeededAndGivesTheKeyboardBack)
     window->setDelegate(delegate);
     user.click(Point(1500, 900));
     EXPECT_THAT(diary, ElementsAre("resigned"));
+}
+
+// The window manager answers a window shown or made key by giving it the focus, and the report of that is no move of
+// the user's however late a busy system brings it: the platform's clock, not the system's, says when such reports are
+// over, so that a run goes the same way on any machine.
+TEST_F(WindowTest, AFocusReportIsAnEchoUntilThePlatformsClockMovesOn)
+{
+    window->makeKeyWindow();
+    user.settle();
+    const auto shown = showPanel({600, 100, 200, 100});
+    QThread::msleep(400);
+    user.settle();
+    EXPECT_TRUE(window->isKeyWindow());
+
+    user.wait(0.5);
+    widgetOf(*shown)->activateWindow();
+    user.settle();
+    EXPECT_TRUE(shown->isKeyWindow());
 }
 
 TEST_F(WindowTest, ClosingAsksTheDelegateAndOnlyHides)

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Views/QtWindow.h"
 
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Guarded.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/QtString.h"
@@ -24,7 +25,14 @@ namespace {
 /// How long the window manager is given to carry out a request.
 constexpr std::chrono::milliseconds kEchoTime(300);
 
-QDeadlineTimer sFocusEchoes;
+/// Until then a report of the focus answers a request of ours. It goes by the platform's clock, as timers do: where
+/// that clock stands still, a report that a busy system brings late is an echo all the same.
+TimeInterval sFocusSettlesAt = 0;
+
+void awaitFocusEchoes()
+{
+    sFocusSettlesAt = monotonicTime() + std::chrono::duration<TimeInterval>(kEchoTime).count();
+}
 
 /// The reports of focus that requests of ours are still owed, each with the order of its request: a window that was
 /// shown or made key, or nothing once the focused window was hidden.
@@ -76,7 +84,7 @@ QtWindow::~QtWindow()
 
 bool QtWindow::isFocusSettling()
 {
-    return !sFocusEchoes.hasExpired();
+    return monotonicTime() < sFocusSettlesAt;
 }
 
 // Qt reports a change of the focus, not each request: one report answers every request about the window that is
@@ -232,7 +240,7 @@ void QtWindow::updateKeyStatus()
         mCaption->update();
     updateFocusPolicy();
     if (mWindow.isKeyWindow()) {
-        sFocusEchoes.setRemainingTime(kEchoTime);
+        awaitFocusEchoes();
         mWidget->activateWindow();
         expectFocusEcho(true);
         sKeyRequest = sRequests;
@@ -241,7 +249,7 @@ void QtWindow::updateKeyStatus()
 
 void QtWindow::show()
 {
-    sFocusEchoes.setRemainingTime(kEchoTime);
+    awaitFocusEchoes();
     updateLooks();
     updateFrame();
     mWidget->winId();
@@ -271,7 +279,7 @@ void QtWindow::showCaption()
 
 void QtWindow::hide()
 {
-    sFocusEchoes.setRemainingTime(kEchoTime);
+    awaitFocusEchoes();
     if (!isQtRunning())
         return;
     expectFocusEcho(false);
