@@ -35,13 +35,21 @@ constexpr double kOffTheScreens = 4;
 /// However tall, a palette hangs no more than this share of itself off the bottom of the screen.
 constexpr double kMostHangingOff = 0.5;
 
+/// A palette that another covers to within a point of its edges shows nothing that can be seen or taken hold of.
+constexpr double kUnseen = 1;
+
+bool holdsToTheEye(const Rect& outer, const Rect& inner)
+{
+    return outer.inset(-kUnseen, -kUnseen).contains(inner);
+}
+
 /// What the palette in front hides of the one behind it.
 double costOf(const Rect& front, const Rect& back)
 {
     double cost = 0;
-    if (front.contains(back))
+    if (holdsToTheEye(front, back))
         cost += kHidesWhole;
-    else if (back.contains(front))
+    else if (holdsToTheEye(back, front))
         cost += kHiddenWhenRaised;
     cost += kCoversTitleBar * areaOf(titleBarOf(back).intersected(front));
     cost += areaOf(back.intersected(front));
