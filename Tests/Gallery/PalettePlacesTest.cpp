@@ -9,6 +9,7 @@
 #include "Platform/Views/Screen.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -147,6 +148,46 @@ TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerLeavesEveryOtherOneInReach
         gallery.reset();
         std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
     }
+}
+
+// The narrow palette of the painter's own tools put flush against the right dock takes Layers: it grows towards the
+// dock, and moves back beside it rather than hide the dock's panels.
+TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerBesideADockStaysClearOfIt)
+{
+    const std::string tools = "the palette of custom palette 1";
+    start();
+    const Rect dock = frameOf("the dock of sliders-panel");
+    const Rect before = frameOf(tools);
+    dragByTheStrip(tools, Point(dock.minX() - 2 - before.width() / 2, before.maxY() - 4));
+    ASSERT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), testing::IsEmpty());
+
+    const auto window = WorkspaceInvariants::places().at(tools).window.lock();
+    user.drag(tabOf("layers-panel"), frameOf(tools).center());
+    ASSERT_GT(window->frame().width(), before.width());
+    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
+// A dock at the left that Colour, brought back by the Window menu, makes wider moves the palette put flush beside it
+// out of its way, as a drop that widens it does.
+TEST_F(PalettePlacesTest, ADockThatTheWindowMenuMakesWiderLeavesThePalettesBesideItClear)
+{
+    const std::string layers = "the palette of layers-panel";
+    start();
+    user.drag(tabOf("buttons-panel"), Point(2, 500));
+    user.drag(tabOf("colour-panel"), Point(2, 900));
+    chooseFromMenuBar({"Window", "Colour"});
+    user.settle();
+    const Rect dock = frameOf("the dock of buttons-panel");
+    const Rect before = frameOf(layers);
+    dragByTheStrip(layers, Point(dock.maxX() + 2 + before.width() / 2, before.maxY() - 4));
+    ASSERT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), testing::IsEmpty());
+
+    chooseFromMenuBar({"Window", "Colour"});
+    user.settle();
+    ASSERT_GT(frameOf("the dock of buttons-panel").width(), dock.width());
+    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
 // A palette that a drop gives a second tall group, on a screen too short for both at their heights, or on a screen

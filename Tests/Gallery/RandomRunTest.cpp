@@ -138,6 +138,7 @@ public:
                 static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
             auto before = WorkspaceInvariants::places();
             addWhatWasHiddenAllAtOnce(before);
+            mTakenHold.clear();
             act();
             tell(std::to_string(mAction) + ": " + mLastAction);
             if (mAction >= mFramesFrom)
@@ -147,9 +148,12 @@ public:
             takeLog();
             noteSavedLayouts();
             auto problems = Framework::LayoutManager::instance()->tree().selfCheck();
-            const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); },
-                std::exchange(mLoaded, {}).value_or(before), WorkspaceInvariants::Collapsing::ByTheUser);
+            const auto placed = std::exchange(mLoaded, {}).value_or(before);
+            const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, placed,
+                WorkspaceInvariants::Collapsing::ByTheUser);
             problems.insert(problems.end(), seen.begin(), seen.end());
+            const auto docks = WorkspaceInvariants::nothingLiesOverTheDocks(placed, leftToTheUser());
+            problems.insert(problems.end(), docks.begin(), docks.end());
             noteWhatWasHiddenAllAtOnce(before);
             // Last, since it moves the keyboard and ends an edit.
             const auto round = WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { mUser.pressKey(Key::Tab); });
@@ -357,6 +361,7 @@ private:
         if (tab && chance(0.6)) {
             const Point to = somePlaceToDrop();
             mLastAction = "tab drag from " + describe(*tab) + " to " + describe(to);
+            takeHold(*tab);
             mUser.drag(*tab, to, someKeys());
             return;
         }
@@ -373,7 +378,30 @@ private:
         const Point from(frame.minX() + between(8, std::max(9.0, frame.width() - 8)), frame.maxY() - 4);
         const Point to = somePlaceToDrop();
         mLastAction = "palette drag from " + describe(from) + " to " + describe(to);
+        takeHold(from);
         mUser.drag(from, to, chance(0.9) ? 0 : someKeys());
+    }
+
+    /// Those that the user took hold of in this action, and those that come back from being hidden all at once.
+    std::set<std::string> leftToTheUser() const
+    {
+        std::set<std::string> names;
+        for (const auto& [name, place] : WorkspaceInvariants::places()) {
+            if (mTakenHold.contains(place.window.lock().get()) || mHiddenAllAtOnce.contains(name))
+                names.insert(name);
+        }
+        return names;
+    }
+
+    /// The user takes hold of the frontmost window at the point, which the drag may move or resize as it pleases.
+    void takeHold(Point at)
+    {
+        for (const auto& window : Platform::Application::shared().orderedWindows()) {
+            if (window->isVisible() && window->frame().contains(at)) {
+                mTakenHold.insert(window.get());
+                return;
+            }
+        }
     }
 
     /// A point in one of the visible windows, or now and then anywhere on the screens.
@@ -433,6 +461,7 @@ private:
                 to = from + Point(between(-80, 80), dy);
             }
             mLastAction = "drag from " + describe(from) + " to " + describe(to) + withKeys(keys);
+            takeHold(from);
             mUser.drag(from, to, keys);
         } else if (roll < 54) {
             const int notches = below(11) - 5;
@@ -635,6 +664,8 @@ private:
     std::optional<WorkspaceInvariants::Places> mLoaded;
     /// Given up before the user's own screen.
     std::optional<Platform::Handle> mScreens;
+    /// What the user took hold of in this action, to drag it.
+    std::set<const Platform::Window*> mTakenHold;
 };
 
 } // namespace

@@ -339,4 +339,30 @@ TEST_F(SmallScreenDocksTest, AFloatingPaletteThatTheScreenIsTooShortForFoldsAGro
     takeLog();
 }
 
+// Layers and then Editors, docked at the left, on the smallest screen: Layers folds to its tab, and Editors, opened
+// last, is cut short, since the dock is still too short for its panel. Back on a screen with the room, its panel has
+// all it needs again.
+TEST_F(SmallScreenDocksTest, AGroupCutShortForADockHasItsRoomAgainOnceTheDockHasIt)
+{
+    const Platform::Rect large{0, 0, 1920, 1080};
+    useScreen(large);
+    start();
+    LayoutManager::instance()->loadDefaultLayout(stockLayout(L"Studio"));
+    user.settle();
+    user.drag(tabOf("layers-panel"), Point(2, 500));
+    user.drag(tabOf("editors-panel"), Point(2, 900));
+    user.settle();
+    const auto* dock = LayoutManager::instance()->findDock(0, Framework::DockStyle::Left);
+    ASSERT_TRUE(dock && dock->getVisibleTabGroups().size() == 2);
+    ASSERT_THAT(brokenPromises(), testing::IsEmpty());
+
+    useScreen({0, 0, 1920, 540});
+    user.settle();
+    useScreen(large);
+    user.settle();
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+    gallery.reset();
+    takeLog();
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -6,6 +6,7 @@
 #include "Platform/Views/Window.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/BarLayout.h"
 #include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
@@ -21,6 +22,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <typeinfo>
@@ -369,6 +371,39 @@ std::vector<std::string> menuBarsAndDockedTabsAreFree()
     return problems;
 }
 
+std::vector<std::string> nothingLiesOverTheDocks(const Places& before, const std::set<std::string>& leftToTheUser)
+{
+    std::vector<std::string> problems;
+    const std::vector<Shown> shown = shownPalettes();
+    const auto first = Platform::Screen::firstScreen();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    Framework::ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
+    const auto layOver = [&](const Shown& palette, const Shown& dock) {
+        const Place* was = placeBefore(before, palette);
+        const Place* dockWas = placeBefore(before, dock);
+        return was && dockWas && was->frame.intersects(dockWas->frame.inset(1, 1));
+    };
+    for (const Shown& dock : shown) {
+        if (!dock.isDock)
+            continue;
+        for (const Shown& palette : shown) {
+            const Rect frame = palette.window->frame();
+            if (palette.isDock || palette.window->level() != Platform::WindowLevel::Floating
+                || !frame.intersects(dock.window->frame().inset(1, 1)))
+                continue;
+            const bool cannotHelpIt = first
+                && (frame.width() > first->visibleFrame.width() - left - right + kSlack
+                    || frame.height() > first->visibleFrame.height() - top - bottom + kSlack);
+            if (cannotHelpIt || layOver(palette, dock) || leftToTheUser.contains(palette.name)
+                || leftToTheUser.contains(dock.name))
+                continue;
+            problems.push_back(palette.name + " at " + describe(frame) + " lies over " + dock.name + " at "
+                + describe(dock.window->frame()));
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> palettesCanBeTakenHoldOf()
 {
     std::vector<std::string> problems;
@@ -415,6 +450,32 @@ std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit)
     return problems;
 }
 
+/// Whether a dock at the left or the right is too short for the group's panel, whatever it does with the rest: each of
+/// its other groups folded to its tabs, its bars as they are, the gaps between them as they are now.
+bool dockLacksRoomFor(const Shown& dock, const Framework::TabGroupControl& group, int needed)
+{
+    if (!dock.isDock || dock.palette->isDockedHorizontal())
+        return false;
+    double least = needed + group.stripHeight();
+    double used = 0;
+    std::optional<double> first, last;
+    for (auto* child : dock.palette->getChildren()) {
+        const auto* object = const_cast<Framework::IFrameworkObject*>(child)->asObject();
+        if (!object || !object->isFlowable())
+            continue;
+        const Utility::Rect rect = object->getObjectRect();
+        used += rect.height;
+        first = std::min(first.value_or(rect.y), static_cast<double>(rect.y));
+        last = std::max(last.value_or(rect.y + rect.height), static_cast<double>(rect.y + rect.height));
+        if (object == &group)
+            continue;
+        const auto* other = dynamic_cast<const Framework::TabGroupControl*>(object);
+        least += other ? other->stripHeight() : rect.height;
+    }
+    const double gaps = first && last ? *last - *first - used : 0;
+    return least + gaps > dock.palette->getObjectRect().height + kSlack;
+}
+
 std::vector<std::string> panelsHaveRoomAndTabs(Collapsing collapsing)
 {
     std::vector<std::string> problems;
@@ -449,7 +510,9 @@ std::vector<std::string> panelsHaveRoomAndTabs(Collapsing collapsing)
             // Within its own group, too: a panel that runs past it lies under the groups that follow.
             const Rect place = onScreen(*panelView);
             const Rect room = onScreen(*view).intersected(shown.window->frame());
-            if (place.height() + kSlack < needed || !holds(room, place)) {
+            // A panel that a dock is too short for is cut short, rather than push the tabs below it off the screen.
+            const bool cutShort = place.height() + kSlack < needed || !holds(room, place);
+            if (cutShort && !dockLacksRoomFor(shown, *control, needed)) {
                 problems.push_back(tag + " in " + shown.name + " has " + describe(place) + " where it needs "
                     + std::to_string(needed) + " high within " + describe(room));
             }

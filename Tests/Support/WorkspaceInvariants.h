@@ -55,6 +55,14 @@ std::vector<std::string> palettesAreSeen(const Places& before);
 /// the user's affair, so only a placement is checked.
 std::vector<std::string> menuBarsAndDockedTabsAreFree();
 
+/// No floating palette or bar lies over a shown dock, where it would hide docked panels and bars, unless it cannot help
+/// it: it is wider or taller than the room that the docks leave on the first screen. Only what came to lie over a dock
+/// since `before` is checked, since the rest was checked then. What the user took hold of and moved there, by its strip
+/// or an edge, is the user's affair, and it may still grow or be drawn back towards the screen there; so is what comes
+/// back as it lay when the user hid it, palette or dock, over or under what the user moved meanwhile: those are named
+/// in `leftToTheUser`.
+std::vector<std::string> nothingLiesOverTheDocks(const Places& before, const std::set<std::string>& leftToTheUser = {});
+
 /// Where the program placed the palettes, or moved them out of the way: every floating palette shows enough of its
 /// strip, on a screen and clear of the windows in front of it, to be taken hold of, moved and brought to the front.
 std::vector<std::string> palettesCanBeTakenHoldOf();

@@ -34,9 +34,9 @@ private:
     bool mShowPending = false;
 };
 
-/// While one lives, what docks now comes of the painter's drop: a dock that it makes, shows or widens moves the
-/// floating palettes that it comes to lie over out of its way. A dock that comes back with the rest, or follows its
-/// screen, does not, since the palettes are placed then as a whole.
+/// While one lives, what docks now comes of the painter's drop, or of a command of the Window menu: a dock that it
+/// makes, shows or widens moves the floating palettes that it comes to lie over out of its way. A dock that comes back
+/// with the rest, or follows its screen, does not, since the palettes are placed then as a whole.
 class DockingByADrop {
 public:
     DockingByADrop() { ++sDepth; }

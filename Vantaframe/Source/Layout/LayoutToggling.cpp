@@ -225,6 +225,8 @@ bool LayoutManager::toggleObject(const std::string& tag)
     const auto shownBefore = shownPalettes(mTree);
 
     const bool showedBars = bar->getPaletteLayout()->numBarsVisible() > 0;
+    // A dock that the command shows or widens is the painter's doing, as one that a drop changes.
+    const DockingByADrop docking;
     bar->setVisibility(openOrClosed(!isOnScreen(*bar)));
     if (bar->isVisible()) {
         bar->ensureValid();
@@ -253,6 +255,7 @@ bool LayoutManager::togglePanel(PanelLayout* panel)
 
     if (!isInFront(*panel)) {
         const auto shownBefore = shownPalettes(mTree);
+        const DockingByADrop docking;
         if (palette->isPaletteCollapsed())
             palette->expandPalette();
         panel->show(true, true);

@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include "Vantaframe/Source/Layout/LayoutObject.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/Objects/Utility/ScreenLimits.h"
@@ -50,6 +51,20 @@ void giveUpSpare(const std::vector<TabGroupControl*>& groups, const TabGroupCont
         const Utility::Rect rect = group->getObjectRect();
         group->moveAndSize(rect.x, rect.y, rect.width, rect.height - cut);
         need -= cut;
+    }
+}
+
+/// A group cut short for a dock that was too short for it asks again for its panel's least height: the dock may have
+/// grown since, and where it has not, the group is cut short anew.
+void askAgainForWhatWasCut(const std::vector<TabGroupControl*>& groups)
+{
+    for (TabGroupControl* group : groups) {
+        const Panel* panel = group->activeTab();
+        if (group->isCollapsed() || !panel || !isSet(panel->Height().minimum()) || !isSet(group->Height().minimum()))
+            continue;
+        const int least = panel->Height().minimum() + group->stripHeight();
+        if (group->Height().minimum() < least)
+            group->setHeightLimits(least, group->Height().maximum());
     }
 }
 
@@ -125,6 +140,7 @@ bool Palette::makeRoomAlongDock(int start, int gap)
     const std::vector<TabGroupControl*> groups = shownGroups();
     if (groups.empty())
         return true;
+    askAgainForWhatWasCut(groups);
 
     const int room = orZero(mHeight);
     int need = start - gap;

@@ -8,6 +8,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -73,6 +74,33 @@ void pushAsideThoseCoveredBy(const Platform::Window& window, const Rect& before)
         if (place != palette->frame())
             palette->setFrame(place);
     }
+}
+
+void keepClearOfTheDocks(Platform::Window& window, const Rect& before)
+{
+    if (!isPushable(window) || !ItemFactory::instance()->isUIFrameworkLoaded() || Framework::Palette::isPlacedAfresh())
+        return;
+    const Rect now = window.frame();
+    const auto first = Platform::Screen::firstScreen();
+    const std::vector<Rect> docks = barsAndDocks().docks;
+    const bool comesOver = std::ranges::any_of(docks, [&](const Rect& dock) {
+        const Rect inner = dock.inset(1, 1);
+        return now.intersects(inner) && !before.intersects(inner);
+    });
+    if (!first || !comesOver)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
+    const Rect& visible = first->visibleFrame;
+    const Rect room{visible.minX() + left, visible.minY() + bottom, visible.width() - left - right,
+        visible.height() - top - bottom};
+    Rect place = now;
+    if (now.width() <= room.width())
+        place.origin.x = std::clamp(now.x(), room.minX(), room.maxX() - now.width());
+    if (now.height() <= room.height())
+        place.origin.y = std::clamp(now.y(), room.minY(), room.maxY() - now.height());
+    if (place != now)
+        window.setFrame(place);
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

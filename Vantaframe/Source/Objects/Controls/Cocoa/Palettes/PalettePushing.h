@@ -15,4 +15,8 @@ namespace Tavon::Ardenix::Framework::Cocoa {
 /// menu bars, and where the palettes around it hide the least of it. Nothing moves while a layout is built or placed.
 void pushAsideThoseCoveredBy(const Platform::Window& window, const Platform::Rect& before);
 
+/// A floating palette that grows over a dock that it lay clear of at `before` moves back beside it, on the axes along
+/// which it fits between the docks: over one, it would hide the dock's panels and bars.
+void keepClearOfTheDocks(Platform::Window& window, const Platform::Rect& before);
+
 } // namespace Tavon::Ardenix::Framework::Cocoa
