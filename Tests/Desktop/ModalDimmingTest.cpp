@@ -158,11 +158,12 @@ void ModalDimmingTest::expectWhatAModalWindowKeepsToLookDisabled()
         // Taken once the server shows the same twice running, so that a window still being mapped or placed by the
         // window manager is not taken for what it shows.
         shown[what] = {};
+        int alike = 0;
         EXPECT_TRUE(eventually([&, &what = what, &area = area] {
             const Look now = lookOnServer(area);
-            const bool settled = now.brightest > 0.6 && now == shown[what];
+            alike = now.brightest > 0.6 && now == shown[what] ? alike + 1 : 0;
             shown[what] = now;
-            return settled;
+            return alike >= 20;
         })) << what;
     }
 
