@@ -271,6 +271,16 @@ std::string asUtf16(const std::string& text)
     return wide;
 }
 
+/// `text` with the element that `start` opens and that holds `marker` written again right after it.
+std::string withElementTwice(std::string text, std::string_view start, std::string_view marker)
+{
+    const std::size_t begin = text.rfind(start, text.find(marker));
+    const std::size_t end = text.find("/>", begin);
+    if (begin == std::string::npos || end == std::string::npos)
+        throw std::invalid_argument("No element holds " + std::string(marker));
+    return text.insert(end + 2, text.substr(begin, end + 2 - begin));
+}
+
 const std::vector<Attack> contentAttacks()
 {
     using namespace std::literals;
@@ -315,6 +325,15 @@ const std::vector<Attack> contentAttacks()
             }),
         onContents(
             "duplicates", [](const Run& run, const Kind& kind) { return storingNumbers(kind).holdingTwice(run); }),
+        // Each element of a layout that names one object, written twice where it stands.
+        onContents("custom panel listed twice",
+            [=](const Run& run, const Kind& kind) {
+                return withElementTwice(file(run, kind), "<custom-panel", "id=\"1\"");
+            }),
+        onContents("bar listed twice",
+            [=](const Run& run, const Kind& kind) {
+                return withElementTwice(file(run, kind), "<bar", "tag=\"tools-bar\"");
+            }),
         // A number that is told, and then a fault: the file is not read, and only the fault is told.
         onContents("number before a fault",
             [](const Run& run, const Kind& kind) {

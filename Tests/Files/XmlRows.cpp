@@ -61,6 +61,9 @@ const Row kXml[] = {
     {"layout", "unknown parts", "<hologram> is an element that this version does not know"},
     {"layout", "panel listed twice",
         "the panel \"sliders-panel\" is listed more than once, and only the first is shown"},
+    // So is each of the other elements that name one object.
+    {"layout", "custom panel listed twice", "the custom panel 1 is listed more than once, and only the first is shown"},
+    {"layout", "bar listed twice", "the bar \"tools-bar\" is listed more than once, and only the first is shown"},
     {"layout", "values that cannot be shown", "\"height\" of the panel \"sliders-panel\" cannot be \"value:nan;\""},
     {"layout", "foreign container", "by the sources \"snap-to-grid\", which belong to no container of it"},
 };

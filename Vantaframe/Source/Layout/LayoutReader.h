@@ -86,6 +86,8 @@ private:
     /// What a save would drop of the file, for which the user's file is kept aside: of the element; its notes.
     void remarkUnknownAttributes(std::string_view element, const AttributeMap& attributes);
     void remarkNotes();
+    /// With a remark, whether `attributes` name by their tag, or else their path, one of `names`; else adds it.
+    bool isRepeatIn(std::set<std::string>& names, const char* element, const AttributeMap& attributes);
     /// Takes out of `attributes` the lengths that no screen can show, with a remark for each.
     void refuseLengths(AttributeMap& attributes, const std::string& what, std::initializer_list<const char*> names);
     /// With a remark, false for a text that is neither "true" nor "false".
@@ -107,6 +109,9 @@ private:
     std::size_t mComments = 0;
     std::size_t mInstructions = 0;
     std::set<std::string> mPanelTags;
+    /// The custom palettes and bars of this file, each by what names it, for those listed again.
+    std::set<int> mCustomPanelIds;
+    std::set<std::string> mBarNames;
     PaletteLayout* mpCurrentPalette = nullptr;
     DockLayout* mpCurrentDock = nullptr;
     TabGroupLayout* mpCurrentTabGroup = nullptr;

@@ -161,6 +161,11 @@ void LayoutReader::parseCustomPalettePanel(const AttributeMap& attributes)
         remark("a custom panel cannot have the id " + inQuotes(valueOf(attributes, "id")) + ", so it is not shown");
     if (!mpCurrentTabGroup || !id)
         return;
+    // A custom palette is one object too, and a repeat would show an empty tab where it was taken from.
+    if (!mCustomPanelIds.insert(*id).second) {
+        remark("the custom panel " + std::to_string(*id) + " is listed more than once, and only the first is shown");
+        return;
+    }
 
     AttributeMap checked = attributes;
     refuseLengths(checked, "the custom panel " + std::to_string(*id), {"width", "height"});
@@ -187,6 +192,8 @@ BarLayout* LayoutReader::findFloatingBar(const std::string& path) const
 void LayoutReader::parseBar(const AttributeMap& attributes)
 {
     if (tellOfNamedFile("bar", attributes) == NamedFileState::Refused)
+        return;
+    if (isRepeatIn(mBarNames, "bar", attributes))
         return;
     // This is how the additions of a newer version give a bar of the user's the room that it needs now.
     if (const BarLayout* known = findFloatingBar(valueOf(attributes, "path"))) {
@@ -227,6 +234,17 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
     } else {
         mpCurrentPanel->addContainerState(attributes, mPath);
     }
+}
+
+bool LayoutReader::isRepeatIn(std::set<std::string>& names, const char* element, const AttributeMap& attributes)
+{
+    // What has no tag is named by its file.
+    const std::string& tag = valueOf(attributes, "tag");
+    const std::string& name = tag.empty() ? valueOf(attributes, "path") : tag;
+    if (name.empty() || names.insert(name).second)
+        return false;
+    remark(describe(element, attributes) + " is listed more than once, and only the first is shown");
+    return true;
 }
 
 void LayoutReader::loadExternal(const AttributeMap& element)
