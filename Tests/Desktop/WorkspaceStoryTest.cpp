@@ -6,7 +6,6 @@
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Tests/Desktop/DesktopTest.h"
-#include "Tests/Support/DockCover.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -568,9 +567,9 @@ void WorkspaceStoryTest::expectEveryDockMadeByADropToLieClearOfThePalettes()
         EXPECT_THAT(afterSettling([&] { carry(drop.from(), drop.to); }), ::testing::IsEmpty());
         const Framework::DockLayout* dock = LayoutManager::instance()->findDock(0, drop.side);
         ASSERT_TRUE(dock && shownWindowOf(*dock));
-        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
         expectAQuitAndAStartToKeepTheWorkspace();
-        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
     }
 }
 
@@ -657,7 +656,7 @@ void WorkspaceStoryTest::expectATabLetGoOverADockToLieBesideIt()
         EXPECT_THAT(afterSettling([&] { flick(tabOf("layers-panel"), to); }), ::testing::IsEmpty());
         ASSERT_FALSE(isDocked("layers-panel"));
         settledFrameOnServer(windowOf("layers-panel"));
-        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
     }
 }
 
@@ -690,12 +689,12 @@ void WorkspaceStoryTest::expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks()
             continue;
         const Rect frame = settledFrameOnServer(windowOf("layers-panel"));
         EXPECT_TRUE(Rect({}, kScreenSize).contains(frame)) << describe(frame);
-        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
     }
     loadStockLayout(L"Studio");
     const Point tools = barWindowOf("tools-bar").frame().center();
     EXPECT_THAT(afterSettling([&] { carry(*stripOf(windowOf("layers-panel")), tools); }), ::testing::IsEmpty());
-    EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
 }
 
 TEST_F(WorkspaceStoryTest, APaletteLetGoPastAnEdgeLiesOnTheScreenClearOfTheDocks)

@@ -4,7 +4,6 @@
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
-#include "Tests/Support/DockCover.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -270,7 +269,7 @@ TEST_F(GalleryWorkspaceStoryTest, EveryTabOfEveryGroupLeavesTheWorkspaceWholeWhe
             const auto expectWhole = [&](const std::string& where, const std::function<Point()>& to) {
                 SCOPED_TRACE(where);
                 EXPECT_THAT(afterSettling([&] { user.drag(tabOf(tab), to()); }), ::testing::IsEmpty());
-                EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+                EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
             };
             expectWhole("into the open", [] { return emptySpace(); });
             EXPECT_FALSE(tab.getPanel()->isDocked());
@@ -645,7 +644,7 @@ TEST_F(GalleryWorkspaceStoryTest, TheStripAlongASideShowsWhetherAPaletteLetGoThe
         user.settle();
         EXPECT_FALSE(band.isVisible());
         EXPECT_EQ(move.docked(), move.docks);
-        EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
     }
 }
 
@@ -670,7 +669,7 @@ TEST_F(GalleryWorkspaceStoryTest, APalettePutBesideADockHidesNoOtherWhole)
                 << other->frame().x() << ", " << other->frame().y();
         }
     }
-    EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
 }
 
 } // namespace Tavon::Ardenix::Testing
@@ -781,7 +780,7 @@ TEST_F(GalleryWorkspaceStoryTest, WhateverIsDraggedOntoADockJoinsItOrLiesBesideI
                     w_to_utf8(name) + ", " + kind.what + " onto the dock at " + Framework::LayoutSupport::toText(side));
                 const Point to = window->frame().center();
                 EXPECT_THAT(afterSettling([&] { user.drag(kind.from(), to); }), ::testing::IsEmpty());
-                EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+                EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
             }
         }
     }
@@ -802,7 +801,7 @@ TEST_F(GalleryWorkspaceStoryTest, APaletteLetGoAboveTheScreenLiesBelowTheTopBar)
     takeLog();
     const Platform::Window& layers = *windowOfNode(*panelNode("layers-panel").getTabGroup()->getPaletteLayout());
     EXPECT_THAT(afterSettling([&] { user.drag(stripOf(layers), Point(900, 1060)); }), ::testing::IsEmpty());
-    EXPECT_THAT(whatLiesOverTheDocks(), ::testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
     EXPECT_LE(layers.frame().maxY(), first.maxY());
 }
 
