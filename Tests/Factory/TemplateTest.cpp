@@ -169,8 +169,12 @@ TEST_F(TemplateTest, ADefinitionNestedDeeperThanObjectsMayBeIsReadNoFurther)
 TEST_F(TemplateTest, AUseThatBuildsNothingForWhatItSaysIsTold)
 {
     define(R"(<template name="row"><probe id="a"/></template>)");
+    // Each of which every node of the template would be given.
+    std::string overrides;
+    for (int index = 0; index < 300; ++index)
+        overrides += R"(<override item="k)" + std::to_string(index) + R"(" value="v"/>)";
     const struct {
-        const char* use;
+        std::string use;
         const char* line;
     } cases[] = {
         // A definition written into a UI file is a use of a template that is not defined.
@@ -180,14 +184,16 @@ TEST_F(TemplateTest, AUseThatBuildsNothingForWhatItSaysIsTold)
         {"<template/>", "a <template> that names no template builds nothing."},
         {R"(<template name="row"><probe id="ignored"/><var name="v" value="1"/></template>)",
             "the use of the template \"row\" ignores <probe>: a use holds only <var> and <override>."},
+        {R"(<template name="row">)" + overrides + "</template>",
+            "the use of the template \"row\" builds nothing: it holds 300 vars and overrides, and a use may hold at "
+            "most 256."},
     };
     for (const auto& [use, line] : cases) {
         for (const bool users : {false, true}) {
-            SCOPED_TRACE(std::string(use) + (users ? " in the user's file" : ""));
+            SCOPED_TRACE(use.substr(0, 60) + (users ? " in the user's file" : ""));
             const std::string file =
                 (users ? userFiles : uiFiles)
-                    .write("UI/Mine.xml",
-                        "<ardenix-ui><probe id=\"top\">\n" + std::string(use) + "\n</probe></ardenix-ui>");
+                    .write("UI/Mine.xml", "<ardenix-ui><probe id=\"top\">\n" + use + "\n</probe></ardenix-ui>");
             const std::unique_ptr<Framework::IFrameworkObject> top(factory().load(TVXStringUTF8(file)));
             ASSERT_TRUE(top);
             EXPECT_EQ(top->findById("inner"), nullptr);

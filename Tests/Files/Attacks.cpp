@@ -462,6 +462,15 @@ const std::vector<Attack>& attacks()
             }),
         planting("long token", [] { return R"(<x v=")" + std::string((1 << 20) + 1, 'v') + R"("/>)"; }),
         planting("huge size", [] { return "<x>" + std::string(32 << 20, ' ') + "</x>"; }),
+        // Of themes, whose entries every element of their type is given.
+        editing("entry of many attributes", R"(type="label")",
+            [] {
+                std::string attributes = R"(type="label")";
+                for (int index = 0; index < 300; ++index)
+                    attributes += " a" + std::to_string(index) + "=\"\"";
+                return attributes;
+            }()),
+        editing("value not taken", R"(width="value:80;")", R"(width="nan")"),
         // Of layouts, as the gallery writes them.
         editing("newer version", R"(version="13.0.0.0">)", R"(version="99.1.0.0"><hologram depth="3"/>)"),
         editing("unknown parts", R"(version="13.0.0.0">)", R"(version="13.0.0.0"><hologram depth="3"/>)"),

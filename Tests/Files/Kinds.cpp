@@ -330,6 +330,16 @@ const std::vector<Kind>& kinds()
             .read = [](Run&) { Framework::ControlThemeSet::instance()->find("mine"); },
             .change = {},
             .save = {}},
+        // Read again at each switch of layouts, and told of once while it stays as it is.
+        {.name = "theme across switches",
+            .file = "UI/Themes/Mine.xml",
+            .read =
+                [](Run& run) {
+                    for (int time = 0; time < 3; ++time)
+                        loadNamedLayout(run);
+                },
+            .change = {},
+            .save = {}},
         {.name = "UI file",
             .file = "Mine.xml",
             .read = [](Run& run) { run.gallery().showUI(run.user("Mine.xml")); },

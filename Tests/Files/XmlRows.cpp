@@ -31,6 +31,13 @@ const Row kXml[] = {
     {"theme", "huge size", "it is larger than 32 MB"},
     {"UI file", "huge size", "it is larger than 32 MB"},
     {"string table", "huge size", "it is larger than 32 MB"},
+    // What each element of its type would be given, however many.
+    {"theme", "entry of many attributes",
+        "line 1: the <control> for <label> is ignored: it gives 302 attributes, and an entry may give at most 256"},
+    // Read again at each switch of layouts: told once.
+    {"theme across switches", "value not taken", "the theme gives <label> the width \"nan\", which is not taken"},
+    {"theme across switches", "entry of many attributes", "it gives 302 attributes"},
+    {"theme across switches", "cut in a character", "cannot be read (line 1: partial character)"},
     // What is told of an element before a fault in a file that is refused.
     {"UI file width", "number before a fault", "not well-formed (invalid token)"},
     {"UI file font size", "number before a fault", "not well-formed (invalid token)"},

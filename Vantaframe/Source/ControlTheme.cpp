@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/ControlTheme.h"
 
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,6 +72,36 @@ std::string refusalOfThemesFolder(const std::string& themes)
         return "it is a link that leads round in a loop";
     const std::string ui = std::filesystem::path(themes).parent_path().string();
     return errno == ENOTDIR && ::stat(ui.c_str(), &status) == 0 ? "\"" + ui + "\" is not a folder" : "";
+}
+
+/// What stands at the path, a link that leads nowhere included.
+std::optional<Platform::FileStamp> standingAt(const std::string& path)
+{
+    if (auto stamp = Platform::stampOf(path))
+        return stamp;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return Platform::FileStamp{.device = static_cast<std::uint64_t>(status.st_dev),
+        .number = static_cast<std::uint64_t>(status.st_ino),
+        .size = static_cast<std::uint64_t>(status.st_size),
+        .seconds = status.st_mtim.tv_sec,
+        .nanoseconds = status.st_mtim.tv_nsec};
+}
+
+/// The themes are read again at each switch of layouts, and what the reading of a file or a folder tells is told once
+/// while it stays as it is: whether it was told already, as it stands now. From now on it counts as told.
+bool wasToldAlready(const std::string& path)
+{
+    // Never destroyed, as it outlives every set of themes.
+    static auto& told = *new std::map<std::string, Platform::FileStamp>;
+    const std::optional<Platform::FileStamp> stamp = standingAt(path);
+    if (!stamp) {
+        told.erase(path);
+        return false;
+    }
+    const auto [entry, isNew] = told.try_emplace(path, *stamp);
+    return !isNew && std::exchange(entry->second, *stamp) == *stamp;
 }
 
 } // namespace
@@ -145,7 +177,8 @@ void ControlThemeSet::load()
         const std::wstring themes = folder + L"Themes";
         if (const std::string refusal = isUsers ? refusalOfThemesFolder(w_to_utf8(themes)) : std::string();
             !refusal.empty()) {
-            Platform::log("The user's themes in \"" + w_to_utf8(themes) + "\" are not read: " + refusal + ".");
+            if (!wasToldAlready(w_to_utf8(themes)))
+                Platform::log("The user's themes in \"" + w_to_utf8(themes) + "\" are not read: " + refusal + ".");
             continue;
         }
         for (const auto& file : xmlFilesIn(themes))
@@ -157,7 +190,12 @@ void ControlThemeSet::addTheme(const TVXStringUTF8& path, bool isUsers)
 {
     mUsersFile = isUsers ? path.GetUTF8() : std::string();
     mFile = path.GetUTF8();
+    const bool isToldAlready = wasToldAlready(mFile);
     const Platform::LogReading reading(mFile);
+    // Dropped as they go.
+    std::optional<Platform::HeldLines> toldBefore;
+    if (isToldAlready)
+        toldBefore.emplace();
     const Utility::XML::ExpatParser parser(XML_ParserCreate(nullptr));
     mParser = parser.get();
     Utility::XML::parseXML(mParser, path, readXMLNodeStart, nullptr, nullptr, this);
@@ -210,6 +248,23 @@ void ControlThemeSet::dropNumbersThatAreNotTaken(AttributeMap& entry) const
     }
 }
 
+void ControlThemeSet::addControl(AttributeMap entry)
+{
+    if (!mCurrentTheme || !passesOperatingSystemFilter(entry))
+        return;
+    if (const std::size_t attributes = entry.size(); attributes > ControlTheme::kMostAttributes) {
+        Platform::log(mFile + ", line " + std::to_string(mParser ? XML_GetCurrentLineNumber(mParser) : 0)
+            + ": the <control> for <" + valueOf(entry, "type") + "> is ignored: it gives " + std::to_string(attributes)
+            + " attributes, and an entry may give at most " + std::to_string(ControlTheme::kMostAttributes) + ".");
+        return;
+    }
+    if (!mUsersFile.empty()) {
+        dropFilesThatAreNotRead(entry);
+        dropNumbersThatAreNotTaken(entry);
+    }
+    mCurrentTheme->setControl(std::move(entry));
+}
+
 void ControlThemeSet::readXMLNodeStart(void* set, const char* element, const char** attributes)
 {
     auto& self = *static_cast<ControlThemeSet*>(set);
@@ -217,13 +272,9 @@ void ControlThemeSet::readXMLNodeStart(void* set, const char* element, const cha
     auto entry = toAttributeMap(attributes);
     if (name == "ui-theme")
         self.mCurrentTheme = &self.mThemes.insert_or_assign(valueOf(entry, "name"), ControlTheme()).first->second;
-    else if (name == "control" && self.mCurrentTheme && passesOperatingSystemFilter(entry)) {
-        if (!self.mUsersFile.empty()) {
-            self.dropFilesThatAreNotRead(entry);
-            self.dropNumbersThatAreNotTaken(entry);
-        }
-        self.mCurrentTheme->setControl(std::move(entry));
-    } else if (name == "include" && self.mParser) {
+    else if (name == "control")
+        self.addControl(std::move(entry));
+    else if (name == "include" && self.mParser) {
         // What it names would be taken for part of the theme.
         Platform::log(self.mFile + ", line " + std::to_string(XML_GetCurrentLineNumber(self.mParser))
             + ": <include> is ignored: a theme is read from its own file alone.");

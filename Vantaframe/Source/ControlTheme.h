@@ -8,6 +8,7 @@
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantakit/Public/XMLUtility.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -19,6 +20,10 @@ namespace Tavon::Ardenix::Framework {
 
 class ControlTheme {
 public:
+    /// What one "control" entry may give. The entry is copied into every element of its type, so a larger one is taken
+    /// for a damaged or hostile file, and ignored with a line.
+    static constexpr std::size_t kMostAttributes = 256;
+
     /// Takes up a "control" element, in place of an earlier one of its "type".
     void setControl(AttributeMap control);
 
@@ -54,6 +59,8 @@ private:
 
     void load();
     void addTheme(const TVXStringUTF8& path, bool isUsers);
+    /// Takes up a "control" entry of the theme being filled.
+    void addControl(AttributeMap entry);
     /// Drops, with a line, each value of a user's entry that names a file that is not read.
     void dropFilesThatAreNotRead(AttributeMap& entry) const;
     /// Drops, with a line, each number of a user's entry that an element would not be given.

@@ -102,6 +102,9 @@ void takeUsersNumbers(const std::string& element, const AttributeMap& own, const
 
 void TemplateUse::addChild(const std::string& element, const AttributeMap& attributes)
 {
+    const bool isGiven = element == "var" || element == "override";
+    if (isGiven && ++given > kMostGiven)
+        return;
     if (element == "var")
         variables[variableKey(attributes)] = valueOf(attributes, "value");
     else if (element == "override")
@@ -192,6 +195,12 @@ IFrameworkObject* TemplateManager::createTemplatedObject(const TemplateUse& use,
         tellAboutNamedFile(use.name.empty() ? std::string("a <template> that names no template builds nothing.")
                                             : "the template \"" + use.name
                     + "\" builds nothing: no template of that name is defined in the files of the Templates folder.");
+        return nullptr;
+    }
+    if (use.given > TemplateUse::kMostGiven) {
+        tellAboutNamedFile("the use of the template \"" + use.name + "\" builds nothing: it holds "
+            + std::to_string(use.given) + " vars and overrides, and a use may hold at most "
+            + std::to_string(TemplateUse::kMostGiven) + ".");
         return nullptr;
     }
     if (!use.ignored.empty())

@@ -10,6 +10,7 @@
 
 #include "Vantaframe/Public/IFrameworkObject.h"
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <string>
@@ -27,10 +28,16 @@ class ObjectBuilder;
 
 /// What a "template" element of a UI file asks for.
 struct TemplateUse {
+    /// The "var" and "override" elements that one use may hold. Each is looked at for every node of the template, so a
+    /// use that holds more is taken for a damaged or hostile file, and builds nothing.
+    static constexpr std::size_t kMostGiven = 256;
+
     /// Takes up a "var" or an "override" and ignores every other element.
     void addChild(const std::string& element, const AttributeMap& attributes);
 
     std::string name;
+    /// The "var" and "override" elements that the use holds, of which only the first kMostGiven are taken.
+    std::size_t given = 0;
     /// The first element inside the use that is neither a "var" nor an "override", which the use ignores; empty when
     /// there is none.
     std::string ignored{};
