@@ -5,6 +5,7 @@
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -344,7 +345,7 @@ TEST_F(GalleryWorkspaceStoryTest, ADockedPanelThatOpensAPartOfItselfStaysWithinI
         loadStockLayout(name);
         SCOPED_TRACE(w_to_utf8(name));
         if (!panelNode("canvas-panel").getPanel()->isDocked())
-            user.drag(tabOf("canvas-panel"), endOfTabBarOf("sliders-panel"));
+            user.drag(tabOf("canvas-panel"), endOfTabBarOf("buttons-panel"));
         user.click(tabOf("canvas-panel"));
         user.settle();
         auto& canvas = *panelNode("canvas-panel").getPanel();
@@ -554,6 +555,62 @@ TEST_F(GalleryWorkspaceStoryTest, AGroupThatComesIntoASideDockSpansItHoweverItCa
     ASSERT_FALSE(panelNode("editors-panel").getPanel()->isDocked());
     expectItToSpanTheDock("once the editors left");
     EXPECT_EQ(groupWidthsOf(Framework::DockStyle::Left).begin()->second, narrow);
+}
+
+// A dock widens whenever a wider panel comes to the front in it, however the painter brings it there, and the palettes
+// put flush beside the dock move out of its way each time, as they do for a drop on the screen's edge: Colour, the
+// widest panel of Compact's left dock, and Editors dropped on the tabs of Studio's right dock.
+TEST_F(GalleryWorkspaceStoryTest, ADockThatThePainterWidensMovesThePalettesBesideItOutOfItsWay)
+{
+    const auto closeButtonOf = [](const std::string& tag) {
+        const TATabGroupView& view = groupViewOf(tag);
+        return onScreen(view, view.strip().closeButtonRect().center());
+    };
+    struct Way {
+        const char* what;
+        const wchar_t* layout;
+        Framework::DockStyle side;
+        std::function<void()> prepare;
+        std::function<void()> widen;
+    };
+    const std::vector<Way> ways{
+        {"a click on Colour's tab", L"Compact", Framework::DockStyle::Left, [] {},
+            [&] { user.click(tabOf("colour-panel")); }},
+        {"the close button of the tab before Colour", L"Compact", Framework::DockStyle::Left,
+            [&] { user.click(tabOf("canvas-panel")); }, [&] { user.click(closeButtonOf("canvas-panel")); }},
+        {"the Window menu putting away the tab before Colour", L"Compact", Framework::DockStyle::Left,
+            [&] { user.click(tabOf("canvas-panel")); },
+            [] {
+                chooseFromMenuBar({"Window", "Canvas"});
+            }},
+        // The group of Buttons, taken out of the dock as a whole, leaves it room for Editors.
+        {"a drop of Editors' tab on the dock's tabs", L"Studio", Framework::DockStyle::Right,
+            [&] { user.drag(endOfTabBarOf("buttons-panel"), emptySpace()); },
+            [&] { user.drag(tabOf("editors-panel"), endOfTabBarOf("sliders-panel")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        loadStockLayout(way.layout);
+        way.prepare();
+        user.settle();
+        const auto dockFrame = [&] { return windowOfNode(*LayoutManager::instance()->findDock(0, way.side))->frame(); };
+        const Platform::Rect narrow = dockFrame();
+        double top = narrow.maxY() - 40;
+        for (const char* name : {"the palette of tools-bar", "the palette of custom palette 1"}) {
+            const Platform::Rect frame = WorkspaceInvariants::places().at(name).frame;
+            const double middle = way.side == Framework::DockStyle::Left ? narrow.maxX() + 2 + frame.width() / 2
+                                                                         : narrow.minX() - 2 - frame.width() / 2;
+            user.drag(Point(frame.midX(), frame.maxY() - 4), Point(middle, top), Platform::kOptionKeyMask);
+            top -= frame.height() + 20;
+        }
+        user.settle();
+        ASSERT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
+
+        way.widen();
+        user.settle();
+        ASSERT_GT(dockFrame().width(), narrow.width());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
+    }
 }
 
 namespace {

@@ -34,15 +34,16 @@ private:
     bool mShowPending = false;
 };
 
-/// While one lives, what docks now comes of the painter's drop, or of a command of the Window menu: a dock that it
-/// makes, shows or widens moves the floating palettes that it comes to lie over out of its way. A dock that comes back
-/// with the rest, or follows its screen, does not, since the palettes are placed then as a whole.
-class DockingByADrop {
+/// While one lives, what docks now comes of something that the painter did: a drop, a click on a tab or its close
+/// button, a command of the Window menu. A dock that it makes, shows or widens moves the floating palettes that it
+/// comes to lie over out of its way. A dock that comes back with the rest, is built at a start, or follows its screen,
+/// does not, since the palettes are placed then as a whole, and where the painter left them over a dock they stay.
+class ChangedByThePainter {
 public:
-    DockingByADrop() { ++sDepth; }
-    ~DockingByADrop() { --sDepth; }
-    DockingByADrop(const DockingByADrop&) = delete;
-    DockingByADrop& operator=(const DockingByADrop&) = delete;
+    ChangedByThePainter() { ++sDepth; }
+    ~ChangedByThePainter() { --sDepth; }
+    ChangedByThePainter(const ChangedByThePainter&) = delete;
+    ChangedByThePainter& operator=(const ChangedByThePainter&) = delete;
 
     static bool isUnderWay() { return sDepth > 0; }
 

@@ -106,14 +106,14 @@ DockStyle LayoutManager::DockHitTest(const Utility::Rect& dragged, const Utility
 
 void LayoutManager::dock(PanelLayout* panel, std::size_t screen, DockStyle side)
 {
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     getDock(screen, side, true)->addPanel(panel);
     tellHostLayoutChanged();
 }
 
 void LayoutManager::dock(BarLayout* bar, std::size_t screen, DockStyle side)
 {
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     DockLayout* dock = getDock(screen, side, true);
     openFor(bar, *dock);
     dock->addBar(bar);
@@ -122,7 +122,7 @@ void LayoutManager::dock(BarLayout* bar, std::size_t screen, DockStyle side)
 
 TabGroupLayout* LayoutManager::dock(TabGroupLayout* group, std::size_t screen, DockStyle side)
 {
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     TabGroupLayout* docked = getDock(screen, side, true)->addTabGroup(group);
     tellHostLayoutChanged();
     return docked;
@@ -130,7 +130,7 @@ TabGroupLayout* LayoutManager::dock(TabGroupLayout* group, std::size_t screen, D
 
 void LayoutManager::dock(BarLayout* bar, const Utility::Point& point, DockLayout* dock)
 {
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     openFor(bar, *dock);
     const Utility::Point drop = pointWithin(*dock, point);
     const auto follower = std::ranges::find_if(dock->getBars(), [&](const BarLayout* other) {
@@ -145,7 +145,7 @@ void LayoutManager::dock(BarLayout* bar, const Utility::Point& point, DockLayout
 
 TabGroupLayout* LayoutManager::dock(TabGroupLayout* group, const Utility::Point& point, DockLayout* dock)
 {
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     const Utility::Point drop = pointWithin(*dock, point);
     TabGroupLayout* above = nullptr;
     for (TabGroupLayout* other : dock->getTabGroups()) {

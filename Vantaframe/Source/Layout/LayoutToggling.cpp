@@ -226,7 +226,7 @@ bool LayoutManager::toggleObject(const std::string& tag)
 
     const bool showedBars = bar->getPaletteLayout()->numBarsVisible() > 0;
     // A dock that the command shows or widens is the painter's doing, as one that a drop changes.
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     bar->setVisibility(openOrClosed(!isOnScreen(*bar)));
     if (bar->isVisible()) {
         bar->ensureValid();
@@ -253,9 +253,10 @@ bool LayoutManager::togglePanel(PanelLayout* panel)
     if (!palette)
         return true;
 
+    // The panel that the command shows, or the one that takes the place of the one that it hides, may widen a dock.
+    const ChangedByThePainter byThePainter;
     if (!isInFront(*panel)) {
         const auto shownBefore = shownPalettes(mTree);
-        const DockingByADrop docking;
         if (palette->isPaletteCollapsed())
             palette->expandPalette();
         panel->show(true, true);

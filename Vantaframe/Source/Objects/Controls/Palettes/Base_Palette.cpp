@@ -235,7 +235,7 @@ void Palette::insertPanel(Panel* panel, TabGroupControl* group, bool below)
 {
     PaletteLayout* node = paletteLayout();
     // Dropped on a dock's groups, a panel may widen the dock.
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     if (node && panel && panel->getPanelLayout())
         node->insertPanel(panel->getPanelLayout(), group ? group->getTabGroupLayout() : nullptr, below);
 }

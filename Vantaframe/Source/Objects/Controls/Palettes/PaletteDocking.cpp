@@ -40,7 +40,7 @@ std::optional<std::vector<LayoutObject*>> nodesBoundFor(DockStyle side, const st
 /// Not a member, because the palette is deleted as its last child leaves.
 void moveIntoDock(const std::vector<LayoutObject*>& nodes, Utility::Point point, std::size_t screen, DockStyle side)
 {
-    const DockingByADrop docking;
+    const ChangedByThePainter byThePainter;
     LayoutManager& manager = *LayoutManager::instance();
     DockLayout* const existing = manager.findDock(screen, side);
     TabGroupLayout* previous = nullptr;

@@ -148,7 +148,7 @@ void Palette::orderIn()
     // One that shows already and comes to the front, as after a drop, leaves the others in reach.
     const bool shown = !isDocked() && mWindow->isVisible();
     // A dock that a drop makes takes its side of the screen from the palettes there.
-    const bool dockComes = isDocked() && !mWindow->isVisible() && DockingByADrop::isUnderWay();
+    const bool dockComes = isDocked() && !mWindow->isVisible() && ChangedByThePainter::isUnderWay();
     const auto inReach = shown ? palettesInReach() : std::set<const Platform::Window*>();
     if (mWindowStyle.has(WindowStyle::AutoHide) && !_AppServices()->isModal())
         mWindow->makeKeyAndOrderFront();
@@ -284,7 +284,7 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     invalidate();
     if (grows && !isDocked())
         keepClearOfTheDocks(*mWindow, before);
-    if (grows && (!isDocked() || DockingByADrop::isUnderWay()))
+    if (grows && (!isDocked() || ChangedByThePainter::isUnderWay()))
         pushAsideThoseCoveredBy(*mWindow, before);
     if (grows && !isDocked())
         placeThoseLeftOutOfReachBy(*mWindow, inReach);

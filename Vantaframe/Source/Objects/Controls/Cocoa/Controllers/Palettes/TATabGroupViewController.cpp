@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TATabGroupViewController.h"
 
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_TabGroupControl.h"
 
 namespace Tavon::Ardenix {
@@ -39,20 +40,24 @@ bool TATabGroupViewController::supportsDragDrop() const
     return adapter() && adapter()->parentPaletteSupportsDragDrop();
 }
 
+// The tab that a click opens, and the one that takes the place of a tab closed or folded, may widen the group's dock.
 void TATabGroupViewController::tabGroupViewDidSelectIndex(std::size_t index)
 {
+    const Framework::ChangedByThePainter byThePainter;
     if (auto* group = adapter())
         group->selectTabIndex(index, true);
 }
 
 void TATabGroupViewController::tabGroupViewDidCloseTabAtIndex(std::size_t index)
 {
+    const Framework::ChangedByThePainter byThePainter;
     if (auto* group = adapter())
         group->closeTabIndex(index);
 }
 
 void TATabGroupViewController::tabGroupViewDidChangeCollapseState()
 {
+    const Framework::ChangedByThePainter byThePainter;
     if (auto* group = adapter())
         group->changeCollapsedState();
 }

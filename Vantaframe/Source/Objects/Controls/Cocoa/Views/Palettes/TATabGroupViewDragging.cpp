@@ -3,6 +3,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_TabGroupControl.h"
@@ -219,6 +220,8 @@ bool TATabGroupView::performDragOperation(const DraggingInfo& info)
         return false;
 
     Framework::TabGroupControl& group = *tabGroup();
+    // Dropped on a docked group's tabs, a panel may widen the dock.
+    const Framework::ChangedByThePainter byThePainter;
     if (info.source.get() == this)
         group.moveTab(group.getActiveTabIndex(), *gap);
     else
