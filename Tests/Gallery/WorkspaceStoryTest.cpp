@@ -749,15 +749,29 @@ std::vector<std::string> openGroupsOf(Framework::DockStyle side)
 } // namespace
 
 // The group that the painter opened last keeps its panel when the screen grows too short for all the groups of the
-// dock, and a quit and a start in between change nothing of that.
+// dock, and a quit and a start in between change nothing of that. The layout names that group, and one that names none,
+// as those written before did, has the first open group keep its panel, as a fresh start does.
 TEST_F(GalleryWorkspaceStoryTest, TheGroupOpenedLastKeepsItsPanelAlsoAfterAQuitAndAStart)
 {
-    std::map<bool, std::vector<std::string>> open;
-    for (const bool restarted : {false, true}) {
+    const std::string file = userFiles.path() + "/Layouts/Layout.xml";
+    const std::regex openedLast(R"( opened-last="true")");
+    enum class Start { None, FromTheLayout, FromTheLayoutWithoutIt, Fresh };
+    std::map<Start, std::vector<std::string>> open;
+    for (const Start start : {Start::None, Start::FromTheLayout, Start::FromTheLayoutWithoutIt, Start::Fresh}) {
         loadStockLayout(L"Studio");
-        user.click(tabOf("libraries-panel"));
-        if (restarted) {
+        if (start != Start::Fresh)
+            user.click(tabOf("libraries-panel"));
+        if (start == Start::FromTheLayout || start == Start::FromTheLayoutWithoutIt) {
             LayoutManager::instance()->save();
+            std::ifstream in(file);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            const auto named = std::distance(std::sregex_iterator(text.begin(), text.end(), openedLast), {});
+            EXPECT_EQ(named, 1) << text;
+            EXPECT_TRUE(std::regex_search(
+                text, std::regex(R"(<tab-group[^>]* opened-last="true"[^>]*>\s*<panel[^>]*tag="lists-panel")")))
+                << text;
+            if (start == Start::FromTheLayoutWithoutIt)
+                userFiles.write("Layouts/Layout.xml", std::regex_replace(text, openedLast, ""));
             LayoutManager::instance()->loadLayout(LayoutManager::instance()->getNumberOfLayouts());
             user.settle();
         }
@@ -766,10 +780,12 @@ TEST_F(GalleryWorkspaceStoryTest, TheGroupOpenedLastKeepsItsPanelAlsoAfterAQuitA
         user.settle();
         // Palettes off the smaller screen are put back on it, each with a line.
         takeLog();
-        open[restarted] = openGroupsOf(Framework::DockStyle::Right);
+        open[start] = openGroupsOf(Framework::DockStyle::Right);
     }
-    EXPECT_THAT(open[false], ::testing::Contains("lists-panel"));
-    EXPECT_EQ(open[true], open[false]);
+    EXPECT_THAT(open[Start::None], ::testing::Contains("lists-panel"));
+    EXPECT_EQ(open[Start::FromTheLayout], open[Start::None]);
+    EXPECT_THAT(open[Start::Fresh], ::testing::Not(::testing::Contains("lists-panel")));
+    EXPECT_EQ(open[Start::FromTheLayoutWithoutIt], open[Start::Fresh]);
 }
 
 } // namespace Tavon::Ardenix::Testing
