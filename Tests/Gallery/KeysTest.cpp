@@ -9,8 +9,10 @@
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/ObjectTree.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/ViewTree.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IDialog.h"
@@ -22,7 +24,9 @@
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TATreeView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_PresetControl.h"
 #include "Vantakit/Public/StringUtility.h"
 
@@ -509,6 +513,26 @@ TEST_F(GalleryKeysTest, PalettesHiddenAllAtOnceAndBroughtBackGiveTheKeyboardBack
         EXPECT_EQ(palette.firstResponder(), search);
         EXPECT_TRUE(search->currentEditor());
     }
+}
+
+// The keyboard that the palettes brought back give back goes only to a view that still shows: the list of Studio's
+// right dock that had it went behind Libraries while the palettes were away, as the Window menu brought Libraries back.
+TEST_F(GalleryKeysTest, PalettesBroughtBackGiveTheKeyboardOnlyToAViewThatStillShows)
+{
+    const auto* lists = dynamic_cast<Framework::Cocoa::ICocoaObject*>(panelNode("lists-panel").getPanel());
+    TATreeView* tree = firstSubviewWhere<TATreeView>(*lists->containerView(), [](const TATreeView&) { return true; });
+    ASSERT_TRUE(tree);
+    user.click(Spot(*tree));
+    ASSERT_EQ(tree->window()->firstResponder(), tree);
+    gallery.host().executeCommand("toggle-all", {});
+    user.settle();
+    chooseFromMenuBar({"Window", "Libraries"});
+    user.settle();
+    ASSERT_TRUE(tree->window()->isVisible());
+    ASSERT_TRUE(tree->isHiddenOrHasHiddenAncestor());
+    gallery.host().executeCommand("toggle-all", {});
+    user.settle();
+    EXPECT_THAT(WorkspaceInvariants::theKeyboardIsHeld(), ::testing::IsEmpty());
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -530,7 +530,8 @@ std::vector<std::string> theKeyboardIsHeld()
     if (!view)
         return {};
     if (view->window() != key || view->isHiddenOrHasHiddenAncestor())
-        return {"The keyboard is with a view that is hidden or not in the key window at " + describe(key->frame())};
+        return {"The keyboard is with a view that is hidden or not in the key window at " + describe(key->frame())
+            + ": a " + typeid(*view).name() + " at " + describe(view->convertRectToView(view->bounds(), nullptr))};
     return {};
 }
 

@@ -123,7 +123,8 @@ public:
         if (!window || !window->isVisible() || window.get() == key)
             return;
         window->makeKeyWindow();
-        if (view && view->window() == window.get())
+        // The panel that held it may have gone behind another tab while the rest was away.
+        if (view && view->window() == window.get() && !view->isHiddenOrHasHiddenAncestor())
             window->makeFirstResponder(view.get());
     }
 
