@@ -173,9 +173,10 @@ void plantTemporaryLinks(Run& run, const Kind& kind)
 }
 
 /// A save that was killed before it renamed its new file left it.
-void plantLeftover(Run& run, const Kind& kind)
+void plantLeftover(Run& run, const Kind& kind, KilledWhile when)
 {
-    run.gone.push_back(beside(kind, leaveAKilledSave(run.user(kind.file))));
+    if (const auto leftover = leaveAKilledSave(run.user(kind.file), when))
+        run.gone.push_back(beside(kind, *leftover));
 }
 
 /// Files of the user's own that happen to have the name under which saves once staged their files, and one of the
@@ -516,7 +517,14 @@ const std::vector<Attack>& attacks()
             .nothingSaved = false},
         {.name = "leftover of a killed save",
             .userFolder = {},
-            .plant = plantLeftover,
+            .plant = [](Run& run, const Kind& kind) { plantLeftover(run, kind, KilledWhile::Writing); },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        // Between making its new file and renaming it: what it left is empty.
+        {.name = "leftover of a save killed before it named its file",
+            .userFolder = {},
+            .plant = [](Run& run, const Kind& kind) { plantLeftover(run, kind, KilledWhile::Naming); },
             .whileSaving = {},
             .saveGoesThrough = true,
             .nothingSaved = false},

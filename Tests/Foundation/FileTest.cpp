@@ -96,9 +96,24 @@ TEST_F(FileTest, OnlyRegularFilesAreReadAndNoFurtherThanTheirLimit)
     }
 }
 
+TEST_F(FileTest, AKilledSaveLeavesTheOldFileAndNothingThatTheNextSaveLeaves)
+{
+    using Testing::KilledWhile;
+    for (const KilledWhile when : {KilledWhile::Writing, KilledWhile::Naming, KilledWhile::Replacing}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        const auto leftover = Testing::leaveAKilledSave(file, when);
+        EXPECT_TRUE(!leftover || leftover->starts_with(".fïle.saving-")) << leftover.value_or("");
+        EXPECT_EQ(folder.read("fïle"), "old");
+        EXPECT_TRUE(replaceFile(file, "newer"));
+        EXPECT_EQ(folder.read("fïle"), "newer");
+        EXPECT_EQ(entryCount(), 1) << "Left: " << leftover.value_or("nothing");
+        folder.write("fïle", "old");
+    }
+}
+
 TEST_F(FileTest, WhatAKilledSaveLeftIsRemovedByTheNextAndNothingElse)
 {
-    const std::string leftover = Testing::leaveAKilledSave(file);
+    const std::string leftover = Testing::leaveAKilledSave(file).value_or("");
     ASSERT_TRUE(leftover.starts_with(".fïle.saving-")) << leftover;
     EXPECT_EQ(folder.read("fïle"), "old");
     // Not ours: names that a save does not give, one that it gives but not to this file, a link, and a file with

@@ -22,12 +22,15 @@ std::set<std::string> namesIn(const std::filesystem::path& folder)
 
 } // namespace
 
-std::string leaveAKilledSave(const std::string& path)
+std::optional<std::string> leaveAKilledSave(const std::string& path, KilledWhile when)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     const std::set<std::string> before = namesIn(folder);
+    const char* const point = when == KilledWhile::Writing ? "writing"
+        : when == KilledWhile::Naming                      ? "naming"
+                                                           : "replacing";
     // Nothing but the program's start lies between the fork and the exec, so no lock of this program is taken there.
-    const char* const arguments[] = {KILLED_SAVE_PROGRAM, path.c_str(), nullptr};
+    const char* const arguments[] = {KILLED_SAVE_PROGRAM, path.c_str(), point, nullptr};
     const pid_t process = ::fork();
     if (process == 0) {
         ::execv(KILLED_SAVE_PROGRAM, const_cast<char* const*>(arguments));
@@ -36,14 +39,16 @@ std::string leaveAKilledSave(const std::string& path)
     int status = 0;
     if (process < 0 || ::waitpid(process, &status, 0) != process) {
         ADD_FAILURE() << "The killed save could not be run";
-        return {};
+        return std::nullopt;
     }
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "The save was not killed: " << status;
+    // The system ends a program that writes too much by one signal, and one that makes a call it may not by another.
+    const int signal = when == KilledWhile::Writing ? SIGXFSZ : SIGSYS;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "The save was not killed: " << status;
     std::set<std::string> added = namesIn(folder);
     for (const std::string& name : before)
         added.erase(name);
-    EXPECT_EQ(added.size(), 1U) << "A killed save of " << path << " leaves one file";
-    return added.size() == 1 ? *added.begin() : std::string();
+    EXPECT_LE(added.size(), 1U) << "A killed save of " << path << " leaves at most one file";
+    return added.size() == 1 ? std::optional(*added.begin()) : std::nullopt;
 }
 
 } // namespace Tavon::Ardenix::Testing

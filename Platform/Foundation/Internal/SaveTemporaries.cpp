@@ -1,6 +1,7 @@
-// The new files of saves: each is created under a name drawn at random, so that nothing planted under it is written
-// through, and is then renamed to the name drawn from the file itself, by which the next save knows what a killed save
-// left from a file of the user's own that bears a like name.
+// The new files of saves: each is made without a name and then given the name drawn from the file itself, by which the
+// next save knows what a killed save left from a file of the user's own that bears a like name. Where the system
+// makes no file without a name, it is created under a name drawn at random, so that nothing planted under it is
+// written through, and renamed.
 
 #include "Platform/Foundation/Internal/SaveTemporaries.h"
 
@@ -94,10 +95,41 @@ std::string markOf(std::string_view name, const Identity& file)
     return mark;
 }
 
+/// A file made without a name, which a save killed before it is named leaves nowhere, given the name drawn from it;
+/// or nothing where the system cannot make one, or not name it so.
+std::optional<NewFile> namedFromWithout(int folder, const std::string& name, mode_t permissions)
+{
+    const std::string prefix = temporaryPrefix(name);
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const int descriptor = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
+        if (descriptor < 0)
+            return std::nullopt;
+        const auto identity = identityOf(descriptor, "", AT_EMPTY_PATH);
+        const std::string marked = identity ? prefix + markOf(name, *identity) : std::string();
+        // The name is given through the process's own view of the descriptor, which needs no privilege, or else by
+        // the descriptor itself, which may.
+        const std::string own = "/proc/self/fd/" + std::to_string(descriptor);
+        const bool isNamed = !marked.empty()
+            && (::linkat(AT_FDCWD, own.c_str(), folder, marked.c_str(), AT_SYMLINK_FOLLOW) == 0
+                || (errno != EEXIST && ::linkat(descriptor, "", folder, marked.c_str(), AT_EMPTY_PATH) == 0));
+        if (isNamed)
+            return NewFile{.descriptor = descriptor, .name = marked, .error = 0};
+        const int error = errno;
+        ::close(descriptor);
+        // The marked name is taken only by a file made to look like ours.
+        if (marked.empty() || error != EEXIST)
+            return std::nullopt;
+    }
+    return NewFile{.descriptor = -1, .name = {}, .error = EEXIST};
+}
+
 } // namespace
 
 NewFile createTemporary(int folder, const std::string& name, mode_t permissions)
 {
+    if (auto made = namedFromWithout(folder, name, permissions))
+        return *made;
     const std::string prefix = temporaryPrefix(name);
     constexpr int kTries = 100;
     for (int attempt = 0; attempt < kTries; ++attempt) {
