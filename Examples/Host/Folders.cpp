@@ -119,12 +119,19 @@ bool Folders::deleteFile(const TVXStringUTF8& path)
 {
     if (isSavingRefused(path.StrGet()))
         return false;
+    const auto tell = [&path](const std::string& reason) {
+        // The user asked for it to go, and would otherwise see nothing while it stays.
+        Platform::log("The file \"" + std::string(path.StrGet()) + "\" cannot be deleted: " + reason + ".");
+    };
     std::error_code error;
+    // A folder in the file's place is the user's, whatever it holds, and no file of ours.
+    if (fs::is_directory(fs::symlink_status(path.StrGet(), error))) {
+        tell("it is a folder and not a file");
+        return false;
+    }
     const bool removed = fs::remove(path.StrGet(), error);
-    // The user asked for it to go, and would otherwise see nothing while it stays.
     if (error)
-        Platform::log("The file \"" + std::string(path.StrGet()) + "\" cannot be deleted: "
-            + Platform::SaveResult{Platform::SaveFault::System, error.value()}.reason() + ".");
+        tell(Platform::SaveResult{Platform::SaveFault::System, error.value()}.reason());
     return removed;
 }
 

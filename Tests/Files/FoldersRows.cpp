@@ -128,23 +128,44 @@ TEST_P(FoldersTest, TellEachFolderThatKeepsASaveOutOnceWithItsReason)
     EXPECT_EQ(run.outsideSnapshot(), outsideBefore);
 }
 
-// A named layout that the user asks to delete, and that stays, is told.
+// A named layout that the user asks to delete, and that stays, is told with the true reason.
 TEST(DeletingTest, ALayoutThatCannotBeDeletedIsToldWithTheReason)
 {
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
-    Battery::Run run;
-    run.setUp();
-    {
-        const NotTheSuperuser user(run);
-        readOnly(run.user("Layouts"));
-        run.start();
-        Framework::LayoutManager::instance()->deleteLayout(L"Mine");
-        run.quit();
+    const std::pair<std::function<void(Battery::Run&)>, std::string> cases[] = {
+        {[](Battery::Run& run) { readOnly(run.user("Layouts")); },
+            "the permissions of its folder do not let this program write there"},
+        // Put in its place by another program once the list was read; the folder and what it holds are the user's.
+        {[](Battery::Run& run) {
+             fs::remove(run.user("Layouts/Mine.xml"));
+             fs::create_directory(run.user("Layouts/Mine.xml"));
+             run.writeUser("Layouts/Mine.xml/Notes.txt", "The user's own notes.\n");
+         },
+            "it is a folder and not a file"},
+        {[](Battery::Run& run) {
+             fs::remove(run.user("Layouts/Mine.xml"));
+             fs::create_directory(run.user("Layouts/Mine.xml"));
+         },
+            "it is a folder and not a file"},
+    };
+    for (const auto& [plant, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Battery::Run run;
+        run.setUp();
+        {
+            const NotTheSuperuser user(run);
+            run.start();
+            plant(run);
+            const Snapshot before = snapshot(run.user("Layouts/"));
+            Framework::LayoutManager::instance()->deleteLayout(L"Mine");
+            EXPECT_EQ(snapshot(run.user("Layouts/")), before);
+            run.quit();
+        }
+        EXPECT_THAT(takeLog(),
+            testing::ElementsAre(
+                "The file \"" + run.user("Layouts/Mine.xml") + "\" cannot be deleted: " + reason + "."));
+        EXPECT_TRUE(fs::exists(run.user("Layouts/Mine.xml")));
     }
-    EXPECT_THAT(takeLog(),
-        testing::ElementsAre("The file \"" + run.user("Layouts/Mine.xml")
-            + "\" cannot be deleted: the permissions of its folder do not let this program write there."));
-    EXPECT_TRUE(fs::exists(run.user("Layouts/Mine.xml")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FoldersTest, testing::ValuesIn(kCases),
