@@ -335,6 +335,10 @@ const std::vector<Attack> contentAttacks()
             [=](const Run& run, const Kind& kind) {
                 return withElementTwice(file(run, kind), "<bar", "tag=\"tools-bar\"");
             }),
+        onContents("load listed twice",
+            [=](const Run& run, const Kind& kind) {
+                return withElementTwice(file(run, kind), "<load", "tag=\"quick-palette\"");
+            }),
         // A number that is told, and then a fault: the file is not read, and only the fault is told.
         onContents("number before a fault",
             [](const Run& run, const Kind& kind) {
@@ -740,17 +744,19 @@ const std::vector<Attack>& attacks()
             .whileSaving = {},
             .saveGoesThrough = true,
             .nothingSaved = false},
-        // What one load may build, over and over: the loads of one layout build no more together.
-        {.name = "large file named three times",
+        // What one load may build, three times: the loads of one layout build no more together. Each names a file of
+        // its own, since one that says all that another says is the same window listed again.
+        {.name = "three large files",
             .userFolder = {},
             .plant =
                 [](Run& run, const Kind& kind) {
-                    writeFile(run.user("UI/Large.xml"),
-                        "<ardenix-ui>\n<groupbox id=\"large\" width=\"100\" height=\"100\">\n"
-                            + repeated("<container width=\"1\" height=\"1\"/>\n", 8000)
-                            + "</groupbox>\n</ardenix-ui>\n");
-                    for (int time = 0; time < 3; ++time)
-                        kind.names(run, climbingTo(run, kind, run.user("UI/Large.xml")));
+                    for (const char* name : {"UI/Large-1.xml", "UI/Large-2.xml", "UI/Large.xml"}) {
+                        writeFile(run.user(name),
+                            "<ardenix-ui>\n<groupbox id=\"large\" width=\"100\" height=\"100\">\n"
+                                + repeated("<container width=\"1\" height=\"1\"/>\n", 8000)
+                                + "</groupbox>\n</ardenix-ui>\n");
+                        kind.names(run, climbingTo(run, kind, run.user(name)));
+                    }
                 },
             .whileSaving = {},
             .saveGoesThrough = true,

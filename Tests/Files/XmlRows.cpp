@@ -61,7 +61,7 @@ const Row kXml[] = {
     {"settings", "unknown element", ""},
     {"presets", "unknown element", ""},
     {"settings", "what the run does not make", ""},
-    {"layout load", "large file named three times",
+    {"layout load", "three large files",
         "the files of the user's folder that one layout names build at most 20000 objects together", "UI/Large.xml"},
     {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
     {"layout", "newer version", "it was written by version 99.1.0.0, which is newer than this one"},
@@ -71,6 +71,7 @@ const Row kXml[] = {
     // So is each of the other elements that name one object.
     {"layout", "custom panel listed twice", "the custom panel 1 is listed more than once, and only the first is shown"},
     {"layout", "bar listed twice", "the bar \"tools-bar\" is listed more than once, and only the first is shown"},
+    {"layout", "load listed twice", "the load \"quick-palette\" is listed more than once, and only the first is shown"},
     {"layout", "values that cannot be shown", "\"height\" of the panel \"sliders-panel\" cannot be \"value:nan;\""},
     {"layout", "foreign container", "by the sources \"snap-to-grid\", which belong to no container of it"},
 };

@@ -112,6 +112,8 @@ private:
     /// The custom palettes and bars of this file, each by what names it, for those listed again.
     std::set<int> mCustomPanelIds;
     std::set<std::string> mBarNames;
+    /// The loads of this file, each by all it says: windows of one file and one tag may differ in the rest.
+    std::set<AttributeMap> mLoads;
     PaletteLayout* mpCurrentPalette = nullptr;
     DockLayout* mpCurrentDock = nullptr;
     TabGroupLayout* mpCurrentTabGroup = nullptr;

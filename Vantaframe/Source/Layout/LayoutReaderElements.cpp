@@ -249,6 +249,11 @@ bool LayoutReader::isRepeatIn(std::set<std::string>& names, const char* element,
 
 void LayoutReader::loadExternal(const AttributeMap& element)
 {
+    // One that says all that an earlier one says opens the same window again, over it, and would be saved again.
+    if (!mLoads.insert(element).second) {
+        remark(describe("load", element) + " is listed more than once, and only the first is shown");
+        return;
+    }
     // One that is not there now may be there at the next start, when a plug-in is back.
     if (const NamedFile file = findResource("Framework/", valueOf(element, "path")); !file && file.isMissing()) {
         remark("the file " + inQuotes(valueOf(element, "path"))
