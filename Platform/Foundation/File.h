@@ -85,6 +85,9 @@ enum class SaveFault {
     FolderMissing,
     /// What stands where a folder on its way should be, `where`, is no folder.
     NotAFolder,
+    /// A folder on its way whose files are kept in it (keepLinksIn), `where`, was moved away, removed or replaced
+    /// since.
+    FolderMoved,
     System,
 };
 
@@ -93,7 +96,7 @@ struct SaveResult {
     SaveFault fault = SaveFault::None;
     /// The system's error number, for SaveFault::System and SaveFault::FolderMissing.
     int error = 0;
-    /// For SaveFault::NotAFolder, what is no folder.
+    /// For SaveFault::NotAFolder, what is no folder; for SaveFault::FolderMoved, the folder that was moved.
     std::string where = {};
     /// Whether the last save of the same file failed for the same reason.
     bool isRepeated = false;
@@ -142,7 +145,8 @@ Handle keepSavesOut(const std::string& folder);
 /// Keeps the files below `folder` where they belong while the handle lives: each is read only where a save would
 /// write it, so a link there is followed only to a file in its own folder or below it, and neither a read nor a save
 /// goes through a folder that is a link to a place outside `folder`. Such a read fails with FileFault::LinkOutside or
-/// FileFault::FolderOutside, such a save with SaveFault::FolderOutside.
+/// FileFault::FolderOutside, such a save with SaveFault::FolderOutside. Nor is anything saved, or any folder made,
+/// at its place once the folder that stood there is moved away, removed or replaced: SaveFault::FolderMoved.
 Handle keepLinksIn(const std::string& folder);
 
 /// Why no save may replace the file nor set it aside, whatever the file itself is like: its folder is one that saves

@@ -35,20 +35,43 @@ std::map<std::pair<unsigned long, unsigned long>, HeldClaim>& heldClaims()
     return claims;
 }
 
-/// The folders whose files are kept in them (keepLinksIn), each ending in '/', by their names and their real paths.
-std::vector<std::pair<std::string, std::string>>& confinedFolders()
+/// A folder whose files are kept in it (keepLinksIn): its name and its real path, each ending in '/', and the device
+/// and node of the folder that stood there then, when one did.
+struct ConfinedFolder {
+    std::string name;
+    std::string real;
+    std::optional<std::pair<unsigned long, unsigned long>> folder;
+};
+std::vector<ConfinedFolder>& confinedFolders()
 {
-    static std::vector<std::pair<std::string, std::string>> folders;
+    static std::vector<ConfinedFolder> folders;
     return folders;
+}
+
+std::optional<std::pair<unsigned long, unsigned long>> folderIdentity(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return std::pair{static_cast<unsigned long>(status.st_dev), static_cast<unsigned long>(status.st_ino)};
 }
 
 } // namespace
 
 std::optional<std::string> confinementOf(const std::string& path)
 {
-    for (const auto& [folder, real] : confinedFolders()) {
+    for (const auto& [folder, real, identity] : confinedFolders()) {
         if (path.starts_with(folder) || path.starts_with(real))
             return real;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> movedFolderOf(const std::string& path)
+{
+    for (const auto& [folder, real, identity] : confinedFolders()) {
+        if (identity && (path.starts_with(folder) || path.starts_with(real)) && folderIdentity(folder) != identity)
+            return withoutSeparator(folder);
     }
     return std::nullopt;
 }
@@ -89,6 +112,8 @@ std::string savesRefusal(const std::string& path)
 {
     if (isInRefusedFolder(path))
         return SaveResult{SaveFault::KeptOut}.reason();
+    if (const auto moved = movedFolderOf(path))
+        return SaveResult{.fault = SaveFault::FolderMoved, .error = 0, .where = *moved}.reason();
     if (!isFolderWhereItBelongs(path))
         return SaveResult{SaveFault::FolderOutside}.reason();
     return {};
@@ -97,11 +122,10 @@ std::string savesRefusal(const std::string& path)
 Handle keepLinksIn(const std::string& folder)
 {
     const std::string name = withSeparator(folder);
-    confinedFolders().emplace_back(name, withSeparator(realPath(folder).value_or(folder)));
+    confinedFolders().push_back({name, withSeparator(realPath(folder).value_or(folder)), folderIdentity(folder)});
     return Handle([name] {
         auto& confined = confinedFolders();
-        if (const auto found = std::ranges::find(confined, name, &std::pair<std::string, std::string>::first);
-            found != confined.end())
+        if (const auto found = std::ranges::find(confined, name, &ConfinedFolder::name); found != confined.end())
             confined.erase(found);
     });
 }

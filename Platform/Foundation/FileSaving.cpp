@@ -16,18 +16,16 @@ namespace Tavon::Ardenix::Platform {
 
 namespace {
 
+std::string movedReason(const std::string& folder)
+{
+    return "the folder \"" + folder + "\" was moved away or replaced while this program ran";
+}
+
 /// Why each folder that could not be made was not, by its path.
 std::map<std::string, int>& unmadeFolders()
 {
     static std::map<std::string, int> folders;
     return folders;
-}
-
-std::string withoutSeparator(std::string path)
-{
-    while (path.size() > 1 && path.ends_with('/'))
-        path.pop_back();
-    return path;
 }
 
 /// Why the folder of a save is not there: what stands in its place, or in the place of one on its way, is no folder;
@@ -150,6 +148,8 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
         return {SaveFault::NoPath};
     if (isInRefusedFolder(path))
         return {SaveFault::KeptOut};
+    if (const auto moved = movedFolderOf(path))
+        return {.fault = SaveFault::FolderMoved, .error = 0, .where = *moved};
     if (!isFolderWhereItBelongs(path))
         return {SaveFault::FolderOutside};
     Target target = targetOf(path);
@@ -243,6 +243,8 @@ std::string SaveResult::reason() const
                 + makingReason({.fault = SaveFault::System, .error = error});
     case SaveFault::NotAFolder:
         return "\"" + where + "\", on its way, is a file and not a folder";
+    case SaveFault::FolderMoved:
+        return movedReason(where);
     case SaveFault::System:
         break;
     }
@@ -274,6 +276,9 @@ std::string SaveResult::reason() const
 SaveResult makeFolder(const std::string& path)
 {
     const std::string folder = withoutSeparator(path);
+    // Not made again where the user took it away, nor in one that stands there now.
+    if (const auto moved = movedFolderOf(withSeparator(folder)))
+        return {.fault = SaveFault::FolderMoved, .error = 0, .where = *moved};
     std::string made;
     std::size_t at = 0;
     while (at != std::string::npos) {
@@ -303,6 +308,8 @@ std::string makingReason(const SaveResult& result)
 {
     if (result.fault == SaveFault::NotAFolder)
         return "\"" + result.where + "\" is a file and not a folder";
+    if (result.fault == SaveFault::FolderMoved)
+        return movedReason(result.where);
     switch (result.error) {
     case EROFS:
         return "the disk is read-only";

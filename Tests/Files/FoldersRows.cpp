@@ -89,6 +89,33 @@ const FolderCase kCases[] = {
     {"KeysIsAFile", without("Keys", true), {{"Keys/Mine.keys", "Keys\", on its way, is a file and not a folder"}}},
 };
 
+/// A change to what each kind of file that the gallery saves holds, and the saves of those that it saves at once.
+void changeAndSaveEveryKind(Battery::Run& run)
+{
+    Framework::ItemFactory::instance()->handleCommand("sliders-panel");
+    auto& setting = run.gallery().host().addSource("battery-setting", std::string("first"), true);
+    setting.setValue("changed", nullptr);
+    Framework::PresetsSerializer::Instance("Pen")->AddNamedPreset(L"Heavy");
+    run.gallery().framework().SCKManager()->UpdateSCK(Framework::KeyCodes::kCommand | 'j', "Battery");
+    run.gallery().framework().SCKManager()->SaveSet(TVXStringUTF8(run.user("Keys/Mine.keys")));
+}
+
+/// The run wrote exactly these lines, in any order.
+void expectLines(const Battery::Run& run, const std::vector<OtherLine>& expectedLines)
+{
+    std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), expectedLines.size()) << testing::PrintToString(lines);
+    for (const OtherLine& expected : expectedLines) {
+        const std::string named = run.user(expected.names);
+        const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
+            return line.find(named) != std::string::npos && line.find(expected.reason) != std::string::npos;
+        });
+        ASSERT_NE(found, lines.end()) << "No line names " << named << " and says " << expected.reason << ": "
+                                      << testing::PrintToString(lines);
+        lines.erase(found);
+    }
+}
+
 class FoldersTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(FoldersTest, TellEachFolderThatKeepsASaveOutOnceWithItsReason)
@@ -105,27 +132,45 @@ TEST_P(FoldersTest, TellEachFolderThatKeepsASaveOutOnceWithItsReason)
     {
         const NotTheSuperuser user(run);
         run.start();
-        Framework::ItemFactory::instance()->handleCommand("sliders-panel");
-        auto& setting = run.gallery().host().addSource("battery-setting", std::string("first"), true);
-        setting.setValue("changed", nullptr);
-        Framework::PresetsSerializer::Instance("Pen")->AddNamedPreset(L"Heavy");
-        run.gallery().framework().SCKManager()->UpdateSCK(Framework::KeyCodes::kCommand | 'j', "Battery");
-        run.gallery().framework().SCKManager()->SaveSet(TVXStringUTF8(run.user("Keys/Mine.keys")));
+        changeAndSaveEveryKind(run);
         run.quit();
     }
-
-    std::vector<std::string> lines = takeLog();
-    ASSERT_EQ(lines.size(), folderCase.lines.size()) << testing::PrintToString(lines);
-    for (const OtherLine& expected : folderCase.lines) {
-        const std::string named = run.user(expected.names);
-        const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
-            return line.find(named) != std::string::npos && line.find(expected.reason) != std::string::npos;
-        });
-        ASSERT_NE(found, lines.end()) << "No line names " << named << " and says " << expected.reason << ": "
-                                      << testing::PrintToString(lines);
-        lines.erase(found);
-    }
+    expectLines(run, folderCase.lines);
     EXPECT_EQ(run.outsideSnapshot(), outsideBefore);
+}
+
+// The user's folder taken away while the gallery runs is where the user put it: the saves are told, and neither write
+// into it there, nor make it again where it was, nor write into another that the user put in its place.
+TEST(MovedFolderTest, AUserFolderMovedAwayWhileTheGalleryRunsIsNotMadeAgain)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const std::string reason = "\" was moved away or replaced while this program ran";
+    for (const bool isReplaced : {false, true}) {
+        SCOPED_TRACE(isReplaced ? "replaced" : "moved away");
+        Battery::Run run;
+        run.setUp();
+        const std::string moved = run.root() + "Moved/";
+        Snapshot movedBefore;
+        {
+            const NotTheSuperuser user(run);
+            run.start();
+            // Read before the folder goes, as the presets of a dialog that is open are.
+            Framework::PresetsSerializer::Instance("Pen");
+            fs::rename(run.user(), moved);
+            if (isReplaced)
+                fs::create_directory(run.user());
+            movedBefore = snapshot(moved);
+            changeAndSaveEveryKind(run);
+            run.quit();
+        }
+        EXPECT_EQ(snapshot(moved), movedBefore);
+        EXPECT_EQ(fs::exists(run.user()), isReplaced);
+        EXPECT_TRUE(!isReplaced || fs::is_empty(run.user()));
+        const std::string folder = "the folder \"" + run.user().substr(0, run.user().size() - 1);
+        expectLines(run,
+            {{kLayout, folder + reason}, {kSettings, folder + reason}, {"Presets/Pen.xml", folder + reason},
+                {"Keys/Mine.keys", folder + reason}});
+    }
 }
 
 // A named layout that the user asks to delete, and that stays, is told with the true reason.

@@ -40,6 +40,7 @@ bool isLink(const std::string& path);
 std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
 std::string withSeparator(std::string folder);
+std::string withoutSeparator(std::string path);
 /// Nothing where the path, or a link on its way, leads nowhere.
 std::optional<std::string> realPath(const std::string& path);
 bool isWithinFolder(const std::string& path, const std::string& folder);
@@ -51,5 +52,8 @@ std::optional<std::string> confinementOf(const std::string& path);
 bool isFolderWhereItBelongs(const std::string& path);
 /// Whether saves are kept out of the folder of `path` (keepSavesOut), by its name or its real path.
 bool isInRefusedFolder(const std::string& path);
+/// The folder that `path` is kept in (keepLinksIn), without its last '/', when what stands at its name now is not the
+/// folder that stood there then: it was moved away, removed or replaced. Nothing otherwise.
+std::optional<std::string> movedFolderOf(const std::string& path);
 
 } // namespace Tavon::Ardenix::Platform
