@@ -162,7 +162,8 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
     if (target.fault.fault != SaveFault::None)
         return target.fault;
 
-    const Descriptor folder(::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Held by its place alone, so that a folder that lets this program write in it but not list it takes the save.
+    const Descriptor folder(::open(folderOf(target.path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0 && (errno == ENOENT || errno == ENOTDIR))
         return missingFolder(folderOf(target.path));
     if (folder.get() < 0)

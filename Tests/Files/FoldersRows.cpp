@@ -82,6 +82,11 @@ const FolderCase kCases[] = {
         {kSettingsNotWritten, {"Presets", std::string("\", which cannot be made (") + kNoWriting + ")"}}},
     {"PresetsIsAFile", without("Presets", true),
         {{"Presets", "is not a folder, so the presets of \"Pen\" cannot be read"}}},
+    // One that lets this program write in it, but not list it, takes the save.
+    {"LayoutsCannotBeListed",
+        [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::owner_write | fs::perms::owner_exec); }, {}},
+    {"PresetsCannotBeListed",
+        [](Run& run) { fs::permissions(run.user("Presets"), fs::perms::owner_write | fs::perms::owner_exec); }, {}},
     {"PresetsReadOnly", [](Run& run) { readOnly(run.user("Presets")); },
         {{"Presets/Pen.xml", "the permissions of its folder do not let this program write there"}}},
     // A key set is saved where the host says, in a folder that it makes.

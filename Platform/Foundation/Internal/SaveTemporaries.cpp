@@ -160,11 +160,12 @@ NewFile createTemporary(int folder, const std::string& name, mode_t permissions)
 void removeLeftovers(int folder, const std::string& name)
 {
     const std::string prefix = temporaryPrefix(name);
-    const int copy = ::dup(folder);
-    DIR* const entries = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    // A folder that this program may not list keeps what it holds.
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (!entries) {
-        if (copy >= 0)
-            ::close(copy);
+        if (listed >= 0)
+            ::close(listed);
         return;
     }
     while (const dirent* entry = ::readdir(entries)) {
