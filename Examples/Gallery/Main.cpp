@@ -48,6 +48,11 @@ Options parseOptions(const QCoreApplication& application)
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         parser.showHelp(EXIT_FAILURE);
+    // An empty name is no folder, and would be taken for the root of the file system.
+    if (parser.value("user-folder").isEmpty()) {
+        std::cerr << "The user's folder has no name: --user-folder must name a folder.\n";
+        std::exit(EXIT_FAILURE);
+    }
 
     const auto path = [&](const char* option) {
         const auto value = parser.value(option);
