@@ -272,6 +272,15 @@ std::string asUtf16(const std::string& text)
     return wide;
 }
 
+/// A layout's text with `elements` written at the end of its layout element.
+std::string beforeLayoutEnd(std::string text, std::string_view elements)
+{
+    const std::size_t end = text.rfind("</layout>");
+    if (end == std::string::npos)
+        throw std::invalid_argument("The file holds no layout element");
+    return text.insert(end, elements);
+}
+
 /// `text` with the element that `start` opens and that holds `marker` written again right after it.
 std::string withElementTwice(std::string text, std::string_view start, std::string_view marker)
 {
@@ -334,6 +343,20 @@ const std::vector<Attack> contentAttacks()
         onContents("bar listed twice",
             [=](const Run& run, const Kind& kind) {
                 return withElementTwice(file(run, kind), "<bar", "tag=\"tools-bar\"");
+            }),
+        // A second dock at a side that holds one, with a panel of its own.
+        onContents("dock listed twice",
+            [=](const Run& run, const Kind& kind) {
+                return beforeLayoutEnd(file(run, kind),
+                    R"(<dock dock-position="right"><tab-group><panel tag="canvas2-panel" path="Panels/Canvas.xml"/>)"
+                    "</tab-group></dock>");
+            }),
+        // What no workspace writes: a palette within a palette.
+        onContents("palette inside a palette",
+            [=](const Run& run, const Kind& kind) {
+                return beforeLayoutEnd(file(run, kind),
+                    R"(<palette tag="outer"><palette tag="inner"><tab-group><panel tag="canvas2-panel" )"
+                    R"(path="Panels/Canvas.xml"/></tab-group></palette></palette>)");
             }),
         onContents("load listed twice",
             [=](const Run& run, const Kind& kind) {

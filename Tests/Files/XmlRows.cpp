@@ -71,6 +71,10 @@ const Row kXml[] = {
     // So is each of the other elements that name one object.
     {"layout", "custom panel listed twice", "the custom panel 1 is listed more than once, and only the first is shown"},
     {"layout", "bar listed twice", "the bar \"tools-bar\" is listed more than once, and only the first is shown"},
+    {"layout", "dock listed twice",
+        "the dock \"right\" of screen 0 is listed more than once, and only the first is shown, with what it holds"},
+    {"layout", "palette inside a palette",
+        "the palette \"inner\" stands inside another, so it is not shown, nor what it holds"},
     {"layout", "load listed twice", "the load \"quick-palette\" is listed more than once, and only the first is shown"},
     {"layout", "values that cannot be shown", "\"height\" of the panel \"sliders-panel\" cannot be \"value:nan;\""},
     {"layout", "foreign container", "by the sources \"snap-to-grid\", which belong to no container of it"},

@@ -218,7 +218,7 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
         if (element == kElements.end())
             remark("<" + std::string(name) + "> is an element that this version does not know");
         else if (mSkipping > 0)
-            mSkipping += name == "dock" ? 1 : 0;
+            mSkipping += name == mSkippedName ? 1 : 0;
         else if (!(isNode && ++mElements > kMostElements)) {
             remarkUnknownAttributes(name, attributes);
             (this->*element->second)(attributes);
@@ -273,7 +273,7 @@ void LayoutReader::remarkNotes()
 
 void LayoutReader::endElement(std::string_view name)
 {
-    if (mSkipping > 0 && name == "dock")
+    if (mSkipping > 0 && name == mSkippedName)
         --mSkipping;
     else if (mSkipping > 0)
         return;

@@ -73,6 +73,8 @@ private:
     void parseContainer(const AttributeMap& attributes);
     void loadExternal(const AttributeMap& attributes);
 
+    /// Skips the element that has just begun, named `name`, with all it holds.
+    void skipElement(std::string_view name);
     void openPalette();
     PaletteLayout* openPaletteOrDock() const;
     void addToTabGroup(PanelLayout& panel, const AttributeMap& attributes);
@@ -100,8 +102,9 @@ private:
     bool mInUIRoot = false;
     bool mFoundRoot = false;
     int mElements = 0;
-    /// Open elements whose contents are skipped with them.
+    /// Open elements whose contents are skipped with them, all of one name.
     int mSkipping = 0;
+    std::string_view mSkippedName;
     Remarks mRemarks;
     /// Whether attributes, comments and processing instructions that a save would drop are remarked: in a user's own
     /// file.
@@ -112,6 +115,8 @@ private:
     /// The custom palettes and bars of this file, each by what names it, for those listed again.
     std::set<int> mCustomPanelIds;
     std::set<std::string> mBarNames;
+    /// The sides of screens that the docks of this file stand at, each as "<side>/<screen>".
+    std::set<std::string> mDockPlaces;
     /// The loads of this file, each by all it says: windows of one file and one tag may differ in the rest.
     std::set<AttributeMap> mLoads;
     PaletteLayout* mpCurrentPalette = nullptr;

@@ -25,6 +25,12 @@ namespace Tavon::Ardenix::Framework {
 using namespace LayoutSupport;
 using namespace LayoutValues;
 
+void LayoutReader::skipElement(std::string_view name)
+{
+    mSkippedName = name;
+    mSkipping = 1;
+}
+
 void LayoutReader::openPalette()
 {
     mpCurrentPalette = mTree.mPalettes.emplace_back(mTree.make<PaletteLayout>());
@@ -39,6 +45,12 @@ void LayoutReader::parsePalette(const AttributeMap& element)
 {
     AttributeMap attributes = element;
     const std::string what = describe("palette", attributes);
+    // No workspace is saved so, and one nested as deep as the reader goes would leave a palette for every level.
+    if (openPaletteOrDock()) {
+        remark(what + " stands inside another, so it is not shown, nor what it holds");
+        skipElement("palette");
+        return;
+    }
     refuseLengths(attributes, what, {"bounds", "width", "height"});
     checkVisibility(attributes, what);
     // The palette reads this strictly, and would not be built for a word that is neither.
@@ -64,13 +76,22 @@ void LayoutReader::parseDock(const AttributeMap& attributes)
     if (const std::string& side = valueOf(attributes, "dock-position"); !side.empty() && !isDockSide(side)) {
         remark(
             "\"dock-position\" of a dock cannot be " + inQuotes(side) + ", so the dock and all it holds are not shown");
-        mSkipping = 1;
+        skipElement("dock");
         return;
     }
     checkVisibility(attributes, "a dock");
     // A screen that is not there now may be plugged in again; what names no screen is put on the first.
-    if (const std::string& screen = valueOf(attributes, "dock-display"); !screen.empty() && !isScreenNumber(screen))
+    const std::string& screen = valueOf(attributes, "dock-display");
+    if (!screen.empty() && !isScreenNumber(screen))
         remark("\"dock-display\" of a dock cannot be " + inQuotes(screen) + ", which is taken as the first screen");
+    // A side of a screen holds one dock, and a second there would take the place of the first on the screen.
+    const std::string screenNumber = isScreenNumber(screen) ? std::to_string(std::stoul(screen)) : "0";
+    if (!mDockPlaces.insert(valueOf(attributes, "dock-position") + '/' + screenNumber).second) {
+        remark("the dock " + inQuotes(valueOf(attributes, "dock-position")) + " of screen " + screenNumber
+            + " is listed more than once, and only the first is shown, with what it holds");
+        skipElement("dock");
+        return;
+    }
     mpCurrentDock = mTree.mDocks.emplace_back(mTree.make<DockLayout>());
     mpCurrentDock->initializeFrom(attributes);
     mpCurrentDock->getAttributes()["flow"] = "auto";
