@@ -21,6 +21,8 @@ public:
     void setResource(FourCharCode type, ResourceId id, Resource resource);
     /// Null when there is none.
     const Resource* findResource(FourCharCode type, ResourceId id) const;
+    /// Forgets the resource, as a user who deletes a stored key set does.
+    void removeResource(FourCharCode type, ResourceId id) { mResources.erase({type, id}); }
     /// The number of handles that have not been given back.
     std::size_t openHandleCount() const { return mBlocks.size(); }
 

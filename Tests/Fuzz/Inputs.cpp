@@ -204,12 +204,17 @@ bool feedKeyTable(Gallery& gallery, std::string_view input)
         asFile(gallery, "ShortcutKeyTable.xml", input), *Framework::CSCKManager::Instance());
 }
 
-/// Opened as the user opens a key set, and read as a stored one too.
+/// Opened as the user opens a key set, and read as a stored one too. An opened set is stored in the host's store, as
+/// the user's sets are, and taken out again, so that the store does not grow with every input: the fuzzer would take
+/// that for a leak, check for one after each input, and give up its checks after a thousand.
 bool feedKeySet(Gallery& gallery, std::string_view input)
 {
     Framework::KeySetFormats::fromRecords(input);
-    return gallery.framework().SCKManager()->OpenSet(asFile(gallery, "Keys.txt", input), "Fuzz")
-        != Framework::ISCKManager::kNoKeySet;
+    const unsigned id = gallery.framework().SCKManager()->OpenSet(asFile(gallery, "Keys.txt", input), "Fuzz");
+    if (id == Framework::ISCKManager::kNoKeySet)
+        return false;
+    gallery.host().removeResource(fourCharCode("SCKT"), static_cast<ResourceId>(id));
+    return true;
 }
 
 /// Each of its presets is selected, one is added and deleted again.
