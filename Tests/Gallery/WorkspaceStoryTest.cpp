@@ -610,6 +610,9 @@ TEST_F(GalleryWorkspaceStoryTest, ADockThatThePainterWidensMovesThePalettesBesid
         user.settle();
         ASSERT_GT(dockFrame().width(), narrow.width());
         EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
+        const Platform::Rect main = gallery.mainWindow().frame();
+        EXPECT_FALSE(main.intersects(dockFrame().inset(1, 1)))
+            << "the main window at " << main.x() << ", " << main.width();
     }
 }
 

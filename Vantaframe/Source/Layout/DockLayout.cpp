@@ -5,6 +5,8 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include <utility>
+
 namespace Tavon::Ardenix::Framework {
 
 using namespace LayoutSupport;
@@ -55,6 +57,12 @@ void DockLayout::constructPalette(bool hidden, bool allTabGroups)
     if (!getTabGroups().empty() && getBars().empty())
         hideIfEmpty();
     toggleVisibility(numBarsVisible() > 0 || numVisibleTabGroups() > 0);
+}
+
+ChangedByThePainter::~ChangedByThePainter()
+{
+    if (--sDepth == 0 && std::exchange(sDockResized, false))
+        tellHostLayoutChanged();
 }
 
 void DockLayout::setDisplayIndex(std::size_t screen)

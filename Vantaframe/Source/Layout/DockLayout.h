@@ -41,14 +41,18 @@ private:
 class ChangedByThePainter {
 public:
     ChangedByThePainter() { ++sDepth; }
-    ~ChangedByThePainter() { --sDepth; }
+    /// The last one to end tells the host once of a dock that the change made thicker or thinner, so that the host fits
+    /// its own windows between the docks again.
+    ~ChangedByThePainter();
     ChangedByThePainter(const ChangedByThePainter&) = delete;
     ChangedByThePainter& operator=(const ChangedByThePainter&) = delete;
 
     static bool isUnderWay() { return sDepth > 0; }
+    static void noteDockResized() { sDockResized = sDockResized || isUnderWay(); }
 
 private:
     static inline int sDepth = 0;
+    static inline bool sDockResized = false;
 };
 
 } // namespace Tavon::Ardenix::Framework

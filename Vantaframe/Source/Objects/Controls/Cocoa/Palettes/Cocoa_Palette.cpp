@@ -282,6 +282,8 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     mWindow->setFrame(next);
     mWindow->setNameForLog(std::move(name));
     invalidate();
+    if (isDocked() && (next.width() != before.width() || next.height() != before.height()))
+        ChangedByThePainter::noteDockResized();
     if (grows && !isDocked())
         keepClearOfTheDocks(*mWindow, before);
     if (grows && (!isDocked() || ChangedByThePainter::isUnderWay()))
