@@ -751,6 +751,29 @@ std::vector<std::string> openGroupsOf(Framework::DockStyle side)
 
 } // namespace
 
+// A docked tab that the Window menu puts away and brings back comes back where it was among the tabs of its group, as
+// a quit and a start then show it.
+TEST_F(GalleryWorkspaceStoryTest, ATabThatTheWindowMenuBringsBackComesBackWhereItWas)
+{
+    loadStockLayout(L"Studio");
+    const auto tabs = [] {
+        return WorkspaceInvariants::places().at("the dock of sliders-panel").tabs.at("lists-panel");
+    };
+    const auto before = tabs();
+    ASSERT_EQ(before.size(), 2U);
+    for (int twice = 0; twice < 2; ++twice) {
+        chooseFromMenuBar({"Window", "Lists"});
+        user.settle();
+    }
+    EXPECT_EQ(tabs(), before);
+
+    const auto atTheQuit = WorkspaceInvariants::places();
+    LayoutManager::instance()->save();
+    LayoutManager::instance()->loadLayout(LayoutManager::instance()->getNumberOfLayouts());
+    user.settle();
+    EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), ::testing::IsEmpty());
+}
+
 // The group that the painter opened last keeps its panel when the screen grows too short for all the groups of the
 // dock, and a quit and a start in between change nothing of that. The layout names that group, and one that names none,
 // as those written before did, has the first open group keep its panel, as a fresh start does.

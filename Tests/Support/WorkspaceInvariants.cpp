@@ -272,8 +272,13 @@ Places places()
         const auto* node = dynamic_cast<Framework::PaletteLayout*>(each.palette->getLayoutObject());
         for (const auto* group : node ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
             const View* view = viewOf(group->getFrameworkObject());
-            if (view && view->window() && !view->isHiddenOrHasHiddenAncestor() && !group->getPanels().empty())
-                place.groups[nameOf(*group->getPanels().front())] = onScreen(*view);
+            if (!view || !view->window() || view->isHiddenOrHasHiddenAncestor() || group->getPanels().empty())
+                continue;
+            const std::string name = nameOf(*group->getPanels().front());
+            place.groups[name] = onScreen(*view);
+            const auto* control = group->getTabGroupControl();
+            for (std::size_t tab = 0; control && tab < control->getNumTabs(); ++tab)
+                place.tabs[name].push_back(control->getTabTitle(tab));
         }
     }
     return places;
@@ -444,6 +449,12 @@ std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit)
                     problems.push_back("the group of " + group + " in " + name + " is at "
                         + (now == found->second.groups.end() ? std::string("no place") : describe(now->second))
                         + " after a quit and a start, not at " + describe(frame));
+            }
+            for (const auto& [group, tabs] : was.tabs) {
+                const auto now = found->second.tabs.find(group);
+                if (now != found->second.tabs.end() && now->second != tabs)
+                    problems.push_back("the tabs of the group of " + group + " in " + name
+                        + " come in another order after a quit and a start");
             }
         }
     }

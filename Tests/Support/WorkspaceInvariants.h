@@ -27,6 +27,8 @@ struct Place {
     std::set<std::string> under;
     /// Where its shown tab groups are on the screen, by the tags of their first panels.
     std::map<std::string, Platform::Rect> groups;
+    /// The titles of the tabs of those groups, in the order in which they show.
+    std::map<std::string, std::vector<std::wstring>> tabs;
 };
 /// Where the palettes, bars and docks are, by the names of what they hold, so that what an action placed or stacked
 /// anew can be told from what stayed, also across a quit and a start, which makes new windows.
@@ -68,7 +70,7 @@ std::vector<std::string> nothingLiesOverTheDocks(const Places& before, const std
 std::vector<std::string> palettesCanBeTakenHoldOf();
 
 /// After a quit and a start: every palette, bar and dock that showed at the quit shows again where it was, and so does
-/// each of its tab groups.
+/// each of its tab groups, with its tabs in the same order.
 std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit);
 
 /// Whether the user may have collapsed a tab group, which then shows only its tabs.

@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -195,7 +196,13 @@ void TabGroupLayout::showTab(PanelLayout* panel, bool expand, bool showPalette)
     panel->constructPanel(this);
 
     if (TabGroupControl* control = mpTabGroupControl) {
-        control->addTab(panel->getPanel());
+        // It comes back among the tabs where it was, as a quit and a start would show it.
+        const auto before = std::ranges::find(mPanels, panel);
+        const auto shown = std::count_if(mPanels.begin(), before, [&](const PanelLayout* other) {
+            return other->getPanel()
+                && std::ranges::find(control->getTabs(), other->getPanel()) != control->getTabs().end();
+        });
+        control->insertTab(panel->getPanel(), static_cast<std::size_t>(shown));
         control->selectTab(panel->getPanel(), false);
         if (expand)
             control->setCollapsed(false);
