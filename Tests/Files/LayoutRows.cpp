@@ -1,13 +1,23 @@
 // The user's layout and a named layout that the user switches to, against what their contents may hold.
+#include "Platform/Views/Screen.h"
 #include "Tests/Files/Battery.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <iterator>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kUnreadable = "cannot be read";
 
@@ -82,5 +92,53 @@ std::vector<Row> rows()
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HostileFilesTest, testing::ValuesIn(rows()), rowName);
+
+// A switch to a named layout that cannot be read whole shows the stock layout, or what could be read, in place of the
+// user's own, which was whole: the quit that saves it over the user's layout keeps that aside.
+TEST(SwitchingTest, ASwitchToALayoutThatCannotBeReadKeepsTheUsersLayoutAside)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const std::pair<std::function<void(Battery::Run&)>, std::string> cases[] = {
+        {[](Battery::Run& run) { fs::remove(run.user("Layouts/Mine.xml")); }, "does not exist"},
+        {[](Battery::Run& run) {
+             fs::remove(run.user("Layouts/Mine.xml"));
+             ASSERT_EQ(::mkfifo(run.user("Layouts/Mine.xml").c_str(), 0600), 0);
+         },
+            "it is not a regular file"},
+        {[](Battery::Run& run) {
+             const std::string text = run.readUser("Layouts/Mine.xml");
+             run.writeUser("Layouts/Mine.xml", text.substr(0, text.find("<palette") + 20));
+         },
+            "unclosed token"},
+    };
+    for (const auto& [spoil, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Battery::Run run;
+        run.setUp();
+        // The user's own arrangement, which no stock layout holds.
+        std::string own = run.readUser("Layouts/Layout.xml");
+        const std::size_t bounds = own.find("bounds=\"x: ");
+        ASSERT_NE(bounds, std::string::npos);
+        own.insert(bounds + std::string_view("bounds=\"x: ").size(), "5");
+        run.writeUser("Layouts/Layout.xml", own);
+        run.start();
+        const auto list = Framework::LayoutManager::instance()->getLayoutList();
+        const auto mine = list.find(L"Mine");
+        ASSERT_NE(mine, list.end());
+        spoil(run);
+        Framework::LayoutManager::instance()->loadLayout(static_cast<std::size_t>(std::distance(list.begin(), mine)));
+        run.quit();
+
+        const std::vector<std::string> lines = takeLog();
+        ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+        EXPECT_THAT(lines.front(), testing::HasSubstr("\"" + run.user("Layouts/Mine.xml") + "\""));
+        EXPECT_THAT(lines.front(), testing::HasSubstr(reason));
+        EXPECT_THAT(lines.front(),
+            testing::HasSubstr("\"" + run.user("Layouts/Layout.xml") + "\" is kept as \""
+                + run.user("Layouts/Layout.xml.before-load") + "\""));
+        EXPECT_EQ(run.readUser("Layouts/Layout.xml.before-load"), own);
+        EXPECT_NE(run.readUser("Layouts/Layout.xml"), own);
+    }
+}
 
 } // namespace Tavon::Ardenix::Testing::Battery

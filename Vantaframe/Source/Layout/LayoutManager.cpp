@@ -99,7 +99,12 @@ void LayoutManager::load(const std::wstring& fileName)
     const ObjectBuilder::SharedBound bound;
     const TVXStringUTF8 userFile = getUserFolderPath() + fileName;
     mReadStockLayout = false;
-    if (mLoadStockLayout || !_AppServices()->fileExists(userFile) || !readUsersLayout(userFile, fileName)) {
+    const bool isMissing = !mLoadStockLayout && !_AppServices()->fileExists(userFile);
+    if (isMissing && fileName != getDefaultFileName()) {
+        Platform::log("The layout \"" + std::string(userFile.GetUTF8())
+            + "\" does not exist, and the stock layout is used." + keepUsersLayoutFromAFailedSwitch());
+    }
+    if (mLoadStockLayout || isMissing || !readUsersLayout(userFile, fileName)) {
         mReadStockLayout = true;
         const auto stockName =
             mStockLayoutFileName.empty() ? layoutsData(L"DefaultLayoutFileName") : mStockLayoutFileName;
@@ -139,6 +144,8 @@ bool LayoutManager::readUsersLayout(const TVXStringUTF8& path, const std::wstrin
         sentence += " It is left as it is.";
     } else if (isCurrent) {
         sentence += setUsersLayoutAside(path.GetUTF8(), "unreadable");
+    } else {
+        sentence += keepUsersLayoutFromAFailedSwitch();
     }
     Platform::log(sentence);
     if (readSome)
@@ -176,6 +183,14 @@ std::string LayoutManager::setUsersLayoutAside(const std::string& path, std::str
     }
     mUsersLayoutAside = why;
     return " It is kept as \"" + Platform::asideName(path, why) + "\" when a layout is saved in its place.";
+}
+
+std::string LayoutManager::keepUsersLayoutFromAFailedSwitch()
+{
+    const std::string path = TVXStringUTF8(getUserFolderPath() + getDefaultFileName()).GetUTF8();
+    // " It is kept as ..." of the user's layout, which the line has not named yet.
+    const std::string kept = setUsersLayoutAside(path, "before-load");
+    return kept.empty() ? kept : " The layout \"" + path + "\"" + kept.substr(std::string_view(" It").size());
 }
 
 void LayoutManager::updateUserLayout(const std::optional<Utility::VersionData>& version)

@@ -185,6 +185,9 @@ private:
     /// False when nothing of the file could be read, so that the stock layout is to be read in its place.
     bool readUsersLayout(const TVXStringUTF8& path, const std::wstring& fileName);
     void tellRemarks(const TVXStringUTF8& path, const LayoutReader::Remarks& remarks, bool isCurrent);
+    /// For a switch to a named layout that could not be read whole: has the next save of the user's layout keep the
+    /// file aside, since what is shown in its place is not what the user chose. What to add to the line.
+    std::string keepUsersLayoutFromAFailedSwitch();
 
 public:
     /// Has the next save of the user's layout keep the file aside, when `path` is that, so that what this version
