@@ -145,16 +145,20 @@ TEST_P(FoldersTest, TellEachFolderThatKeepsASaveOutOnceWithItsReason)
 }
 
 // The user's folder taken away while the gallery runs is where the user put it: the saves are told, and neither write
-// into it there, nor make it again where it was, nor write into another that the user put in its place.
+// into it there, nor make it again where it was, nor write into another folder that stands in its place now, or that a
+// link in its place leads to.
 TEST(MovedFolderTest, AUserFolderMovedAwayWhileTheGalleryRunsIsNotMadeAgain)
 {
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
     const std::string reason = "\" was moved away or replaced while this program ran";
-    for (const bool isReplaced : {false, true}) {
-        SCOPED_TRACE(isReplaced ? "replaced" : "moved away");
+    enum class InItsPlace { Nothing, AnotherFolder, ALink };
+    for (const InItsPlace inItsPlace : {InItsPlace::Nothing, InItsPlace::AnotherFolder, InItsPlace::ALink}) {
+        SCOPED_TRACE(static_cast<int>(inItsPlace));
         Battery::Run run;
         run.setUp();
         const std::string moved = run.root() + "Moved/";
+        const std::string other = run.root() + "Other/";
+        fs::create_directory(other);
         Snapshot movedBefore;
         {
             const NotTheSuperuser user(run);
@@ -162,15 +166,18 @@ TEST(MovedFolderTest, AUserFolderMovedAwayWhileTheGalleryRunsIsNotMadeAgain)
             // Read before the folder goes, as the presets of a dialog that is open are.
             Framework::PresetsSerializer::Instance("Pen");
             fs::rename(run.user(), moved);
-            if (isReplaced)
+            if (inItsPlace == InItsPlace::AnotherFolder)
                 fs::create_directory(run.user());
+            if (inItsPlace == InItsPlace::ALink)
+                fs::create_directory_symlink(other, run.user().substr(0, run.user().size() - 1));
             movedBefore = snapshot(moved);
             changeAndSaveEveryKind(run);
             run.quit();
         }
         EXPECT_EQ(snapshot(moved), movedBefore);
-        EXPECT_EQ(fs::exists(run.user()), isReplaced);
-        EXPECT_TRUE(!isReplaced || fs::is_empty(run.user()));
+        EXPECT_TRUE(fs::is_empty(other));
+        EXPECT_EQ(fs::exists(run.user()), inItsPlace != InItsPlace::Nothing);
+        EXPECT_TRUE(inItsPlace != InItsPlace::AnotherFolder || fs::is_empty(run.user()));
         const std::string folder = "the folder \"" + run.user().substr(0, run.user().size() - 1);
         expectLines(run,
             {{kLayout, folder + reason}, {kSettings, folder + reason}, {"Presets/Pen.xml", folder + reason},
