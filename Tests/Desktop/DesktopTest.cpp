@@ -74,6 +74,17 @@ void stop(Companion& companion)
     companion = {};
 }
 
+/// It keeps the state of its monitors when its last client goes, as a desktop does.
+std::string serverCommand()
+{
+    const auto size =
+        QStringLiteral("%1x%2x24").arg(DesktopTest::kScreenSize.width).arg(DesktopTest::kScreenSize.height);
+    return "Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 " + size.toStdString();
+}
+
+/// Prints 1 once it manages the screen.
+constexpr char kWindowManagerCommand[] = "openbox --sm-disable --startup 'echo 1'";
+
 } // namespace
 
 DesktopTest::DesktopTest(WindowManager windowManager)
@@ -83,7 +94,7 @@ DesktopTest::DesktopTest(WindowManager windowManager)
     if (wanted == (sWindowManager.process != 0))
         return;
     if (wanted)
-        sWindowManager = startCompanion("openbox --sm-disable --startup 'echo 1'");
+        sWindowManager = startCompanion(kWindowManagerCommand);
     else
         stop(sWindowManager);
     // The one that comes or goes says so to every client of the server.
@@ -95,8 +106,7 @@ void DesktopTest::startDesktop()
     if (QCoreApplication::instance())
         return;
 
-    const auto size = QStringLiteral("%1x%2x24").arg(kScreenSize.width).arg(kScreenSize.height).toStdString();
-    const std::string display = startCompanion("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 " + size).number;
+    const std::string display = startCompanion(serverCommand()).number;
     setenv("DISPLAY", (":" + display).c_str(), true);
 
     setenv("QT_QPA_PLATFORM", "xcb", true);
@@ -173,6 +183,51 @@ Color DesktopTest::pixelOnServer(Point point)
     const QPoint place = toQtScreen(point).toPoint();
     const QPixmap pixel = QGuiApplication::primaryScreen()->grabWindow(0, place.x(), place.y(), 1, 1);
     return fromQColor(pixel.toImage().pixelColor(0, 0));
+}
+
+void DesktopTest::startGallery(QProcess& gallery, const std::string& userFolder, const std::string& display)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LSAN_OPTIONS", "suppressions=" TESTS_FOLDER "/Support/LeakSuppressions.txt");
+    environment.insert("ASAN_OPTIONS", "new_delete_type_mismatch=0:intercept_tls_get_addr=0");
+    // Its pictures need no OpenGL, whose driver, loaded and unloaded at the end, keeps blocks that the leak checker
+    // cannot name.
+    environment.insert("QT_XCB_GL_INTEGRATION", "none");
+    if (!display.empty())
+        environment.insert("DISPLAY", QString::fromStdString(display));
+    gallery.setProcessEnvironment(environment);
+    gallery.setProcessChannelMode(QProcess::ForwardedChannels);
+    gallery.start(GALLERY_PROGRAM, {"-platform", "xcb", "--user-folder", QString::fromStdString(userFolder)});
+}
+
+SeparateDesktop::SeparateDesktop(WindowManager windowManager)
+{
+    const Companion server = startCompanion(serverCommand());
+    mDisplay = ":" + server.number;
+    mCompanions.emplace_back(server.process, server.output);
+    if (windowManager == WindowManager::Openbox) {
+        const Companion manager = startCompanion("env DISPLAY=" + mDisplay + " " + kWindowManagerCommand);
+        mCompanions.emplace_back(manager.process, manager.output);
+    }
+}
+
+SeparateDesktop::~SeparateDesktop()
+{
+    for (auto companion = mCompanions.rbegin(); companion != mCompanions.rend(); ++companion) {
+        Companion each{companion->first, companion->second, {}};
+        stop(each);
+    }
+}
+
+std::string SeparateDesktop::run(const std::string& program, const std::string& words) const
+{
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(mDisplay));
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromStdString(program), QProcess::splitCommand(QString::fromStdString(words)));
+    EXPECT_TRUE(DesktopTest::eventually([&] { return process.state() == QProcess::NotRunning; }));
+    return process.readAllStandardOutput().trimmed().toStdString();
 }
 
 } // namespace Tavon::Ardenix::Testing

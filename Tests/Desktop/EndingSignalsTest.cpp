@@ -30,15 +30,7 @@ TEST_P(EndingSignalsTest, SavesTheLayoutAndTheSettingsAsQuitDoes)
     userFiles.write("Layouts/Layout.xml", layout);
 
     QProcess gallery;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LSAN_OPTIONS", "suppressions=" TESTS_FOLDER "/Support/LeakSuppressions.txt");
-    environment.insert("ASAN_OPTIONS", "new_delete_type_mismatch=0:intercept_tls_get_addr=0");
-    // Its pictures need no OpenGL, whose driver, loaded and unloaded at the end, keeps blocks that the leak checker
-    // cannot name.
-    environment.insert("QT_XCB_GL_INTEGRATION", "none");
-    gallery.setProcessEnvironment(environment);
-    gallery.setProcessChannelMode(QProcess::ForwardedChannels);
-    gallery.start(GALLERY_PROGRAM, {"-platform", "xcb", "--user-folder", QString::fromStdString(userFiles.path())});
+    startGallery(gallery, userFiles.path());
     ASSERT_TRUE(gallery.waitForStarted());
     // The gallery makes the presets' folder as it starts, once it listens for the signals.
     ASSERT_TRUE(eventually([&] { return userFiles.exists("Presets") || gallery.state() == QProcess::NotRunning; }));

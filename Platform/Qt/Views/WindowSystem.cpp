@@ -45,7 +45,12 @@ QCursor toQCursor(const Cursor& cursor)
 std::vector<Screen> Screen::systemScreens()
 {
     qtApplication();
-    const auto monitors = QGuiApplication::screens();
+    // With every output switched off, Qt stands in a screen of no size for the desktop, which shows nothing.
+    std::vector<const QScreen*> monitors;
+    for (const QScreen* monitor : QGuiApplication::screens()) {
+        if (!monitor->geometry().isEmpty())
+            monitors.push_back(monitor);
+    }
     std::vector<Screen> screens;
     for (const QScreen* monitor : monitors) {
         const QRect first = monitors.front()->geometry();

@@ -112,7 +112,7 @@ void Palette::create()
     if (isDocked())
         mWindow->setLevel(Platform::WindowLevel::Docked);
     setUpFrameView(mWindow->nonClientView());
-    mWindow->setFrame(windowFrame());
+    setWindowFrame(windowFrame());
     mScreensObservation =
         Platform::NotificationCenter::defaultCenter().addObserver(Platform::kScreensDidChangeNotification, nullptr,
             [this](const Platform::Notification&) { keepOnTheScreens(); });
@@ -279,7 +279,7 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     const Rect before = mWindow->frame();
     const bool grows = mWindow->isVisible() && (next.width() > before.width() || next.height() > before.height());
     const auto inReach = grows && !isDocked() ? palettesInReach() : std::set<const Platform::Window*>();
-    mWindow->setFrame(next);
+    setWindowFrame(next);
     mWindow->setNameForLog(std::move(name));
     invalidate();
     if (isDocked() && (next.width() != before.width() || next.height() != before.height()))
@@ -290,6 +290,12 @@ void Palette::moveAndSize(int x, int y, int width, int height)
         pushAsideThoseCoveredBy(*mWindow, before);
     if (grows && !isDocked())
         placeThoseLeftOutOfReachBy(*mWindow, inReach);
+}
+
+void Palette::setWindowFrame(const Rect& frame)
+{
+    mFramedWithoutAScreen = Platform::Screen::screens().empty();
+    mWindow->setFrame(frame);
 }
 
 Utility::Rect Palette::getGlobalRect() const
@@ -375,7 +381,8 @@ void Palette::updateWindowLimits()
 
 void Palette::windowMoveCompleted()
 {
-    if (!mWindow)
+    // Without a screen there is no top to measure from, and the model keeps its place for when one comes.
+    if (!mWindow || Platform::Screen::screens().empty())
         return;
     // Rounded both ways, halves upwards, so that a window at whole points comes back where it was under a screen whose
     // top is at none, and one below the bottom edge too.

@@ -93,6 +93,8 @@ protected:
 private:
     Platform::Handle mScreensObservation;
     bool mKeptByThisChange = false;
+    /// The window's frame was set while no screen was there, measured from a top that a screen does not keep.
+    bool mFramedWithoutAScreen = false;
     /// While a palette that hides itself shows: a press in one of the program's windows below it puts it away, as a
     /// lost keyboard does, also where that window takes no keyboard, as another palette does.
     Platform::Handle mPressElsewhere;
@@ -111,6 +113,7 @@ private:
     void watchPressesElsewhere();
     /// Where the model's place and size put the window.
     Platform::Rect windowFrame() const;
+    void setWindowFrame(const Platform::Rect& frame);
     void updateWindowLimits();
 };
 

@@ -345,6 +345,9 @@ void Cocoa::Palette::keepOnTheScreens()
 
 bool Cocoa::Palette::keepOnItsScreen()
 {
+    // The layout's own place, which the palette kept while there was no screen, is where it goes on the first one.
+    if (mFramedWithoutAScreen)
+        setWindowFrame(windowFrame());
     const Platform::Rect frame = mWindow->frame();
     const Platform::Rect kept =
         TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());

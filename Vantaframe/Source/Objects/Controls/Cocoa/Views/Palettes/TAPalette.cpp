@@ -145,6 +145,10 @@ Rect TAPalette::constrainFrameRect(const Rect& frame, const std::optional<Screen
 Rect TAPalette::constrainFrameRect(
     Rect frame, std::optional<Screen> screen, double tolerance, const std::string& name, const Platform::Window* self)
 {
+    // Where no screen shows anything, as while the only monitor is switched off, a palette keeps the frame that its
+    // layout gives it until one comes: there is nowhere to put it back.
+    if (Screen::screens().empty())
+        return frame;
     if (!screen)
         screen = screenUnderTitleBar(frame);
     Rect visible = (screen ? *screen : Screen::firstScreen().value_or(Screen())).visibleFrame;

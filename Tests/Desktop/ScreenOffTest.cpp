@@ -1,0 +1,150 @@
+// The gallery as a program on a desktop of its own whose only monitor is switched off as it starts, or while it runs,
+// and then on again, with openbox and without a window manager: with no screen to measure against, each palette keeps
+// the place and size that the painter's layout gives it, lies there once the monitor is back, and the quit writes the
+// layout back as it was read.
+
+#include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+// As a day's work left them, saved by the gallery itself, without the web page, whose engine has no place here.
+constexpr char kLayout[] = R"(<ardenix-ui><layout version="13.0.0.0">
+    <dock dock-position="top"><bar tag="workspace-bar" path="Bars/Workspace.xml" orientation="horizontal"/></dock>
+    <dock dock-position="right"><tab-group height="value:232;minimum:232;" width="value:260;minimum:260;">
+        <panel tag="sliders-panel" path="Panels/Sliders.xml"/></tab-group></dock>
+    <palette bounds="x: 24; y: 140; width: 40; height:244;">
+        <bar orientation="vertical" path="Bars/Tools.xml" tag="tools-bar"/></palette>
+    <palette bounds="x: 190; y: 694; width: 260; height:144;">
+        <tab-group height="value:140;minimum:140;" width="value:260;minimum:200;">
+            <panel tag="canvas-panel" path="Panels/Canvas.xml"/></tab-group></palette>
+    <palette bounds="x: 1160; y: 654; width: 260; height:408;">
+        <tab-group height="value:404;minimum:324;" width="value:260;minimum:200;">
+            <panel tag="collection-panel" path="Panels/Collection.xml"/></tab-group></palette>
+    </layout></ardenix-ui>)";
+
+/// Where the layout has its palettes on the screen, each window with the palette's frame around it.
+const std::set<std::string> kPaletteWindows{"44x260+24+140", "264x160+190+694", "264x424+1160+654"};
+
+std::vector<std::string> boundsIn(const std::string& layout)
+{
+    std::vector<std::string> bounds;
+    const std::regex pattern(R"(bounds="[^"]*")");
+    for (std::sregex_iterator match(layout.begin(), layout.end(), pattern), end; match != end; ++match)
+        bounds.push_back(match->str());
+    return bounds;
+}
+
+enum class Monitor { OffAtTheStart, OffWhileItRuns };
+
+struct Case {
+    Monitor monitor;
+    DesktopTest::WindowManager windowManager;
+};
+
+} // namespace
+
+class ScreenOffTest : public DesktopTest, public ::testing::WithParamInterface<Case> {
+protected:
+    ScreenOffTest()
+        : DesktopTest(WindowManager::None)
+    {
+    }
+
+    /// The windows of the gallery's that show, as "width x height + x + y" on the screen.
+    std::set<std::string> windowsShown() const
+    {
+        std::set<std::string> windows;
+        std::istringstream answer(
+            desktop.run("xdotool", "search --onlyvisible --class vantaframe-gallery getwindowgeometry --shell %@"));
+        std::map<std::string, std::string> values;
+        for (std::string line; std::getline(answer, line);) {
+            const auto equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            values[line.substr(0, equals)] = line.substr(equals + 1);
+            if (line.starts_with("SCREEN="))
+                windows.insert(values["WIDTH"] + "x" + values["HEIGHT"] + "+" + values["X"] + "+" + values["Y"]);
+        }
+        return windows;
+    }
+
+    ::testing::AssertionResult palettesLieWhereTheLayoutHasThem() const
+    {
+        std::set<std::string> shown;
+        const bool found = eventually([&] {
+            shown = windowsShown();
+            return std::ranges::includes(shown, kPaletteWindows);
+        });
+        if (found)
+            return ::testing::AssertionSuccess();
+        std::string all;
+        for (const std::string& window : shown)
+            all += " " + window;
+        return ::testing::AssertionFailure() << "the gallery shows" << all;
+    }
+
+    void switchTheMonitor(bool on) const
+    {
+        desktop.run("xrandr", on ? "--output screen --mode 1920x1080" : "--output screen --off");
+        const std::string monitors = on ? "Monitors: 1" : "Monitors: 0";
+        EXPECT_TRUE(eventually([&] { return desktop.run("xrandr", "--listmonitors").starts_with(monitors); }));
+        // Time for the gallery to hear of it, which nothing on the server shows while the monitor is off.
+        for (int turn = 0; turn < 50; ++turn) {
+            QThread::msleep(20);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    SeparateDesktop desktop{GetParam().windowManager};
+    TemporaryFolder userFiles;
+};
+
+TEST_P(ScreenOffTest, ThePaintersLayoutIsKeptUntilTheMonitorComesBackAndSavedAsItWas)
+{
+    userFiles.write("Layouts/Layout.xml", kLayout);
+    const bool offAtTheStart = GetParam().monitor == Monitor::OffAtTheStart;
+    if (offAtTheStart)
+        switchTheMonitor(false);
+
+    QProcess gallery;
+    startGallery(gallery, userFiles.path(), desktop.display());
+    ASSERT_TRUE(gallery.waitForStarted());
+    EXPECT_TRUE(palettesLieWhereTheLayoutHasThem());
+    if (!offAtTheStart) {
+        switchTheMonitor(false);
+        EXPECT_TRUE(palettesLieWhereTheLayoutHasThem());
+    }
+    switchTheMonitor(true);
+    EXPECT_TRUE(palettesLieWhereTheLayoutHasThem());
+
+    ASSERT_EQ(kill(static_cast<pid_t>(gallery.processId()), SIGTERM), 0);
+    ASSERT_TRUE(eventually([&] { return gallery.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(gallery.exitCode(), 0);
+    EXPECT_THAT(boundsIn(userFiles.read("Layouts/Layout.xml")), ::testing::IsSupersetOf(boundsIn(kLayout)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenOffTest,
+    ::testing::Values(Case{Monitor::OffAtTheStart, DesktopTest::WindowManager::Openbox},
+        Case{Monitor::OffAtTheStart, DesktopTest::WindowManager::None},
+        Case{Monitor::OffWhileItRuns, DesktopTest::WindowManager::Openbox},
+        Case{Monitor::OffWhileItRuns, DesktopTest::WindowManager::None}),
+    [](const auto& info) {
+        const bool atTheStart = info.param.monitor == Monitor::OffAtTheStart;
+        const bool openbox = info.param.windowManager == DesktopTest::WindowManager::Openbox;
+        return std::string(atTheStart ? "OffAtTheStart" : "OffWhileItRuns") + (openbox ? "WithOpenbox" : "Bare");
+    });
+
+} // namespace Tavon::Ardenix::Testing
