@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Context.h"
 #include "Platform/Qt/Views/QtWindow.h"
@@ -271,6 +272,33 @@ TEST_F(WindowSystemTest, FramelessWindowKeepsItsSizeAndIsFollowedWhereTheWindowM
     EXPECT_TRUE(eventually([&] { return frameOnServer(*palette) == before.offset(400, -180); }));
     EXPECT_TRUE(eventually([&] { return palette->frame() == before.offset(400, -180); }));
     EXPECT_EQ(grip->releases, 0);
+}
+
+// What the window manager reports of a window within the time it is given to carry out the frame that the program gave
+// it is an echo of that frame, however late a busy system brings it: the platform's clock, not the system's, says when
+// that time is over, so that a run goes the same way on any machine. A move of the window manager's after it is
+// followed.
+TEST_F(WindowSystemTest, AMoveByTheWindowManagerIsFollowedOnceThePlatformsClockHasPassedTheEchoes)
+{
+    ManualClock clock;
+    const Rect requested = palette->frame().offset(20, 0);
+    palette->setFrame(requested);
+    ASSERT_TRUE(eventually([&] { return frameOnServer(*palette) == requested; }));
+    QThread::msleep(400);
+
+    const Rect moved = requested.offset(100, -50);
+    const QPoint place = toQtScreen(moved).topLeft();
+    xdotool("windowmove " + std::to_string(widgetOf(*palette)->winId()) + " " + std::to_string(place.x()) + " "
+        + std::to_string(place.y()));
+    ASSERT_TRUE(eventually([&] { return frameOnServer(*palette) == moved; }));
+    for (int turn = 0; turn < 20; ++turn) {
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(palette->frame(), requested);
+
+    clock.advance(0.5);
+    EXPECT_TRUE(eventually([&] { return palette->frame() == moved; }));
 }
 
 TEST_F(WindowSystemTest, TextIsTypedIntoAFieldOfAPalette)

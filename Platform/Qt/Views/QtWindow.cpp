@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Guarded.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/Qt/QtApplication.h"
 #include "Platform/Qt/QtString.h"
 #include "Platform/Qt/Views/Widgets.h"
@@ -69,10 +70,8 @@ std::unique_ptr<NativeWindow> NativeWindow::create(Window& window)
 
 QtWindow::QtWindow(Window& window)
     : mWindow(window)
-    , mWidget(new WindowWidget(window, [this] { mFollowTimer.start(mFrameEchoes.remainingTime()); }))
+    , mWidget(new WindowWidget(window, [this] { followWindowManagerLater(); }))
 {
-    mFollowTimer.setSingleShot(true);
-    mFollowTimer.callOnTimeout([this] { callGuarded("Moving a window", [this] { followWindowManager(); }); });
 }
 
 QtWindow::~QtWindow()
@@ -201,7 +200,7 @@ void QtWindow::updateSizeLimits()
 
 void QtWindow::updateFrame()
 {
-    mFrameEchoes.setRemainingTime(kEchoTime);
+    mFrameEchoesEnd = monotonicTime() + std::chrono::duration<TimeInterval>(kEchoTime).count();
     updateSizeLimits();
     mWidget->setGeometry({toQtScreen(mWindow.frame()).topLeft(), toWidgetSize(mWindow.frame().size)});
     if (hasCaption())
@@ -210,12 +209,22 @@ void QtWindow::updateFrame()
 
 // The user moves or resizes a window behind our back with the window manager's gestures, which every window that it
 // manages takes, with a title bar or without.
+// The echoes go by the platform's clock, as timers do: where that clock stands still, a report that a busy system
+// brings late is an echo all the same.
+void QtWindow::followWindowManagerLater()
+{
+    mFollowing = callAfter(std::max(0.0, mFrameEchoesEnd - monotonicTime()),
+        [this] { callGuarded("Moving a window", [this] { followWindowManager(); }); });
+}
+
 void QtWindow::followWindowManager()
 {
     if (!mWindow.isVisible() || windowFlags().testFlag(Qt::BypassWindowManagerHint))
         return;
-    if (!mFrameEchoes.hasExpired())
-        mFollowTimer.start(mFrameEchoes.remainingTime());
+    // A timer set for the end may fire a hair before it, as the clock counts.
+    constexpr TimeInterval kTick = 1e-6;
+    if (monotonicTime() + kTick < mFrameEchoesEnd)
+        followWindowManagerLater();
     else if (mWidget->geometry() != toQtScreen(mWindow.frame()))
         adoptFrame(mWindow, fromQtScreen(mWidget->geometry()));
 }

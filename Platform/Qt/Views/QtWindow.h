@@ -6,9 +6,10 @@
 #include "Platform/Qt/Views/WindowWidget.h"
 #include "Platform/Views/Internal/NativeWindow.h"
 
-#include <QDeadlineTimer>
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Handle.h"
+
 #include <QPointer>
-#include <QTimer>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -46,6 +47,8 @@ private:
     /// Whether the window manager is to give the window the focus when it is shown or clicked.
     bool takesFocus() const;
     void updateFocusPolicy();
+    /// Follows the window manager once the echoes of the frame pushed last are over.
+    void followWindowManagerLater();
     void followWindowManager();
     void showCaption();
     /// What the window manager is to report once it has carried out a request about this window.
@@ -59,9 +62,9 @@ private:
     Qt::WindowFlags mFlags;
     /// Without a compositor, the window's outline stands for its alpha value.
     double mAlpha = 1;
-    /// Runs while the window manager's reports may still be about a frame that was pushed.
-    QDeadlineTimer mFrameEchoes;
-    QTimer mFollowTimer;
+    /// Until then, by the platform's clock, the window manager's reports may still be about a frame that was pushed.
+    TimeInterval mFrameEchoesEnd = 0;
+    Handle mFollowing;
     QPointer<QWidget> mModalBeneath;
 };
 
