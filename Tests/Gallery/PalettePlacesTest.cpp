@@ -122,6 +122,33 @@ TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterAR
     }
 }
 
+// Studio as the painter left it on a screen of 1920 x 1080, started on one of 1280 x 800: its palettes lay clear of the
+// right dock, which now stands further left, and some of them run past the smaller screen. Each palette lies on the
+// screen, clear of the docks, whose panels can all be reached again; the larger screen gives back a workspace whole.
+TEST_F(PalettePlacesTest, ALayoutLeftOnALargerScreenLiesOnASmallerOneClearOfTheDocks)
+{
+    start();
+    quit();
+    for (const Rect screen : {Rect(0, 0, 1280, 800), kDesktop}) {
+        SCOPED_TRACE(screen.width() == 1280 ? "1280 x 800" : "1920 x 1080 again");
+        const Platform::Handle replaced = Platform::Screen::replaceScreens({{screen, screen}});
+        start();
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        for (const auto& [name, place] : WorkspaceInvariants::places()) {
+            const auto window = place.window.lock();
+            if (window && window->level() == Platform::WindowLevel::Floating) {
+                EXPECT_TRUE(screen.contains(place.frame))
+                    << name << " at " << place.frame.x() << ", " << place.frame.y() << ", " << place.frame.width()
+                    << " x " << place.frame.height();
+            }
+        }
+        takeLog();
+        quit();
+    }
+}
+
 // Colour takes Lists, or Libraries onto its tab bar, and grows down over Shelf; Layers takes Lists and grows down
 // past the bottom of the screen. Whatever a drop makes larger, every other palette can still be seen and taken hold of.
 TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerLeavesEveryOtherOneInReach)

@@ -117,7 +117,9 @@ public:
     static void placeOnTheScreens(const std::vector<Palette*>& palettes);
     /// Places each palette that was put back from off the screens, near where it was put, between the docks where it
     /// fits there, and over as little of the other palettes as the screen allows; with `alsoOverBars`, also those that
-    /// lie over a dock or a window's menu bar. The view layer defines it.
+    /// lie over a dock or a window's menu bar. Where some shown palette runs past the right edge of the screens over a
+    /// dock, as those of a layout left on a wider screen do, those are placed too, and so are those that run past the
+    /// screens. The view layer defines it.
     static void placeThosePutBack(bool alsoOverBars = true);
     /// Places each of the palettes taken away for the time being that would come back wholly over or under a palette
     /// that shows, clear of the shown ones and of the others taken away. The view layer defines it.

@@ -438,14 +438,25 @@ void Palette::placeThosePutBack(bool alsoOverBars)
         return;
     // The shown ones first, clear of the other shown ones; then those that are not shown yet, clear of all of them.
     // Those drawn back towards a screen, each by its own overhang, may have come to lie on one another.
-    std::vector<Platform::Window*> putBack;
+    std::vector<TAPalette*> floating;
     for (const auto& window : Platform::Application::shared().windows()) {
         auto* palette = dynamic_cast<TAPalette*>(window.get());
-        if (!palette || palette->level() != Platform::WindowLevel::Floating)
-            continue;
+        if (palette && palette->level() == Platform::WindowLevel::Floating)
+            floating.push_back(palette);
+    }
+    // Where a palette that shows lies as on a larger screen, the layout was left on one, where none of them lay over a
+    // dock or a menu bar that lies there on this one: those are placed anew, and so are those that run past this one.
+    const Bars bars = barsAndDocks();
+    const bool fromALargerScreen = std::ranges::any_of(floating, [&](const TAPalette* palette) {
+        return palette->isVisible() && liesAsOnALargerScreen(palette->frame(), bars);
+    });
+    alsoOverBars = alsoOverBars || fromALargerScreen;
+    std::vector<Platform::Window*> putBack;
+    for (TAPalette* palette : floating) {
         if (palette->isPutBack() || (alsoOverBars && palette->isVisible() && Cocoa::liesOverABarOrADock(*palette))
+            || (fromALargerScreen && palette->isVisible() && runsPastTheScreens(palette->frame(), bars))
             || (palette->isPulledBack() && liesWhollyOverOrUnderAnother(*palette)))
-            putBack.push_back(window.get());
+            putBack.push_back(palette);
     }
     for (const auto& window : Platform::Application::shared().windows()) {
         if (auto* palette = dynamic_cast<TAPalette*>(window.get()))

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace Tavon::Ardenix::Framework::Cocoa::Placement {
 
@@ -198,6 +199,37 @@ Rect areaFor(const Rect& frame, const Bars& bars)
     const auto screens = Platform::Screen::screens();
     const std::size_t screen = screenFor(frame, screens);
     return areaFor(frame, roomOn(screens[screen], screen == 0), screens[screen].visibleFrame, bars.menuBars);
+}
+
+namespace {
+
+/// The smallest rectangle that holds the visible frames of all screens; none without screens.
+std::optional<Rect> visibleExtent()
+{
+    const auto screens = Platform::Screen::screens();
+    if (screens.empty())
+        return std::nullopt;
+    Rect extent = screens.front().visibleFrame;
+    for (const Platform::Screen& screen : screens)
+        extent = extent.united(screen.visibleFrame);
+    return extent;
+}
+
+} // namespace
+
+// Past their outer edges only: a palette left across two screens of different sizes may lie partly on neither.
+bool runsPastTheScreens(const Rect& frame, const Bars& bars)
+{
+    const auto extent = visibleExtent();
+    // Less than a point along its edges is nothing that the eye misses.
+    return extent && !extent->united(areaFor(frame, bars)).contains(frame.inset(kUnseen, kUnseen));
+}
+
+bool liesAsOnALargerScreen(const Rect& frame, const Bars& bars)
+{
+    const auto extent = visibleExtent();
+    return extent && frame.maxX() > extent->maxX() + kUnseen
+        && std::ranges::any_of(bars.docks, [&](const Rect& dock) { return dock.intersects(frame); });
 }
 
 /// Between the docks where it fits there, else over as little of them as it can.

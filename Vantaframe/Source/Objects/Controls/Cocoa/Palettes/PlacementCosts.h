@@ -53,6 +53,15 @@ std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const R
 /// Where the palette may go: on its screen, between the docks where it fits there.
 Rect areaFor(const Rect& frame, const Bars& bars);
 
+/// Whether some of the frame lies past the outer edges of the screens, beyond what a palette too tall for the room
+/// below the menu bars hangs off the bottom.
+bool runsPastTheScreens(const Rect& frame, const Bars& bars);
+
+/// Whether the frame runs past the right edge of the screens over a dock, as a palette does that lay clear of the
+/// dock on a wider screen, where that stood further right: none that the painter leaves on these screens lies so,
+/// since a palette let go over a dock docks there or is moved beside it.
+bool liesAsOnALargerScreen(const Rect& frame, const Bars& bars);
+
 /// Between the docks where it fits there, else over as little of them as it can.
 Rect placed(const Rect& frame, const Obstacles& obstacles, const Bars& bars);
 
