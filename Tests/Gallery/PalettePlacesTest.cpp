@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -147,6 +148,38 @@ TEST_F(PalettePlacesTest, ALayoutLeftOnALargerScreenLiesOnASmallerOneClearOfTheD
         takeLog();
         quit();
     }
+}
+
+// The desktop shrinks to 1280 x 800 while Studio shows, and grows back: the palettes that the smaller screen moved out
+// of the painter's arrangement lie where the painter had them again, but one that the painter moved meanwhile stays
+// where it was put.
+TEST_F(PalettePlacesTest, PalettesThatASmallerScreenMovedGoBackOnceTheRoomIsThereAgain)
+{
+    const auto floating = [] {
+        std::map<std::string, Rect> frames;
+        for (const auto& [name, place] : WorkspaceInvariants::places()) {
+            const auto window = place.window.lock();
+            if (window && window->level() == Platform::WindowLevel::Floating)
+                frames.emplace(name, place.frame);
+        }
+        return frames;
+    };
+    const std::string canvas = "the palette of canvas-panel";
+    start();
+    auto arranged = floating();
+    Rect putBySmall;
+    {
+        const Rect smaller(0, 0, 1280, 800);
+        const Platform::Handle replaced = Platform::Screen::replaceScreens({{smaller, smaller}});
+        user.settle();
+        ASSERT_NE(floating(), arranged);
+        dragByTheStrip(canvas, Point(400, 300));
+        putBySmall = frameOf(canvas);
+    }
+    user.settle();
+    arranged[canvas] = putBySmall;
+    EXPECT_EQ(floating(), arranged);
+    takeLog();
 }
 
 // Colour takes Lists, or Libraries onto its tab bar, and grows down over Shelf; Layers takes Lists and grows down

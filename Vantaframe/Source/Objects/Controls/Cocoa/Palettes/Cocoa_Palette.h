@@ -10,6 +10,8 @@
 #include "Vantaframe/Public/IDockableObject.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
+#include <optional>
+
 namespace Tavon::Ardenix {
 class TAEnhanceablePaletteView;
 class TAPalette;
@@ -95,6 +97,12 @@ private:
     bool mKeptByThisChange = false;
     /// The window's frame was set while no screen was there, measured from a top that a screen does not keep.
     bool mFramedWithoutAScreen = false;
+    /// Where the window lay before changes of the screens moved it, and where they left it.
+    struct MovedByTheScreens {
+        Platform::Rect from;
+        Platform::Rect to;
+    };
+    std::optional<MovedByTheScreens> mMovedByTheScreens;
     /// While a palette that hides itself shows: a press in one of the program's windows below it puts it away, as a
     /// lost keyboard does, also where that window takes no keyboard, as another palette does.
     Platform::Handle mPressElsewhere;
@@ -103,6 +111,9 @@ private:
     /// The first palette told of a change of the screens keeps all of them there, so that each is placed anew clear
     /// of the others as they then lie; the others find their part done.
     void keepOnTheScreens();
+    /// Where the screens moved it and the painter has not moved it since, puts it back where it lay before, once that
+    /// lies on the screens clear of the docks and the menu bars. Whether it did.
+    bool returnWhereTheScreensTookIt();
     /// Moves it onto the screens, folds or opens its groups for their room, and notes whether it is to be placed anew.
     /// False when that had the palette deleted.
     bool keepOnItsScreen();

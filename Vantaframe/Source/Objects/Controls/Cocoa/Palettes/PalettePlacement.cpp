@@ -33,15 +33,6 @@ bool isPlacedAmongOthers(const Platform::Window& window)
     return window.level() == Platform::WindowLevel::Floating && dynamic_cast<const TAPalette*>(&window);
 }
 
-/// Whether the palette holds another whole, or lies whole within one, shown or hidden.
-bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
-{
-    return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& other) {
-        return other.get() != &palette && isPlacedAmongOthers(*other)
-            && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
-    });
-}
-
 /// Whether the palette, shown or not, holds a shown one whole, or lies whole within one.
 bool liesWhollyOverOrUnderAShownOne(const Platform::Window& palette)
 {
@@ -49,18 +40,6 @@ bool liesWhollyOverOrUnderAShownOne(const Platform::Window& palette)
         return other.get() != &palette && other->isVisible() && isPlacedAmongOthers(*other)
             && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
     });
-}
-
-/// Every palette that has a window, floating or docked, shown or not.
-std::vector<Cocoa::Palette*> allPalettes()
-{
-    std::vector<Cocoa::Palette*> palettes;
-    for (const auto& window : Platform::Application::shared().windows()) {
-        const auto controller = std::dynamic_pointer_cast<TAPaletteController>(window->delegate());
-        if (Cocoa::Palette* palette = controller ? controller->adapter() : nullptr)
-            palettes.push_back(palette);
-    }
-    return palettes;
 }
 
 /// Each in turn, from the front, moves to where it and those around it hide the least of one another, near where it
@@ -310,76 +289,28 @@ void Cocoa::placeThoseLeftOutOfReachBy(const Platform::Window& changed, const st
         placeEachIntoTheStack(outOfReach);
 }
 
+bool Cocoa::liesWhollyOverOrUnderAnother(const Platform::Window& palette)
+{
+    return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& other) {
+        return other.get() != &palette && isPlacedAmongOthers(*other)
+            && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
+    });
+}
+
+std::vector<Cocoa::Palette*> Cocoa::allPalettes()
+{
+    std::vector<Cocoa::Palette*> palettes;
+    for (const auto& window : Platform::Application::shared().windows()) {
+        const auto controller = std::dynamic_pointer_cast<TAPaletteController>(window->delegate());
+        if (Cocoa::Palette* palette = controller ? controller->adapter() : nullptr)
+            palettes.push_back(palette);
+    }
+    return palettes;
+}
+
 bool Cocoa::liesOverABarOrADock(const Platform::Window& palette)
 {
     return std::ranges::any_of(barsAndDocks().all(), [&](const Rect& bar) { return bar.intersects(palette.frame()); });
-}
-
-// A monitor that goes, or a smaller desktop, leaves no palette where it cannot be seen. Docks follow their own side.
-void Cocoa::Palette::keepOnTheScreens()
-{
-    if (std::exchange(mKeptByThisChange, false) || Platform::Screen::screens().empty())
-        return;
-    std::vector<std::pair<Cocoa::Palette*, Platform::Liveness::Token>> palettes;
-    for (Cocoa::Palette* palette : allPalettes()) {
-        palette->mKeptByThisChange = palette != this;
-        if (!palette->isDocked())
-            palettes.emplace_back(palette, palette->livenessToken());
-    }
-    std::vector<std::pair<const Platform::Window*, Rect>> moved;
-    for (const auto& [palette, alive] : palettes) {
-        if (!alive || !palette->mWindow)
-            continue;
-        const Rect before = palette->mWindow->frame();
-        if (palette->keepOnItsScreen() && palette->mWindow->frame() != before)
-            moved.emplace_back(palette->mWindow.get(), before);
-    }
-    // One that the change moved onto another, or under it, whole, is placed anew as well.
-    for (const auto& [window, before] : moved) {
-        auto* palette = const_cast<TAPalette*>(dynamic_cast<const TAPalette*>(window));
-        if (palette && liesWhollyOverOrUnderAnother(*palette))
-            palette->setPutBack(true);
-    }
-    placeThosePutBack();
-}
-
-bool Cocoa::Palette::keepOnItsScreen()
-{
-    // The layout's own place, which the palette kept while there was no screen, is where it goes on the first one.
-    if (mFramedWithoutAScreen)
-        setWindowFrame(windowFrame());
-    const Platform::Rect frame = mWindow->frame();
-    const Platform::Rect kept =
-        TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
-    if (kept != frame)
-        mWindow->setFrame(kept);
-    // Groups stacked for a taller screen fold to their tabs on a shorter one, and those folded open again where there
-    // is the room, as when a group comes or goes.
-    if (needsRoomOnItsScreen()) {
-        // Folding a group ends an edit in its panel, which the host may answer by switching layouts.
-        const auto alive = livenessToken();
-        layoutChanged(LayoutChangeType::Refresh, nullptr);
-        if (!alive || !mWindow)
-            return false;
-    }
-    // A dock that follows its screen's edge, or the menu bar of a window that follows the screen, may come to lie under
-    // the palette, whose place is then chosen anew.
-    if (Cocoa::liesOverABarOrADock(*mWindow))
-        mWindow->setPutBack(true);
-    // The layout measures from the top of the first screen, which may have moved under a palette that stays.
-    windowMoveCompleted();
-    return true;
-}
-
-bool Cocoa::Palette::needsRoomOnItsScreen() const
-{
-    const int height = orZero(mHeight);
-    const auto lacksRoom = [&](const IFrameworkObject* child) {
-        const auto* group = dynamic_cast<const TabGroupControl*>(child);
-        const Utility::Rect rect = child->getObjectRect();
-        return (group && group->isFolded()) || (child->isVisible() && rect.y + rect.height > height);
-    };
-    return getLayoutObject() && (height > heightShownOnItsScreen() || std::ranges::any_of(mChildren, lacksRoom));
 }
 
 namespace {
@@ -455,7 +386,7 @@ void Palette::placeThosePutBack(bool alsoOverBars)
     for (TAPalette* palette : floating) {
         if (palette->isPutBack() || (alsoOverBars && palette->isVisible() && Cocoa::liesOverABarOrADock(*palette))
             || (fromALargerScreen && palette->isVisible() && runsPastTheScreens(palette->frame(), bars))
-            || (palette->isPulledBack() && liesWhollyOverOrUnderAnother(*palette)))
+            || (palette->isPulledBack() && Cocoa::liesWhollyOverOrUnderAnother(*palette)))
             putBack.push_back(palette);
     }
     for (const auto& window : Platform::Application::shared().windows()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 namespace Tavon::Ardenix::Platform {
 class Window;
@@ -9,9 +10,17 @@ class Window;
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
+class Palette;
+
 /// Whether the window lies over a shown dock, whose tabs it then hides, or over the menu bar of a window that is no
 /// palette, such as the main window's.
 bool liesOverABarOrADock(const Platform::Window& palette);
+
+/// Whether the palette holds another whole, or lies whole within one, shown or hidden.
+bool liesWhollyOverOrUnderAnother(const Platform::Window& palette);
+
+/// Every palette that has a window, floating or docked, shown or not.
+std::vector<Palette*> allPalettes();
 
 /// The floating palettes that show enough of their title bars to be taken hold of.
 std::set<const Platform::Window*> palettesInReach();

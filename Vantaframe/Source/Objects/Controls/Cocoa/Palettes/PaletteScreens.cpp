@@ -1,0 +1,128 @@
+// What a change of the screens does to the floating palettes: a monitor that goes, or a smaller desktop, leaves none
+// where it cannot be seen, and a larger one gives each back the place that the painter gave it, where it finds the
+// room there again. Docks follow their own side.
+#include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace Tavon::Ardenix::Framework {
+
+using Platform::Rect;
+using namespace Cocoa::Placement;
+
+void Cocoa::Palette::keepOnTheScreens()
+{
+    if (std::exchange(mKeptByThisChange, false) || Platform::Screen::screens().empty())
+        return;
+    std::vector<std::pair<Cocoa::Palette*, Platform::Liveness::Token>> palettes;
+    for (Cocoa::Palette* palette : allPalettes()) {
+        palette->mKeptByThisChange = palette != this;
+        if (!palette->isDocked())
+            palettes.emplace_back(palette, palette->livenessToken());
+    }
+    std::map<const Cocoa::Palette*, Rect> before;
+    for (const auto& [palette, alive] : palettes) {
+        if (alive && palette->mWindow)
+            before.emplace(palette, palette->mWindow->frame());
+    }
+    std::set<const Cocoa::Palette*> returned;
+    for (const auto& [palette, alive] : palettes) {
+        if (alive && palette->mWindow && palette->returnWhereTheScreensTookIt())
+            returned.insert(palette);
+    }
+    std::vector<const Platform::Window*> moved;
+    for (const auto& [palette, alive] : palettes) {
+        if (!alive || !palette->mWindow)
+            continue;
+        const Rect frame = palette->mWindow->frame();
+        if (palette->keepOnItsScreen() && palette->mWindow->frame() != frame)
+            moved.push_back(palette->mWindow.get());
+    }
+    // One that the change moved onto another, or under it, whole, is placed anew as well.
+    for (const Platform::Window* window : moved) {
+        auto* palette = const_cast<TAPalette*>(dynamic_cast<const TAPalette*>(window));
+        if (palette && liesWhollyOverOrUnderAnother(*palette))
+            palette->setPutBack(true);
+    }
+    placeThosePutBack();
+    // Where the change took each of the others, and from where, for when the screens have the room again.
+    for (const auto& [palette, alive] : palettes) {
+        if (!alive || !palette->mWindow || returned.contains(palette) || !before.contains(palette))
+            continue;
+        const Rect from = before.at(palette);
+        const Rect to = palette->mWindow->frame();
+        if (to != from)
+            palette->mMovedByTheScreens = {palette->mMovedByTheScreens ? palette->mMovedByTheScreens->from : from, to};
+    }
+}
+
+// A smaller desktop, or one monitor of two that goes, may move the palettes out of the painter's arrangement, which
+// should come back with the room for it. One that the painter has moved since stays where it is.
+bool Cocoa::Palette::returnWhereTheScreensTookIt()
+{
+    if (!mMovedByTheScreens)
+        return false;
+    const auto [from, to] = *mMovedByTheScreens;
+    if (mWindow->frame() != to) {
+        mMovedByTheScreens.reset();
+        return false;
+    }
+    // Its top left corner: its groups fold and open for the room they find on the screen.
+    const Rect back(from.minX(), from.maxY() - to.height(), to.width(), to.height());
+    const Bars bars = barsAndDocks();
+    const bool clear = std::ranges::none_of(bars.all(), [&](const Rect& bar) { return bar.intersects(back); });
+    if (!clear || runsPastTheScreens(back, bars))
+        return false;
+    mMovedByTheScreens.reset();
+    mWindow->setFrame(back);
+    return true;
+}
+
+bool Cocoa::Palette::keepOnItsScreen()
+{
+    // The layout's own place, which the palette kept while there was no screen, is where it goes on the first one.
+    if (mFramedWithoutAScreen)
+        setWindowFrame(windowFrame());
+    const Platform::Rect frame = mWindow->frame();
+    const Platform::Rect kept =
+        TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
+    if (kept != frame)
+        mWindow->setFrame(kept);
+    // Groups stacked for a taller screen fold to their tabs on a shorter one, and those folded open again where there
+    // is the room, as when a group comes or goes.
+    if (needsRoomOnItsScreen()) {
+        // Folding a group ends an edit in its panel, which the host may answer by switching layouts.
+        const auto alive = livenessToken();
+        layoutChanged(LayoutChangeType::Refresh, nullptr);
+        if (!alive || !mWindow)
+            return false;
+    }
+    // A dock that follows its screen's edge, or the menu bar of a window that follows the screen, may come to lie under
+    // the palette, whose place is then chosen anew.
+    if (Cocoa::liesOverABarOrADock(*mWindow))
+        mWindow->setPutBack(true);
+    // The layout measures from the top of the first screen, which may have moved under a palette that stays.
+    windowMoveCompleted();
+    return true;
+}
+
+bool Cocoa::Palette::needsRoomOnItsScreen() const
+{
+    const int height = orZero(mHeight);
+    const auto lacksRoom = [&](const IFrameworkObject* child) {
+        const auto* group = dynamic_cast<const TabGroupControl*>(child);
+        const Utility::Rect rect = child->getObjectRect();
+        return (group && group->isFolded()) || (child->isVisible() && rect.y + rect.height > height);
+    };
+    return getLayoutObject() && (height > heightShownOnItsScreen() || std::ranges::any_of(mChildren, lacksRoom));
+}
+
+} // namespace Tavon::Ardenix::Framework
