@@ -123,6 +123,11 @@ bool Folders::deleteFile(const TVXStringUTF8& path)
         // The user asked for it to go, and would otherwise see nothing while it stays.
         Platform::log("The file \"" + std::string(path.StrGet()) + "\" cannot be deleted: " + reason + ".");
     };
+    // A delete is a write, and goes no further than a save would: not through a folder that leads out.
+    if (const std::string refusal = Platform::savesRefusal(path.StrGet()); !refusal.empty()) {
+        tell(refusal);
+        return false;
+    }
     std::error_code error;
     // A folder in the file's place is the user's, whatever it holds, and no file of ours.
     if (fs::is_directory(fs::symlink_status(path.StrGet(), error))) {

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
@@ -189,23 +190,31 @@ TEST(MovedFolderTest, AUserFolderMovedAwayWhileTheGalleryRunsIsNotMadeAgain)
 TEST(DeletingTest, ALayoutThatCannotBeDeletedIsToldWithTheReason)
 {
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
-    const std::pair<std::function<void(Battery::Run&)>, std::string> cases[] = {
+    // What stands in the way, why the file stays, and whether the quit cannot save the user's layout either.
+    const std::tuple<std::function<void(Battery::Run&)>, std::string, bool> cases[] = {
         {[](Battery::Run& run) { readOnly(run.user("Layouts")); },
-            "the permissions of its folder do not let this program write there"},
+            "the permissions of its folder do not let this program write there", false},
         // Put in its place by another program once the list was read; the folder and what it holds are the user's.
         {[](Battery::Run& run) {
              fs::remove(run.user("Layouts/Mine.xml"));
              fs::create_directory(run.user("Layouts/Mine.xml"));
              run.writeUser("Layouts/Mine.xml/Notes.txt", "The user's own notes.\n");
          },
-            "it is a folder and not a file"},
+            "it is a folder and not a file", false},
         {[](Battery::Run& run) {
              fs::remove(run.user("Layouts/Mine.xml"));
              fs::create_directory(run.user("Layouts/Mine.xml"));
          },
-            "it is a folder and not a file"},
+            "it is a folder and not a file", false},
+        // Another program put a link to a folder outside in the place of the user's, which holds a copy.
+        {[](Battery::Run& run) {
+             const std::string copy = run.writeOutside("Layouts/Mine.xml", run.readUser("Layouts/Mine.xml"));
+             fs::rename(run.user("Layouts"), run.user("Layouts.real"));
+             fs::create_directory_symlink(fs::path(copy).parent_path(), run.user("Layouts"));
+         },
+            "a folder on its way is a link to a place outside the folder that it belongs to", true},
     };
-    for (const auto& [plant, reason] : cases) {
+    for (const auto& [plant, reason, alsoTheLayout] : cases) {
         SCOPED_TRACE(reason);
         Battery::Run run;
         run.setUp();
@@ -218,9 +227,10 @@ TEST(DeletingTest, ALayoutThatCannotBeDeletedIsToldWithTheReason)
             EXPECT_EQ(snapshot(run.user("Layouts/")), before);
             run.quit();
         }
-        EXPECT_THAT(takeLog(),
-            testing::ElementsAre(
-                "The file \"" + run.user("Layouts/Mine.xml") + "\" cannot be deleted: " + reason + "."));
+        std::vector<OtherLine> lines{{"Layouts/Mine.xml\" cannot be deleted", ": " + reason + "."}};
+        if (alsoTheLayout)
+            lines.push_back({kLayout + "\" cannot be saved", ": " + reason + "."});
+        expectLines(run, lines);
         EXPECT_TRUE(fs::exists(run.user("Layouts/Mine.xml")));
     }
 }
