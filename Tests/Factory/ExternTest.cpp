@@ -114,4 +114,15 @@ TEST_F(ExternTest, AFaultyFileLeavesNothingBehind)
     EXPECT_EQ(outline(ui.root()), "top(two frail z)");
 }
 
+// A file of another kind than a UI file is told as such, by the name that the extern gives it.
+TEST_F(ExternTest, AFileThatHoldsNoUIIsToldByTheNameAsWritten)
+{
+    uiFiles.write("Framework/Settings.xml", R"(<settings><datasource name="x">1</datasource></settings>)");
+    auto& ui = load("<probe id=\"top\">\n<extern id=\"settings\" src=\"Settings.xml\"/></probe>");
+    EXPECT_EQ(outline(ui.root()), "top(settings)");
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(testing::EndsWith(
+            ", line 2: \"Settings.xml\" is not read: its root element is <settings>, not <ardenix-ui>.")));
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -40,7 +40,10 @@ TEST_F(ReadingTest, ChildrenOfASkippedElementTakeItsPlace)
 
 TEST_F(ReadingTest, OnlyWhatStandsInTheRootIsBuilt)
 {
-    EXPECT_EQ(factory().load(uiFiles.write("Other.xml", R"(<other><probe id="a"/></other>)")), nullptr);
+    const std::string other = uiFiles.write("Other.xml", R"(<other><probe id="a"/></other>)");
+    EXPECT_EQ(factory().load(other), nullptr);
+    EXPECT_THAT(takeLog(),
+        ElementsAre("The UI file \"" + other + "\" is not read: its root element is <other>, not <ardenix-ui>."));
     EXPECT_EQ(factory().load("/no/such/file.xml"), nullptr);
     EXPECT_EQ(Probe::takeHistory(), "");
 }
@@ -271,7 +274,7 @@ TEST_F(ReadingTest, ALoadEndedByABoundIsToldByTheBoundAlone)
     }
     const std::pair<std::string, std::string> cases[] = {
         {R"(<probe id="top"><include src="Fan/0.xml"/></probe>)", "\"Fan/"},
-        {R"(<probe id="top"><extern id="ext-0" src="Ext/0.xml"/></probe>)", "\"" + uiFiles.path("Framework/Ext/")},
+        {R"(<probe id="top"><extern id="ext-0" src="Ext/0.xml"/></probe>)", "\"Ext/"},
     };
     for (const auto& [markup, named] : cases) {
         SCOPED_TRACE(markup);

@@ -3,6 +3,7 @@
 #include "Tests/Files/PlainPNG.h"
 
 #include "Platform/Foundation/File.h"
+#include "Platform/Graphics/Image.h"
 #include "Tests/Support/KilledSave.h"
 #include "Tests/Support/RoomForAFewBytes.h"
 
@@ -321,6 +322,7 @@ const std::vector<Attack> contentAttacks()
             [=](const Run& run, const Kind& kind) { return withCarriageReturnsAndLineFeeds(file(run, kind)); }, true),
         onContents("UTF-16 text", [=](const Run& run, const Kind& kind) { return asUtf16(file(run, kind)); }),
         onContents("nothing to show", [](const Run&, const Kind&) { return std::string("<ardenix-ui/>"); }),
+        onContents("other root", [](const Run&, const Kind&) { return std::string("<settings/>"); }),
         onContents("cut short",
             [=](const Run& run, const Kind& kind) {
                 const std::string whole = file(run, kind);
@@ -684,6 +686,23 @@ const std::vector<Attack>& attacks()
             .nothingSaved = false,
             .readsAsSound = false,
             .mustKeep = "hologram"},
+        // A reference to an entity that the file declares as lying outside it, which is never read, and kept.
+        {.name = "entity outside the file",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    std::string text = run.readUser(kind.file);
+                    text.insert(text.find("</datasource>"), "&outside;");
+                    const std::string outside = run.writeOutside("Entity.txt", "5");
+                    run.writeUser(kind.file,
+                        text.insert(
+                            rootStart(text), "<!DOCTYPE x [<!ENTITY outside SYSTEM \"file://" + outside + "\">]>\n"));
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false,
+            .readsAsSound = false,
+            .mustKeep = "&outside;"},
         // What the user wrote in the file for their own eyes, or for a program of theirs.
         {.name = "comments",
             .userFolder = {},
@@ -735,6 +754,22 @@ const std::vector<Attack>& attacks()
                 writeFile(run.user("UI/Damaged.png"), hugePNG(4, 4).substr(0, 40));
                 return run.user("UI/Damaged.png");
             }),
+        naming("cut JPEG",
+            [](Run& run, const Kind&) {
+                const std::uint32_t pixels[16 * 16] = {};
+                const std::vector<std::uint8_t> jpeg =
+                    Platform::Image::fromPixels(pixels, 16, 16, 16 * sizeof(std::uint32_t), Platform::PixelFormat::RGBA)
+                        .encode(Platform::ImageFileType::JPEG);
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Cut.jpg"), std::string(jpeg.begin(), jpeg.begin() + 300));
+                return run.user("UI/Cut.jpg");
+            }),
+        naming("words named as an image",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Words.png"), "No picture at all, only words.");
+                return run.user("UI/Words.png");
+            }),
         naming("image damaged where it is passed over",
             [](Run& run, const Kind&) {
                 fs::create_directories(run.user("UI"));
@@ -784,6 +819,12 @@ const std::vector<Attack>& attacks()
             .whileSaving = {},
             .saveGoesThrough = true,
             .nothingSaved = false},
+        // A file of the user's that is no UI file, such as the settings.
+        naming("file of another root",
+            [](Run& run, const Kind& kind) {
+                writeFile(run.user("UI/Other.xml"), R"(<settings><datasource name="x">1</datasource></settings>)");
+                return climbingTo(run, kind, run.user("UI/Other.xml"));
+            }),
         naming("named folder",
             [](Run& run, const Kind& kind) {
                 fs::create_directories(run.user("UI/Folder.xml"));

@@ -29,7 +29,7 @@ TEST(LoopTest, AnExternOfItsOwnFileIsToldOnce)
     run.quit();
 
     EXPECT_THAT(takeLog(),
-        testing::ElementsAre(testing::AllOf(testing::HasSubstr(mine + ", line 3: \"" + mine + "\""),
+        testing::ElementsAre(testing::AllOf(testing::HasSubstr(mine + ", line 3: \"" + named + "\""),
             testing::HasSubstr("is not read again: it is being read already"))));
 }
 

@@ -61,6 +61,11 @@ std::vector<Row> rows()
     all.emplace_back("given UI file", "none", "");
     all.emplace_back("given UI file", "no file", "is not shown: it does not exist");
     all.emplace_back("given UI file", "nothing to show", "is not shown: it holds nothing that can be shown");
+    all.emplace_back("given UI file", "other root", "is not read: its root element is <settings>, not <ardenix-ui>");
+    // Named by a layout, where a UI file belongs.
+    for (const char* kind : {"layout panel", "layout bar", "layout load"})
+        all.emplace_back(kind, "file of another root", "is not read: its root element is <settings>, not <ardenix-ui>",
+            "UI/Other.xml");
     all.emplace_back("given UI file", "cut short", "cannot be read (line 1: unclosed token)");
     all.emplace_back("given UI file", "folder in its place", kNotRegular);
     all.emplace_back("given UI file", "pipe in its place", kNotRegular);

@@ -1,6 +1,6 @@
 // Every kind of file that a UI file or a theme of the user's names, against names that lead out of the UI folders and
-// the user's folder, that name nothing, or that name no regular file. Each is told by exactly one line, which gives the
-// name as the file writes it and the true reason, and nothing outside is built.
+// the user's folder, that name nothing, that name no regular file, or one that holds no UI. Each is told by exactly one
+// line, which gives the name as the file writes it and the true reason, and nothing outside is built.
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/ControlTheme.h"
@@ -59,6 +59,8 @@ const Attack kAttacks[] = {
     {"missing", "does not exist"},
     {"pipe", "it is not a regular file"},
     {"too large", "it is larger than"},
+    // Such as a file of settings: what it holds is found only by reading it, where it is used.
+    {"other root", "its root element is <settings>, not <ardenix-ui"},
 };
 
 /// Past what any reader takes of any kind of file. Sparse, so that it costs no room on the disk.
@@ -109,6 +111,8 @@ protected:
             std::filesystem::create_symlink(planted, folder + planted);
         else if (name == "pipe") {
             EXPECT_EQ(::mkfifo((folder + planted).c_str(), 0600), 0);
+        } else if (name == "other root") {
+            std::ofstream(folder + planted) << R"(<settings><datasource name="x">1</datasource></settings>)";
         } else if (name == "too large") {
             std::ofstream(folder + planted) << "<ardenix-ui-include>";
             std::filesystem::resize_file(folder + planted, kTooLarge);
@@ -139,6 +143,10 @@ TEST_F(ReferenceKindsTest, EachKindIsToldOnceByTheNameAsWrittenAndTheTrueReason)
 {
     for (const Reference& reference : kReferences) {
         for (const Attack& attack : kAttacks) {
+            const bool isRead = std::string_view(attack.name) == "other root";
+            // An image's file is no XML file, and a theme's file is read by the element that the theme gives it.
+            if (isRead && (std::string_view(reference.from) == "Images/" || reference.inTheme))
+                continue;
             SCOPED_TRACE(std::string(reference.kind) + ", " + attack.name);
             const std::string name = plant(reference, attack);
             read(reference, name);

@@ -126,10 +126,23 @@ ObjectBuilder::~ObjectBuilder()
     mCurrentTheme = nullptr;
 }
 
+ObjectBuilder::NamedAs::NamedAs(std::string name)
+    : mName(std::move(name))
+    , mEarlier(std::exchange(sNamedAs, &mName))
+{
+}
+
+ObjectBuilder::NamedAs::~NamedAs()
+{
+    sNamedAs = mEarlier;
+}
+
 bool ObjectBuilder::read(const TVXStringUTF8& path)
 {
     mCurrentFile = path.GetUTF8();
-    const std::string shown = std::filesystem::path(mCurrentFile).lexically_normal().string();
+    // Taken by this read alone, and not by those of the files that this file names.
+    const std::string* namedAs = std::exchange(sNamedAs, nullptr);
+    const std::string shown = namedAs ? *namedAs : std::filesystem::path(mCurrentFile).lexically_normal().string();
     // An extern or a popup of a file that is being read would read it again, and again.
     if (OpenUIFile::isOpen(mCurrentFile)) {
         Platform::log(OpenUIFile::position() + "\"" + shown + "\" is not read again: it is being read already.");
@@ -143,7 +156,7 @@ bool ObjectBuilder::read(const TVXStringUTF8& path)
     {
         const Platform::LogReading reading(mCurrentFile);
         try {
-            return parse(path, shown);
+            return parse(path, shown) && holdsUI(shown, false);
         } catch (const ReadingFailed& failed) {
             line = failed.line;
         }
@@ -157,11 +170,22 @@ bool ObjectBuilder::read(const TVXStringUTF8& path)
 bool ObjectBuilder::readWithin(const TVXStringUTF8& path, const std::string& shown)
 {
     try {
-        return parse(path, shown);
+        return parse(path, shown) && holdsUI(shown, true);
     } catch (const ReadingFailed& failed) {
         tell(failed);
         return false;
     }
+}
+
+/// Such as a file of settings or of presets, named where a UI file belongs. Its elements were passed over.
+bool ObjectBuilder::holdsUI(const std::string& shown, bool isWithin) const
+{
+    if (mRootSeen)
+        return true;
+    const std::string why =
+        "\"" + shown + "\" is not read: its root element is <" + mFirstElement + ">, not <" + std::string(kRoot) + ">.";
+    Platform::log(isWithin ? OpenUIFile::position() + why : "The UI file " + why);
+    return false;
 }
 
 IFrameworkObject* ObjectBuilder::construct(const std::string& element, AttributeMap& attributes)
@@ -250,6 +274,14 @@ void ObjectBuilder::readXMLNodeStart(void* builder, const char* element, const c
     auto& self = *static_cast<ObjectBuilder*>(builder);
     if (OpenUIFile::isAbandoned())
         throw ReadingFailed{};
+    if (self.mFirstElement.empty())
+        self.mFirstElement = element;
+    // One of a UI file is built as it stands, and what is built of it is built in the include's place.
+    if (const auto included = std::exchange(self.mAwaitedInclude, std::nullopt);
+        included && element != kIncludedRoot && element != kRoot) {
+        Platform::log(included->position + "\"" + included->name + "\" is included, though its root element is <"
+            + element + ">, not <" + std::string(kIncludedRoot) + ">.");
+    }
     if (element == kInclude)
         self.include(attributes);
     else if (element == kIncludedRoot)
@@ -296,8 +328,13 @@ void ObjectBuilder::include(const char** attributes)
         Platform::log(OpenUIFile::position() + told(shown + " does not exist"));
     else if (OpenUIFile::isOpen(name))
         Platform::log(OpenUIFile::position() + "\"" + written + "\" is not included again: it is being read already.");
-    else if (!parse(path, written))
-        throw ReadingFailed{};
+    else {
+        mAwaitedInclude = Include{written, OpenUIFile::position()};
+        const bool isRead = parse(path, written);
+        mAwaitedInclude.reset();
+        if (!isRead)
+            throw ReadingFailed{};
+    }
 }
 
 void ObjectBuilder::startElement(const std::string& element, AttributeMap attributes)

@@ -58,6 +58,20 @@ public:
     /// Whether the innermost file being read is one of the user's folder.
     static bool isReadingUsersFile();
 
+    /// While one lives, the lines of the file that the next read() opens name it as `name`, as the element that names
+    /// it writes it, rather than by its full path.
+    class NamedAs {
+    public:
+        explicit NamedAs(std::string name);
+        ~NamedAs();
+        NamedAs(const NamedAs&) = delete;
+        NamedAs& operator=(const NamedAs&) = delete;
+
+    private:
+        std::string mName;
+        const std::string* mEarlier;
+    };
+
     /// While one lives, the files of the user's folder that the loads made meanwhile read build no more objects
     /// together than one load may: a layout loads its files one at a time, and may name a large one, or the same one,
     /// over and over. The first load past the bound is told, and it and every later one of such files end at their
@@ -85,6 +99,8 @@ private:
 
     /// The reading of a file while another is being read.
     bool readWithin(const TVXStringUTF8& path, const std::string& shown);
+    /// Whether the file read whole holds a UI, which it tells when it does not.
+    bool holdsUI(const std::string& shown, bool isWithin) const;
     /// `name` is how the file is named where it is named, for a line.
     bool parse(const TVXStringUTF8& path, const std::string& name);
     void include(const char** attributes);
@@ -99,6 +115,8 @@ private:
 
     /// The construct() calls under way.
     static inline int sConstructions = 0;
+    /// The name that the next read() gives its file, or null.
+    static inline const std::string* sNamedAs = nullptr;
 
     const TemplateManager& mTemplateManager;
     const ControlTheme*& mCurrentTheme;
@@ -111,6 +129,14 @@ private:
     /// The file given to read(). Includes are relative to its folder, however deeply they nest.
     std::string mCurrentFile;
     bool mRootSeen = false;
+    /// The first element of the file given to read().
+    std::string mFirstElement;
+    /// The include whose file's first element is awaited: its name as written, and where it stands.
+    struct Include {
+        std::string name;
+        std::string position;
+    };
+    std::optional<Include> mAwaitedInclude;
     std::optional<AttributeMap> mCallerAttributes;
     bool mCallerKeepsOwnLimits = false;
     std::optional<TemplateUse> mTemplateUse;

@@ -3,6 +3,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -129,6 +130,7 @@ void ExternObject::loadSource(bool layOutAgain)
     auto& siblings = parent->getChildren();
     const std::vector earlierSiblings(siblings.begin(), siblings.end());
     const auto alive = livenessToken();
+    const ObjectBuilder::NamedAs named(mSource);
     auto* loaded = ItemFactory::instance()->load(path, parent, attributes);
     if (!alive)
         return;

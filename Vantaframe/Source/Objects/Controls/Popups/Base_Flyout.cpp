@@ -3,6 +3,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -76,8 +77,10 @@ void Flyout::create()
 {
     const TVXStringUTF8 path =
         mFlyoutName.empty() ? TVXStringUTF8() : namedResourcePath("Framework/Popups/", mFlyoutName);
-    if (!path.IsEmpty())
+    if (!path.IsEmpty()) {
+        const ObjectBuilder::NamedAs named(mFlyoutName);
         mFlyoutWindow = ItemFactory::instance()->load(path);
+    }
     if (mFlyoutWindow && mFlyoutWindow->isVisible())
         mFlyoutWindow->hide();
 

@@ -5,6 +5,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -38,6 +39,7 @@ void SearchBox::create()
         : namedResourcePath("Framework/Popups/", mFlyoutName.getValue());
     if (!path.IsEmpty()) {
         AttributeMap none;
+        const ObjectBuilder::NamedAs named(mFlyoutName.getValue());
         mFlyout = ItemFactory::instance()->load(path, nullptr, none);
     }
     // It waits for the first results.

@@ -4,6 +4,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -111,8 +112,10 @@ void Popup::postCreate()
     Object::postCreate();
     if (!alive || mContentName.empty())
         return;
-    if (const TVXStringUTF8 path = namedResourcePath("Framework/Popups/", mContentName); !path.IsEmpty())
+    if (const TVXStringUTF8 path = namedResourcePath("Framework/Popups/", mContentName); !path.IsEmpty()) {
+        const ObjectBuilder::NamedAs named(mContentName);
         mContent = ItemFactory::instance()->load(path);
+    }
 }
 
 void Popup::onSourceChanged(const DataBinding::IDataSource* source)

@@ -5,6 +5,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -112,6 +113,7 @@ void Selector::loadFlyout()
     const TVXStringUTF8 path = namedResourcePath("Framework/Popups/", name);
     if (path.IsEmpty())
         return;
+    const ObjectBuilder::NamedAs named(name);
     mFlyoutPalette = ItemFactory::instance()->load(path, nullptr, attributes);
     if (auto* palette = dynamic_cast<Palette*>(mFlyoutPalette))
         palette->hideEvent().registerForEvent(&mFlyoutHiddenHandler);
