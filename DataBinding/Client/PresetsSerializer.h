@@ -87,7 +87,7 @@ private:
     /// Why the current preset's value for the source called `name` was not written into `source`; empty when it was,
     /// or when the preset holds none.
     std::string applyEntry(DataBinding::IDataSource* source, const std::string& name);
-    void tellSkipped(const std::wstring& preset, const std::vector<std::string>& skipped) const;
+    void tellSkipped(const std::wstring& preset, const std::vector<std::string>& skipped);
     /// The values that a preset holds, the first for each source, as the document stood when they were looked up.
     struct Entries {
         std::uint64_t changes = 0;
@@ -114,8 +114,12 @@ private:
     std::optional<Platform::FileStamp> mStamp;
     /// Whether something stands at the file's path that could not be read; no change may be saved over it.
     bool mUnreadable = false;
+    /// Whether the file as read, which refers to entities that were not read, is kept aside.
+    bool mUnreadKeptAside = false;
     /// The changes refused already, which are told once.
     std::set<std::string> mToldRefused;
+    /// What was skipped of each preset, which is told once, however often the preset is applied.
+    std::set<std::string> mToldSkipped;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -61,6 +61,8 @@ const Row kXml[] = {
     {"settings", "unknown element", ""},
     {"presets", "unknown element", ""},
     {"settings", "what the run does not make", ""},
+    // What refers to an entity that is not read is written empty, and the file as it was is kept aside.
+    {"presets", "entity outside the file", "refer to what is not read (\"file://"},
     {"layout load", "three large files",
         "the files of the user's folder that one layout names build at most 20000 objects together", "UI/Large.xml"},
     {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},

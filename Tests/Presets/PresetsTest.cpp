@@ -24,12 +24,12 @@ constexpr std::string_view kBrushPresets = R"(<presets ID="Brush">
     <preset-format protected="true"><datasource name="opacity"/><datasource name="absent"/></preset-format>
     <preset-format><datasource name="tip"/></preset-format>
     <preset-list protected="true">
-        <preset name="Hard" default="TRUE">
+        <preset name="Hard" default="false">
             <datasource name="opacity">1</datasource><datasource name="tip">chisel</datasource>
         </preset>
         <preset name="Wash" default="true"><datasource name="opacity">0.25</datasource></preset>
     </preset-list>
-    <preset-list protected="yes">
+    <preset-list>
         <preset name="Broken" default="true">
             <datasource name="opacity">much</datasource><datasource name="tip">flat</datasource>
         </preset>
@@ -294,6 +294,12 @@ TEST_F(PresetsTest, AStoredNumberThatIsNotFiniteOrBeyondItsSourceIsRefusedWithAL
                 + "\" holds \"" + values[index].text + "\" for \"" + values[index].source + "\", which "
                 + values[index].reason + "; it is skipped."));
     }
+    // Told once for the file, however often the preset is applied.
+    for (std::size_t index = 0; index < std::size(values); ++index) {
+        EXPECT_TRUE(presets.SelectNamedPreset(std::to_wstring(index)));
+        presets.SetDSObjectFromPreset(&opacity, "opacity");
+    }
+    EXPECT_THAT(takeLog(), IsEmpty());
     EXPECT_EQ(opacity.getValue(), 0.5f);
     EXPECT_EQ(count.getValue(), 3);
     EXPECT_EQ(size.getValue(), (Utility::Size{24, 24}));
@@ -317,6 +323,23 @@ TEST_F(PresetsTest, WhatNoSelectionCanReachIsToldOnceWhenTheFileIsRead)
     EXPECT_EQ(&presets, PresetsSerializer::Instance("Odd"));
     EXPECT_TRUE(presets.SelectNamedPreset(L"Soft"));
     EXPECT_EQ(opacity.getValue(), 0.2f);
+}
+
+// A mark other than "true" is no mark, however the user meant it: told once, as the file is read.
+TEST_F(PresetsTest, AMarkThatIsNeitherTrueNorFalseIsToldAndIsNoMark)
+{
+    userFiles.write("Presets/Marks.xml", R"(<presets ID="Marks"><preset-format protected=" true"/>
+        <preset-list protected="yes"><preset name="Soft" default="TRUE"/><preset name="Hard" default="true"/></preset-list>
+        </presets>)");
+    PresetsSerializer& presets = *PresetsSerializer::Instance("Marks");
+    EXPECT_THAT(takeLog(),
+        ElementsAre(userFiles.path("Presets/Marks.xml")
+            + R"(: "protected" of a preset-format " true", "protected" of a preset-list "yes", "default" of the )"
+              R"(preset "Soft" "TRUE" are neither "true" nor "false", and taken as false.)"));
+    EXPECT_EQ(presets.getDefault(), L"Hard");
+    std::vector<DataBinding::WString> protectedNames;
+    presets.GetProtectedPresetListNames(&protectedNames);
+    EXPECT_THAT(protectedNames, IsEmpty());
 }
 
 TEST_F(PresetsTest, APresetsFolderThatIsAFileIsTold)

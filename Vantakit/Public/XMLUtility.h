@@ -28,6 +28,10 @@ using TextCallback = void (*)(void* userData, const char* characters, int length
 /// A comment or a processing instruction, as the file gives it: "<!--text-->", "<?target data?>".
 using NoteCallback = void (*)(void* userData, const std::string& markup);
 
+/// A reference to an entity that the read does not read, which its text then lacks: one that the file declares as
+/// lying outside it, by its system identifier, or one that it does not declare, by its name.
+using UnreadEntityCallback = void (*)(void* userData, const std::string& entity);
+
 /// What a read calls back with; any may be null.
 struct Handlers {
     StartCallback start = nullptr;
@@ -35,6 +39,7 @@ struct Handlers {
     TextCallback text = nullptr;
     /// A read that takes notes also stops at more than 250,000 of them.
     NoteCallback note = nullptr;
+    UnreadEntityCallback unread = nullptr;
 };
 
 /// Reads a file. False, silently, if the host says that it does not exist. False, with one line in the log, if it is

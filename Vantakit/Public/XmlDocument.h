@@ -176,9 +176,14 @@ public:
     static void XMLTagEnd(void* user, const char* name);
     static void XMLText(void* user, const char* characters, int length);
     static void XMLNote(void* user, const std::string& markup);
+    static void XMLUnreadEntity(void* user, const std::string& entity);
 
     /// The comments and processing instructions after the root element.
     std::vector<std::string> mNotesAfter;
+    /// The entities that the file read last refers to and that were not read, whose references the tree lacks, so that
+    /// a save would lose them: how many references, and the first few entities.
+    std::size_t mUnreadReferences = 0;
+    std::vector<std::string> mUnreadEntities;
 
 private:
     std::unique_ptr<Node> mpRoot;

@@ -45,11 +45,18 @@ public:
         , mParser(callersParser ? callersParser : mOwnParser.get())
         , mCallbacks{handlers.start, handlers.end, handlers.text, userData}
         , mNote(handlers.note)
+        , mUnread(handlers.unread)
     {
         install({&forward<&Callbacks::start>, &forward<&Callbacks::end>, &forward<&Callbacks::text>, this});
         if (mParser && mNote) {
             XML_SetCommentHandler(mParser, &comment);
             XML_SetProcessingInstructionHandler(mParser, &instruction);
+        }
+        // Never read: the reference is only noted.
+        if (mParser && mUnread) {
+            XML_SetExternalEntityRefHandler(mParser, &externalEntity);
+            XML_SetExternalEntityRefHandlerArg(mParser, this);
+            XML_SetSkippedEntityHandler(mParser, &skippedEntity);
         }
     }
 
@@ -60,6 +67,11 @@ public:
         if (mParser && mNote) {
             XML_SetCommentHandler(mParser, nullptr);
             XML_SetProcessingInstructionHandler(mParser, nullptr);
+        }
+        if (mParser && mUnread) {
+            XML_SetExternalEntityRefHandler(mParser, nullptr);
+            XML_SetExternalEntityRefHandlerArg(mParser, nullptr);
+            XML_SetSkippedEntityHandler(mParser, nullptr);
         }
     }
 
@@ -152,6 +164,37 @@ private:
             "<?" + std::string(target) + (rest.empty() ? "" : " ") + std::string(rest) + "?>");
     }
 
+    static int XMLCALL externalEntity(
+        XML_Parser self, const XML_Char*, const XML_Char*, const XML_Char* systemId, const XML_Char*)
+    {
+        unread(*reinterpret_cast<Reading*>(self), systemId ? systemId : "");
+        return XML_STATUS_OK;
+    }
+
+    static void XMLCALL skippedEntity(void* self, const XML_Char* name, int isParameter)
+    {
+        if (!isParameter)
+            unread(*static_cast<Reading*>(self), name);
+    }
+
+    static void unread(Reading& reading, const std::string& entity)
+    {
+        if (!reading.mException && reading.mFault.empty())
+            reading.call([&] { reading.mUnread(reading.mCallbacks.userData, entity); });
+    }
+
+    /// Runs a callback of the caller's, which stops the read by an exception.
+    template <typename Callback>
+    void call(Callback callback)
+    {
+        try {
+            callback();
+        } catch (...) {
+            mException = std::current_exception();
+            XML_StopParser(mParser, XML_FALSE);
+        }
+    }
+
     static void note(Reading& reading, const std::string& markup)
     {
         if (reading.mException || !reading.mFault.empty())
@@ -160,12 +203,7 @@ private:
             reading.stop("it holds more than " + std::to_string(kMostNotes) + " comments and processing instructions");
             return;
         }
-        try {
-            reading.mNote(reading.mCallbacks.userData, markup);
-        } catch (...) {
-            reading.mException = std::current_exception();
-            XML_StopParser(reading.mParser, XML_FALSE);
-        }
+        reading.call([&] { reading.mNote(reading.mCallbacks.userData, markup); });
     }
 
     template <auto Member, typename... Arguments>
@@ -176,18 +214,14 @@ private:
         // A stopped parser may still report the end of the element that it was in.
         if (reading.mException || !reading.mFault.empty() || !reading.isWithinLimits(arguments...) || !callback)
             return;
-        try {
-            callback(reading.mCallbacks.userData, arguments...);
-        } catch (...) {
-            reading.mException = std::current_exception();
-            XML_StopParser(reading.mParser, XML_FALSE);
-        }
+        reading.call([&] { callback(reading.mCallbacks.userData, arguments...); });
     }
 
     ExpatParser mOwnParser;
     XML_Parser mParser;
     Callbacks mCallbacks;
     NoteCallback mNote;
+    UnreadEntityCallback mUnread;
     std::exception_ptr mException;
     std::string mFault;
     std::size_t mTextRun = 0;

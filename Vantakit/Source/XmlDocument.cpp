@@ -3,6 +3,7 @@
 #include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -31,7 +32,10 @@ Node* Document::setRoot(std::unique_ptr<Node> root)
 bool Document::load(const TVXStringUTF8& path, std::string* fault)
 {
     setRoot(nullptr);
-    const bool loaded = parseXML(nullptr, path, {XMLTagStart, XMLTagEnd, XMLText, XMLNote}, this, fault);
+    mUnreadReferences = 0;
+    mUnreadEntities.clear();
+    const bool loaded =
+        parseXML(nullptr, path, {XMLTagStart, XMLTagEnd, XMLText, XMLNote, XMLUnreadEntity}, this, fault);
     // Those of a file that breaks off stand where it does.
     mNotesAfter.insert(mNotesAfter.begin(), mPendingNotes.begin(), mPendingNotes.end());
     mPendingNotes.clear();
@@ -43,7 +47,9 @@ bool Document::loadFromMemory(const std::string& text)
     // Kept until the read is over, since the text may be one of its own.
     const std::unique_ptr<Node> oldTree = std::move(mpRoot);
     setRoot(nullptr);
-    const bool loaded = parseXML(nullptr, text, {XMLTagStart, XMLTagEnd, XMLText, XMLNote}, this);
+    mUnreadReferences = 0;
+    mUnreadEntities.clear();
+    const bool loaded = parseXML(nullptr, text, {XMLTagStart, XMLTagEnd, XMLText, XMLNote, XMLUnreadEntity}, this);
     mNotesAfter.insert(mNotesAfter.begin(), mPendingNotes.begin(), mPendingNotes.end());
     mPendingNotes.clear();
     return loaded;
@@ -110,6 +116,18 @@ void Document::XMLNote(void* user, const std::string& markup)
         document->mNotesAfter.push_back(markup);
     else
         document->mPendingNotes.push_back(markup);
+}
+
+void Document::XMLUnreadEntity(void* user, const std::string& entity)
+{
+    constexpr std::size_t kMostNamed = 5;
+    auto* document = static_cast<Document*>(user);
+    if (!document)
+        return;
+    ++document->mUnreadReferences;
+    auto& named = document->mUnreadEntities;
+    if (named.size() < kMostNamed && std::ranges::find(named, entity) == named.end())
+        named.push_back(entity);
 }
 
 void Document::XMLText(void* user, const char* characters, int length)

@@ -244,13 +244,15 @@ std::string PresetsSerializer::applyEntry(DataBinding::IDataSource* source, cons
     return {};
 }
 
-void PresetsSerializer::tellSkipped(const std::wstring& preset, const std::vector<std::string>& skipped) const
+void PresetsSerializer::tellSkipped(const std::wstring& preset, const std::vector<std::string>& skipped)
 {
     // One damaged value must not cost the preset, nor the dialog that applies it, all the others.
-    if (!skipped.empty()) {
-        Platform::log(w_to_utf8(mFileName) + ": the preset \"" + excerpt(w_to_utf8(preset)) + "\" holds "
-            + Platform::fewOf(skipped, "; ") + (skipped.size() == 1 ? "; it is skipped." : "; these are skipped."));
-    }
+    if (skipped.empty())
+        return;
+    std::string line = w_to_utf8(mFileName) + ": the preset \"" + excerpt(w_to_utf8(preset)) + "\" holds "
+        + Platform::fewOf(skipped, "; ") + (skipped.size() == 1 ? "; it is skipped." : "; these are skipped.");
+    if (mToldSkipped.insert(line).second)
+        Platform::log(line);
 }
 
 void PresetsSerializer::checkContents() const
@@ -263,11 +265,22 @@ void PresetsSerializer::checkContents() const
     std::size_t valuesAgain = 0;
     std::set<std::string> strange;
     std::vector<std::string> strangers;
+    // A mark is "true" or nothing: one that means otherwise to the user, such as "yes", is no mark.
+    std::vector<std::string> loose;
+    const auto checkMark = [&loose](const Node& node, const char* attribute, const std::string& what) {
+        const auto mark = node.mAttributes.find(attribute);
+        if (mark != node.mAttributes.end() && mark->second != "true" && mark->second != "false")
+            loose.push_back('"' + std::string(attribute) + "\" of " + what + " \"" + excerpt(mark->second) + '"');
+    };
+    for (const Node* format : sections(kFormatElement, Protection::Any))
+        checkMark(*format, "protected", "a preset-format");
     for (const Node* list : sections(kListElement, Protection::Any)) {
+        checkMark(*list, "protected", "a preset-list");
         std::set<std::string> names;
         for (const auto& preset : list->mChildren) {
             if (preset->mNodeName != kPresetElement)
                 continue;
+            checkMark(*preset, "default", "the preset \"" + excerpt(preset->mAttributes[kNameAttribute]) + '"');
             const std::string& name = preset->mAttributes[kNameAttribute];
             unnamed += name.empty() ? 1 : 0;
             namedAgain += !name.empty() && !names.insert(name).second ? 1 : 0;
@@ -301,6 +314,10 @@ void PresetsSerializer::checkContents() const
             quoted.push_back('"' + excerpt(source) + '"');
         faults.push_back("presets hold values for " + Platform::fewOf(quoted)
             + ", which no preset-format names, and which are never applied");
+    }
+    if (!loose.empty()) {
+        faults.push_back(Platform::fewOf(loose) + (loose.size() == 1 ? " is" : " are")
+            + " neither \"true\" nor \"false\", and taken as false");
     }
     if (!faults.empty())
         Platform::log(w_to_utf8(mFileName) + ": " + joined(faults, "; ") + ".");
@@ -415,19 +432,29 @@ bool PresetsSerializer::save()
 {
     if (!mDocument)
         return false;
-    // What another program wrote in the file since it was read is not saved over.
+    // What another program wrote in the file since it was read is not saved over, nor what it refers to that was not
+    // read, which the saved file would lack.
     const std::string file = w_to_utf8(mFileName);
     const bool isChanged = Platform::stampOf(file) != mStamp;
+    const bool lacksUnread = mDocument->mUnreadReferences > 0 && !mUnreadKeptAside;
     std::string keptAs;
-    mUnsavedChanges = !mDocument->save(mFileName, isChanged ? "changed" : "", &keptAs);
+    mUnsavedChanges = !mDocument->save(mFileName, isChanged ? "changed" : lacksUnread ? "refused" : "", &keptAs);
     if (isChanged && !keptAs.empty()) {
         Platform::log("The presets \"" + file
             + "\" were changed by another program since they were read; that file is "
               "kept as \""
             + keptAs + "\".");
+    } else if (lacksUnread && !keptAs.empty()) {
+        std::vector<std::string> quoted;
+        for (const std::string& entity : mDocument->mUnreadEntities)
+            quoted.push_back('"' + excerpt(entity) + '"');
+        Platform::log("The presets \"" + file + "\" refer to what is not read (" + Platform::fewOf(quoted)
+            + "), which the saved file leaves out; the file as it was is kept as \"" + keptAs + "\".");
     }
-    if (!mUnsavedChanges)
+    if (!mUnsavedChanges) {
         mStamp = Platform::stampOf(file);
+        mUnreadKeptAside = mUnreadKeptAside || lacksUnread;
+    }
     return !mUnsavedChanges;
 }
 
