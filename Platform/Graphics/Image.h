@@ -65,6 +65,12 @@ public:
     /// The header of the first of the types that the data holds whole; nothing for anything else.
     static std::optional<Header> readHeader(std::span<const std::uint8_t> bytes,
         std::initializer_list<ImageFileType> types, std::string* remarks = nullptr);
+    /// The first of the types whose mark the data begins with, whether it holds the image whole or not; nothing for
+    /// data of another kind.
+    static std::optional<ImageFileType> typeOf(
+        std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types);
+    /// Whether data of that type runs to the end of its image, rather than being cut short.
+    static bool isWhole(std::span<const std::uint8_t> bytes, ImageFileType type);
 
     /// The largest image file that is read.
     static constexpr std::size_t kLargestFile = 64 << 20;

@@ -75,8 +75,14 @@ const Row kImages[] = {
     {"UI image", "image link loop", "it is a link that leads round in a loop"},
     {"theme image", "huge image file", "it is larger than 64 MB", "UI/Large.png"},
     {"UI image", "huge image file", "it is larger than 64 MB", "UI/Large.png"},
-    {"theme image", "damaged image", "is damaged, or is not a PNG or JPEG image", "UI/Damaged.png"},
-    {"UI image", "damaged image", "is damaged, or is not a PNG or JPEG image", "UI/Damaged.png"},
+    // The reader knows a PNG and a JPEG by their marks, and says which it found cut short.
+    {"theme image", "damaged image", "is damaged: it is a PNG image that is cut short before its end",
+        "UI/Damaged.png"},
+    {"UI image", "damaged image", "is damaged: it is a PNG image that is cut short before its end", "UI/Damaged.png"},
+    {"theme image", "cut JPEG", "is damaged: it is a JPEG image that is cut short before its end", "UI/Cut.jpg"},
+    {"UI image", "cut JPEG", "is damaged: it is a JPEG image that is cut short before its end", "UI/Cut.jpg"},
+    {"theme image", "words named as an image", "Words.png is not a PNG or JPEG image.", "UI/Words.png"},
+    {"UI image", "words named as an image", "Words.png is not a PNG or JPEG image.", "UI/Words.png"},
     // What the decoder says is in the one line, and nowhere else.
     {"theme image", "image damaged where it is passed over", "is shown, though it is damaged: tEXt: CRC error",
         "UI/Text.png"},

@@ -19,6 +19,17 @@ std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path)
     return header;
 }
 
+std::string refusalOfHeaderless(std::span<const std::uint8_t> bytes, const std::string& remarks)
+{
+    const auto type = Platform::Image::typeOf(bytes, {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG});
+    if (!type)
+        return " is not a PNG or JPEG image";
+    const std::string name = *type == Platform::ImageFileType::PNG ? "PNG" : "JPEG";
+    if (!Platform::Image::isWhole(bytes, *type))
+        return " is damaged: it is a " + name + " image that is cut short before its end";
+    return " is damaged: " + (remarks.empty() ? "the header of its " + name + " image cannot be read" : remarks);
+}
+
 std::size_t scansOfJPEG(std::string_view bytes)
 {
     constexpr std::string_view kStartOfScan = "\xFF\xDA";

@@ -172,8 +172,7 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
     std::string remarks;
     const auto header = Platform::Image::readHeader(bytes, kTypes, &remarks);
     if (!header) {
-        Platform::log("The file " + shown(path)
-            + (remarks.empty() ? " is damaged, or is not a PNG or JPEG image." : " is damaged: " + remarks + "."));
+        Platform::log("The file " + shown(path) + refusalOfHeaderless(bytes, remarks) + ".");
         return {};
     }
     const std::int64_t pixels = std::int64_t{header->width} * header->height;

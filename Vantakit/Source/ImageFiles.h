@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ inline constexpr std::size_t kMostScansOfAnImage = 100;
 /// How many scans the bytes of a JPEG file hold. Within a scan's coded data a marker byte is always followed by a zero
 /// or a restart marker, so each start of a scan counts once.
 std::size_t scansOfJPEG(std::string_view bytes);
+/// Why data whose header cannot be read holds no image, as the end of a line that names its file: " is damaged: ..."
+/// for a PNG or a JPEG, which are known by their marks, or " is not a PNG or JPEG image". `remarks` are the decoder's.
+std::string refusalOfHeaderless(std::span<const std::uint8_t> bytes, const std::string& remarks);
 /// The most that the decoded images of files, and what is made of them, may take together.
 inline constexpr std::size_t kMostBytesOfImages = std::size_t{256} << 20;
 

@@ -22,16 +22,19 @@ const char* formatName(ImageFileType type)
     return type == ImageFileType::PNG ? "png" : "jpeg";
 }
 
+constexpr std::string_view kPNGMark = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJPEGMark = "\xFF\xD8";
+
 bool isWholePNG(std::string_view bytes)
 {
-    return bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.rfind("IEND") != bytes.npos;
+    return bytes.starts_with(kPNGMark) && bytes.rfind("IEND") != bytes.npos;
 }
 
 /// The decoder pads a file that was cut off with grey and reports success, so the end marker is looked for here. The
 /// segments before the scan are skipped, because an embedded thumbnail has an end marker of its own.
 bool isWholeJPEG(std::string_view bytes)
 {
-    constexpr std::string_view kStartOfImage = "\xFF\xD8";
+    constexpr std::string_view kStartOfImage = kJPEGMark;
     constexpr std::string_view kStartOfScan = "\xFF\xDA";
     constexpr std::string_view kEndOfImage = "\xFF\xD9";
     constexpr std::string_view kFill = "\xFF\xFF";
@@ -51,7 +54,7 @@ bool isWholeJPEG(std::string_view bytes)
     return false;
 }
 
-bool isWhole(std::string_view bytes, ImageFileType type)
+bool holdsWhole(std::string_view bytes, ImageFileType type)
 {
     return type == ImageFileType::PNG ? isWholePNG(bytes) : isWholeJPEG(bytes);
 }
@@ -174,7 +177,7 @@ private:
 
 Image decodeAs(std::string_view bytes, ImageFileType type, std::string* remarks)
 {
-    if (!isWhole(bytes, type))
+    if (!holdsWhole(bytes, type))
         return {};
     const CaughtRemarks caught(remarks);
     Reader reader(bytes, type);
@@ -208,13 +211,29 @@ std::optional<Image::Header> Image::readHeader(
 {
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     for (const ImageFileType type : types) {
-        if (!isWhole(data, type))
+        if (!holdsWhole(data, type))
             continue;
         const CaughtRemarks caught(remarks);
         if (const QSize size = Reader(data, type).size(); size.isValid())
             return Header{type, size.width(), size.height()};
     }
     return std::nullopt;
+}
+
+std::optional<ImageFileType> Image::typeOf(
+    std::span<const std::uint8_t> bytes, std::initializer_list<ImageFileType> types)
+{
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const ImageFileType type : types) {
+        if (data.starts_with(type == ImageFileType::PNG ? kPNGMark : kJPEGMark))
+            return type;
+    }
+    return std::nullopt;
+}
+
+bool Image::isWhole(std::span<const std::uint8_t> bytes, ImageFileType type)
+{
+    return holdsWhole({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, type);
 }
 
 std::vector<std::uint8_t> Image::encode(ImageFileType type) const
