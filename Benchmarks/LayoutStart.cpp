@@ -1,6 +1,7 @@
 // The gallery starting from a user's layout of many tab groups, each with a panel of buttons, in one dock: the time
 // grows with the number of groups and not with its square. And the gallery starting with thousands of named layouts
-// in the user's folder, which are listed without being read whole.
+// in the user's folder, which are listed without being read whole. And the gallery starting with a theme of the user's
+// whose entry for image buttons gives them many attributes, which is ignored past a bound.
 
 #include "Benchmarks/Stage.h"
 #include "Examples/Gallery/Gallery.h"
@@ -99,6 +100,22 @@ void startAndQuitWithNamedLayouts(benchmark::State& state)
     runWithNamedLayouts(state, true);
 }
 
+void startWithThemeEntry(benchmark::State& state)
+{
+    const QTemporaryDir userFolder;
+    QDir(userFolder.path()).mkpath("UI/Themes");
+    std::string attributes;
+    for (int index = 0; index < state.range(); ++index)
+        attributes += " a" + std::to_string(index) + "=\"v\"";
+    if (!Platform::replaceFile(userFolder.path().toStdString() + "/UI/Themes/Wide.xml",
+            R"(<ardenix-ui><ui-theme name="default"><control type="image-button")" + attributes
+                + "/></ui-theme></ardenix-ui>")) {
+        state.SkipWithError("The theme cannot be written.");
+        return;
+    }
+    timeStarts(state, userFolder);
+}
+
 BENCHMARK(startWithGroups)
     ->Name("start/groups")
     ->Arg(250)
@@ -115,6 +132,15 @@ BENCHMARK(startAndQuitWithNamedLayouts)
     ->Arg(0)
     ->Arg(20000)
     ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(startWithThemeEntry)
+    ->Name("start/theme-entry")
+    ->Arg(0)
+    ->Arg(256)
+    ->Arg(20'000)
+    ->Arg(200'000)
+    ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

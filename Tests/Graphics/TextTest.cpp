@@ -1,6 +1,12 @@
 #include "Platform/Graphics/Text.h"
 #include "Platform/Graphics/Context.h"
+#include "Platform/Qt/Graphics/FontFace.h"
+#include "Platform/Qt/QtString.h"
 #include "Tests/Graphics/Pixels.h"
+
+#include <QTextLayout>
+
+#include <string>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -68,6 +74,31 @@ TEST(Text, ALongTextWrapsOrIsTruncatedAndNeverLeavesItsRect)
     EXPECT_LE(inkOf(truncated).height(), Font().lineHeight());
     EXPECT_EQ(pixelsOf(truncated.subImage(0, 0, 60, 60)), pixelsOf(clipped.subImage(0, 0, 60, 60)));
     EXPECT_NE(pixelsOf(truncated), pixelsOf(clipped));
+}
+
+// A long paragraph is broken a line at a time, each from the text that follows it, and into the lines that breaking it
+// whole gives: words that fit, a word longer than a line cut anywhere, a line break where a window would end.
+TEST(Text, ALongParagraphWrapsAsItWouldWhole)
+{
+    std::u16string paragraph;
+    for (int word = 0; paragraph.size() < 6000; ++word)
+        paragraph +=
+            word % 50 == 7 ? std::u16string(700 + word, u'z') + u' ' : u"word" + std::u16string(word % 9, u'i') + u' ';
+    const QString text = QString::fromStdU16String(paragraph);
+    const TextAttributes attributes{};
+    for (const double width : {40.0, 100.0, 900.0}) {
+        SCOPED_TRACE(width);
+        QTextLayout whole(text, FontFace::of(attributes.font).font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        whole.setTextOption(option);
+        whole.beginLayout();
+        int lines = 0;
+        for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine(), ++lines)
+            line.setLineWidth(width + 1.0 / 32);
+        whole.endLayout();
+        EXPECT_EQ(boundingSize(fromQt(text), width, attributes).height, lines * attributes.font.lineHeight());
+    }
 }
 
 } // namespace

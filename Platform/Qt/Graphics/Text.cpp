@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace Tavon::Ardenix::Platform {
@@ -36,36 +37,82 @@ QStringList paragraphsOf(QString text)
     return text.split(u'\n');
 }
 
-QStringList wrap(const QString& paragraph, const FontFace& face, double width, QTextOption::WrapMode mode)
+/// Longer paragraphs are laid out a line at a time, each from a window of the text that follows it, some times as long
+/// as the line before.
+constexpr qsizetype kLongestLaidOutWhole = 4096;
+constexpr qsizetype kSmallestWindow = 64;
+constexpr qsizetype kWindowPerLine = 4;
+
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+void setWrapMode(QTextLayout& layout, QTextOption::WrapMode mode)
 {
     QTextOption option;
     option.setWrapMode(mode);
-    QTextLayout layout(paragraph, face.font());
     layout.setTextOption(option);
+}
 
+/// Qt looks through the whole rest of a word for each line that breaks it, so one word of many thousand characters
+/// would take time by the square of its length. Each line is laid out from a window that begins where it does, and
+/// that is widened whenever the line runs to the window's end, where the text it cut might have gone on the line.
+QStringList wrapLong(
+    const QString& paragraph, const FontFace& face, double width, QTextOption::WrapMode mode, qsizetype mostLines)
+{
+    QStringList lines;
+    qsizetype window = kSmallestWindow;
+    for (qsizetype start = 0; start < paragraph.size() && lines.size() < mostLines;) {
+        const QString piece = paragraph.mid(start, window);
+        QTextLayout layout(piece, face.font());
+        setWrapMode(layout, mode);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(width);
+        const qsizetype length = std::max<qsizetype>(line.textLength(), 1);
+        layout.endLayout();
+        if (length >= piece.size() && start + piece.size() < paragraph.size()) {
+            window *= 2;
+            continue;
+        }
+        lines.append(withoutTrailingSpaces(piece.left(length)));
+        start += length;
+        window = std::max(kSmallestWindow, kWindowPerLine * length);
+    }
+    return lines;
+}
+
+QStringList wrap(
+    const QString& paragraph, const FontFace& face, double width, QTextOption::WrapMode mode, qsizetype mostLines)
+{
+    if (paragraph.size() > kLongestLaidOutWhole)
+        return wrapLong(paragraph, face, width, mode, mostLines);
+    QTextLayout layout(paragraph, face.font());
+    setWrapMode(layout, mode);
     QStringList lines;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < mostLines; line = layout.createLine()) {
         line.setLineWidth(width);
-        QString text = paragraph.mid(line.textStart(), line.textLength());
-        while (text.endsWith(u' '))
-            text.chop(1);
-        lines.append(text);
+        lines.append(withoutTrailingSpaces(paragraph.mid(line.textStart(), line.textLength())));
     }
     layout.endLayout();
     return lines;
 }
 
-QStringList fit(const QString& paragraph, const FontFace& face, double width, LineBreakMode mode)
+/// At most `mostLines` of them: those below what is shown are not broken at all.
+QStringList fit(const QString& paragraph, const FontFace& face, double width, LineBreakMode mode, qsizetype mostLines)
 {
     if (face.widthOf(paragraph) <= width)
         return {paragraph};
 
     switch (mode) {
     case LineBreakMode::WordWrapping:
-        return wrap(paragraph, face, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return wrap(paragraph, face, width, QTextOption::WrapAtWordBoundaryOrAnywhere, mostLines);
     case LineBreakMode::CharWrapping:
-        return wrap(paragraph, face, width, QTextOption::WrapAnywhere);
+        return wrap(paragraph, face, width, QTextOption::WrapAnywhere, mostLines);
     case LineBreakMode::TruncatingHead:
         return {face.metrics().elidedText(paragraph, Qt::ElideLeft, width)};
     case LineBreakMode::TruncatingTail:
@@ -81,12 +128,21 @@ QStringList fit(const QString& paragraph, const FontFace& face, double width, Li
 /// A text broken into the lines that it has at some width.
 class TextBlock {
 public:
-    TextBlock(const String& text, double width, const TextAttributes& attributes)
+    /// Only the lines that begin within `height` are broken.
+    TextBlock(const String& text, double width, const TextAttributes& attributes, double height = kUnlimited)
         : mAttributes(attributes)
         , mFace(FontFace::of(attributes.font))
     {
-        for (const QString& paragraph : paragraphsOf(toQt(text)))
-            mLines += fit(paragraph, mFace, std::max(width, 0.0) + kFitTolerance, attributes.lineBreakMode);
+        const double shown = std::floor(std::max(height, 0.0) / mFace.lineHeight()) + 1;
+        const qsizetype mostLines = shown < static_cast<double>(std::numeric_limits<qsizetype>::max())
+            ? static_cast<qsizetype>(shown)
+            : std::numeric_limits<qsizetype>::max();
+        for (const QString& paragraph : paragraphsOf(toQt(text))) {
+            if (mLines.size() >= mostLines)
+                break;
+            mLines += fit(paragraph, mFace, std::max(width, 0.0) + kFitTolerance, attributes.lineBreakMode,
+                mostLines - mLines.size());
+        }
     }
 
     Size size() const
@@ -148,7 +204,7 @@ Size boundingSize(const String& text, double width, const TextAttributes& attrib
 void drawInRect(const String& text, const Rect& rect, const TextAttributes& attributes)
 {
     if (!text.isEmpty() && !rect.isEmpty())
-        TextBlock(text, rect.width(), attributes).draw(rect);
+        TextBlock(text, rect.width(), attributes, rect.height()).draw(rect);
 }
 
 void drawAtPoint(const String& text, Point origin, const TextAttributes& attributes)
