@@ -38,8 +38,32 @@ std::uint64_t& outermostReadings()
     return begun;
 }
 
-void write(std::string_view sentence)
+/// A name that a line quotes may hold anything a file gave it: a line break in it would end the line there, and what
+/// follows would stand as a line of its own. Such characters are written as escapes.
+std::string withControlsEscaped(std::string_view sentence)
 {
+    std::string escaped;
+    escaped.reserve(sentence.size());
+    for (const char character : sentence) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '\n')
+            escaped += "\\n";
+        else if (character == '\r')
+            escaped += "\\r";
+        else if (byte < 0x20 || byte == 0x7F) {
+            constexpr std::string_view kDigits = "0123456789ABCDEF";
+            escaped += "\\x";
+            escaped += kDigits[byte >> 4];
+            escaped += kDigits[byte & 0xF];
+        } else
+            escaped += character;
+    }
+    return escaped;
+}
+
+void write(std::string_view raw)
+{
+    const std::string sentence = withControlsEscaped(raw);
     if (const auto* sink = sinks().top())
         (*sink)(sentence);
     else

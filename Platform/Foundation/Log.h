@@ -12,7 +12,8 @@
 namespace Tavon::Ardenix::Platform {
 
 /// Writes one plain sentence, in UTF-8 and without a line break, to standard error. It is for the developer of the
-/// host or of its UI files; the user is never shown it.
+/// host or of its UI files; the user is never shown it. Control characters in it, such as a line feed that a name it
+/// quotes holds, are written as escapes ("\n", "\x01"), so that it stays one line.
 void log(std::string_view sentence);
 
 /// The first few of the items joined by `separator`, and how many more there are: a line that lists what a file holds

@@ -170,6 +170,23 @@ TEST_F(ReferenceKindsTest, EachKindIsToldOnceByTheNameAsWrittenAndTheTrueReason)
     }
 }
 
+// A name holds what the file gave it: a line break in it is told escaped, so that the one line stays one, and nothing
+// of the name can pass for a line of its own.
+TEST_F(ReferenceKindsTest, ANameHoldingALineBreakIsToldOnOneLine)
+{
+    for (const Reference& reference : kReferences) {
+        if (reference.inTheme)
+            continue;
+        SCOPED_TRACE(reference.kind);
+        read(reference, "x&#10;Vantaframe: forged&#13;&#9;");
+        const auto lines = takeLog();
+        ASSERT_THAT(lines, SizeIs(1));
+        EXPECT_THAT(lines.front(), AllOf(HasSubstr("\"x\\nVantaframe: forged\\r\\x09\""), HasSubstr("does not exist")));
+        EXPECT_EQ(lines.front().find_first_of("\n\r\t"), std::string::npos);
+        built.reset();
+    }
+}
+
 // A theme is read from its own file alone: what an <include> in it names is never opened, whatever it is, and the
 // include is told as ignored.
 TEST_F(ReferenceKindsTest, AnIncludeInAThemeIsToldAsIgnored)
