@@ -133,6 +133,14 @@ TEST_F(PresetsTest, SourceIsAddedOnceAndOnlyToAnUnprotectedFormat)
     EXPECT_THAT(takeLog(),
         ElementsAre("The preset \"Mine\" is not saved: every list of presets in \""
             + userFiles.path("Presets/Stock.xml") + "\" is protected."));
+
+    // A file of another kind in the place of the presets holds none.
+    userFiles.write("Presets/Other.xml", R"(<settings><datasource name="opacity">1</datasource></settings>)");
+    EXPECT_FALSE(PresetsSerializer::Instance("Other")->AddNamedPreset(L"Mine"));
+    EXPECT_THAT(takeLog(),
+        ElementsAre("The preset \"Mine\" is not saved: \"" + userFiles.path("Presets/Other.xml")
+            + "\" holds no list of presets."));
+    EXPECT_EQ(userFiles.read("Presets/Other.xml"), R"(<settings><datasource name="opacity">1</datasource></settings>)");
 }
 
 TEST_F(PresetsTest, ListenersMayUseThePresetsOrDestroySourcesDuringASelection)

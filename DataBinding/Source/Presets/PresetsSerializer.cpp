@@ -331,9 +331,11 @@ bool PresetsSerializer::AddNamedPreset(const std::wstring& name)
         return false;
     const std::vector<Node*> lists = sections(kListElement, Protection::Unprotected);
     if (lists.empty()) {
+        // Such as a file of another kind in the place of the presets.
+        const bool hasLists = !sections(kListElement, Protection::Any).empty();
         if (mDocument && mToldRefused.insert(refused).second)
-            Platform::log(
-                refused + " is not saved: every list of presets in \"" + w_to_utf8(mFileName) + "\" is protected.");
+            Platform::log(refused + " is not saved: " + (hasLists ? "every list of presets in \"" : "\"")
+                + w_to_utf8(mFileName) + (hasLists ? "\" is protected." : "\" holds no list of presets."));
         return false;
     }
 
