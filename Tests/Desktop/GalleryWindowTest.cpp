@@ -10,9 +10,13 @@
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
 
 #include <QWidget>
 #include <QWindow>
+
+#include <memory>
+#include <string>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -24,6 +28,21 @@ protected:
     }
 
     void expectTheMainWindowToSitRightBelowTheTopDock();
+    void expectF4TwiceToGiveTheKeyboardBackToTheRowThatWasBeingRenamed();
+
+    /// The gallery, started from the user's layout of one floating palette with that panel, and shown.
+    static std::unique_ptr<Example::Gallery> startWithOnePalette(
+        TemporaryFolder& userFiles, const std::string& tag, const std::string& path)
+    {
+        userFiles.write("Layouts/Layout.xml",
+            R"(<ardenix-ui><layout version="13.0.0.0">
+            <palette bounds="x: 900; y: 400; width: 280; height: 300;"><tab-group><panel tag=")"
+                + tag + R"(" path=")" + path + R"("/></tab-group></palette>
+            </layout></ardenix-ui>)");
+        auto gallery = std::make_unique<Example::Gallery>(userFiles.path());
+        show(gallery->mainWindow());
+        return gallery;
+    }
 };
 
 /// Nobody frames the main window here; the layer's own caption stands in for a frame.
@@ -80,12 +99,8 @@ TEST_F(BareGalleryWindowTest, TheMainWindowSitsRightBelowTheTopDockFromTheStart)
 TEST_F(GalleryWindowTest, ThePalettesBroughtBackByF4HaveTheKeyboardAgain)
 {
     TemporaryFolder userFiles;
-    userFiles.write("Layouts/Layout.xml", R"(<ardenix-ui><layout version="13.0.0.0">
-        <palette bounds="x: 900; y: 500; width: 280; height: 200;">
-            <tab-group><panel tag="sliders-panel" path="Panels/Sliders.xml"/></tab-group></palette>
-        </layout></ardenix-ui>)");
-    Example::Gallery gallery(userFiles.path());
-    show(gallery.mainWindow());
+    const auto started = startWithOnePalette(userFiles, "sliders-panel", "Panels/Sliders.xml");
+    Example::Gallery& gallery = *started;
     auto* name = DataBinding::typedSource<std::wstring>(gallery.host().getDataSource("stroke-name", false));
     ASSERT_TRUE(name);
     Platform::TextField* field = nullptr;
@@ -111,6 +126,55 @@ TEST_F(GalleryWindowTest, ThePalettesBroughtBackByF4HaveTheKeyboardAgain)
     xdotool("sleep 1 type Oils");
     EXPECT_TRUE(eventually([&] { return field->stringValue() == "Oils"; })) << field->stringValue();
     EXPECT_TRUE(palette.isKeyWindow());
+}
+
+// F4 twice during a layer's rename keeps the new name, and gives the keyboard back to that layer's own name, whose
+// field the list has since handed to another row: what is typed next renames no other layer.
+void GalleryWindowTest::expectF4TwiceToGiveTheKeyboardBackToTheRowThatWasBeingRenamed()
+{
+    TemporaryFolder userFiles;
+    const auto started = startWithOnePalette(userFiles, "layers-panel", "Panels/Layers.xml");
+    Example::Gallery& gallery = *started;
+    Platform::Window* palette = nullptr;
+    const auto fieldShowing = [&](const char* name) -> TAListNameField* {
+        return palette ? firstSubviewWhere<TAListNameField>(*palette->contentView(),
+                   [&](const TAListNameField& each) {
+                       return each.stringValue() == name && !each.isHiddenOrHasHiddenAncestor();
+                   })
+                       : nullptr;
+    };
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& window : Platform::Application::shared().windows()) {
+            if (window.get() != &gallery.mainWindow() && window->isVisible() && !palette)
+                palette = window.get();
+        }
+        return fieldShowing("Glaze") && fieldShowing("Notes");
+    }));
+    ASSERT_TRUE(eventually([&] { return widgetOf(*palette)->windowHandle()->isExposed(); }));
+
+    // A second click, not a double one, on the selected row renames it.
+    xdotool("sleep 1 " + moveTo(*fieldShowing("Glaze")) + "click 1 sleep 1 click 1");
+    ASSERT_TRUE(eventually([&] { return palette->isKeyWindow() && fieldShowing("Glaze")->currentEditor(); }));
+    xdotool("type Sheen");
+    ASSERT_TRUE(eventually([&] { return fieldShowing("Sheen") != nullptr; }));
+    xdotool("key F4");
+    ASSERT_TRUE(eventually([&] { return !palette->isVisible(); }));
+    xdotool("sleep 0.5 key F4");
+    ASSERT_TRUE(eventually([&] { return palette->isVisible(); }));
+    xdotool("sleep 1 type Oils");
+    xdotool("key Return");
+    EXPECT_TRUE(eventually([&] { return fieldShowing("Oils") && !fieldShowing("Sheen"); }));
+    EXPECT_TRUE(fieldShowing("Notes"));
+}
+
+TEST_F(GalleryWindowTest, F4TwiceGivesTheKeyboardBackToTheRowThatWasBeingRenamed)
+{
+    expectF4TwiceToGiveTheKeyboardBackToTheRowThatWasBeingRenamed();
+}
+
+TEST_F(BareGalleryWindowTest, F4TwiceGivesTheKeyboardBackToTheRowThatWasBeingRenamed)
+{
+    expectF4TwiceToGiveTheKeyboardBackToTheRowThatWasBeingRenamed();
 }
 
 } // namespace Tavon::Ardenix::Testing

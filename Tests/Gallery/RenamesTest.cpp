@@ -7,15 +7,20 @@
 #include "Tests/Support/User.h"
 #include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Public/IItemFactory.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAEnhanceablePaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -65,6 +70,17 @@ protected:
         return field;
     }
 
+    /// The names that the list's rows show, in alphabetical order.
+    std::vector<std::string> namesIn(const std::string& panel)
+    {
+        std::vector<std::string> names;
+        for (const TAListNameField* field : subviewsWhere<TAListNameField>(*windowOfPanel(panel).contentView(),
+                 [](const TAListNameField& each) { return !each.isHiddenOrHasHiddenAncestor(); }))
+            names.push_back(field->stringValue().utf8());
+        std::ranges::sort(names);
+        return names;
+    }
+
     User user;
 };
 
@@ -110,6 +126,76 @@ TEST_F(GalleryRenamesTest, EscapeEndsEveryRenameInPlaceAndPutsTheOldNameBack)
             EXPECT_FALSE(title.titleLabel().isHidden());
             EXPECT_EQ(title.titleLabel().stringValue(), name);
             EXPECT_EQ(canvas->getTitle(), canvasTitle);
+        }
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// A rename left for a while, as the palettes are hidden all at once and brought back or as a dialog keeps the rest from
+// the painter, ends with what was typed, and the keyboard comes back to the row that was renamed: the list shows
+// the new name by rows made anew, and what is typed next never renames another row.
+TEST_F(GalleryRenamesTest, TheKeyboardComesBackToTheRowThatWasRenamedAfterThePalettesOrADialogWentAndCame)
+{
+    const auto dialogCameAndWent = [this] {
+        const std::unique_ptr<Framework::IDialog> dialog{
+            gallery.framework().ItemFactory()->loadDialog(L"Presets/Add Preset", false)};
+        ASSERT_TRUE(dialog);
+        dialog->doNonModal(nullptr, nullptr);
+        user.settle();
+        dialog->hide();
+        dialog->endNonModal();
+    };
+    const auto toggledTwice = [this](const char* command) {
+        return [this, command] {
+            gallery.host().executeCommand(command, {});
+            user.settle();
+            gallery.host().executeCommand(command, {});
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> leaveAndComeBack;
+    } ways[] = {
+        {"the palettes hidden and brought back", toggledTwice("toggle-all")},
+        {"the panels hidden and brought back", toggledTwice("toggle-all-panels")},
+        {"a dialog that came and went", dialogCameAndWent},
+    };
+    const std::pair<const char*, const char*> renames[] = {{"Layers", "Glaze"}, {"Lists", "Dunes"}};
+    for (const auto& [panel, name] : renames) {
+        for (const auto& [what, leaveAndComeBack] : ways) {
+            SCOPED_TRACE(std::string(name) + " in " + panel + ", " + what);
+            const std::vector<std::string> before = namesIn(panel);
+            ASSERT_TRUE(renameFromTheList(panel, name));
+            // The first click selects the row, the second one renames it.
+            Platform::TextField* field = renameFromTheList(panel, name);
+            ASSERT_TRUE(field && field->currentEditor());
+            Platform::Window& window = *field->window();
+            user.pressKey(u'a', Platform::kCommandKeyMask);
+            user.type("Sheen");
+            leaveAndComeBack();
+            user.settle();
+
+            const auto* held = dynamic_cast<const Platform::TextField*>(window.firstResponder());
+            ASSERT_TRUE(held) << "The keyboard is not in a field of the list";
+            EXPECT_EQ(held->stringValue(), "Sheen");
+            user.pressKey(u'a', Platform::kCommandKeyMask);
+            user.type("Oils\n");
+            user.settle();
+            std::vector<std::string> expected = before;
+            std::ranges::replace(expected, std::string(name), std::string("Oils"));
+            std::ranges::sort(expected);
+            EXPECT_EQ(namesIn(panel), expected);
+
+            // Back to the name it had, for the next way.
+            field = renameFromTheList(panel, "Oils");
+            ASSERT_TRUE(field && field->currentEditor());
+            user.pressKey(u'a', Platform::kCommandKeyMask);
+            user.type(std::string(name) + "\n");
+            user.settle();
+            ASSERT_EQ(namesIn(panel), before);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "Platform/Views/View.h"
 
 #include <functional>
+#include <vector>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -18,6 +19,19 @@ Kind* firstSubviewWhere(const Platform::View& root, const std::function<bool(con
             return found;
     }
     return nullptr;
+}
+
+/// Every view of that kind under `root`, `root` left out, depth first, for which `wanted` holds.
+template <class Kind>
+std::vector<Kind*> subviewsWhere(const Platform::View& root, const std::function<bool(const Kind&)>& wanted)
+{
+    std::vector<Kind*> found;
+    firstSubviewWhere<Kind>(root, [&](const Kind& view) {
+        if (wanted(view))
+            found.push_back(const_cast<Kind*>(&view));
+        return false;
+    });
+    return found;
 }
 
 } // namespace Tavon::Ardenix::Testing

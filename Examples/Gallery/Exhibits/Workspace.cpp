@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
+#include "Platform/Views/Tables/ViewPlace.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Public/IMessageBox.h"
@@ -112,25 +113,30 @@ public:
     {
         Platform::Window* key = Platform::Application::shared().keyWindow();
         auto* holder = key ? dynamic_cast<Platform::View*>(key->firstResponder()) : nullptr;
+        // Noted before the palettes go, which ends an edit, and the list that shows what was edited may then make its
+        // rows anew.
+        Platform::ViewPlace place = holder ? Platform::ViewPlace(*holder) : Platform::ViewPlace();
         toggling();
         if (key && !key->isVisible()) {
             mWindow = Platform::retain(key);
-            mHolder = holder ? Platform::retain(holder) : std::shared_ptr<Platform::View>();
+            mHolder = std::move(place);
             return;
         }
         const auto window = std::exchange(mWindow, {}).lock();
-        const auto view = std::exchange(mHolder, {}).lock();
+        const Platform::ViewPlace holderPlace = std::exchange(mHolder, {});
         if (!window || !window->isVisible() || window.get() == key)
             return;
         window->makeKeyWindow();
-        // The panel that held it may have gone behind another tab while the rest was away.
+        // The panel that held it may have gone behind another tab while the rest was away, and the name being renamed
+        // in a list may be shown by another row's field now.
+        Platform::View* view = holderPlace.view();
         if (view && view->window() == window.get() && !view->isHiddenOrHasHiddenAncestor())
-            window->makeFirstResponder(view.get());
+            window->makeFirstResponder(view);
     }
 
 private:
     std::weak_ptr<Platform::Window> mWindow;
-    std::weak_ptr<Platform::View> mHolder;
+    Platform::ViewPlace mHolder;
 };
 
 KeyboardAcrossToggles& keyboardAcrossToggles()

@@ -1,6 +1,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/FieldEditor.h"
 #include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Tables/ViewPlace.h"
 #include "Platform/Views/View.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Utility/KeyboardThroughModal.h"
@@ -22,20 +23,21 @@ public:
                 continue;
             const auto* field = dynamic_cast<const Platform::TextField*>(view);
             const auto* editor = field ? field->currentEditor() : nullptr;
-            mHolders.push_back({window, std::static_pointer_cast<Platform::View>(view->shared_from_this()),
-                editor ? std::optional(editor->selectedRange()) : std::nullopt});
+            mHolders.push_back(
+                {window, Platform::ViewPlace(*view), editor ? std::optional(editor->selectedRange()) : std::nullopt});
         }
     }
     ~NotedHolders() override
     {
         for (const auto& [window, view, selection] : mHolders)
-            giveBack(window.lock(), view.lock(), selection);
+            giveBack(window.lock(), Platform::retain(view.view()), selection);
     }
     NotedHolders(const NotedHolders&) = delete;
     NotedHolders& operator=(const NotedHolders&) = delete;
 
 private:
-    /// Only where the keyboard was given up to the window itself, and the view can take it again.
+    /// Only where the keyboard was given up to the window itself, and the view can take it again. The end of an edit
+    /// may have had a list make its rows anew, and the view that stands where the field stood is the one given it.
     static void giveBack(const std::shared_ptr<Platform::Window>& window, const std::shared_ptr<Platform::View>& view,
         const std::optional<Platform::TextRange>& selection)
     {
@@ -53,7 +55,7 @@ private:
 
     struct Holder {
         std::weak_ptr<Platform::Window> window;
-        std::weak_ptr<Platform::View> view;
+        Platform::ViewPlace view;
         std::optional<Platform::TextRange> selection;
     };
     std::vector<Holder> mHolders;
