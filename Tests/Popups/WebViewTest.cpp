@@ -7,6 +7,10 @@
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TAWebViewController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
+#include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/VXStringUTF8.h"
+
+#include <gmock/gmock.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -186,6 +190,37 @@ TEST_F(WebViewTest, AnOwnLinkOnceTheControlHasGoneIsIgnored)
         Platform::NavigationPolicy::Ignore);
     EXPECT_EQ(engine->delegate(), nullptr);
     EXPECT_TRUE(requests.empty());
+}
+
+// A web view of a user's file shows no file outside the UI folders and the user's folder, whatever its address source
+// holds, which a file of the user's may set; one of the host's shows what the host gives it.
+TEST_F(WebViewTest, AUsersWebViewShowsNoFileOutsideTheFoldersOfTheUsersFiles)
+{
+    const std::string mine = userFiles.write("UI/Page.html", "<!DOCTYPE html><html><body>Mine</body></html>");
+    const std::string file = userFiles.write(
+        "UI/Web.xml", R"(<ardenix-ui><webview id="users" uri="page-address" width="100" height="100"/></ardenix-ui>)");
+    const std::unique_ptr<Framework::IFrameworkObject> top(factory().load(TVXStringUTF8(file)));
+    auto* view = dynamic_cast<Framework::WebView*>(top.get());
+    ASSERT_NE(view, nullptr);
+    const std::wstring start = view->currentURI();
+    const std::string climbing = "file://" + userFiles.path("UI/../../../../../../etc/passwd");
+    for (const std::string& refused : {std::string("file:///etc/passwd"), std::string("FILE://localhost/etc/%70asswd"),
+             climbing, std::string("view-source:file:///etc/passwd")}) {
+        SCOPED_TRACE(refused);
+        address = utf8_to_w(refused);
+        EXPECT_EQ(view->currentURI(), start);
+        EXPECT_THAT(takeLog(),
+            testing::ElementsAre(
+                testing::AllOf(testing::HasSubstr("\"" + file + "\" does not show \"" + refused + "\""),
+                    testing::HasSubstr("outside the UI folders and the user's folder"))));
+    }
+    address = utf8_to_w("file://" + mine);
+    EXPECT_EQ(view->currentURI(), utf8_to_w("file://" + mine));
+
+    auto& hostsAddress = host.addSource("host-address", std::wstring());
+    auto& hosts = show(R"(<webview id="hosts" uri="host-address" width="100" height="100"/>)");
+    hostsAddress = L"file:///etc/hostname";
+    EXPECT_EQ(hosts.get<Framework::WebView>("hosts").currentURI(), L"file:///etc/hostname");
 }
 
 } // namespace

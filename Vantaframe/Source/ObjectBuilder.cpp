@@ -276,7 +276,7 @@ void ObjectBuilder::readXMLNodeStart(void* builder, const char* element, const c
         throw ReadingFailed{};
     if (self.mFirstElement.empty())
         self.mFirstElement = element;
-    // One of a UI file is built as it stands, and what is built of it is built in the include's place.
+    // An included file of another root is built as it stands, its root and all, in the include's place; it is told.
     if (const auto included = std::exchange(self.mAwaitedInclude, std::nullopt);
         included && element != kIncludedRoot && element != kRoot) {
         Platform::log(included->position + "\"" + included->name + "\" is included, though its root element is <"

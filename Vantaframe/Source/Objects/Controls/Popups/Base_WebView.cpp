@@ -1,11 +1,57 @@
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_WebView.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/StringUtility.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string_view>
 
 namespace Tavon::Ardenix::Framework {
 
 using DataBinding::DataSource;
+
+namespace {
+
+bool startsWithInAnyCase(std::string_view text, std::string_view start)
+{
+    return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+/// The path of the file that a "file:" address names, shown as its source, or nothing for another address.
+std::optional<std::string> fileOfAddress(const std::wstring& address)
+{
+    std::string_view text;
+    const std::string whole = w_to_utf8(address);
+    text = whole;
+    if (startsWithInAnyCase(text, "view-source:"))
+        text.remove_prefix(std::string_view("view-source:").size());
+    if (!startsWithInAnyCase(text, "file:"))
+        return std::nullopt;
+    text.remove_prefix(std::string_view("file:").size());
+    // The host, which is empty or this machine's.
+    if (text.starts_with("//"))
+        text.remove_prefix(std::min(text.find('/', 2), text.size()));
+    text = text.substr(0, text.find_first_of("?#"));
+    std::string path;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool isEscape = text[at] == '%' && at + 2 < text.size()
+            && std::isxdigit(static_cast<unsigned char>(text[at + 1]))
+            && std::isxdigit(static_cast<unsigned char>(text[at + 2]));
+        path += isEscape ? static_cast<char>(std::stoi(std::string(text.substr(at + 1, 2)), nullptr, 16)) : text[at];
+        at += isEscape ? 2 : 0;
+    }
+    return path;
+}
+
+} // namespace
 
 WebView::WebView(IFrameworkObject* parent)
     : Object(parent)
@@ -23,6 +69,8 @@ void WebView::initializeAttributes(AttributeMap& attributes)
     Object::initializeAttributes(attributes);
     if (const std::string& name = valueOf(attributes, "javascript-datasource-name"); !name.empty())
         mJSSourceName = name;
+    if (ObjectBuilder::isReadingUsersFile())
+        mUsersFile = ObjectBuilder::readingFile();
 }
 
 void WebView::postCreate()
@@ -53,11 +101,21 @@ void WebView::postCreate()
 
 void WebView::OnURIDataSourceChanged(const DataBinding::IDataSource* source)
 {
-    if (const auto* address = dynamic_cast<const DataSource<std::wstring>*>(source)) {
-        const std::wstring url = address->getValue();
-        navigate(url);
-        mCurrentURI = url;
+    const auto* address = dynamic_cast<const DataSource<std::wstring>*>(source);
+    if (!address)
+        return;
+    const std::wstring url = address->getValue();
+    // A user's file shows no file that lies outside the folders that the user's files may name, whatever a source,
+    // which a file of the user's may set, holds.
+    if (const auto file = mUsersFile.empty() ? std::nullopt : fileOfAddress(url)) {
+        if (const std::string refusal = refusalOfPlace(*file); !refusal.empty()) {
+            Platform::log("The web view \"" + getID() + "\" of \"" + mUsersFile + "\" does not show \"" + w_to_utf8(url)
+                + "\": " + refusal + ".");
+            return;
+        }
     }
+    navigate(url);
+    mCurrentURI = url;
 }
 
 void WebView::OnJSDataSourceChanged(const DataBinding::IDataSource* source)

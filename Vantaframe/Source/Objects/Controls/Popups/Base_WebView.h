@@ -68,6 +68,8 @@ private:
     DataBinding::Attribute<std::string> mNavigateCallbackSink{"navigateCallbackSink", {}, this};
     DataBinding::EventClick mNavigateEvent;
     std::wstring mCurrentURI;
+    /// The file of the user's that the web view was built from, or empty for one of the host's.
+    std::string mUsersFile;
 };
 
 } // namespace Tavon::Ardenix::Framework
