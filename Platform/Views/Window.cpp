@@ -247,6 +247,11 @@ std::optional<double> Window::titleBarHeight() const
     return mNative && mVisible ? mNative->titleBarHeight() : std::nullopt;
 }
 
+std::optional<double> Window::bottomBorderHeight() const
+{
+    return mNative && mVisible ? mNative->bottomBorderHeight() : std::nullopt;
+}
+
 double Window::backingScaleFactor() const
 {
     return screen().value_or(Screen()).backingScaleFactor;

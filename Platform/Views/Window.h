@@ -104,6 +104,9 @@ public:
     /// The height of the title bar that the window system draws above the frame of a shown window: 0 where it draws
     /// none, and nothing while it has not said.
     std::optional<double> titleBarHeight() const;
+    /// The height of the border that the window system draws below the frame of a shown window, which it keeps on the
+    /// screen as it keeps the title bar: 0 where it draws none, and nothing while it has not said.
+    std::optional<double> bottomBorderHeight() const;
 
     /// The screen that shows most of the window.
     std::optional<Screen> screen() const { return Screen::screenOfRect(mFrame); }

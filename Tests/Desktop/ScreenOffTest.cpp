@@ -56,11 +56,14 @@ struct Case {
 
 } // namespace
 
-class ScreenOffTest : public DesktopTest, public ::testing::WithParamInterface<Case> {
+/// The gallery as a program on a desktop of its own, with the painter's layout.
+class GalleryOnItsOwnDesktop : public DesktopTest {
 protected:
-    ScreenOffTest()
+    explicit GalleryOnItsOwnDesktop(WindowManager windowManager)
         : DesktopTest(WindowManager::None)
+        , desktop(windowManager)
     {
+        userFiles.write("Layouts/Layout.xml", kLayout);
     }
 
     /// The windows of the gallery's that show, as "width x height + x + y" on the screen.
@@ -90,10 +93,43 @@ protected:
         });
         if (found)
             return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the gallery shows " << describe(shown);
+    }
+
+    static std::string describe(const std::set<std::string>& windows)
+    {
         std::string all;
-        for (const std::string& window : shown)
-            all += " " + window;
-        return ::testing::AssertionFailure() << "the gallery shows" << all;
+        for (const std::string& window : windows)
+            all += window + " ";
+        return all;
+    }
+
+    /// Time for the gallery to hear of a change of the desktop, which nothing on the server shows while the monitor
+    /// is off.
+    static void settle()
+    {
+        for (int turn = 0; turn < 50; ++turn) {
+            QThread::msleep(20);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void quit(QProcess& gallery) const
+    {
+        ASSERT_EQ(kill(static_cast<pid_t>(gallery.processId()), SIGTERM), 0);
+        ASSERT_TRUE(eventually([&] { return gallery.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(gallery.exitCode(), 0);
+    }
+
+    SeparateDesktop desktop;
+    TemporaryFolder userFiles;
+};
+
+class ScreenOffTest : public GalleryOnItsOwnDesktop, public ::testing::WithParamInterface<Case> {
+protected:
+    ScreenOffTest()
+        : GalleryOnItsOwnDesktop(GetParam().windowManager)
+    {
     }
 
     void switchTheMonitor(bool on) const
@@ -101,20 +137,12 @@ protected:
         desktop.run("xrandr", on ? "--output screen --mode 1920x1080" : "--output screen --off");
         const std::string monitors = on ? "Monitors: 1" : "Monitors: 0";
         EXPECT_TRUE(eventually([&] { return desktop.run("xrandr", "--listmonitors").starts_with(monitors); }));
-        // Time for the gallery to hear of it, which nothing on the server shows while the monitor is off.
-        for (int turn = 0; turn < 50; ++turn) {
-            QThread::msleep(20);
-            QCoreApplication::processEvents();
-        }
+        settle();
     }
-
-    SeparateDesktop desktop{GetParam().windowManager};
-    TemporaryFolder userFiles;
 };
 
 TEST_P(ScreenOffTest, ThePaintersLayoutIsKeptUntilTheMonitorComesBackAndSavedAsItWas)
 {
-    userFiles.write("Layouts/Layout.xml", kLayout);
     const bool offAtTheStart = GetParam().monitor == Monitor::OffAtTheStart;
     if (offAtTheStart)
         switchTheMonitor(false);
@@ -130,9 +158,7 @@ TEST_P(ScreenOffTest, ThePaintersLayoutIsKeptUntilTheMonitorComesBackAndSavedAsI
     switchTheMonitor(true);
     EXPECT_TRUE(palettesLieWhereTheLayoutHasThem());
 
-    ASSERT_EQ(kill(static_cast<pid_t>(gallery.processId()), SIGTERM), 0);
-    ASSERT_TRUE(eventually([&] { return gallery.state() == QProcess::NotRunning; }));
-    EXPECT_EQ(gallery.exitCode(), 0);
+    quit(gallery);
     EXPECT_THAT(boundsIn(userFiles.read("Layouts/Layout.xml")), ::testing::IsSupersetOf(boundsIn(kLayout)));
 }
 
@@ -146,5 +172,35 @@ INSTANTIATE_TEST_SUITE_P(, ScreenOffTest,
         const bool openbox = info.param.windowManager == DesktopTest::WindowManager::Openbox;
         return std::string(atTheStart ? "OffAtTheStart" : "OffWhileItRuns") + (openbox ? "WithOpenbox" : "Bare");
     });
+
+class ScreenSizeTest : public GalleryOnItsOwnDesktop {
+protected:
+    ScreenSizeTest()
+        : GalleryOnItsOwnDesktop(WindowManager::Openbox)
+    {
+    }
+};
+
+// With openbox, the desktop shrunk to 1280 x 800 while the gallery runs, which moves what lies past it, and grown back:
+// every window of the gallery's lies where it lay again, the palettes where the painter had them, and the main window
+// with its title bar below the top dock, as the window manager keeps its frame on the screen.
+TEST_F(ScreenSizeTest, ADesktopShrunkAndGrownAgainGivesTheWorkspaceBack)
+{
+    QProcess gallery;
+    startGallery(gallery, userFiles.path(), desktop.display());
+    ASSERT_TRUE(gallery.waitForStarted());
+    ASSERT_TRUE(palettesLieWhereTheLayoutHasThem());
+    settle();
+    const std::set<std::string> before = windowsShown();
+
+    desktop.run("xrandr", "--fb 1280x800");
+    EXPECT_TRUE(eventually([&] { return windowsShown() != before; }));
+    settle();
+    desktop.run("xrandr", "--fb 1920x1080");
+    std::set<std::string> after;
+    EXPECT_TRUE(eventually([&] { return (after = windowsShown()) == before; }))
+        << "before: " << describe(before) << "\nafter: " << describe(after);
+    quit(gallery);
+}
 
 } // namespace Tavon::Ardenix::Testing

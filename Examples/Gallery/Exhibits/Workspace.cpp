@@ -81,9 +81,12 @@ public:
 
         int top = 0, left = 0, bottom = 0, right = 0;
         mGallery.framework().ItemFactory()->calculateDockingBounds(top, left, bottom, right);
+        // The window manager keeps its frame's border below the window on the screen, and moves a window whose border
+        // lies off it up as soon as the screens change.
+        const double border = window.bottomBorderHeight().value_or(0);
         const Platform::Rect all = screen->visibleFrame;
-        const Platform::Rect room{all.minX() + left, all.minY() + bottom, all.width() - left - right,
-            all.height() - top - bottom - titleBar.value_or(mRetries < kRetries ? kTitleBarAllowance : 0)};
+        const Platform::Rect room{all.minX() + left, all.minY() + bottom + border, all.width() - left - right,
+            all.height() - top - bottom - border - titleBar.value_or(mRetries < kRetries ? kTitleBarAllowance : 0)};
         if (std::exchange(mRoom, room) != room)
             window.setFrame(room);
     }

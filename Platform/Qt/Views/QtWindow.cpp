@@ -337,6 +337,18 @@ std::optional<double> QtWindow::titleBarHeight() const
     return std::nullopt;
 }
 
+std::optional<double> QtWindow::bottomBorderHeight() const
+{
+    // The caption that stands in for a frame has nothing below the window.
+    if (QGuiApplication::platformName() == "offscreen" || hasCaption())
+        return 0;
+    const QWindow* handle = mWidget->windowHandle();
+    const int height = handle ? handle->frameMargins().bottom() : 0;
+    if (height > 0 || (handle && handle->isExposed()))
+        return height;
+    return std::nullopt;
+}
+
 void QtWindow::scheduleDisplay()
 {
     mWidget->scheduleDisplay();

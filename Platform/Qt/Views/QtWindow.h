@@ -38,6 +38,7 @@ public:
     void modalSessionDidBegin() override;
     void modalSessionDidEnd() override;
     std::optional<double> titleBarHeight() const override;
+    std::optional<double> bottomBorderHeight() const override;
     void scheduleDisplay() override;
     void repaint(std::span<const Rect> rects) override;
 

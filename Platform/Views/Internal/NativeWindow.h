@@ -32,6 +32,8 @@ public:
     /// What the window manager, or the caption that stands in for its frame, puts above the frame; nothing while that
     /// is not known.
     virtual std::optional<double> titleBarHeight() const = 0;
+    /// What the window manager puts below the frame; nothing while that is not known.
+    virtual std::optional<double> bottomBorderHeight() const = 0;
 
     /// Has displayIfNeeded() called in the next turn of the run loop.
     virtual void scheduleDisplay() = 0;
