@@ -81,9 +81,13 @@ TEST(Text, ALongTextWrapsOrIsTruncatedAndNeverLeavesItsRect)
 TEST(Text, ALongParagraphWrapsAsItWouldWhole)
 {
     std::u16string paragraph;
-    for (int word = 0; paragraph.size() < 6000; ++word)
-        paragraph +=
-            word % 50 == 7 ? std::u16string(700 + word, u'z') + u' ' : u"word" + std::u16string(word % 9, u'i') + u' ';
+    for (int word = 0; paragraph.size() < 6000; ++word) {
+        if (word % 50 == 7)
+            paragraph.append(std::size_t(700 + word), u'z');
+        else
+            paragraph.append(u"word").append(std::size_t(word % 9), u'i');
+        paragraph += u' ';
+    }
     const QString text = QString::fromStdU16String(paragraph);
     const TextAttributes attributes{};
     for (const double width : {40.0, 100.0, 900.0}) {
