@@ -102,6 +102,13 @@ std::string asFile(Gallery& gallery, const std::string& name, std::string_view i
     return first;
 }
 
+/// What the framework wrote at the path; empty when nothing is there.
+std::string writtenAt(const std::string& path)
+{
+    constexpr std::size_t kLargest = 64U << 20U;
+    return Platform::readFile(path, kLargest).bytes;
+}
+
 /// The first file of the input alone.
 std::string_view mainFile(std::string_view input)
 {
@@ -149,7 +156,7 @@ bool feedTheme(Gallery& gallery, std::string_view input)
         throw std::runtime_error("Cannot write " + path);
     Framework::ControlThemeSet::finalize();
     if (const auto* theme = Framework::ControlThemeSet::instance()->find("fuzz")) {
-        for (const char* type : {"slider", "checkbox", "button", "label", "edit"}) {
+        for (const char* type : {"slider", "checkbox", "button", "label", "edit", "image-button", "static-image"}) {
             Framework::AttributeMap attributes{{"width", "value:20;"}, {"control-size", "small"}};
             theme->apply(type, attributes);
             static_cast<void>(theme->getDefaultWidth(type));
@@ -157,18 +164,18 @@ bool feedTheme(Gallery& gallery, std::string_view input)
         }
         feedUI(gallery,
             R"(<ardenix-ui><slider theme="fuzz" data-source="fuzz-size"/><checkbox theme="fuzz" caption="On"/>)"
-            R"(<label theme="fuzz" caption="Size"/></ardenix-ui>)");
+            R"(<label theme="fuzz" caption="Size"/><image-button theme="fuzz"/><static-image theme="fuzz"/>)"
+            R"(</ardenix-ui>)");
     }
     std::filesystem::remove(path);
     Framework::ControlThemeSet::finalize();
     return true;
 }
 
-/// Reads the layout into a tree of its own, checks the tree and writes it back.
-bool feedLayout(Gallery& gallery, std::string_view input)
+/// Reads the layout at the path into a tree of its own, checks the tree and answers it as written back.
+std::string layoutReadAndWritten(const std::string& path)
 {
     Framework::LayoutTree tree;
-    const std::string path = asFile(gallery, "Layout.xml", input);
     Framework::LayoutReader::read(path, tree);
     Framework::LayoutReader::layoutNameLookup(path);
     if (const auto problems = tree.selfCheck(); !problems.empty())
@@ -177,6 +184,18 @@ bool feedLayout(Gallery& gallery, std::string_view input)
     Framework::createXML(document, tree, L"Fuzz");
     std::string text;
     document.saveToMemory(text);
+    return text;
+}
+
+/// The layout written back is read again as the same: what a save writes, the next start reads whole.
+bool feedLayout(Gallery& gallery, std::string_view input)
+{
+    const std::string written = layoutReadAndWritten(asFile(gallery, "Layout.xml", input));
+    const std::string again = (inputFolder(gallery) / "Written.xml").string();
+    if (!Platform::replaceFile(again, written))
+        throw std::runtime_error("Cannot write " + again);
+    if (layoutReadAndWritten(again) != written)
+        throw std::logic_error("A layout that was written reads back otherwise:\n" + written);
     return true;
 }
 
@@ -207,13 +226,26 @@ bool feedKeyTable(Gallery& gallery, std::string_view input)
 /// Opened as the user opens a key set, and read as a stored one too. An opened set is stored in the host's store, as
 /// the user's sets are, and taken out again, so that the store does not grow with every input: the fuzzer would take
 /// that for a leak, check for one after each input, and give up its checks after a thousand.
+/// A set taken is saved as the user saves it, and that file is opened again as the same set.
 bool feedKeySet(Gallery& gallery, std::string_view input)
 {
     Framework::KeySetFormats::fromRecords(input);
-    const unsigned id = gallery.framework().SCKManager()->OpenSet(asFile(gallery, "Keys.txt", input), "Fuzz");
+    auto& keys = *gallery.framework().SCKManager();
+    const unsigned id = keys.OpenSet(asFile(gallery, "Keys.txt", input), "Fuzz");
     if (id == Framework::ISCKManager::kNoKeySet)
         return false;
-    gallery.host().removeResource(fourCharCode("SCKT"), static_cast<ResourceId>(id));
+    keys.ReadFromSettings(static_cast<short>(id));
+    const std::string saved = (inputFolder(gallery) / "Saved.txt").string();
+    keys.SaveSet(saved);
+    const std::string written = writtenAt(saved);
+    const unsigned again = keys.OpenSet(saved, "Fuzz again");
+    if (again == Framework::ISCKManager::kNoKeySet)
+        throw std::logic_error("A key set that was saved cannot be opened again:\n" + written);
+    keys.SaveSet(saved);
+    if (writtenAt(saved) != written)
+        throw std::logic_error("A key set that was saved reads back otherwise:\n" + written);
+    for (const unsigned stored : {id, again})
+        gallery.host().removeResource(fourCharCode("SCKT"), static_cast<ResourceId>(stored));
     return true;
 }
 
@@ -246,12 +278,9 @@ bool feedPresets(Gallery& gallery, std::string_view input)
     return true;
 }
 
-/// Read as the host reads its settings at the start, taken by persistent sources of each kind of value, and saved.
-bool feedSettings(Gallery& gallery, std::string_view input)
+/// Persistent sources of each kind of value take what the settings hold, and give it back.
+void takeSettings(Example::Host& host)
 {
-    Example::Host& host = gallery.host();
-    const std::string path = asFile(gallery, "Settings.xml", input);
-    const bool loaded = host.loadSettings(path);
     host.addSource("fuzz-number", 0.5f, true);
     host.addSource("fuzz-count", 3, true);
     host.addSource("fuzz-size", Utility::Size{40, 20}, true);
@@ -260,7 +289,24 @@ bool feedSettings(Gallery& gallery, std::string_view input)
     host.addSource("fuzz-tint", Utility::Color::FromValue(0xFF336699), true);
     for (const char* name : {"fuzz-number", "fuzz-count", "fuzz-size", "fuzz-switch", "fuzz-texts", "fuzz-tint"})
         host.removeSource(name);
-    static_cast<void>(host.saveSettings(path));
+}
+
+/// Read as the host reads its settings at the start, taken by the sources, and saved; what was saved is read again
+/// and saved as it stands.
+bool feedSettings(Gallery& gallery, std::string_view input)
+{
+    Example::Host& host = gallery.host();
+    const std::string path = asFile(gallery, "Settings.xml", input);
+    const bool loaded = host.loadSettings(path);
+    takeSettings(host);
+    if (host.saveSettings(path) && loaded) {
+        const std::string written = writtenAt(path);
+        host.loadSettings(path);
+        takeSettings(host);
+        static_cast<void>(host.saveSettings(path));
+        if (writtenAt(path) != written)
+            throw std::logic_error("Settings that were saved read back otherwise:\n" + written);
+    }
     // The gallery's own sources save into a document of their own at the end.
     host.loadSettings(host.userPath("Settings.xml"));
     return loaded || input.empty();
@@ -284,7 +330,12 @@ bool feedNamedLayout(Gallery& gallery, std::string_view input)
     settle();
     letTheWebPagesEnd();
     // One that cannot be read is kept aside, and the stock layout shown.
-    return std::filesystem::exists(path);
+    const bool taken = std::filesystem::exists(path);
+    // What is shown is saved as the user's layout, as at the quit, and under the layout's name.
+    layouts.save();
+    if (taken)
+        layouts.saveLayout(name + L".xml", name);
+    return taken;
 }
 
 /// A picture file, decoded as images of every kind are.
