@@ -2,6 +2,8 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Internal/ApplicationState.h"
+#include "Platform/Views/Internal/WindowList.h"
 #include "Platform/Views/Window.h"
 
 #include <algorithm>
@@ -70,15 +72,21 @@ std::optional<Size> Screen::extent()
     return bounds.size;
 }
 
+void screensDidChange()
+{
+    for (const auto& window : retainAll(Application::shared().state().windows.all()))
+        window->followTheFirstScreen();
+    NotificationCenter::defaultCenter().post(kScreensDidChangeNotification);
+}
+
 // As when a monitor is plugged in or out, or the desktop is set up anew, whoever observes the screens is told.
 Handle Screen::replaceScreens(std::vector<Screen> screens)
 {
-    const auto post = [] { NotificationCenter::defaultCenter().post(kScreensDidChangeNotification); };
-    Handle restore([previous = std::exchange(sReplacement, std::move(screens)), post] {
+    Handle restore([previous = std::exchange(sReplacement, std::move(screens))] {
         sReplacement = previous;
-        post();
+        screensDidChange();
     });
-    post();
+    screensDidChange();
     return restore;
 }
 

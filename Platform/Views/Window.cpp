@@ -162,6 +162,8 @@ void Window::setFrame(const Rect& requested, bool display)
 
 void Window::applyFrame(const Rect& frame, FrameOrigin origin)
 {
+    const auto first = Screen::firstScreen();
+    mMeasuredOn = first ? std::optional(first->frame.height()) : std::nullopt;
     if (frame == mFrame)
         return;
 
@@ -184,6 +186,17 @@ void Window::applyFrame(const Rect& frame, FrameOrigin origin)
             child->setFrame(child->frame().offset(shift));
         notify(&WindowDelegate::windowDidMove);
     }
+}
+
+// Neither the window system nor the window manager moves a window that the screen's new size leaves where it was.
+void Window::followTheFirstScreen()
+{
+    const auto first = Screen::firstScreen();
+    if (!first || !mMeasuredOn || *mMeasuredOn == first->frame.height())
+        return;
+    const auto self = retain(this);
+    mFrame = mFrame.offset(Point(0, first->frame.height() - *std::exchange(mMeasuredOn, first->frame.height())));
+    notify(&WindowDelegate::windowDidMove);
 }
 
 // The window manager does not say when the user lets go, so each of its steps is a live resize of its own.

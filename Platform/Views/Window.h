@@ -212,6 +212,7 @@ private:
     friend class View;
     friend class WindowController;
     friend class WindowList;
+    friend void screensDidChange();
 
     enum class FrameOrigin { Program, WindowManager };
 
@@ -219,6 +220,9 @@ private:
     template <typename T>
     void changeLook(T& member, const T& value);
     void applyFrame(const Rect& frame, FrameOrigin origin);
+    /// A window stays where it shows as the first screen changes its height, at its distance from that screen's top:
+    /// the frame, measured from the screen's bottom, follows.
+    void followTheFirstScreen();
     void show();
     void endLiveResize();
     void keyStatusDidChange(bool isKey);
@@ -231,6 +235,9 @@ private:
     std::vector<Rect> prepareForDisplay();
 
     Rect mFrame;
+    /// The height of the first screen when the frame was last set, from whose bottom it was measured; none while there
+    /// was no screen, which has no bottom to keep.
+    std::optional<double> mMeasuredOn;
     Size mMinSize;
     Size mMaxSize;
     StyleMask mStyle;

@@ -203,4 +203,53 @@ TEST_F(ScreenSizeTest, ADesktopShrunkAndGrownAgainGivesTheWorkspaceBack)
     quit(gallery);
 }
 
+class ScreenModeTest : public GalleryOnItsOwnDesktop, public ::testing::WithParamInterface<DesktopTest::WindowManager> {
+protected:
+    ScreenModeTest()
+        : GalleryOnItsOwnDesktop(GetParam())
+    {
+        desktop.run("xrandr", "--newmode 1366x768 85.25 1366 1440 1576 1784 768 771 781 798 -hsync +vsync");
+        desktop.run("xrandr", "--addmode screen 1366x768");
+    }
+
+    void setMode(int width, int height) const
+    {
+        desktop.run("xrandr", "--output screen --mode " + std::to_string(width) + "x" + std::to_string(height));
+        const std::string current = "current " + std::to_string(width) + " x " + std::to_string(height) + ",";
+        EXPECT_TRUE(eventually([&] { return desktop.run("xrandr", "--current").find(current) != std::string::npos; }))
+            << current;
+        settle();
+    }
+};
+
+// The gallery starts on a screen of 1366 x 768, which then grows to 1920 x 1080 as it runs, with openbox and without a
+// window manager: a quit and a start give back every window where it lay at the quit, although the screen's bottom,
+// from which a window's place is measured, moved down under every window that stayed.
+TEST_P(ScreenModeTest, AScreenThatGrowsWhileTheGalleryRunsKeepsTheWorkspaceThroughAQuitAndAStart)
+{
+    setMode(1366, 768);
+    QProcess gallery;
+    startGallery(gallery, userFiles.path(), desktop.display());
+    ASSERT_TRUE(gallery.waitForStarted());
+    ASSERT_TRUE(eventually([&] { return windowsShown().size() >= kPaletteWindows.size(); }));
+    settle();
+    setMode(1920, 1080);
+    settle();
+    const std::set<std::string> grown = windowsShown();
+    quit(gallery);
+
+    QProcess again;
+    startGallery(again, userFiles.path(), desktop.display());
+    ASSERT_TRUE(again.waitForStarted());
+    std::set<std::string> restarted;
+    EXPECT_TRUE(eventually([&] { return (restarted = windowsShown()) == grown; }))
+        << "at the quit: " << describe(grown) << "\nat the start: " << describe(restarted);
+    quit(again);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenModeTest,
+    ::testing::Values(DesktopTest::WindowManager::Openbox, DesktopTest::WindowManager::None), [](const auto& info) {
+        return std::string(info.param == DesktopTest::WindowManager::Openbox ? "WithOpenbox" : "Bare");
+    });
+
 } // namespace Tavon::Ardenix::Testing

@@ -168,8 +168,8 @@ TEST_F(PalettePlacesTest, PalettesThatASmallerScreenMovedGoBackOnceTheRoomIsTher
     start();
     auto arranged = floating();
     Rect putBySmall;
+    const Rect smaller(0, 0, 1280, 800);
     {
-        const Rect smaller(0, 0, 1280, 800);
         const Platform::Handle replaced = Platform::Screen::replaceScreens({{smaller, smaller}});
         user.settle();
         ASSERT_NE(floating(), arranged);
@@ -177,7 +177,8 @@ TEST_F(PalettePlacesTest, PalettesThatASmallerScreenMovedGoBackOnceTheRoomIsTher
         putBySmall = frameOf(canvas);
     }
     user.settle();
-    arranged[canvas] = putBySmall;
+    // Where the painter put it, as far from the top of the screen, which stays as its bottom moves down.
+    arranged[canvas] = putBySmall.offset(Point(0, kDesktop.height() - smaller.height()));
     EXPECT_EQ(floating(), arranged);
     takeLog();
 }

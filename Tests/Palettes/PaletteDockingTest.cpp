@@ -152,7 +152,9 @@ TEST_F(PaletteDockingTest, DocksTakeTheScreenAgainWhenTheHostsMainFrameIsResized
         const auto smallerScreens = Platform::Screen::replaceScreens({{smaller, smaller}});
         factory().notify(message);
         EXPECT_EQ(windowOf("A").frame(), Platform::Rect(1600 - 202, 0, 202, height));
-        EXPECT_EQ(windowOf("B").frame(), floating) << "a floating palette stays where it is";
+        // As far from the top of the screen, whose bottom moved up under it.
+        EXPECT_EQ(windowOf("B").frame(), floating.offset(0, height - screenWithPanels().frame.height()))
+            << "a floating palette stays where it is";
     }
 }
 
@@ -201,7 +203,9 @@ TEST_F(PaletteDockingTest, AGroupThatAPaletteFoldedForRoomOpensInTheDockOnceTher
 }
 
 // A palette that a change of the screens leaves where it is keeps that place in the layout, which measures from the top
-// of the first screen: the next start shows it there.
+// of the first screen's visible frame: the next start shows it there. The window stays as far from the top of the
+// screen, whose bottom moved down under it, and the panel along the top that went leaves it further from the top of
+// what the screen shows.
 TEST_F(PaletteDockingTest, APaletteThatATallerScreenLeavesInPlaceIsSavedWhereItIs)
 {
     const Platform::Screen first = screenWithPanels();
@@ -210,8 +214,8 @@ TEST_F(PaletteDockingTest, APaletteThatATallerScreenLeavesInPlaceIsSavedWhereItI
     const Platform::Rect frame = windowOf("B").frame();
     const Platform::Rect taller(0, 0, 1920, 1200);
     const auto tallerScreens = Platform::Screen::replaceScreens({{taller, taller}});
-    EXPECT_EQ(windowOf("B").frame(), frame);
-    EXPECT_EQ(paletteOf("B").getObjectRect().y, 200 + (taller.maxY() - first.visibleFrame.maxY()));
+    EXPECT_EQ(windowOf("B").frame(), frame.offset(0, taller.height() - first.frame.height()));
+    EXPECT_EQ(paletteOf("B").getObjectRect().y, 200 + (first.frame.maxY() - first.visibleFrame.maxY()));
 }
 
 TEST_F(PaletteDockingTest, ADockIsLaidOutTwiceAStartHoweverManyGroupsItHolds)

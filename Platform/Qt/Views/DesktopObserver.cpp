@@ -6,6 +6,7 @@
 #include "Platform/Qt/Views/QtWindow.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Internal/ApplicationState.h"
+#include "Platform/Views/Internal/WindowList.h"
 #include "Platform/Views/Window.h"
 
 #include <QApplication>
@@ -22,9 +23,9 @@ void post(std::string_view name)
     callGuarded("An observer of the desktop", [name] { NotificationCenter::defaultCenter().post(name); });
 }
 
-void screensDidChange()
+void followScreens()
 {
-    post(kScreensDidChangeNotification);
+    callGuarded("An observer of the desktop", [] { screensDidChange(); });
 }
 
 bool isMainWindow(const QWindow* window)
@@ -112,14 +113,14 @@ DesktopObserver::DesktopObserver(QObject* parent)
     connect(qApp, &QGuiApplication::screenAdded, this, &DesktopObserver::observe);
     for (const auto signal :
         {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved, &QGuiApplication::primaryScreenChanged})
-        connect(qApp, signal, this, screensDidChange);
+        connect(qApp, signal, this, followScreens);
     for (QScreen* screen : QGuiApplication::screens())
         observe(screen);
 }
 
 void DesktopObserver::observe(QScreen* screen)
 {
-    connect(screen, &QScreen::availableGeometryChanged, this, screensDidChange);
+    connect(screen, &QScreen::availableGeometryChanged, this, followScreens);
 }
 
 bool DesktopObserver::eventFilter(QObject* receiver, QEvent* event)

@@ -37,6 +37,9 @@ private:
     Window* mKeyWindow = nullptr;
 };
 
+/// Tells whoever observes the screens that they changed, once every window's frame has followed the first screen.
+void screensDidChange();
+
 /// Without those that are being constructed or destroyed.
 std::vector<std::shared_ptr<Window>> retainAll(const std::vector<Window*>& windows);
 

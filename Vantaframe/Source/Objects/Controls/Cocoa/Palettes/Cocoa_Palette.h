@@ -97,10 +97,15 @@ private:
     bool mKeptByThisChange = false;
     /// The window's frame was set while no screen was there, measured from a top that a screen does not keep.
     bool mFramedWithoutAScreen = false;
-    /// Where the window lay before changes of the screens moved it, and where they left it.
+    /// Where the window lay before changes of the screens moved it, and where they left it, measured from the bottom of
+    /// a first screen of that height.
     struct MovedByTheScreens {
         Platform::Rect from;
         Platform::Rect to;
+        double measuredOn = 0;
+
+        /// The two measured on the first screen as it is now, whose top they keep their distance from.
+        MovedByTheScreens onTheFirstScreen() const;
     };
     std::optional<MovedByTheScreens> mMovedByTheScreens;
     /// While a palette that hides itself shows: a press in one of the program's windows below it puts it away, as a

@@ -11,12 +11,23 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Tavon::Ardenix::Framework {
 
 using Platform::Rect;
 using namespace Cocoa::Placement;
+
+namespace {
+
+double firstScreenHeight()
+{
+    const auto first = Platform::Screen::firstScreen();
+    return first ? first->frame.height() : 0;
+}
+
+} // namespace
 
 void Cocoa::Palette::keepOnTheScreens()
 {
@@ -59,9 +70,18 @@ void Cocoa::Palette::keepOnTheScreens()
             continue;
         const Rect from = before.at(palette);
         const Rect to = palette->mWindow->frame();
-        if (to != from)
-            palette->mMovedByTheScreens = {palette->mMovedByTheScreens ? palette->mMovedByTheScreens->from : from, to};
+        if (to == from)
+            continue;
+        const auto earlier = palette->mMovedByTheScreens ? palette->mMovedByTheScreens->onTheFirstScreen()
+                                                         : std::optional<MovedByTheScreens>();
+        palette->mMovedByTheScreens = {earlier ? earlier->from : from, to, firstScreenHeight()};
     }
+}
+
+Cocoa::Palette::MovedByTheScreens Cocoa::Palette::MovedByTheScreens::onTheFirstScreen() const
+{
+    const Platform::Point shift(0, firstScreenHeight() - measuredOn);
+    return {from.offset(shift), to.offset(shift), firstScreenHeight()};
 }
 
 // A smaller desktop, or one monitor of two that goes, may move the palettes out of the painter's arrangement, which
@@ -70,7 +90,9 @@ bool Cocoa::Palette::returnWhereTheScreensTookIt()
 {
     if (!mMovedByTheScreens)
         return false;
-    const auto [from, to] = *mMovedByTheScreens;
+    const MovedByTheScreens moved = mMovedByTheScreens->onTheFirstScreen();
+    const Rect& from = moved.from;
+    const Rect& to = moved.to;
     if (mWindow->frame() != to) {
         mMovedByTheScreens.reset();
         return false;
