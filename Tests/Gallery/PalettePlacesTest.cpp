@@ -75,6 +75,18 @@ protected:
         return shown.contains(name) ? shown.at(name).frame : Rect();
     }
 
+    /// The frames of the floating palettes that show, by name.
+    static std::map<std::string, Rect> floating()
+    {
+        std::map<std::string, Rect> frames;
+        for (const auto& [name, place] : WorkspaceInvariants::places()) {
+            const auto window = place.window.lock();
+            if (window && window->level() == Platform::WindowLevel::Floating)
+                frames.emplace(name, place.frame);
+        }
+        return frames;
+    }
+
     /// By its strip, clear of the close button at its left end, so that the middle of the strip ends at `to`. Option
     /// keeps it from snapping to edges and from docking.
     void dragByTheStrip(const std::string& name, Point to)
@@ -155,15 +167,6 @@ TEST_F(PalettePlacesTest, ALayoutLeftOnALargerScreenLiesOnASmallerOneClearOfTheD
 // where it was put.
 TEST_F(PalettePlacesTest, PalettesThatASmallerScreenMovedGoBackOnceTheRoomIsThereAgain)
 {
-    const auto floating = [] {
-        std::map<std::string, Rect> frames;
-        for (const auto& [name, place] : WorkspaceInvariants::places()) {
-            const auto window = place.window.lock();
-            if (window && window->level() == Platform::WindowLevel::Floating)
-                frames.emplace(name, place.frame);
-        }
-        return frames;
-    };
     const std::string canvas = "the palette of canvas-panel";
     start();
     auto arranged = floating();
@@ -173,7 +176,8 @@ TEST_F(PalettePlacesTest, PalettesThatASmallerScreenMovedGoBackOnceTheRoomIsTher
         const Platform::Handle replaced = Platform::Screen::replaceScreens({{smaller, smaller}});
         user.settle();
         ASSERT_NE(floating(), arranged);
-        dragByTheStrip(canvas, Point(400, 300));
+        // Clear of where Editors lay, which it is given back.
+        dragByTheStrip(canvas, Point(1000, 300));
         putBySmall = frameOf(canvas);
     }
     user.settle();
@@ -181,6 +185,62 @@ TEST_F(PalettePlacesTest, PalettesThatASmallerScreenMovedGoBackOnceTheRoomIsTher
     arranged[canvas] = putBySmall.offset(Point(0, kDesktop.height() - smaller.height()));
     EXPECT_EQ(floating(), arranged);
     takeLog();
+}
+
+// The desktop shrinks while Studio shows, and the painter puts the smallest palette where the largest one that the
+// shrink moved had lain, and brings that one to the front, or takes all away: when the desktop grows back, the two do
+// not lie one wholly within the other, as they show or after a quit and a start, and the painter's palette stays where
+// it was put.
+TEST_F(PalettePlacesTest, APaletteGivenBackItsPlaceLeavesThereTheOneThatThePainterPutThere)
+{
+    const auto area = [](const Rect& frame) { return frame.width() * frame.height(); };
+    for (const bool takenAway : {false, true}) {
+        SCOPED_TRACE(takenAway ? "all taken away" : "shown");
+        start();
+        const auto arranged = floating();
+        const Rect smaller(0, 0, 1280, 800);
+        std::string small;
+        std::string large;
+        Rect putThere;
+        {
+            const Platform::Handle replaced = Platform::Screen::replaceScreens({{smaller, smaller}});
+            user.settle();
+            for (const auto& [name, frame] : floating()) {
+                if (small.empty() || area(frame) < area(frameOf(small)))
+                    small = name;
+                if (frame != arranged.at(name) && (large.empty() || area(frame) > area(frameOf(large))))
+                    large = name;
+            }
+            ASSERT_FALSE(large.empty());
+            // Its place on the large screen, measured from the top, which stays.
+            const Rect place = arranged.at(large).offset(Point(0, smaller.height() - kDesktop.height()));
+            dragByTheStrip(small, Point(place.midX(), place.midY() + frameOf(small).height() / 2 - 4));
+            putThere = frameOf(small);
+            ASSERT_TRUE(place.contains(putThere)) << small << " within " << large;
+            if (takenAway) {
+                gallery->host().executeCommand("toggle-all", "");
+            } else {
+                const Rect frame = frameOf(large);
+                user.click(Point(frame.midX(), frame.maxY() - 4));
+            }
+            user.settle();
+        }
+        user.settle();
+        // The next start shows again what was taken away at the quit.
+        if (takenAway) {
+            quit();
+            start();
+        }
+        const auto frames = floating();
+        for (const auto& [name, frame] : frames) {
+            for (const auto& [other, otherFrame] : frames)
+                EXPECT_TRUE(name == other || !otherFrame.contains(frame)) << name << " lies within " << other;
+        }
+        EXPECT_EQ(frameOf(small), putThere.offset(Point(0, kDesktop.height() - smaller.height())));
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
 }
 
 // Colour takes Lists, or Libraries onto its tab bar, and grows down over Shelf; Layers takes Lists and grows down

@@ -5,12 +5,16 @@
 #pragma once
 
 #include "Platform/Foundation/Handle.h"
+#include "Platform/Foundation/Liveness.h"
 #include "Platform/Graphics/Geometry.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IDockableObject.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix {
 class TAEnhanceablePaletteView;
@@ -119,6 +123,11 @@ private:
     /// Where the screens moved it and the painter has not moved it since, puts it back where it lay before, once that
     /// lies on the screens clear of the docks and the menu bars. Whether it did.
     bool returnWhereTheScreensTookIt();
+    /// Of a palette given back its place and another that it holds whole, or lies within, marks the one that is to be
+    /// placed anew.
+    static void placeAnewWhereTheReturnedHoldOthers(
+        const std::vector<std::pair<Cocoa::Palette*, Platform::Liveness::Token>>& palettes,
+        const std::set<const Cocoa::Palette*>& returned, const std::vector<const Platform::Window*>& moved);
     /// Moves it onto the screens, folds or opens its groups for their room, and notes whether it is to be placed anew.
     /// False when that had the palette deleted.
     bool keepOnItsScreen();

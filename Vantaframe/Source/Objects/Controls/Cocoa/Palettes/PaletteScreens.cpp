@@ -63,6 +63,7 @@ void Cocoa::Palette::keepOnTheScreens()
         if (palette && liesWhollyOverOrUnderAnother(*palette))
             palette->setPutBack(true);
     }
+    placeAnewWhereTheReturnedHoldOthers(palettes, returned, moved);
     placeThosePutBack();
     // Where the change took each of the others, and from where, for when the screens have the room again.
     for (const auto& [palette, alive] : palettes) {
@@ -82,6 +83,34 @@ Cocoa::Palette::MovedByTheScreens Cocoa::Palette::MovedByTheScreens::onTheFirstS
 {
     const Platform::Point shift(0, firstScreenHeight() - measuredOn);
     return {from.offset(shift), to.offset(shift), firstScreenHeight()};
+}
+
+// A palette given back its place may find another there that the painter has put there since, or that the screens
+// moved there and could not give back its own: the two must not lie one wholly within the other, shown or taken away.
+// The painter's own stays where it was put; of two that the screens placed, the smaller moves, from where it is.
+void Cocoa::Palette::placeAnewWhereTheReturnedHoldOthers(
+    const std::vector<std::pair<Cocoa::Palette*, Platform::Liveness::Token>>& palettes,
+    const std::set<const Cocoa::Palette*>& returned, const std::vector<const Platform::Window*>& moved)
+{
+    const auto byTheScreens = [&](const Cocoa::Palette* palette) {
+        return returned.contains(palette) || palette->mMovedByTheScreens
+            || std::ranges::find(moved, palette->mWindow.get()) != moved.end();
+    };
+    for (const auto& [palette, alive] : palettes) {
+        if (!alive || !palette->mWindow || !returned.contains(palette))
+            continue;
+        for (const auto& [other, otherAlive] : palettes) {
+            if (!otherAlive || !other->mWindow || other == palette
+                || other->mWindow->level() != Platform::WindowLevel::Floating)
+                continue;
+            const Rect frame = palette->mWindow->frame();
+            const Rect otherFrame = other->mWindow->frame();
+            if (!frame.contains(otherFrame) && !otherFrame.contains(frame))
+                continue;
+            const bool otherMoves = byTheScreens(other) && areaOf(otherFrame) < areaOf(frame);
+            (otherMoves ? other : palette)->mWindow->setPutBack(true);
+        }
+    }
 }
 
 // A smaller desktop, or one monitor of two that goes, may move the palettes out of the painter's arrangement, which
