@@ -243,6 +243,37 @@ TEST_F(PalettePlacesTest, APaletteGivenBackItsPlaceLeavesThereTheOneThatThePaint
     }
 }
 
+// Studio started while no screen shows anything, as with the only monitor off, lies on the smaller screen that then
+// comes as it does when it starts there: clear of the docks and the menu bars, and no palette within another.
+TEST_F(PalettePlacesTest, AStockLayoutStartedWithoutAScreenLiesOnTheOneThatComesAsWhenStartedThere)
+{
+    const auto shown = [] {
+        std::map<std::string, Rect> frames;
+        for (const auto& [name, place] : WorkspaceInvariants::places())
+            frames.emplace(name, place.frame);
+        return frames;
+    };
+    for (const Rect screen : {Rect(0, 0, 1280, 800), Rect(0, 0, 1366, 768)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        std::map<std::string, Rect> startedThere;
+        {
+            const Platform::Handle there = Platform::Screen::replaceScreens({{screen, screen}});
+            start();
+            startedThere = shown();
+            gallery.reset();
+        }
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+        const Platform::Handle none = Platform::Screen::replaceScreens({});
+        start();
+        const Platform::Handle comes = Platform::Screen::replaceScreens({{screen, screen}});
+        user.settle();
+        EXPECT_EQ(shown(), startedThere);
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
 // Colour takes Lists, or Libraries onto its tab bar, and grows down over Shelf; Layers takes Lists and grows down
 // past the bottom of the screen. Whatever a drop makes larger, every other palette can still be seen and taken hold of.
 TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerLeavesEveryOtherOneInReach)

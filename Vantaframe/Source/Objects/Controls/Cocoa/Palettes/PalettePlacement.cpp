@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -330,10 +332,43 @@ std::vector<Platform::Window*> windowsOf(
 
 } // namespace
 
+namespace {
+
+/// What a start without a screen left to be done once one comes: whether the shown palettes are placed on it as those
+/// of a stock layout are, and whether those over a dock or a menu bar are placed anew, as those of a named layout are.
+struct LeftForAScreen {
+    bool placeOnTheScreens = false;
+    bool alsoOverBars = false;
+};
+std::optional<LeftForAScreen> sLeftForAScreen;
+
+} // namespace
+
+bool Cocoa::isPlacementOfTheStartLeftForAScreen()
+{
+    return sLeftForAScreen.has_value();
+}
+
+void Cocoa::placeAsAtTheStartOnceAScreenComes()
+{
+    const auto left = std::exchange(sLeftForAScreen, std::nullopt);
+    if (!left || Platform::Screen::screens().empty())
+        return;
+    if (left->placeOnTheScreens) {
+        std::vector<Framework::Palette*> shown;
+        for (Cocoa::Palette* palette : allPalettes())
+            shown.push_back(palette);
+        Framework::Palette::placeOnTheScreens(shown);
+    }
+    Framework::Palette::placeThosePutBack(left->alsoOverBars);
+}
+
 void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
 {
-    if (Platform::Screen::screens().empty())
+    if (Platform::Screen::screens().empty()) {
+        sLeftForAScreen.emplace().placeOnTheScreens = true;
         return;
+    }
     std::vector<Platform::Window*> windows =
         windowsOf(palettes, [](const Cocoa::Palette& palette) { return !palette.isDocked() && palette.isVisible(); });
     sortFrontToBack(windows);
@@ -365,8 +400,11 @@ void Palette::placeShownAnew(const std::vector<Palette*>& shown)
 
 void Palette::placeThosePutBack(bool alsoOverBars)
 {
-    if (Platform::Screen::screens().empty())
+    if (Platform::Screen::screens().empty()) {
+        if (isPlacedAfresh() || alsoOverBars)
+            sLeftForAScreen.emplace(sLeftForAScreen.value_or(LeftForAScreen())).alsoOverBars |= alsoOverBars;
         return;
+    }
     // The shown ones first, clear of the other shown ones; then those that are not shown yet, clear of all of them.
     // Those drawn back towards a screen, each by its own overhang, may have come to lie on one another.
     std::vector<TAPalette*> floating;

@@ -29,4 +29,10 @@ std::set<const Platform::Window*> palettesInReach();
 /// behind it that was in reach and is no longer is moved to where it can be seen and taken hold of again.
 void placeThoseLeftOutOfReachBy(const Platform::Window& changed, const std::set<const Platform::Window*>& before);
 
+/// Whether the layout started while no screen showed anything, and its palettes wait to be placed on the first that
+/// comes as the start would have placed them there.
+bool isPlacementOfTheStartLeftForAScreen();
+/// Places them so, where they wait.
+void placeAsAtTheStartOnceAScreenComes();
+
 } // namespace Tavon::Ardenix::Framework::Cocoa

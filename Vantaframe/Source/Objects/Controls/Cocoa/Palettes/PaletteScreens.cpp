@@ -33,6 +33,10 @@ void Cocoa::Palette::keepOnTheScreens()
 {
     if (std::exchange(mKeptByThisChange, false) || Platform::Screen::screens().empty())
         return;
+    // A layout that started without a screen is placed on the first one that comes as it is where it starts there.
+    std::optional<Palette::PlacedAfresh> placedAfresh;
+    if (isPlacementOfTheStartLeftForAScreen())
+        placedAfresh.emplace();
     std::vector<std::pair<Cocoa::Palette*, Platform::Liveness::Token>> palettes;
     for (Cocoa::Palette* palette : allPalettes()) {
         palette->mKeptByThisChange = palette != this;
@@ -64,6 +68,10 @@ void Cocoa::Palette::keepOnTheScreens()
             palette->setPutBack(true);
     }
     placeAnewWhereTheReturnedHoldOthers(palettes, returned, moved);
+    if (placedAfresh) {
+        placeAsAtTheStartOnceAScreenComes();
+        return;
+    }
     placeThosePutBack();
     // Where the change took each of the others, and from where, for when the screens have the room again.
     for (const auto& [palette, alive] : palettes) {
