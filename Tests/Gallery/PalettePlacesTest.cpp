@@ -14,10 +14,13 @@
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
 
 #include <gmock/gmock.h>
 
@@ -272,6 +275,38 @@ TEST_F(PalettePlacesTest, AStockLayoutStartedWithoutAScreenLiesOnTheOneThatComes
         gallery.reset();
         std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
     }
+}
+
+// A brush Shift-dragged out of its selector onto the top dock, beside the right one, lands on a palette of its own that
+// the gallery makes where it was let go: it lies between the docks, as a tab let go there does, and does not hide the
+// docks' bars and tabs.
+TEST_F(PalettePlacesTest, APaletteThatTheHostMakesWhereAnItemIsDroppedLiesClearOfTheDocks)
+{
+    start();
+    Framework::ItemFactory::instance()->handleCommand("selectors-panel");
+    user.settle();
+    auto* brush =
+        dynamic_cast<Framework::Selector*>(Framework::ItemFactory::instance()->findObjectById("selectors-brush"));
+    ASSERT_NE(brush, nullptr);
+    std::optional<Rect> top;
+    std::optional<Rect> right;
+    for (const auto& [name, place] : WorkspaceInvariants::places()) {
+        const auto window = place.window.lock();
+        if (!window || window->level() != Platform::WindowLevel::Docked)
+            continue;
+        (place.frame.width() > place.frame.height() ? top : right) = place.frame;
+    }
+    ASSERT_TRUE(top && right);
+    const auto before = WorkspaceInvariants::places();
+    auto& palettes = gallery->framework().LayoutManager()->getCustomPaletteAccess()->getCustomPalettes();
+    const std::size_t made = palettes.size();
+    user.drag(*brush, Point(right->minX() - 30, top->midY()), Platform::kShiftKeyMask);
+    user.settle();
+    ASSERT_EQ(palettes.size(), made + 1);
+    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(before), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(before), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
 // Colour takes Lists, or Libraries onto its tab bar, and grows down over Shelf; Layers takes Lists and grows down

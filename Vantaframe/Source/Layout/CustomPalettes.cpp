@@ -4,7 +4,9 @@
 #include "Vantaframe/Source/Layout/CustomPalettePanelLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/LayoutSupport.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
@@ -32,9 +34,13 @@ IFrameworkObject* LayoutManager::createNewCustomPalette(const Utility::Rect& rec
     if (Panel* panel = node->getPanel()) {
         panel->setCaption(utf8_to_w(caption));
     } else {
-        createNewPalette({rect.x, rect.y}, node);
+        PaletteLayout* made = createNewPalette({rect.x, rect.y}, node);
         if (mSwitchingLayout)
             visibility = ObjectVisibility::Invisible;
+        // Made where the host asks, as where an item was dropped, it stays there, unless that lies over a dock or a
+        // menu bar, whose tabs and menus it would hide: then it goes beside them, as a tab let go there does.
+        else if (Palette* palette = made->getPalette(); palette && ItemFactory::instance()->isUIFrameworkLoaded())
+            Palette::placeClearOfTheBars({palette});
     }
     if (Panel* panel = node->getPanel())
         panel->setCustomPaletteID(*id);

@@ -127,6 +127,9 @@ public:
     /// Places each of the floating palettes just shown that lies over another shown one, or over a dock or a menu bar,
     /// where it covers the least of them, near where it is. The view layer defines it.
     static void placeShownAnew(const std::vector<Palette*>& shown);
+    /// Places each of the floating palettes just shown that lies over a dock or a menu bar where it covers the least of
+    /// them and of the other palettes, near where it is; the others stay. The view layer defines it.
+    static void placeClearOfTheBars(const std::vector<Palette*>& shown);
     /// While one lives, the palettes being built are those of a layout made for a screen of one size, which are then
     /// placed on the screens there are: one that lies off them is put back without a word, since that is no fault.
     class PlacedAfresh {

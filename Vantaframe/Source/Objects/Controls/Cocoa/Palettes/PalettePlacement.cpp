@@ -398,6 +398,19 @@ void Palette::placeShownAnew(const std::vector<Palette*>& shown)
         Hidden::Ignored);
 }
 
+void Palette::placeClearOfTheBars(const std::vector<Palette*>& shown)
+{
+    if (Platform::Screen::screens().empty())
+        return;
+    placeEachIntoTheStack(windowsOf(shown,
+                              [](const Cocoa::Palette& palette) {
+                                  const Platform::Window& window = *palette.window();
+                                  return window.isVisible() && isPlacedAmongOthers(window)
+                                      && Cocoa::liesOverABarOrADock(window);
+                              }),
+        Hidden::Ignored);
+}
+
 void Palette::placeThosePutBack(bool alsoOverBars)
 {
     if (Platform::Screen::screens().empty()) {
