@@ -194,8 +194,8 @@ bool feedLayout(Gallery& gallery, std::string_view input)
     const std::string again = (inputFolder(gallery) / "Written.xml").string();
     if (!Platform::replaceFile(again, written))
         throw std::runtime_error("Cannot write " + again);
-    if (layoutReadAndWritten(again) != written)
-        throw std::logic_error("A layout that was written reads back otherwise:\n" + written);
+    if (const std::string rewritten = layoutReadAndWritten(again); rewritten != written)
+        throw std::logic_error("A layout that was written reads back otherwise:\n" + written + "\nas:\n" + rewritten);
     return true;
 }
 
