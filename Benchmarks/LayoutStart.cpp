@@ -1,7 +1,9 @@
 // The gallery starting from a user's layout of many tab groups, each with a panel of buttons, in one dock: the time
-// grows with the number of groups and not with its square. And the gallery starting with thousands of named layouts
-// in the user's folder, which are listed without being read whole. And the gallery starting with a theme of the user's
-// whose entry for image buttons gives them many attributes, which is ignored past a bound.
+// grows with the number of groups and not with its square. So it does for the other ways a layout holds many things:
+// many panels in one tab group, floating or docked, many palettes, and many bars in the top dock. And the gallery
+// starting with thousands of named layouts in the user's folder, which are listed without being read whole. And the
+// gallery starting with a theme of the user's whose entry for image buttons gives them many attributes, which is
+// ignored past a bound.
 
 #include "Benchmarks/Stage.h"
 #include "Examples/Gallery/Gallery.h"
@@ -15,8 +17,11 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Benchmarks {
 
@@ -31,6 +36,69 @@ std::string layoutOfGroups(int groups)
             + R"(" path="Panels/Buttons.xml" visible="true" active="true"/></tab-group>)" + "\n";
     return text + "</dock></layout></ardenix-ui>";
 }
+
+std::string panels(int count)
+{
+    std::string text;
+    for (int panel = 0; panel < count; ++panel)
+        text += "<panel tag=\"canvas-" + std::to_string(panel)
+            + R"(" path="Panels/Canvas.xml" visible="true" active="true"/>)" + "\n";
+    return text;
+}
+
+std::string layoutOf(const std::string& elements)
+{
+    return R"(<?xml version="1.0" encoding="utf-8"?><ardenix-ui><layout version="13.0.0.0">)" + elements
+        + "</layout></ardenix-ui>";
+}
+
+std::string palettesOf(int count, const std::string& contents)
+{
+    std::string text;
+    for (int palette = 0; palette < count; ++palette) {
+        std::string inside = contents;
+        inside.replace(inside.find('#'), 1, std::to_string(palette));
+        text += "<palette bounds=\"x: " + std::to_string(300 + palette % 800) + "; y: "
+            + std::to_string(140 + palette % 600) + R"(; width: 260; height: 140;">)" + inside + "</palette>\n";
+    }
+    return layoutOf(text);
+}
+
+/// A container of a layout that may hold many things, and how many it is given: the entries of a layout are bounded.
+struct Container {
+    std::string name;
+    std::function<std::string(int)> layout;
+    std::vector<int> counts{500, 1000, 2000};
+};
+
+const std::vector<Container> kContainers{
+    {"panels-in-a-palettes-group",
+        [](int count) {
+            return layoutOf(R"(<palette bounds="x: 700; y: 600; width: 260; height: 200;"><tab-group>)" + panels(count)
+                + "</tab-group></palette>");
+        }},
+    {"panels-in-a-docked-group",
+        [](int count) {
+            return layoutOf(R"(<dock dock-position="right"><tab-group>)" + panels(count) + "</tab-group></dock>");
+        }},
+    {"palettes-of-a-panel",
+        [](int count) {
+            return palettesOf(count, R"(<tab-group><panel tag="canvas-#" path="Panels/Canvas.xml"/></tab-group>)");
+        },
+        {400, 800, 1600}},
+    {"palettes-of-a-bar",
+        [](int count) {
+            return palettesOf(count, R"(<bar tag="tools-#" path="Bars/Tools.xml" orientation="vertical"/>)");
+        }},
+    {"bars-in-a-dock",
+        [](int count) {
+            std::string text = R"(<dock dock-position="top">)";
+            for (int bar = 0; bar < count; ++bar)
+                text += "<bar tag=\"workspace-" + std::to_string(bar)
+                    + R"(" path="Bars/Workspace.xml" orientation="horizontal"/>)" + "\n";
+            return layoutOf(text + "</dock>");
+        }},
+};
 
 /// A named layout as the gallery saves one, with a palette of a few groups.
 std::string namedLayout(int index)
@@ -71,6 +139,18 @@ void startWithGroups(benchmark::State& state)
     }
     timeStarts(state, userFolder);
     state.SetComplexityN(groups);
+}
+
+void startWithMany(benchmark::State& state, const std::function<std::string(int)>& layout)
+{
+    const QTemporaryDir userFolder;
+    const int count = static_cast<int>(state.range());
+    QDir(userFolder.path()).mkpath("Layouts");
+    if (!Platform::replaceFile(userFolder.path().toStdString() + "/Layouts/Layout.xml", layout(count))) {
+        state.SkipWithError("The layout cannot be written.");
+        return;
+    }
+    timeStarts(state, userFolder);
 }
 
 void runWithNamedLayouts(benchmark::State& state, bool timesTheEnd)
@@ -126,6 +206,18 @@ BENCHMARK(startWithGroups)
     ->Iterations(2)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+// One figure a count, so that the figures of one container can be set side by side.
+const bool kContainersRegistered = [] {
+    for (const auto& [name, layout, counts] : kContainers) {
+        for (const int count : counts)
+            benchmark::RegisterBenchmark(("start/" + name + "/" + std::to_string(count)).c_str(), startWithMany, layout)
+                ->Arg(count)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
 BENCHMARK(startWithNamedLayouts)->Name("start/named-layouts")->Arg(0)->Arg(20000)->Iterations(2);
 BENCHMARK(startAndQuitWithNamedLayouts)
     ->Name("start-and-quit/named-layouts")

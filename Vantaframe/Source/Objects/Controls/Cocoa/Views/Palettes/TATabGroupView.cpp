@@ -57,7 +57,7 @@ void TATabGroupView::setContextButton(std::shared_ptr<View> button)
         mContextButton->removeFromSuperview();
     mContextButton = std::move(button);
     if (mContextButton) {
-        mContextButton->setFrame(mStrip.contextRect());
+        mContextButton->setFrame(strip().contextRect());
         addSubview(mContextButton);
     }
 }
@@ -65,16 +65,20 @@ void TATabGroupView::setContextButton(std::shared_ptr<View> button)
 void TATabGroupView::setInsertionPoint(std::optional<std::size_t> index)
 {
     if (std::exchange(mInsertionPoint, index) != index)
-        setNeedsDisplayInRect(mStrip.headerArea());
+        setNeedsDisplayInRect(strip().headerArea());
+}
+
+double TATabGroupView::tabHeight() const
+{
+    const auto controller = delegate();
+    return controller ? controller->tabHeightForTabGroupView() : 0;
 }
 
 TabStrip::Contents TATabGroupView::currentContents() const
 {
-    TabStrip::Contents contents{.bounds = bounds()};
-    if (const auto controller = delegate()) {
-        contents.tabHeight = controller->tabHeightForTabGroupView();
+    TabStrip::Contents contents{.bounds = bounds(), .tabHeight = tabHeight()};
+    if (const auto controller = delegate())
         contents.hasCloseButton = controller->hasCloseButton();
-    }
     if (const auto source = dataSource()) {
         const std::size_t count = source->numberOfTabsInTabGroupView();
         for (std::size_t i = 0; i < count; ++i)
@@ -87,7 +91,21 @@ TabStrip::Contents TATabGroupView::currentContents() const
 
 void TATabGroupView::refreshCache()
 {
-    // Every step of a layout ends here, and few of them change the strip.
+    mStripIsStale = true;
+}
+
+const TabStrip& TATabGroupView::strip() const
+{
+    // The tool-tips and the tracking of the close button are the view's own record of the strip, and follow it.
+    if (mStripIsStale)
+        const_cast<TATabGroupView*>(this)->bringStripUpToDate(); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    return mStrip;
+}
+
+void TATabGroupView::bringStripUpToDate()
+{
+    mStripIsStale = false;
+    // Few of the steps that end in refreshCache() change the strip.
     TabStrip::Contents contents = currentContents();
     if (contents == mStrip.contents())
         return;
@@ -119,13 +137,13 @@ void TATabGroupView::trackCloseButton()
 void TATabGroupView::setCloseButtonState(CloseButtonState state)
 {
     if (std::exchange(mCloseButtonState, state) != state)
-        setNeedsDisplayInRect(mStrip.headerArea());
+        setNeedsDisplayInRect(strip().headerArea());
 }
 
 Rect TATabGroupView::contentRect() const
 {
     // A strip or pads that take more than the group leave no room, rather than a room of negative size.
-    const double height = mStrip.headerArea().y() - mPadding.top - mPadding.bottom;
+    const double height = TabStrip::headerAreaOf(bounds(), tabHeight()).y() - mPadding.top - mPadding.bottom;
     const double width = bounds().width() - mPadding.left - mPadding.right;
     return {mPadding.left, mPadding.bottom, std::max(width, 0.0), std::max(height, 0.0)};
 }
@@ -140,7 +158,7 @@ void TATabGroupView::viewWillDraw()
 {
     // The button's own adapter takes it for a child of the body, and may have put it there.
     if (mContextButton)
-        mContextButton->setFrame(mStrip.contextRect());
+        mContextButton->setFrame(strip().contextRect());
 }
 
 std::shared_ptr<View> TATabGroupView::paletteViewResizingAt(Point locationInWindow) const
@@ -164,9 +182,9 @@ void TATabGroupView::mouseDown(const Event& event)
     mIsMouseDownOnTab = false;
     if (mCloseButtonState != CloseButtonState::Normal) {
         setCloseButtonState(CloseButtonState::Pressed);
-    } else if (mouseInRect(point, mStrip.headerArea())) {
+    } else if (mouseInRect(point, strip().headerArea())) {
         mIsMouseDownInDragArea = supportsDragDrop();
-        if (const auto index = mStrip.tabIndexAt(point); index && mouseInRect(point, mStrip.tabArea()))
+        if (const auto index = strip().tabIndexAt(point); index && mouseInRect(point, strip().tabArea()))
             pressTab(*index, event.clickCount);
     }
 }
@@ -207,7 +225,7 @@ void TATabGroupView::mouseUp(const Event& event)
 {
     // The button stays hovered, so that the tab which takes the closed one's place can be closed straight away.
     const bool closes =
-        mCloseButtonState == CloseButtonState::Pressed && mouseInRect(locationOf(event), mStrip.closeButtonRect());
+        mCloseButtonState == CloseButtonState::Pressed && mouseInRect(locationOf(event), strip().closeButtonRect());
     setCloseButtonState(closes ? CloseButtonState::Hovered : CloseButtonState::Normal);
 
     if (const auto frame = std::exchange(mResizingView, {}).lock())

@@ -89,10 +89,12 @@ public:
     /// Puts the view at the right end of the strip, in place of the one before.
     void setContextButton(std::shared_ptr<Platform::View> button);
 
-    /// Asks the data source and the delegate anew. Until then the view goes by their last answers.
+    /// Has the view ask the data source and the delegate anew, once it next needs the strip: a layout adds a group's
+    /// tabs one by one, and each of them ends here. Until then the view goes by their last answers.
     void refreshCache();
-    const TabStrip& strip() const { return mStrip; }
-    std::size_t activeTabIndex() const { return mStrip.contents().activeIndex; }
+    /// Worked out from the latest answers.
+    const TabStrip& strip() const;
+    std::size_t activeTabIndex() const { return strip().contents().activeIndex; }
 
     /// Null once the group has gone.
     Framework::TabGroupControl* tabGroup() const;
@@ -133,7 +135,10 @@ private:
     void frameDidChange() override;
     void viewWillDraw() override;
 
+    double tabHeight() const;
     TabStrip::Contents currentContents() const;
+    /// The strip, with the tool-tips and the close button's tracking that follow from it.
+    void bringStripUpToDate();
     Platform::Rect contentRect() const;
     void refreshToolTips();
     void trackCloseButton();
@@ -166,6 +171,7 @@ private:
     Theme mTheme;
     Padding mPadding;
     TabStrip mStrip;
+    bool mStripIsStale = false;
     std::shared_ptr<Platform::View> mContentView;
     std::shared_ptr<Platform::View> mContextButton;
     std::shared_ptr<Platform::TrackingArea> mCloseButtonTrackingArea;

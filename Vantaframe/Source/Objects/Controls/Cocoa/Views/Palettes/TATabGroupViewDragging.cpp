@@ -170,12 +170,12 @@ Framework::TabGroupControl* TATabGroupView::moveDraggedPanels(
 
 bool TATabGroupView::takesDragsAt(Point locationInWindow) const
 {
-    return mouseInRect(convertPointFromView(locationInWindow, nullptr), mStrip.headerArea());
+    return mouseInRect(convertPointFromView(locationInWindow, nullptr), strip().headerArea());
 }
 
 std::size_t TATabGroupView::gapNearest(Point point) const
 {
-    const auto& tabs = mStrip.tabs();
+    const auto& tabs = strip().tabs();
     const auto tab = std::ranges::find_if(tabs, [&](const auto& each) { return mouseInRect(point, each.rect); });
     const auto index = static_cast<std::size_t>(tab - tabs.begin());
     return tab != tabs.end() && point.x >= tab->rect.midX() ? index + 1 : index;

@@ -56,7 +56,7 @@ void drawTitle(const TabStrip::Tab& tab, const Color& color)
 
 void TATabGroupView::drawRect(const Rect&)
 {
-    mTheme.tabBarBackground.drawInBezierPath(tabPath(mStrip.headerArea(), mTheme.cornerRadius), kTopToBottom);
+    mTheme.tabBarBackground.drawInBezierPath(tabPath(strip().headerArea(), mTheme.cornerRadius), kTopToBottom);
     drawInactiveTabs();
     drawActiveTabAndBody();
     drawInsertionPoint();
@@ -66,7 +66,7 @@ void TATabGroupView::drawRect(const Rect&)
 void TATabGroupView::drawInactiveTabs() const
 {
     // From either end inwards, so that the tabs next to the active one lie on top.
-    const auto& tabs = mStrip.tabs();
+    const auto& tabs = strip().tabs();
     if (tabs.empty())
         return;
     for (std::size_t i = 0; i < activeTabIndex(); ++i)
@@ -87,9 +87,9 @@ void TATabGroupView::drawInactiveTab(const TabStrip::Tab& tab) const
 
 void TATabGroupView::drawActiveTabAndBody() const
 {
-    const TabStrip::Tab* tab = mStrip.activeTab();
+    const TabStrip::Tab* tab = strip().activeTab();
     const Rect body = bounds().inset(kHalfLine, kHalfLine);
-    const double top = mStrip.headerArea().y() + kHalfLine;
+    const double top = strip().headerArea().y() + kHalfLine;
 
     BezierPath outline;
     outline.moveToPoint(body.origin);
@@ -113,13 +113,13 @@ void TATabGroupView::drawActiveTabAndBody() const
 
 void TATabGroupView::drawInsertionPoint() const
 {
-    const auto& tabs = mStrip.tabs();
+    const auto& tabs = strip().tabs();
     if (!mInsertionPoint || tabs.empty() || *mInsertionPoint > tabs.size())
         return;
 
     const double x = *mInsertionPoint < tabs.size() ? tabs[*mInsertionPoint].rect.minX() : tabs.back().rect.maxX();
-    const Rect strip = mStrip.headerArea();
-    BezierPath line = BezierPath::withLine({x, strip.minY()}, {x, strip.maxY() - kInsertionLineWidth});
+    const Rect header = strip().headerArea();
+    BezierPath line = BezierPath::withLine({x, header.minY()}, {x, header.maxY() - kInsertionLineWidth});
     line.setLineWidth(kInsertionLineWidth);
     line.setLineCapStyle(Platform::LineCapStyle::Round);
     line.stroke(Color::keyboardFocusIndicatorColor());
@@ -127,7 +127,7 @@ void TATabGroupView::drawInsertionPoint() const
 
 void TATabGroupView::drawCloseButton() const
 {
-    const Rect button = mStrip.closeButtonRect().offset(kHalfLine, kHalfLine);
+    const Rect button = strip().closeButtonRect().offset(kHalfLine, kHalfLine);
     if (button.isEmpty())
         return;
 

@@ -117,10 +117,9 @@ std::optional<std::size_t> TabStrip::tabIndexAt(Platform::Point point) const
     return std::nullopt;
 }
 
-Rect TabStrip::headerArea() const
+Rect TabStrip::headerAreaOf(const Rect& bounds, double tabHeight)
 {
-    const Rect& bounds = mContents.bounds;
-    return {bounds.x(), bounds.maxY() - mContents.tabHeight, bounds.width(), mContents.tabHeight};
+    return {bounds.x(), bounds.maxY() - tabHeight, bounds.width(), tabHeight};
 }
 
 Rect TabStrip::tabArea() const

@@ -43,7 +43,9 @@ public:
     std::optional<std::size_t> tabIndexAt(Platform::Point point) const;
 
     /// The whole strip, and the part of it that the tabs may take.
-    Platform::Rect headerArea() const;
+    Platform::Rect headerArea() const { return headerAreaOf(mContents.bounds, mContents.tabHeight); }
+    /// Where the strip of a group lies, whatever its tabs.
+    static Platform::Rect headerAreaOf(const Platform::Rect& bounds, double tabHeight);
     Platform::Rect tabArea() const;
     Platform::Rect contextRect() const;
     /// Empty where there is no close button.
