@@ -3,6 +3,8 @@
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
+#include <gmock/gmock.h>
+
 namespace Tavon::Ardenix::Testing {
 namespace {
 
@@ -238,6 +240,24 @@ TEST_F(TabGroupTest, TheContextButtonOpensTheActivePanelsMenuAndHidesForAPanelWi
     EXPECT_FALSE(buttonShows());
     user.click(tab(0));
     EXPECT_TRUE(buttonShows());
+}
+
+// A palette of thousands of panels was named by every one of them, in a line of tens of kilobytes that named no file.
+TEST_F(TabGroupTest, APaletteOfManyPanelsOffTheScreensIsToldInAShortLineThatNamesItsLayout)
+{
+    std::string groups;
+    for (int index = 0; index < 40; ++index)
+        groups += group(panel("P" + std::to_string(index)));
+    start(palette(-5000, 100, groups));
+
+    const std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0],
+        ::testing::HasSubstr(R"(totally off screen: the palette of "P0.xml", "P1.xml", "P2.xml" and )"
+                             R"(37 more is put back on the screen. It lay to the left of what the )"
+                             R"(screens show, in the layout ")"));
+    EXPECT_THAT(lines[0], ::testing::EndsWith(R"(Layouts/Default.xml".)"));
+    EXPECT_LT(lines[0].size(), 400u);
 }
 
 TEST_F(TabGroupTest, ARenamedTabIsShortenedAndItsToolTipIsNot)

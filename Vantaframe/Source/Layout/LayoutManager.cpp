@@ -104,11 +104,14 @@ void LayoutManager::load(const std::wstring& fileName)
         Platform::log("The layout \"" + std::string(userFile.GetUTF8())
             + "\" does not exist, and the stock layout is used." + keepUsersLayoutFromAFailedSwitch());
     }
+    mLayoutFileShown = userFile.GetUTF8();
     if (mLoadStockLayout || isMissing || !readUsersLayout(userFile, fileName)) {
         mReadStockLayout = true;
         const auto stockName =
             mStockLayoutFileName.empty() ? layoutsData(L"DefaultLayoutFileName") : mStockLayoutFileName;
-        LayoutReader::read(getStockFolderPath() + stockName, mTree);
+        const TVXStringUTF8 stockFile = getStockFolderPath() + stockName;
+        mLayoutFileShown = stockFile.GetUTF8();
+        LayoutReader::read(stockFile, mTree);
     }
 
     // A stock layout is made for a screen of one size, and placed on the screens there are once it is built.

@@ -60,6 +60,8 @@ public:
     /// Ends in '/'.
     std::wstring getUserFolderPath() const;
     std::wstring getDefaultFileName() const { return L"Layout.xml"; }
+    /// The file that the layout shown now was read from, for the lines that tell of its palettes.
+    const std::string& layoutFileShown() const { return mLayoutFileShown; }
 
     void save() override;
     /// Saves the user's layout as the framework ends, when the lists of layouts are not needed again.
@@ -256,6 +258,7 @@ private:
     std::optional<Platform::FileStamp> mUsersLayoutStamp;
     /// Whether the last load read a stock layout, whose palettes are then placed on the screens as they are.
     bool mReadStockLayout = false;
+    std::string mLayoutFileShown;
 
     /// What toggleAllObjects() and toggleAllPanels() took away.
     std::vector<PaletteLayout*> mHiddenObjects;

@@ -219,9 +219,13 @@ std::string Palette::nameForLog() const
     std::erase(files, std::string());
 
     if (!files.empty()) {
+        // A palette of thousands of panels is named by a few of them.
+        constexpr std::size_t kNamed = 3;
         std::string name = "the palette of";
-        for (const std::string& file : files)
-            name += (&file == &files.front() ? " \"" : ", \"") + file + "\"";
+        for (std::size_t index = 0; index < std::min(files.size(), kNamed); ++index)
+            name += (index == 0 ? " \"" : ", \"") + files[index] + "\"";
+        if (files.size() > kNamed)
+            name += " and " + std::to_string(files.size() - kNamed) + " more";
         return name;
     }
     if (const std::string id = getID(); !id.empty())

@@ -3,13 +3,16 @@
 #include "Platform/Foundation/Log.h"
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TACloseButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix {
 
@@ -52,6 +55,34 @@ std::optional<Screen> nearestScreen(const Rect& frame)
             nearest = screen;
     }
     return nearest;
+}
+
+/// Where a frame that shows nothing on the screens lay, for the line that tells of it.
+std::string whereItLay(const Rect& frame)
+{
+    const Rect area = nearestScreen(frame).value_or(Screen()).visibleFrame;
+    std::vector<std::string> sides;
+    if (frame.minY() >= area.maxY())
+        sides.emplace_back("above");
+    if (frame.maxY() <= area.minY())
+        sides.emplace_back("below");
+    if (frame.maxX() <= area.minX())
+        sides.emplace_back("to the left of");
+    if (frame.minX() >= area.maxX())
+        sides.emplace_back("to the right of");
+    if (sides.empty())
+        return "It lay where the screens show nothing";
+    std::string where = "It lay " + sides.front();
+    if (sides.size() > 1)
+        where += " and " + sides.back();
+    return where + " what the screens show";
+}
+
+/// The layout that the palettes shown now come from.
+std::string layoutForLog()
+{
+    const std::string& file = Framework::LayoutManager::instance()->layoutFileShown();
+    return file.empty() ? std::string() : ", in the layout \"" + file + "\"";
 }
 
 Rect pulledInto(const Rect& area, Rect frame, double share)
@@ -161,8 +192,8 @@ Rect TAPalette::constrainFrameRect(
         const bool madeForALargerScreen = Framework::Palette::isPlacedAfresh() && first
             && frame.minX() >= first->visibleFrame.minX() && frame.maxY() <= first->visibleFrame.maxY();
         if (!madeForALargerScreen)
-            Platform::log("constrainFrameRect frameRect totally off screen: " + (name.empty() ? "a palette" : name)
-                + " is put back on the screen.");
+            Platform::log("A frame totally off screen: " + (name.empty() ? "a palette" : name)
+                + " is put back on the screen. " + whereItLay(frame) + layoutForLog() + ".");
         visible = nearestScreen(frame).value_or(Screen()).visibleFrame;
         frame = putBack(visible, frame, self);
         if (const auto* palette = dynamic_cast<const TAPalette*>(self))
