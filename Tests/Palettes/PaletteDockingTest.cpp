@@ -37,6 +37,31 @@ TEST_F(PaletteDockingTest, DroppedAtAnEdgeItsGroupsDockInOrderAndThePaletteGoes)
     EXPECT_EQ(outline(), "right([*A] [*B] [*C] [*D] [*E])");
 }
 
+// As for a tab that is dragged: the move ends, the palette is back where it began, and the rest of the press does
+// nothing, not even over a dock's edge.
+TEST_F(PaletteDockingTest, EscapeGivesUpAMoveByTheStripAndPutsThePaletteBack)
+{
+    start(palette(400, 200, group(panel("A"))) + palette(900, 200, group(panel("D"))));
+    const Platform::Rect before = windowOf("A").frame();
+    const Spot strip = titleBarOf("A");
+
+    user.press(strip);
+    user.dragTo(strip.movedBy(300, -200));
+    ASSERT_NE(windowOf("A").frame(), before);
+    user.pressKey(Platform::KeyCharacter::Escape);
+    EXPECT_EQ(windowOf("A").frame(), before);
+    user.dragTo(Spot(kRightEdge));
+    user.release();
+
+    EXPECT_EQ(windowOf("A").frame(), before);
+    EXPECT_EQ(windowOf("A").alphaValue(), 1);
+    EXPECT_EQ(outline(), "palette([*A]) palette([*D])");
+    EXPECT_NE(restartAndReadLayout().find("x: 400; y: 200;"), std::string::npos);
+
+    user.drag(titleBarOf("A"), titleBarOf("A").movedBy(40, 0));
+    EXPECT_EQ(windowOf("A").frame(), before.offset(40, 0)) << "the next move is whole";
+}
+
 TEST_F(PaletteDockingTest, ADockTakesItsLengthFromTheScreenAndLinesItsChildrenUpAlongIt)
 {
     start(dock("left", group(panel("A"))) + dock("top", bar("Top") + bar("Next")));

@@ -260,6 +260,12 @@ bool TAPaletteController::paletteWindowDragComplete(Point pointer)
     return answer;
 }
 
+void TAPaletteController::paletteWindowDragCancelled()
+{
+    showWhereTheDockTakesThePalette(true);
+    TAPanelDragManager::sharedManager().dragConcluded();
+}
+
 void TAPaletteController::windowWillClose(Platform::Window&)
 {
     if (auto* palette = adapter())

@@ -54,6 +54,7 @@ public:
     void paletteWindowDragBegin() override;
     void paletteWindowDragUpdate() override;
     bool paletteWindowDragComplete(Platform::Point mouseLocation) override;
+    void paletteWindowDragCancelled() override;
 
     void windowWillClose(Platform::Window&) override;
     void windowDidResignKey(Platform::Window&) override { paletteShouldAutoHide(); }

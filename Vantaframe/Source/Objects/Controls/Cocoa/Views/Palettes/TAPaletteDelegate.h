@@ -38,6 +38,8 @@ public:
     virtual void paletteWindowDragUpdate() = 0;
     /// May dock the palette, and so delete it. False when docking is off or refused there.
     virtual bool paletteWindowDragComplete(Platform::Point mouseLocation) = 0;
+    /// The move was given up, and the window is back where it began.
+    virtual void paletteWindowDragCancelled() = 0;
 };
 
 } // namespace Tavon::Ardenix

@@ -202,8 +202,24 @@ void TAPaletteView::mouseDown(const Event& event)
     mOriginalLocation = event.locationOnScreen;
     mOriginalFrame = window()->frame();
     mGesture = isInMoveArea(event.locationInWindow) ? Gesture::Move : resizeGestureAt(event.locationInWindow);
-    if (mGesture == Gesture::Move)
+    if (mGesture == Gesture::Move) {
+        // As for a tab that is dragged, Escape gives the move up.
+        mEscapeWatch = Framework::watchForEscape([this] { return giveUpTheMove(); });
         controller->paletteWindowDragBegin();
+    }
+}
+
+bool TAPaletteView::giveUpTheMove()
+{
+    const auto controller = delegate();
+    if (mGesture != Gesture::Move || !window() || !controller)
+        return false;
+    // The rest of the press goes to nothing.
+    mGesture = Gesture::None;
+    mEscapeWatch.reset();
+    window()->setFrame(mOriginalFrame);
+    controller->paletteWindowDragCancelled();
+    return true;
 }
 
 void TAPaletteView::mouseDragged(const Event& event)
@@ -221,6 +237,7 @@ void TAPaletteView::mouseDragged(const Event& event)
 
 void TAPaletteView::mouseUp(const Event& event)
 {
+    mEscapeWatch.reset();
     const auto controller = delegate();
     if (std::exchange(mGesture, Gesture::None) == Gesture::Move && controller)
         controller->paletteWindowDragComplete(event.locationOnScreen);

@@ -8,6 +8,7 @@
 #include "Platform/Views/Dragging.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteDelegate.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/ProvidesCursor.h"
+#include "Vantaframe/Source/Objects/Utility/EscapeWatch.h"
 #include "Vantakit/Public/Color.h"
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -116,6 +117,8 @@ private:
     bool hasRoomForDraggedPanels() const;
     int cursorAt(Platform::Point point);
     Platform::Rect resizedFrame(Platform::Point mouse) const;
+    /// Puts the window back where a move by its strip began. False when no move is under way.
+    bool giveUpTheMove();
 
     std::shared_ptr<TAPaletteContentView> mClientView;
     Utility::Color mPaletteBackground{229, 63, 63, 63};
@@ -124,6 +127,7 @@ private:
     double mCornerRadius = 0;
     double mExtraPadding = 0;
     Gesture mGesture = Gesture::None;
+    std::unique_ptr<Framework::EscapeWatch> mEscapeWatch;
     bool mAcceptsDroppedPanels = false;
 };
 
