@@ -5,6 +5,7 @@
 
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
@@ -23,6 +24,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <QCoreApplication>
@@ -140,9 +142,13 @@ Point gripOf(const std::string& tag)
 
 class WorkspaceStoryTest : public DesktopTest {
 protected:
-    explicit WorkspaceStoryTest(WindowManager windowManager = WindowManager::Openbox)
+    /// On a screen of that size, which the layer takes the top left of the server's screen for, or on the whole of it.
+    explicit WorkspaceStoryTest(
+        WindowManager windowManager = WindowManager::Openbox, std::optional<Platform::Size> screen = std::nullopt)
         : DesktopTest(windowManager)
     {
+        if (screen)
+            screens = Platform::Screen::replaceScreens({{Rect({}, *screen), Rect({}, *screen)}});
     }
 
     ~WorkspaceStoryTest() override
@@ -237,9 +243,48 @@ protected:
         start();
     }
 
+    /// Where the group of the panel, let go there by its tab over no palette, lies in the open clear of the docks, of
+    /// the main window's menu bar, and of the strip and the middle of the palette that holds `other`, where the tab is
+    /// let go next, with room around it for its palette's frame: the first such place from the top right of the
+    /// screen. Nothing where there is none.
+    static std::optional<Point> emptySpaceFor(const std::string& tag, const std::string& other)
+    {
+        constexpr double kFrame = 12;
+        const Point fromTab = topLeftOf(tag) - tabOf(tag);
+        const Platform::Size size = groupViewOf(tag).bounds().size;
+        const Rect otherFrame = windowOf(other).frame();
+        std::vector<Rect> taken{Rect(otherFrame.minX(), otherFrame.maxY() - 30, otherFrame.width(), 30),
+            Rect(bodyOf(other) - Point(20, 20), Platform::Size(40, 40))};
+        // Nor may the pointer be over a palette, which would take the tab.
+        std::vector<Rect> palettes;
+        for (const auto& window : Platform::Application::shared().orderedWindows()) {
+            if (window->isVisible() && window->level() == Platform::WindowLevel::Docked)
+                taken.push_back(window->frame());
+            if (window->isVisible() && window->level() == Platform::WindowLevel::Floating)
+                palettes.push_back(window->frame());
+        }
+        const Rect screen = Platform::Screen::firstScreen().value_or(Platform::Screen()).visibleFrame;
+        // Below the main window's menu bar and the top dock.
+        const Rect area = screen.inset(kFrame, kFrame).offset(0, -60);
+        for (double y = area.maxY(); y > area.minY(); y -= 20) {
+            for (double x = area.maxX(); x > area.minX(); x -= 20) {
+                const Point corner = Point(x, y) + fromTab;
+                const Rect group(corner.x - kFrame, corner.y - size.height - kFrame, size.width + 2 * kFrame,
+                    size.height + 2 * kFrame);
+                if (area.contains(group)
+                    && std::ranges::none_of(taken, [&](const Rect& each) { return each.intersects(group); })
+                    && std::ranges::none_of(palettes, [&](const Rect& each) {
+                           return each.contains({x, y});
+                       }))
+                    return Point(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+
     /// Every tab of every dock goes out into the open, onto the palette that holds `other`, onto the dock and back
-    /// onto a tab bar of a dock.
-    void expectEveryTabOfEveryDockToGoOutAndBackIn(const std::string& other, Point emptySpace)
+    /// onto a tab bar of a dock. Without a place for `emptySpace`, each goes where it finds room.
+    void expectEveryTabOfEveryDockToGoOutAndBackIn(const std::string& other, std::optional<Point> emptySpaceOfAll = {})
     {
         for (const std::string& tag : tagsOfEveryDock()) {
             SCOPED_TRACE(tag);
@@ -254,29 +299,57 @@ protected:
             // it was above the press, and its left side no further left than the group was wide.
             const double above = topLeftOf(tag).y - tabOf(tag).y;
             const double wide = groupViewOf(tag).bounds().width();
+            const auto found = emptySpaceOfAll ? emptySpaceOfAll : emptySpaceFor(tag, other);
+            ASSERT_TRUE(found) << "the screen has no room for the group in the open";
+            const Point emptySpace = *found;
+            SCOPED_TRACE("let go at " + std::to_string(emptySpace.x) + ", " + std::to_string(emptySpace.y));
             EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), emptySpace); }), ::testing::IsEmpty());
             EXPECT_FALSE(isDocked(tag));
             const Rect server = settledFrameOnServer(windowOf(tag));
             for (const double top : {topLeftOf(tag).y, server.maxY()})
-                EXPECT_NEAR(top, emptySpace.y + above, kNearThePointer);
-            EXPECT_GT(server.minX(), emptySpace.x - wide - kNearThePointer);
+                EXPECT_NEAR(top, emptySpace.y + above, kNearThePointer) << describe(server);
+            EXPECT_GT(server.minX(), emptySpace.x - wide - kNearThePointer) << describe(server);
             EXPECT_LT(server.minX(), emptySpace.x);
 
             EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), bodyOf(other)); }), ::testing::IsEmpty());
             EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), bodyOf(neighbour)); }), ::testing::IsEmpty());
+            const bool dockHasRoom = dockHasRoomFor(tag, neighbour);
             EXPECT_THAT(afterSettling([&] { flick(tabOf(tag), endOfTabBarOf(neighbour)); }), ::testing::IsEmpty());
+            if (!dockHasRoom && !isDocked(tag)) {
+                // A dock takes no tab whose panel needs more than the room that its groups leave: the painter closes
+                // the palette that the tab made, which would take the room of the tabs that follow.
+                panelNode(tag).hide(Framework::ObjectVisibility::Invisible);
+                settle();
+                continue;
+            }
             EXPECT_EQ(panelNode(tag).getTabGroup(), panelNode(neighbour).getTabGroup());
             EXPECT_TRUE(isDocked(tag));
         }
     }
 
+    /// Whether the dock of the neighbour's group has the room for the group that holds the tag's panel to join it.
+    static bool dockHasRoomFor(const std::string& tag, const std::string& neighbour)
+    {
+        const auto& from =
+            dynamic_cast<const Framework::TabGroupControl&>(*panelNode(tag).getTabGroup()->getFrameworkObject());
+        const auto& to =
+            dynamic_cast<const Framework::TabGroupControl&>(*panelNode(neighbour).getTabGroup()->getFrameworkObject());
+        const int growth = std::max(Framework::orZero(from.Height().minimum()) - Framework::orZero(to.Height()), 0);
+        const bool empties = from.getNumTabs() == 1;
+        return LayoutManager::instance()->canDock(
+            to.getDockLayout(), growth, empties ? from.getTabGroupLayout() : nullptr);
+    }
+
     void expectTheDragsOfADayToBeDrawnOnce();
+    void expectEveryTabOfStudioToGoOutAndBackIn(std::optional<Point> emptySpace);
+    void expectEveryTabOfCompactToGoOutAndBackIn(std::optional<Point> emptySpace);
     void expectEveryDockMadeByADropToLieClearOfThePalettes();
     void expectAPaletteGrownByADropToPushTheOthersAside();
     void expectATabLetGoOverADockToLieBesideIt();
     void expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
     void expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks();
 
+    Platform::Handle screens;
     TemporaryFolder userFiles;
     std::optional<Example::Gallery> gallery;
 };
@@ -285,6 +358,25 @@ class BareWorkspaceStoryTest : public WorkspaceStoryTest {
 protected:
     BareWorkspaceStoryTest()
         : WorkspaceStoryTest(WindowManager::None)
+    {
+    }
+};
+
+/// On a laptop's screen.
+constexpr Platform::Size kLaptopScreen{1280, 800};
+
+class LaptopWorkspaceStoryTest : public WorkspaceStoryTest {
+protected:
+    LaptopWorkspaceStoryTest()
+        : WorkspaceStoryTest(WindowManager::Openbox, kLaptopScreen)
+    {
+    }
+};
+
+class BareLaptopWorkspaceStoryTest : public WorkspaceStoryTest {
+protected:
+    BareLaptopWorkspaceStoryTest()
+        : WorkspaceStoryTest(WindowManager::None, kLaptopScreen)
     {
     }
 };
@@ -323,16 +415,36 @@ TEST_F(BareWorkspaceStoryTest, TheDragsOfADayAreEachDrawnOnceAndLandWhereLetGo)
     expectTheDragsOfADayToBeDrawnOnce();
 }
 
-TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfStudioGoesOutAndBackIn)
+void WorkspaceStoryTest::expectEveryTabOfStudioToGoOutAndBackIn(std::optional<Point> emptySpace)
 {
     start();
-    expectEveryTabOfEveryDockToGoOutAndBackIn("colour-panel", kEmptySpaceOfStudio);
+    expectEveryTabOfEveryDockToGoOutAndBackIn("colour-panel", emptySpace);
     expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfStudioGoesOutAndBackIn)
+{
+    expectEveryTabOfStudioToGoOutAndBackIn(kEmptySpaceOfStudio);
+}
+
+TEST_F(BareWorkspaceStoryTest, EveryTabOfEveryDockOfStudioGoesOutAndBackIn)
+{
+    expectEveryTabOfStudioToGoOutAndBackIn(kEmptySpaceOfStudio);
+}
+
+TEST_F(LaptopWorkspaceStoryTest, EveryTabOfEveryDockOfStudioGoesOutAndBackIn)
+{
+    expectEveryTabOfStudioToGoOutAndBackIn(std::nullopt);
+}
+
+TEST_F(BareLaptopWorkspaceStoryTest, EveryTabOfEveryDockOfStudioGoesOutAndBackIn)
+{
+    expectEveryTabOfStudioToGoOutAndBackIn(std::nullopt);
 }
 
 // Compact after Studio shows both of its dock groups with room, and the Window menu opens its Editors, which then
 // takes the tabs dropped on it; a quit and a start keep it all so.
-TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
+void WorkspaceStoryTest::expectEveryTabOfCompactToGoOutAndBackIn(std::optional<Point> emptySpace)
 {
     start();
     loadStockLayout(L"Studio");
@@ -341,8 +453,28 @@ TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
     EXPECT_TRUE(gallery->host().isCommandChecked("Editors|Title", {}));
     expectAQuitAndAStartToKeepTheWorkspace();
     EXPECT_TRUE(gallery->host().isCommandChecked("Editors|Title", {}));
-    expectEveryTabOfEveryDockToGoOutAndBackIn("editors-panel", kEmptySpaceOfCompact);
+    expectEveryTabOfEveryDockToGoOutAndBackIn("editors-panel", emptySpace);
     expectAQuitAndAStartToKeepTheWorkspace();
+}
+
+TEST_F(WorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
+{
+    expectEveryTabOfCompactToGoOutAndBackIn(kEmptySpaceOfCompact);
+}
+
+TEST_F(BareWorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
+{
+    expectEveryTabOfCompactToGoOutAndBackIn(kEmptySpaceOfCompact);
+}
+
+TEST_F(LaptopWorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
+{
+    expectEveryTabOfCompactToGoOutAndBackIn(std::nullopt);
+}
+
+TEST_F(BareLaptopWorkspaceStoryTest, EveryTabOfEveryDockOfCompactGoesOutAndBackIn)
+{
+    expectEveryTabOfCompactToGoOutAndBackIn(std::nullopt);
 }
 
 // Palettes that a painter kept on the right half of a desktop twice as wide come back each where it is seen: near where
