@@ -128,19 +128,6 @@ void timeStarts(benchmark::State& state, const QTemporaryDir& userFolder, bool t
     }
 }
 
-void startWithGroups(benchmark::State& state)
-{
-    const QTemporaryDir userFolder;
-    const int groups = static_cast<int>(state.range());
-    QDir(userFolder.path()).mkpath("Layouts");
-    if (!Platform::replaceFile(userFolder.path().toStdString() + "/Layouts/Layout.xml", layoutOfGroups(groups))) {
-        state.SkipWithError("The layout cannot be written.");
-        return;
-    }
-    timeStarts(state, userFolder);
-    state.SetComplexityN(groups);
-}
-
 void startWithMany(benchmark::State& state, const std::function<std::string(int)>& layout)
 {
     const QTemporaryDir userFolder;
@@ -151,6 +138,12 @@ void startWithMany(benchmark::State& state, const std::function<std::string(int)
         return;
     }
     timeStarts(state, userFolder);
+    state.SetComplexityN(count);
+}
+
+void startWithGroups(benchmark::State& state)
+{
+    startWithMany(state, layoutOfGroups);
 }
 
 void runWithNamedLayouts(benchmark::State& state, bool timesTheEnd)

@@ -95,7 +95,11 @@ void TabGroupControl::insertTab(Panel* panel, std::size_t index)
     const bool isNew = indexOf(panel) == kNoTab;
     if (isNew)
         mTabs.insert(mTabs.begin() + static_cast<std::ptrdiff_t>(index), panel);
-    if (std::ranges::find(mChildren, panel) == mChildren.end())
+    // A panel that a layout has just built under the group is its last child: a search through thousands of them, at
+    // each of thousands of tabs, would take the square of their number.
+    const bool isChild =
+        (!mChildren.empty() && mChildren.back() == panel) || std::ranges::find(mChildren, panel) != mChildren.end();
+    if (!isChild)
         addChild(panel, index);
     panel->hide();
 
