@@ -1,5 +1,6 @@
 #include "Tests/Factory/Probe.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Vantakit/Public/XMLUtility.h"
 
 namespace Tavon::Ardenix::Testing {
 
@@ -213,6 +214,53 @@ TEST_F(TemplateTest, AnIncludeInADefinitionIsToldAsBuildingNothing)
                                                "alone.")));
     auto& ui = load(R"(<template name="t"/>)");
     EXPECT_EQ(outline(ui.root()), "a");
+}
+
+// What a template's variables make of a value is held to what a value of a file may be, as a value read is: a template
+// may name a variable thousands of times, and variables may name each other, each doubling what the last one gave.
+TEST_F(TemplateTest, AValueThatTheVariablesMakeLongerThanAFileMayGiveEndsTheReading)
+{
+    std::string repeated;
+    for (int time = 0; time < 3000; ++time)
+        repeated += "($a)";
+    // "($a)" is "($b)($b)", which is "($c)($c)($c)($c)", and so on: the last gives 2^25 copies of "zz".
+    std::string doubling;
+    for (char name = 'a'; name < 'z'; ++name) {
+        const std::string next = std::string("($") + static_cast<char>(name + 1) + ")";
+        doubling += std::string("<var name=\"") + name + "\" default=\"" + next + next + "\"/>";
+    }
+    define(R"~(<template name="many"><var name="a" default="x"/><probe id="p" caption=")~" + repeated
+        + R"~("/></template><template name="doubling">)~" + doubling
+        + R"~(<var name="z" default="zz"/><probe id="p" caption="($a)"/></template>)~"
+          R"~(<template name="whole"><probe id="p" caption="$a"><probe id="q" k="($a)($a)"/></probe></template>)~");
+    const std::string large(100'000, 'z');
+    const std::string half((Utility::XML::kLongestValue / 2) + 1, 'h');
+    const struct {
+        std::string use;
+        const char* attribute;
+    } cases[] = {
+        {R"(<template name="many"><var name="a" value=")" + large + R"("/></template>)", "caption"},
+        {R"(<template name="doubling"/>)", "caption"},
+        // Each value on its own fits, and so does the whole one; two in one do not.
+        {R"(<template name="whole"><var name="a" value=")" + half + R"("/></template>)", "k"},
+    };
+    for (const auto& [use, attribute] : cases) {
+        for (const bool users : {false, true}) {
+            SCOPED_TRACE(use.substr(0, 40) + (users ? " in the user's file" : ""));
+            const std::string file =
+                (users ? userFiles : uiFiles)
+                    .write("UI/Mine.xml", "<ardenix-ui><probe id=\"top\">\n" + use + "\n</probe></ardenix-ui>");
+            // As a file that holds such a value is.
+            EXPECT_EQ(factory().load(TVXStringUTF8(file)), nullptr);
+            const std::vector<std::string> lines = takeLog();
+            ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines).substr(0, 2000);
+            EXPECT_THAT(lines.front(), testing::StartsWith(file + ", line 2: <probe> of the template"));
+            EXPECT_THAT(lines.front(),
+                testing::EndsWith(std::string("is not built, and the reading ends: its variables make the value of \"")
+                    + attribute + "\" longer than 1 MB."));
+        }
+    }
+    Probe::takeHistory();
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -4,6 +4,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/OpenUIFile.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -50,19 +51,38 @@ void applyOverrides(AttributeMap& attributes, const TemplateUse& use, const std:
     }
 }
 
-/// Replaces a text that is "$name", or else every "($name)" within it.
-void substitute(std::string& text, const std::string& variable, const std::string& value)
+/// Replaces a text that is "$name", or else every "($name)" within it. False, with the text as it was, when the text
+/// would grow longer than a value of a file may be: a template may name a variable thousands of times.
+bool substitute(std::string& text, const std::string& variable, const std::string& value)
 {
     if (text == variable) {
+        if (value.size() > Utility::XML::kLongestValue)
+            return false;
         text = value;
-        return;
+        return true;
     }
     const auto reference = '(' + variable + ')';
-    for (auto at = text.find(reference); at != std::string::npos; at = text.find(reference, at + value.size()))
-        text.replace(at, reference.size(), value);
+    std::size_t at = text.find(reference);
+    if (at == std::string::npos)
+        return true;
+    std::string expanded;
+    for (std::size_t from = 0;; at = text.find(reference, from)) {
+        const std::size_t end = at == std::string::npos ? text.size() : at;
+        if (expanded.size() + (end - from) + (at == std::string::npos ? 0 : value.size()) > Utility::XML::kLongestValue)
+            return false;
+        expanded.append(text, from, end - from);
+        if (at == std::string::npos)
+            break;
+        expanded += value;
+        from = at + reference.size();
+    }
+    text = std::move(expanded);
+    return true;
 }
 
-void applyVariables(AttributeMap& attributes, const TemplateUse& use, const AttributeMap& defaults)
+/// The attribute whose value grew past the bound, which ends the expansion; nothing when each fits.
+std::optional<std::string> applyVariables(
+    AttributeMap& attributes, const TemplateUse& use, const AttributeMap& defaults)
 {
     std::optional<AttributeMap> variables;
     for (auto& [name, text] : attributes) {
@@ -70,8 +90,23 @@ void applyVariables(AttributeMap& attributes, const TemplateUse& use, const Attr
             continue;
         if (!variables)
             variables.emplace(use.variables).insert(defaults.begin(), defaults.end());
-        for (const auto& [variable, value] : *variables)
-            substitute(text, variable, value);
+        for (const auto& [variable, value] : *variables) {
+            if (!substitute(text, variable, value))
+                return name;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A value that the variables make longer than a file may give one ends the reading, as such a value read from the file
+/// would.
+void expandVariables(AttributeMap& attributes, const TemplateUse& use, const AttributeMap& defaults,
+    const std::string& element, const std::string& templateName)
+{
+    if (const auto tooLong = applyVariables(attributes, use, defaults)) {
+        throw ReadingFailed{ObjectBuilder::readingPosition() + "<" + element + "> of the template \"" + templateName
+            + "\" is not built, and the reading ends: its variables make the value of \"" + *tooLong
+            + "\" longer than 1 MB."};
     }
 }
 
@@ -81,7 +116,7 @@ void takeUsersNumbers(const std::string& element, const AttributeMap& own, const
     const std::string& templateName, AttributeMap& attributes)
 {
     AttributeMap templates = own;
-    applyVariables(templates, TemplateUse{}, defaults);
+    expandVariables(templates, TemplateUse{}, defaults, element, templateName);
     AttributeMap given;
     for (const auto& [key, value] : attributes) {
         if (const auto kept = templates.find(key); kept == templates.end() || kept->second != value)
@@ -215,7 +250,7 @@ IFrameworkObject* TemplateManager::createTemplatedObject(
     auto attributes = node.attributes;
     applyOverrides(attributes, use, "");
     applyOverrides(attributes, use, node.name);
-    applyVariables(attributes, use, *node.variableDefaults);
+    expandVariables(attributes, use, *node.variableDefaults, node.element, use.name);
     if (ObjectBuilder::isReadingUsersFile())
         takeUsersNumbers(node.element, node.attributes, *node.variableDefaults, use.name, attributes);
     else if (const std::string position = ObjectBuilder::readingPosition(); !position.empty()) {
