@@ -101,9 +101,14 @@ TEST_F(PresetsTest, UserPresetsAreSavedAtOnceAndNeverTouchProtectedOnes)
     opacity = 1234567.0f;
     brush().AddNamedPreset(L"Öl");
     EXPECT_THAT(savedNames(), ElementsAre(L"Hard", L"Wash", L"Broken", L"Hard", L"Öl"));
+    // The user's Hard is the protected one's namesake, which a reading of the file tells.
+    constexpr std::string_view kNamesake = ": 1 preset has the name of a protected one in a list before its own: it "
+                                           "cannot be chosen, and a preset control does not delete it.";
+    EXPECT_TRUE(logged("Copy.xml" + std::string(kNamesake)));
 
     PresetsSerializer::FinalizeInstances();
     brush().SelectNamedPreset(L"Hard");
+    EXPECT_TRUE(logged("Brush.xml" + std::string(kNamesake)));
     EXPECT_EQ(tip.getValue(), L"chisel");
     brush().SelectNamedPreset(L"Öl");
     EXPECT_EQ(tip.getValue(), L"<Fächer>");
@@ -331,6 +336,45 @@ TEST_F(PresetsTest, WhatNoSelectionCanReachIsToldOnceWhenTheFileIsRead)
     EXPECT_EQ(&presets, PresetsSerializer::Instance("Odd"));
     EXPECT_TRUE(presets.SelectNamedPreset(L"Soft"));
     EXPECT_EQ(opacity.getValue(), 0.2f);
+}
+
+// A preset is chosen by its name, the first of that name in any list, and the preset control deletes none whose name a
+// protected one has: a namesake in another list is told as the file is read, as one in the same list is.
+TEST_F(PresetsTest, ANamesakeInAnotherListIsToldAsTheFileIsRead)
+{
+    const auto list = [](bool isProtected, const std::string& presets) {
+        return std::string(isProtected ? R"(<preset-list protected="true">)" : "<preset-list>") + presets
+            + "</preset-list>";
+    };
+    const std::string gentle = R"(<preset name="Gentle"><datasource name="opacity">0.2</datasource></preset>)";
+    const std::string mine = R"(<preset name="Mine"><datasource name="opacity">0.6</datasource></preset>)";
+    const struct {
+        std::string lists;
+        std::string line;
+    } cases[] = {
+        {list(true, gentle) + list(false, gentle + mine),
+            "1 preset has the name of a protected one in a list before its own: it cannot be chosen, and a preset "
+            "control does not delete it."},
+        {list(false, gentle + mine) + list(true, gentle),
+            "1 preset has the name of one in a list before its own, and cannot be chosen; 1 preset has the name of a "
+            "protected one, and a preset control does not delete it."},
+        {list(false, mine) + list(false, gentle + mine),
+            "1 preset has the name of one in a list before its own, and cannot be chosen."},
+        {list(true, gentle) + list(false, mine), ""},
+    };
+    int file = 0;
+    for (const auto& [lists, line] : cases) {
+        SCOPED_TRACE(lists);
+        const std::string kind = "Namesakes" + std::to_string(file++);
+        userFiles.write("Presets/" + kind + ".xml",
+            "<presets ID=\"" + kind + "\"><preset-format><datasource name=\"opacity\"/></preset-format>" + lists
+                + "</presets>");
+        PresetsSerializer::Instance(kind);
+        if (line.empty())
+            EXPECT_THAT(takeLog(), IsEmpty());
+        else
+            EXPECT_THAT(takeLog(), ElementsAre(userFiles.path("Presets/" + kind + ".xml") + ": " + line));
+    }
 }
 
 // A mark other than "true" is no mark, however the user meant it: told once, as the file is read.

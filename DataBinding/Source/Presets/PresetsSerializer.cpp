@@ -274,8 +274,20 @@ void PresetsSerializer::checkContents() const
     };
     for (const Node* format : sections(kFormatElement, Protection::Any))
         checkMark(*format, "protected", "a preset-format");
+    // A preset is chosen by its name, and the first of a name in any list is the one chosen; and a preset whose name
+    // a protected one has cannot be deleted by it.
+    std::set<std::string> inEarlierLists;
+    std::set<std::string> protectedNames;
+    for (const Node* preset : presets(Protection::Protected)) {
+        if (const auto name = preset->mAttributes.find(kNameAttribute); name != preset->mAttributes.end())
+            protectedNames.insert(name->second);
+    }
+    std::size_t namedInAnEarlierList = 0;
+    std::size_t namedAsProtected = 0;
+    std::size_t namedAsAnEarlierProtected = 0;
     for (const Node* list : sections(kListElement, Protection::Any)) {
         checkMark(*list, "protected", "a preset-list");
+        const bool isProtected = isMarked(*list, "protected");
         std::set<std::string> names;
         for (const auto& preset : list->mChildren) {
             if (preset->mNodeName != kPresetElement)
@@ -283,7 +295,13 @@ void PresetsSerializer::checkContents() const
             checkMark(*preset, "default", "the preset \"" + excerpt(preset->mAttributes[kNameAttribute]) + '"');
             const std::string& name = preset->mAttributes[kNameAttribute];
             unnamed += name.empty() ? 1 : 0;
-            namedAgain += !name.empty() && !names.insert(name).second ? 1 : 0;
+            const bool isRepeat = !name.empty() && !names.insert(name).second;
+            namedAgain += isRepeat ? 1 : 0;
+            const bool isChosenElsewhere = !name.empty() && !isRepeat && inEarlierLists.contains(name);
+            const bool isKeptByProtection = !name.empty() && !isProtected && protectedNames.contains(name);
+            namedAsAnEarlierProtected += isChosenElsewhere && isKeptByProtection ? 1 : 0;
+            namedInAnEarlierList += isChosenElsewhere && !isKeptByProtection ? 1 : 0;
+            namedAsProtected += !isChosenElsewhere && isKeptByProtection ? 1 : 0;
             std::set<std::string> sources;
             for (const auto& entry : preset->mChildren) {
                 if (entry->mNodeName != kSourceElement)
@@ -294,6 +312,7 @@ void PresetsSerializer::checkContents() const
                     strangers.push_back(source);
             }
         }
+        inEarlierLists.insert(names.begin(), names.end());
     }
 
     std::vector<std::string> faults;
@@ -303,6 +322,22 @@ void PresetsSerializer::checkContents() const
         faults.push_back(count(namedAgain, "preset has the name of one before it in its list",
                              "presets have the names of ones before them in their lists")
             + ", and cannot be chosen");
+    }
+    if (namedInAnEarlierList > 0) {
+        faults.push_back(count(namedInAnEarlierList, "preset has the name of one in a list before its own",
+                             "presets have the names of ones in lists before their own")
+            + ", and cannot be chosen");
+    }
+    if (namedAsAnEarlierProtected > 0) {
+        faults.push_back(
+            count(namedAsAnEarlierProtected, "preset has the name of a protected one in a list before its own",
+                "presets have the names of protected ones in lists before their own")
+            + ": it cannot be chosen, and a preset control does not delete it");
+    }
+    if (namedAsProtected > 0) {
+        faults.push_back(count(namedAsProtected, "preset has the name of a protected one",
+                             "presets have the names of protected ones")
+            + ", and a preset control does not delete it");
     }
     if (valuesAgain > 0) {
         faults.push_back(count(valuesAgain, "value is", "values are")
