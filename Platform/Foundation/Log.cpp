@@ -150,10 +150,22 @@ void HeldLines::close()
 
 void HeldLines::release()
 {
+    release([](const std::string&) { return true; });
+}
+
+void HeldLines::release(const std::function<bool(const std::string& line)>& isNew)
+{
     close();
-    for (const std::string& line : std::exchange(mLines, {}))
-        log(line);
-    countLeftOut(std::exchange(mUnheld, 0));
+    bool isAnyNew = false;
+    for (const std::string& line : std::exchange(mLines, {})) {
+        if (isNew(line)) {
+            isAnyNew = true;
+            log(line);
+        }
+    }
+    const std::size_t unheld = std::exchange(mUnheld, 0);
+    if (isAnyNew)
+        countLeftOut(unheld);
 }
 
 std::string fewOf(const std::vector<std::string>& items, std::string_view separator)

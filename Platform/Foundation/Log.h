@@ -67,6 +67,9 @@ public:
 
     /// Writes the lines held, in their order, as they would have been written without it, and holds no more.
     void release();
+    /// The same for the lines that `isNew` takes, such as those not told before; the lines past kMostHeld are counted
+    /// when one of the others is new.
+    void release(const std::function<bool(const std::string& line)>& isNew);
 
 private:
     /// The hold that takes what is written now: one begun within the reading that is under way.

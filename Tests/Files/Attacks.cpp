@@ -501,6 +501,16 @@ const std::vector<Attack>& attacks()
                 return attributes;
             }()),
         editing("value not taken", R"(width="value:80;")", R"(width="nan")"),
+        // Of UI files, each of whose web views costs a process.
+        planting("many web views",
+            [] {
+                std::string pages;
+                for (int page = 0; page < 40; ++page)
+                    pages += "<webview id=\"page-" + std::to_string(page)
+                        + R"(" uri="popups-page" width="30" height="30"/>)";
+                return R"(<ardenix-ui><groupbox id="mine" width="400" height="300" flow="grid">)" + pages
+                    + "</groupbox></ardenix-ui>";
+            }),
         // Of layouts, as the gallery writes them.
         editing("newer version", R"(version="13.0.0.0">)", R"(version="99.1.0.0"><hologram depth="3"/>)"),
         editing("unknown parts", R"(version="13.0.0.0">)", R"(version="13.0.0.0"><hologram depth="3"/>)"),

@@ -328,6 +328,20 @@ std::string rowName(const testing::TestParamInfo<Row>& info)
     return name;
 }
 
+void switchToMine()
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto list = layouts.getLayoutList();
+    const auto mine = list.find(L"Mine");
+    ASSERT_NE(mine, list.end());
+    layouts.loadLayout(static_cast<std::size_t>(std::distance(list.begin(), mine)));
+}
+
+std::string layoutsNameOf(const std::string& path)
+{
+    return fs::path(path).lexically_relative(std::string(GALLERY_FOLDER) + "/Framework").string();
+}
+
 TEST_P(HostileFilesTest, KeepsItsPromises)
 {
     const Row& row = GetParam();

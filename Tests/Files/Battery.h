@@ -198,4 +198,9 @@ std::string rowName(const testing::TestParamInfo<Row>& info);
 
 class HostileFilesTest : public testing::TestWithParam<Row> {};
 
+/// Switches to the user's named layout "Mine", as the layout menu does.
+void switchToMine();
+/// The name by which a layout names the file at `path`, relative to the host's folder of panels.
+std::string layoutsNameOf(const std::string& path);
+
 } // namespace Tavon::Ardenix::Testing::Battery

@@ -1,9 +1,9 @@
 #include "Vantaframe/Source/ControlTheme.h"
 
-#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ToldOnce.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -15,7 +15,6 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,36 +71,6 @@ std::string refusalOfThemesFolder(const std::string& themes)
         return "it is a link that leads round in a loop";
     const std::string ui = std::filesystem::path(themes).parent_path().string();
     return errno == ENOTDIR && ::stat(ui.c_str(), &status) == 0 ? "\"" + ui + "\" is not a folder" : "";
-}
-
-/// What stands at the path, a link that leads nowhere included.
-std::optional<Platform::FileStamp> standingAt(const std::string& path)
-{
-    if (auto stamp = Platform::stampOf(path))
-        return stamp;
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return Platform::FileStamp{.device = static_cast<std::uint64_t>(status.st_dev),
-        .number = static_cast<std::uint64_t>(status.st_ino),
-        .size = static_cast<std::uint64_t>(status.st_size),
-        .seconds = status.st_mtim.tv_sec,
-        .nanoseconds = status.st_mtim.tv_nsec};
-}
-
-/// The themes are read again at each switch of layouts, and what the reading of a file or a folder tells is told once
-/// while it stays as it is: whether it was told already, as it stands now. From now on it counts as told.
-bool wasToldAlready(const std::string& path)
-{
-    // Never destroyed, as it outlives every set of themes.
-    static auto& told = *new std::map<std::string, Platform::FileStamp>;
-    const std::optional<Platform::FileStamp> stamp = standingAt(path);
-    if (!stamp) {
-        told.erase(path);
-        return false;
-    }
-    const auto [entry, isNew] = told.try_emplace(path, *stamp);
-    return !isNew && std::exchange(entry->second, *stamp) == *stamp;
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/Base_WebView.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/OpenUIFile.h"
+#include "Vantaframe/Source/ToldOnce.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -153,18 +157,31 @@ bool ObjectBuilder::read(const TVXStringUTF8& path)
     if (!OpenUIFile::innermostPath().empty())
         return readWithin(path, shown);
     std::string line;
+    bool isRead = false;
+    // Each switch of layouts reads the layout's files again: what one tells is told once while it, and what it reads
+    // besides, stay as they are.
+    std::set<std::string>* toldBefore = nullptr;
     {
         const Platform::LogReading reading(mCurrentFile);
+        std::optional<Platform::HeldLines> held;
+        if (OpenUIFile::sSharedBounds > 0)
+            held.emplace();
         try {
-            return parse(path, shown) && holdsUI(shown, false);
+            isRead = parse(path, shown) && holdsUI(shown, false);
         } catch (const ReadingFailed& failed) {
             line = failed.line;
+        }
+        const std::vector<std::string> files = OpenUIFile::takeFilesOfLastLoad();
+        if (held) {
+            toldBefore = &linesToldOf(mCurrentFile, files);
+            held->release([toldBefore](const std::string& told) { return toldBefore->insert(told).second; });
         }
     }
     if (const std::string why = OpenUIFile::takeWhyAbandoned(); !why.empty())
         line = why;
-    tell(ReadingFailed{line});
-    return false;
+    if (!isRead && (!toldBefore || toldBefore->insert(line).second))
+        tell(ReadingFailed{line});
+    return isRead;
 }
 
 bool ObjectBuilder::readWithin(const TVXStringUTF8& path, const std::string& shown)
@@ -212,6 +229,7 @@ ObjectBuilder::SharedBound::SharedBound()
     if (OpenUIFile::sSharedBounds++ == 0) {
         OpenUIFile::sSharedObjects = 0;
         OpenUIFile::sSharedBoundTold = false;
+        ++OpenUIFile::sSharedLoads;
     }
 }
 
@@ -265,7 +283,8 @@ bool ObjectBuilder::parse(const TVXStringUTF8& path, const std::string& name)
     }
     // Told once the lines of the files that include it are dropped: a fault in an included file ends the load.
     if (!fault.empty())
-        throw ReadingFailed{Utility::XML::unreadableFileLine(path.GetUTF8(), fault)};
+        throw ReadingFailed{
+            Utility::XML::unreadableFileLine(std::filesystem::path(path.GetUTF8()).lexically_normal().string(), fault)};
     return false;
 }
 
@@ -405,6 +424,12 @@ IFrameworkObject* ObjectBuilder::createObject(const std::string& element, Attrib
     auto* object = passesFilters(attributes) ? constructFactoryItem(element) : nullptr;
     if (!object)
         return nullptr;
+    if (auto* page = dynamic_cast<WebView*>(object); page && !page->takePlace(valueOf(attributes, "id"))) {
+        if (auto* parent = object->getParentPtr())
+            parent->removeChild(object);
+        delete object;
+        return nullptr;
+    }
     runStep(
         object, element, [&] { initializeAttributesOf(*object, element, attributes); }, &attributes);
 

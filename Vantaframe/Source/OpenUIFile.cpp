@@ -15,11 +15,14 @@ OpenUIFile::OpenUIFile(std::string path)
     , mDepth(mOuter ? mOuter->mDepth + 1 : 1)
 {
     ++mOutermost->mFiles;
+    mOutermost->mFilesOfLoad.push_back(mPath);
 }
 
 OpenUIFile::~OpenUIFile()
 {
     sInnermost = mOuter;
+    if (mOutermost == this)
+        sFilesOfLastLoad = std::move(mFilesOfLoad);
 }
 
 bool OpenUIFile::isOpen(const std::string& path)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -57,14 +58,21 @@ public:
     /// Before an object of `element` is built.
     static void countObject(const std::string& element);
 
+    /// The files that the last load opened, its outermost file first, once.
+    static std::vector<std::string> takeFilesOfLastLoad() { return std::exchange(sFilesOfLastLoad, {}); }
+
     /// Of ObjectBuilder::SharedBound.
     static inline int sSharedBounds = 0;
     static inline int sSharedObjects = 0;
     static inline bool sSharedBoundTold = false;
+    /// Counts the outermost SharedBounds begun, by which what is told once for all the files of one layout tells one
+    /// layout's load from the next.
+    static inline int sSharedLoads = 0;
 
 private:
     static inline OpenUIFile* sInnermost = nullptr;
     static inline std::string sWhyAbandoned;
+    static inline std::vector<std::string> sFilesOfLastLoad;
 
     std::string mPath;
     OpenUIFile* mOuter;
@@ -73,6 +81,8 @@ private:
     int mFiles = 0;
     int mObjects = 0;
     bool mAbandoned = false;
+    /// Of the outermost file: every file that its load opened.
+    std::vector<std::string> mFilesOfLoad;
     std::optional<bool> mIsUsers;
     Utility::XML::ExpatParser mParser{XML_ParserCreate(nullptr)};
 };

@@ -4,13 +4,17 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/OpenUIFile.h"
+#include "Vantaframe/Source/ToldOnce.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -51,6 +55,13 @@ std::optional<std::string> fileOfAddress(const std::wstring& address)
     return path;
 }
 
+/// The web views shown, by the host's file that built them, or by the empty name for the files of the user's folder.
+std::map<std::string, int>& placesTaken()
+{
+    static std::map<std::string, int> taken;
+    return taken;
+}
+
 } // namespace
 
 WebView::WebView(IFrameworkObject* parent)
@@ -62,6 +73,36 @@ WebView::~WebView()
 {
     // Before the source that it listens to.
     mJSBinding.listenTo(nullptr, false);
+    if (mPlace && --placesTaken()[*mPlace] == 0)
+        placesTaken().erase(*mPlace);
+}
+
+bool WebView::takePlace(const std::string& id)
+{
+    const std::string file = ObjectBuilder::readingFile();
+    if (file.empty())
+        return true;
+    const bool isUsers = ObjectBuilder::isReadingUsersFile();
+    const std::string whose = isUsers ? std::string() : file;
+    if (int& taken = placesTaken()[whose]; taken < kMostShown) {
+        ++taken;
+        mPlace = whose;
+        return true;
+    }
+    // The files of the user's that one layout names share the bound, and the first that it leaves out tells it.
+    static int sUsersToldInLoad = -1;
+    const bool isInLayout = OpenUIFile::sSharedBounds > 0;
+    if (isUsers && isInLayout && std::exchange(sUsersToldInLoad, OpenUIFile::sSharedLoads) == OpenUIFile::sSharedLoads)
+        return false;
+    if (!wasToldAlready(file, "web views")) {
+        const std::string most = std::to_string(kMostShown);
+        Platform::log(ObjectBuilder::readingPosition() + "<webview> \"" + id
+            + "\" is not built, nor any more of this file's: "
+            + (isUsers ? most + " web views of the files of the user's folder are shown, and they show at most " + most
+                       : most + " web views of this file are shown, and one file shows at most " + most)
+            + " at once, since each costs a process of its own.");
+    }
+    return false;
 }
 
 void WebView::initializeAttributes(AttributeMap& attributes)

@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Object.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,17 @@ class WebView : public Object, public IWebView, public DataBinding::IEventSender
 public:
     using ScriptCall = std::vector<std::wstring>;
 
+    /// Each page costs the engine a process of its own and some ten MB: one file of the host's shows at most this
+    /// many at once, and the files of the user's folder together as many.
+    static constexpr int kMostShown = 16;
+
     explicit WebView(IFrameworkObject* parent);
     ~WebView() override;
+
+    /// Whether the web view that the file being read builds, `id` in it, takes a place among those that its file may
+    /// show; the first one that does not is told, once while the file stays as it is, and is not to be built. What
+    /// code builds takes no place.
+    bool takePlace(const std::string& id);
 
     void initializeAttributes(AttributeMap& attributes) override;
     void create() override { Object::create(); }
@@ -70,6 +80,8 @@ private:
     std::wstring mCurrentURI;
     /// The file of the user's that the web view was built from, or empty for one of the host's.
     std::string mUsersFile;
+    /// Whose place it takes among the web views shown, when it takes one.
+    std::optional<std::string> mPlace;
 };
 
 } // namespace Tavon::Ardenix::Framework
