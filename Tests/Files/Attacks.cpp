@@ -713,6 +713,21 @@ const std::vector<Attack>& attacks()
             .nothingSaved = false,
             .readsAsSound = false,
             .mustKeep = "&outside;"},
+        // What a writer gives as the elements and texts that it stands for: a document type declaration, with an
+        // entity of the file's own, and a CDATA section, in the root element's text.
+        {.name = "document type and CDATA",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    std::string text = run.readUser(kind.file);
+                    text.insert(text.find('>', rootStart(text)) + 1, "<![CDATA[kept]]>&none;");
+                    run.writeUser(kind.file, text.insert(rootStart(text), "<!DOCTYPE x [<!ENTITY none \"\">]>\n"));
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false,
+            .readsAsSound = false,
+            .mustKeep = "<![CDATA[kept]]>"},
         // What the user wrote in the file for their own eyes, or for a program of theirs.
         {.name = "comments",
             .userFolder = {},
