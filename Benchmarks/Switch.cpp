@@ -123,6 +123,7 @@ Platform::Web::CreatePage enginePlugin()
 /// A page that follows every navigation and offers neither a menu nor dragging, as the gallery's does.
 struct PlainPageClient final : Platform::Web::PageClient {
     bool acceptNavigation(const QUrl&) override { return true; }
+    bool mayLoad(const QUrl&) override { return true; }
     void urlChanged(const QUrl&) override {}
     void loadingChanged(bool isLoading) override { hasLoaded = !isLoading; }
     bool showsContextMenu() override { return false; }

@@ -25,6 +25,8 @@ public:
     {
         return NavigationPolicy::Use;
     }
+    /// Whether the page may load the address, as its page or as a part of one: a frame, an image, a script, a style.
+    virtual bool webViewMayLoad(WebView&, const String& /*url*/) { return true; }
     /// Whether the page shows a menu for a right click.
     virtual bool webViewShowsContextMenu(WebView&) { return true; }
     /// Whether something may be dragged out of the page.

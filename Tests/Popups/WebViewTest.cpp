@@ -5,6 +5,7 @@
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Web/HelpManager.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/TemporaryFolder.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TAWebViewController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -64,7 +65,10 @@ protected:
         return ui;
     }
 
-    static Platform::WebView& engineOf(LoadedUI& ui) { return ui.view<Platform::WebView>("page"); }
+    static Platform::WebView& engineOf(LoadedUI& ui, const std::string& id = "page")
+    {
+        return ui.view<Platform::WebView>(id);
+    }
 
     /// The page that the view shows, whether or not a refused navigation is still winding down.
     static bool shows(LoadedUI& ui, const char* page) { return engineOf(ui).mainFrameURL().utf8().ends_with(page); }
@@ -221,6 +225,33 @@ TEST_F(WebViewTest, AUsersWebViewShowsNoFileOutsideTheFoldersOfTheUsersFiles)
     auto& hosts = show(R"(<webview id="hosts" uri="host-address" width="100" height="100"/>)");
     hostsAddress = L"file:///etc/hostname";
     EXPECT_EQ(hosts.get<Framework::WebView>("hosts").currentURI(), L"file:///etc/hostname");
+}
+
+// Nor does the page that it shows load such a file, as a frame, an image or a script of its own.
+TEST_F(WebViewTest, AUsersWebViewsPageLoadsNoFileOutsideTheFoldersOfTheUsersFiles)
+{
+    const TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.write("Outside.js", "report('outside-ran');");
+    userFiles.write("UI/Inside.js", "report('inside-ran');");
+    const std::string page = userFiles.write("UI/Loads.html",
+        R"(<!DOCTYPE html><html><body><script>var seen = []; function report(what) { seen.push(what); })"
+        R"(window.onload = function () { location.href = 'ardenix:' + seen.join(','); };</script>)"
+        R"(<script src="Inside.js"></script>)"
+        R"~(<script src="file://)~"
+            + outside + R"~(" onerror="report('outside-refused')"></script></body></html>)~");
+    const std::string file = userFiles.write("UI/Web.xml",
+        R"(<ardenix-ui><webview id="users" uri="page-address" navigateCallbackSink="navigated" )"
+        R"(width="100" height="100"/></ardenix-ui>)");
+    address = utf8_to_w("file://" + page);
+    auto& ui = showFile(file);
+    ASSERT_TRUE(engineOf(ui, "users").hasEngine());
+
+    ASSERT_TRUE(within([&] { return !requests.empty(); }));
+    EXPECT_THAT(requests, testing::ElementsAre(L"ardenix:inside-ran,outside-refused"));
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(
+            testing::AllOf(testing::HasSubstr("\"" + file + "\" does not load \"file://" + outside + "\""),
+                testing::HasSubstr("outside the UI folders and the user's folder"))));
 }
 
 } // namespace

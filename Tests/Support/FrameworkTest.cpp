@@ -50,8 +50,14 @@ LoadedUI& FrameworkTest::load(const std::string& markup)
 
 LoadedUI& FrameworkTest::show(const std::string& markup)
 {
+    return showFile(writeUI("Markup" + std::to_string(mLoaded.size()) + ".xml", markup));
+}
+
+LoadedUI& FrameworkTest::showFile(const std::string& path)
+{
     auto& window = *mWindows.emplace_back(std::make_unique<Example::PlainWindow>());
-    loadMarkup(markup, &window);
+    if (!factory().load(TVXStringUTF8(path), true, &window))
+        throw std::runtime_error("This file does not load: " + path);
     window.open();
     user.settle();
 

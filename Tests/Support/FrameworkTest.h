@@ -33,6 +33,8 @@ protected:
 
     /// Builds the elements in a PlainWindow of their own, lays them out and shows it.
     LoadedUI& show(const std::string& markup);
+    /// The same for the elements of a file, such as one of the user's folder.
+    LoadedUI& showFile(const std::string& path);
 
     /// Puts the elements in a root element and writes that as a file of the UI folder. Returns its full path.
     std::string writeUI(const std::string& name, const std::string& markup) const;

@@ -15,6 +15,8 @@ public:
 
     /// Whether the page may go to the address. Asked for every navigation, the view's own included.
     virtual bool acceptNavigation(const QUrl& url) = 0;
+    /// Whether the page may load the address: asked for everything that it loads, its frames and images included.
+    virtual bool mayLoad(const QUrl& url) = 0;
     virtual void urlChanged(const QUrl& url) = 0;
     virtual void loadingChanged(bool loading) = 0;
     virtual bool showsContextMenu() = 0;

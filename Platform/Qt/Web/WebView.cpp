@@ -87,6 +87,17 @@ struct WebView::Client final : Web::PageClient {
         return accepted && view;
     }
 
+    bool mayLoad(const QUrl& url) override
+    {
+        bool mayLoad = false;
+        callGuarded("Deciding on a load", [&] {
+            const auto self = view ? retain(view) : nullptr;
+            const auto delegate = self ? self->delegate() : nullptr;
+            mayLoad = !delegate || delegate->webViewMayLoad(*self, fromQt(url.toString(QUrl::FullyEncoded)));
+        });
+        return mayLoad && view;
+    }
+
     void urlChanged(const QUrl& url) override
     {
         if (view)

@@ -8,6 +8,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <QPointer>
@@ -44,6 +46,25 @@ private:
     PageClient* mClient;
 };
 
+/// Asks the client about everything that the page loads.
+class RequestFilter final : public QWebEngineUrlRequestInterceptor {
+public:
+    RequestFilter(PageClient* client, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent)
+        , mClient(client)
+    {
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        if (!mClient->mayLoad(request.requestUrl()))
+            request.block(true);
+    }
+
+private:
+    PageClient* mClient;
+};
+
 class EngineView final : public Page {
 public:
     EngineView(QWidget* parent, PageClient* client)
@@ -51,6 +72,8 @@ public:
         , mPage(new EnginePage(client, mView))
     {
         mView->setPage(mPage);
+        // Made after the page, so that it goes after it too.
+        mPage->setUrlRequestInterceptor(new RequestFilter(client, mView));
         // Every link of another scheme comes to acceptNavigationRequest(), which hands none to the desktop.
         mPage->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
         if (!client->showsContextMenu())

@@ -159,6 +159,19 @@ void WebView::OnURIDataSourceChanged(const DataBinding::IDataSource* source)
     mCurrentURI = url;
 }
 
+bool WebView::mayLoad(const std::wstring& url) const
+{
+    const auto file = mUsersFile.empty() ? std::nullopt : fileOfAddress(url);
+    const std::string refusal = file ? refusalOfPlace(*file) : std::string();
+    if (refusal.empty())
+        return true;
+    // A page may ask for thousands.
+    if (++mRefusedLoads <= Platform::LogReading::kMostLines)
+        Platform::log("The page of the web view \"" + getID() + "\" of \"" + mUsersFile + "\" does not load \""
+            + w_to_utf8(url) + "\": " + refusal + ".");
+    return false;
+}
+
 void WebView::OnJSDataSourceChanged(const DataBinding::IDataSource* source)
 {
     const auto* script = dynamic_cast<const DataSource<ScriptCall>*>(source);

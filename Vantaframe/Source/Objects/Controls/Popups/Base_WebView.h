@@ -9,6 +9,7 @@
 #include "DataBinding/Client/ReflectBinding.h"
 #include "Vantaframe/Source/Objects/Object.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ public:
     bool handleInternalNavigate(const std::wstring& url);
 
     DataBinding::IEvent* navigateEvent() { return &mNavigateEvent; }
+    /// Whether the page may load the address, as its page or as a part of one. A web view of a user's file loads no
+    /// file that lies outside the folders that the user's files may name, which it tells for the first few.
+    bool mayLoad(const std::wstring& url) const;
+
     /// The last address handed to navigate(). The page's own links leave it alone.
     const std::wstring& currentURI() const { return mCurrentURI; }
 
@@ -80,6 +85,8 @@ private:
     std::wstring mCurrentURI;
     /// The file of the user's that the web view was built from, or empty for one of the host's.
     std::string mUsersFile;
+    /// The addresses refused to the page, which the log names.
+    mutable std::size_t mRefusedLoads = 0;
     /// Whose place it takes among the web views shown, when it takes one.
     std::optional<std::string> mPlace;
 };

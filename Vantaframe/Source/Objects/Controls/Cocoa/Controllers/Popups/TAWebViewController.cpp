@@ -76,6 +76,12 @@ std::optional<String> TAWebViewController::helpAnchorFromURL(const String& url)
     return String(text.substr(kHelpPrefix.size(), closing - kHelpPrefix.size()));
 }
 
+bool TAWebViewController::webViewMayLoad(WebView&, const String& url)
+{
+    const Framework::WebView* model = adapter();
+    return model && model->mayLoad(url.wide());
+}
+
 NavigationPolicy TAWebViewController::decidePolicyForNavigation(WebView&, const String& url)
 {
     const std::string text = url.utf8();

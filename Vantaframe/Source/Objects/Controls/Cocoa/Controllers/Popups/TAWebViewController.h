@@ -31,6 +31,8 @@ public:
     static std::optional<Platform::String> helpAnchorFromURL(const Platform::String& url);
 
     Platform::NavigationPolicy decidePolicyForNavigation(Platform::WebView&, const Platform::String& url) override;
+    /// What a web view of a user's file may load is the model's to say; nothing once it has gone.
+    bool webViewMayLoad(Platform::WebView&, const Platform::String& url) override;
     bool webViewShowsContextMenu(Platform::WebView&) override { return false; }
     bool webViewAllowsDragging(Platform::WebView&) override { return false; }
 
