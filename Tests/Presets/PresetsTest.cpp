@@ -143,8 +143,11 @@ TEST_F(PresetsTest, SourceIsAddedOnceAndOnlyToAnUnprotectedFormat)
     userFiles.write("Presets/Other.xml", R"(<settings><datasource name="opacity">1</datasource></settings>)");
     EXPECT_FALSE(PresetsSerializer::Instance("Other")->AddNamedPreset(L"Mine"));
     EXPECT_THAT(takeLog(),
-        ElementsAre("The preset \"Mine\" is not saved: \"" + userFiles.path("Presets/Other.xml")
-            + "\" holds no list of presets."));
+        ElementsAre(userFiles.path("Presets/Other.xml")
+                + ": it holds neither a preset-format nor a preset-list, so it has no presets to choose, and takes "
+                  "none.",
+            "The preset \"Mine\" is not saved: \"" + userFiles.path("Presets/Other.xml")
+                + "\" holds no list of presets."));
     EXPECT_EQ(userFiles.read("Presets/Other.xml"), R"(<settings><datasource name="opacity">1</datasource></settings>)");
 }
 
