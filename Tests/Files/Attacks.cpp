@@ -671,6 +671,13 @@ const std::vector<Attack>& attacks()
                 writeFile(run.user("UI/Huge.png"), hugePNG(5600, 5600));
                 return run.user("UI/Huge.png");
             }),
+        // Few pixels, but wider than the decoder takes one.
+        naming("image of a long side",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Long.png"), hugePNG(1'000'001, 1));
+                return run.user("UI/Long.png");
+            }),
         naming("image folder",
             [](Run& run, const Kind&) {
                 fs::create_directories(run.user("UI/Folder.png"));

@@ -71,6 +71,8 @@ const Row kImages[] = {
     {"theme image", "image folder", "is a folder that holds no PNG or JPEG image", "UI/Folder.png"},
     {"theme image", "image link loop", "it is a link that leads round in a loop"},
     {"UI image", "huge image", "has 5600 x 5600 pixels", "UI/Huge.png"},
+    {"theme image", "image of a long side", "has 1000001 x 1 pixels", "UI/Long.png"},
+    {"UI image", "image of a long side", "and be at most 1000000 wide and high", "UI/Long.png"},
     {"UI image", "image folder", "is a folder that holds no PNG or JPEG image", "UI/Folder.png"},
     {"UI image", "image link loop", "it is a link that leads round in a loop"},
     {"theme image", "huge image file", "it is larger than 64 MB", "UI/Large.png"},

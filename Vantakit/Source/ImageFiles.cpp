@@ -176,10 +176,11 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
         return {};
     }
     const std::int64_t pixels = std::int64_t{header->width} * header->height;
-    if (pixels > kMostPixelsOfAnImage) {
+    if (pixels > kMostPixelsOfAnImage || std::max(header->width, header->height) > kLongestSideOfAnImage) {
         Platform::log("The image " + shown(path) + " is not loaded: it has " + std::to_string(header->width) + " x "
             + std::to_string(header->height) + " pixels, and an image may have at most "
-            + std::to_string(kMostPixelsOfAnImage) + ".");
+            + std::to_string(kMostPixelsOfAnImage) + ", and be at most " + std::to_string(kLongestSideOfAnImage)
+            + " wide and high.");
         return {};
     }
     if (const std::size_t scans = header->type == Platform::ImageFileType::JPEG ? scansOfJPEG(file.bytes) : 0;

@@ -7,7 +7,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -52,6 +55,26 @@ bool isWholeJPEG(std::string_view bytes)
             at += kMarkerSize + (static_cast<std::uint8_t>(segment[2]) << 8 | static_cast<std::uint8_t>(segment[3]));
     }
     return false;
+}
+
+/// The width and height that a PNG's first chunk gives, each at least one and within what an int holds.
+std::optional<QSize> sizeInHeaderOfPNG(std::string_view bytes)
+{
+    constexpr std::size_t kHeaderChunk = 8;
+    if (!bytes.starts_with(kPNGMark) || bytes.size() < kHeaderChunk + 16 || bytes.substr(kHeaderChunk + 4, 4) != "IHDR")
+        return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = 0; index < 4; ++index)
+            value = (value << 8) | static_cast<std::uint8_t>(bytes[at + index]);
+        return value;
+    };
+    const std::uint32_t width = number(kHeaderChunk + 8);
+    const std::uint32_t height = number(kHeaderChunk + 12);
+    constexpr std::uint32_t kLargest = std::numeric_limits<int>::max();
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
 bool holdsWhole(std::string_view bytes, ImageFileType type)
@@ -216,6 +239,9 @@ std::optional<Image::Header> Image::readHeader(
         const CaughtRemarks caught(remarks);
         if (const QSize size = Reader(data, type).size(); size.isValid())
             return Header{type, size.width(), size.height()};
+        // The decoder refuses a side of more than a million pixels, though the header that says so is whole.
+        if (const auto size = sizeInHeaderOfPNG(data); size && type == ImageFileType::PNG)
+            return Header{type, size->width(), size->height()};
     }
     return std::nullopt;
 }
