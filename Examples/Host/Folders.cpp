@@ -117,12 +117,16 @@ bool Folders::createFolder(const TVXStringUTF8& path)
 
 bool Folders::deleteFile(const TVXStringUTF8& path)
 {
-    if (isSavingRefused(path.StrGet()))
-        return false;
     const auto tell = [&path](const std::string& reason) {
         // The user asked for it to go, and would otherwise see nothing while it stays.
         Platform::log("The file \"" + std::string(path.StrGet()) + "\" cannot be deleted: " + reason + ".");
     };
+    // What stands in a folder that another program uses is that program's as much as this one's.
+    if (isSavingRefused(path.StrGet())) {
+        if (mClaim && mClaim->isInUse() && entryExists(path.StrGet()))
+            tell("the user's folder \"" + mUserFolder + "\" is in use by another program");
+        return false;
+    }
     // A delete is a write, and goes no further than a save would: not through a folder that leads out.
     if (const std::string refusal = Platform::savesRefusal(path.StrGet()); !refusal.empty()) {
         tell(refusal);

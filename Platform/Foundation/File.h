@@ -127,6 +127,10 @@ SaveResult saveFile(const std::string& path, std::string_view contents, std::str
 /// Why saveFile() with `keepAsideAs` would not replace the file, whatever the file holds: savesRefusal(), or the file
 /// is write-protected. Empty when it would.
 std::string keepingRefusal(const std::string& path);
+/// Gives what stands at the path, a file or anything else, the name "<name>.<why>" ("<name>.<why>-2" and on, when that
+/// is taken) in its folder, where a save could go and under the refusals of saves; a link is renamed itself, never
+/// followed. `keptAs` of the answer names where it is kept.
+SaveResult keepFileAside(const std::string& path, std::string_view why);
 /// Makes the folder, and those on its way, unless it is there. A save into a folder that could not be made says why.
 SaveResult makeFolder(const std::string& path);
 /// Why a folder could not be made, in a few words to end a line that names it: "the disk is read-only".

@@ -142,7 +142,8 @@ bool writeAll(int file, std::string_view bytes)
     return true;
 }
 
-SaveResult save(const std::string& path, std::string_view contents, std::string_view keepAsideAs)
+/// Why nothing may be saved at the path, whatever stands there.
+SaveResult placeFault(const std::string& path)
 {
     if (path.empty())
         return {SaveFault::NoPath};
@@ -152,6 +153,13 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
         return {.fault = SaveFault::FolderMoved, .error = 0, .where = *moved};
     if (!isFolderWhereItBelongs(path))
         return {SaveFault::FolderOutside};
+    return {};
+}
+
+SaveResult save(const std::string& path, std::string_view contents, std::string_view keepAsideAs)
+{
+    if (SaveResult refused = placeFault(path); !refused)
+        return refused;
     Target target = targetOf(path);
     if (target.fault.fault == SaveFault::System && target.fault.error == ENOTDIR)
         return missingFolder(folderOf(path));
@@ -347,6 +355,23 @@ SaveResult saveFile(const std::string& path, std::string_view contents, std::str
     result.isRepeated = !isNew && last->second == fault;
     last->second = fault;
     return result;
+}
+
+SaveResult keepFileAside(const std::string& path, std::string_view why)
+{
+    if (SaveResult refused = placeFault(path); !refused)
+        return refused;
+    const Descriptor folder(::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return missingFolder(folderOf(path));
+    if (folder.get() < 0)
+        return {SaveFault::System, errno};
+    const Aside aside = keepAside(folder.get(), nameOf(path), why, false);
+    if (aside.name.empty())
+        return {SaveFault::System, aside.error};
+    SaveResult kept;
+    kept.keptAs = withSeparator(folderOf(path)) + aside.name;
+    return kept;
 }
 
 bool replaceFile(const std::string& path, std::string_view contents)

@@ -4,7 +4,10 @@
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Files/Battery.h"
+#include "Tests/Support/AnotherProgram.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/Popups.h"
+#include "Tests/Support/User.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Public/KeyCodes.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -233,6 +236,75 @@ TEST(DeletingTest, ALayoutThatCannotBeDeletedIsToldWithTheReason)
         expectLines(run, lines);
         EXPECT_TRUE(fs::exists(run.user("Layouts/Mine.xml")));
     }
+}
+
+// The user is asked about the named layout that the list shows. What another program put in its place since, by a new
+// file or by writing in it, is neither deleted nor saved over: it is kept aside, with one line.
+TEST(DeletingTest, WhatAnotherProgramPutInThePlaceOfAListedLayoutIsKeptAside)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const std::string theirs = "<ardenix-ui><layout name=\"Theirs\" version=\"13.0.0.0\"/></ardenix-ui>\n";
+    const std::string changed = "was changed by another program since it was listed";
+    // What the other program does, what the user then does, and what the line says besides the file's name.
+    const std::tuple<std::function<void(Battery::Run&)>, std::function<void()>, std::string> cases[] = {
+        {[&](Battery::Run& run) {
+             run.writeUser("Layouts/.Theirs", theirs);
+             fs::rename(run.user("Layouts/.Theirs"), run.user("Layouts/Mine.xml"));
+         },
+            [] { Framework::LayoutManager::instance()->deleteLayout(L"Mine"); },
+            changed + ", so it is not deleted: that file is kept as"},
+        {[&](Battery::Run& run) { run.writeUser("Layouts/Mine.xml", theirs); },
+            [] { Framework::LayoutManager::instance()->deleteLayout(L"Mine"); },
+            changed + ", so it is not deleted: that file is kept as"},
+        // Where the list showed none.
+        {[&](Battery::Run& run) { run.writeUser("Layouts/Mine.xml", theirs); },
+            [] { Framework::LayoutManager::instance()->saveLayout(L"Mine.xml", L"Mine"); },
+            "was made by another program since the layouts were listed; that file is kept as"},
+    };
+    for (const auto& [otherProgram, command, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Battery::Run run;
+        run.setUp();
+        const bool isListed = reason.starts_with(changed);
+        if (!isListed)
+            fs::remove(run.user("Layouts/Mine.xml"));
+        {
+            const NotTheSuperuser user(run);
+            run.start();
+            // As the Workspace menu shows it.
+            EXPECT_EQ(Framework::LayoutManager::instance()->getLayoutList().contains(L"Mine"), isListed);
+            otherProgram(run);
+            command();
+            run.quit();
+        }
+        expectLines(run, {{"Layouts/Mine.xml\" " + reason + " \"" + run.user("Layouts/Mine.xml.changed"), "."}});
+        EXPECT_EQ(run.readUser("Layouts/Mine.xml.changed"), theirs);
+        EXPECT_EQ(fs::exists(run.user("Layouts/Mine.xml")), !isListed);
+    }
+}
+
+// A second program on the user's folder deletes nothing there, and says so, as the painter asks it to.
+TEST(DeletingTest, ASecondProgramOnTheUsersFolderSaysThatItDeletesNothing)
+{
+    Battery::Run run;
+    run.setUp();
+    const Snapshot before = snapshot(run.user());
+    {
+        const AnotherProgram first(run.user());
+        User user;
+        run.start();
+        user.meanwhile([] {
+            EXPECT_THAT(alertText(), testing::HasSubstr("Delete the layout “Mine”?"));
+            answerAlert("OK");
+        });
+        run.gallery().host().executeCommand("delete-my-layout", {});
+        run.quit();
+    }
+    EXPECT_EQ(snapshot(run.user()), before);
+    const std::string inUse = "is in use by another program";
+    expectLines(run,
+        {{"", inUse + ", so nothing is saved in it while this one runs."},
+            {"Layouts/Mine.xml\" cannot be deleted", "the user's folder \"" + run.user() + "\" " + inUse}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FoldersTest, testing::ValuesIn(kCases),

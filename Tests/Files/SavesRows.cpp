@@ -59,6 +59,9 @@ const Row kSaves[] = {
     {"presets", "comments", ""},
     // What another program wrote meanwhile is kept aside.
     {"layout", "changed by another program", "was changed by another program since it was read; that file is kept as"},
+    // Saved with Replace once the list showed it.
+    {"named layout", "changed by another program",
+        "was changed by another program since it was listed; that file is kept as"},
     {"settings", "changed by another program", "were changed by another program since they were read"},
     {"presets", "changed by another program", "were changed by another program since they were read"},
     // What the user protected is left as it is.

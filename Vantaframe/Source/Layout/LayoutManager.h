@@ -13,7 +13,6 @@
 #include "Vantaframe/Source/Layout/WorkspaceObserver.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
-#include <cstdint>
 #include <optional>
 #include <set>
 
@@ -163,15 +162,16 @@ private:
         /// As the folder spells it, which may be "Extra.XML".
         std::wstring fileName;
         TVXStringUTF8 path;
+        /// The file as it stood when its name was read for the list, by which a save or a delete of it knows that
+        /// another program replaced it or wrote in it since; nothing until the list is asked for.
+        std::optional<Platform::FileStamp> listedStamp;
     };
     /// By base name.
     using NamedLayouts = std::map<std::wstring, NamedLayout>;
 
-    /// The display name that a file held when it was last read, and the file's size and time then.
+    /// The display name that a file held when it was last read, and where the file stood, its size and time then.
     struct KnownName {
-        std::uintmax_t size = 0;
-        long seconds = 0;
-        long nanoseconds = 0;
+        std::optional<Platform::FileStamp> stamp;
         std::optional<std::wstring> name;
     };
 
@@ -213,7 +213,13 @@ private:
     void keepTakenAwayClearOfTheShown();
     /// Those that show now and did not before are placed clear of the others where there is room.
     void placeWhatCameUp(const std::set<const Palette*>& shownBefore);
-    std::wstring displayNameIn(const TVXStringUTF8& path);
+    const KnownName& knownNameIn(const TVXStringUTF8& path);
+    /// Why a save or a delete of the named layout's file must keep the file that stands there now aside: another
+    /// program replaced or changed what the list showed, or made a file where the list showed none. Empty when it need
+    /// not.
+    std::string changeSinceListed(const std::wstring& fileName, const std::string& path) const;
+    /// Sets the named layout's file aside in place of deleting it, since it is not the one the user was shown.
+    void keepChangedAside(const std::string& path, const std::string& change);
     void rebuildUserInterface();
     NamedLayouts::const_iterator findUserLayout(const std::wstring& name) const;
 

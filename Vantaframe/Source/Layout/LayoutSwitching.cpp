@@ -11,7 +11,7 @@
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/XmlDocument.h"
 
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -70,7 +70,7 @@ void LayoutManager::rebuildLayoutList()
     for (const TVXStringUTF8& path : xmlFilesIn(getStockFolderPath())) {
         const std::wstring fileName = path.GetFileNameFromPathName().GetWide();
         const std::wstring baseName = baseNameOf(fileName);
-        mStockLayouts[baseName] = {layoutsData(baseName), fileName, {}};
+        mStockLayouts[baseName] = {layoutsData(baseName), fileName, {}, {}};
     }
 
     mUserLayouts.clear();
@@ -78,31 +78,28 @@ void LayoutManager::rebuildLayoutList()
         const std::wstring fileName = path.GetFileNameFromPathName().GetWide();
         if (isSameName(fileName, getDefaultFileName()))
             continue;
-        mUserLayouts[baseNameOf(fileName)] = {std::nullopt, fileName, path};
+        mUserLayouts[baseNameOf(fileName)] = {std::nullopt, fileName, path, {}};
     }
 }
 
 // Every save lists the folder again, which may hold thousands of layouts: a name is read again only from a file that
 // has changed since.
-std::wstring LayoutManager::displayNameIn(const TVXStringUTF8& path)
+const LayoutManager::KnownName& LayoutManager::knownNameIn(const TVXStringUTF8& path)
 {
-    struct stat status {};
-    if (::stat(path.GetUTF8(), &status) != 0)
-        return LayoutReader::layoutNameLookup(path);
-
-    const KnownName now{static_cast<std::uintmax_t>(status.st_size), status.st_mtim.tv_sec, status.st_mtim.tv_nsec, {}};
+    const std::optional<Platform::FileStamp> now = Platform::stampOf(path.GetUTF8());
     auto& known = mLayoutNames[path.GetUTF8()];
-    if (!known.name || known.size != now.size || known.seconds != now.seconds || known.nanoseconds != now.nanoseconds)
-        known = {now.size, now.seconds, now.nanoseconds, LayoutReader::layoutNameLookup(path)};
-    return *known.name;
+    if (!now || !known.name || known.stamp != now)
+        known = {now, LayoutReader::layoutNameLookup(path)};
+    return known;
 }
 
 ILayoutManager::LayoutList LayoutManager::getLayoutList()
 {
     for (auto& [baseName, layout] : mUserLayouts) {
         if (!layout.displayName) {
-            std::wstring name = displayNameIn(layout.path);
-            layout.displayName = name.empty() ? baseName : std::move(name);
+            const KnownName& known = knownNameIn(layout.path);
+            layout.displayName = known.name->empty() ? baseName : *known.name;
+            layout.listedStamp = known.stamp;
         }
     }
     return displayNamesOf(mUserLayouts);
@@ -159,8 +156,14 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
     if (!_AppServices()->fileExists(folder))
         _AppServices()->createFolder(folder);
     const std::string path = TVXStringUTF8(folder + fileName).GetFSPath();
-    // What another program wrote in the user's file since it was read is not saved over.
-    const bool isChanged = isUsersLayout && mUsersLayoutAside.empty() && Platform::stampOf(path) != mUsersLayoutStamp;
+    // What another program wrote in the user's file since it was read is not saved over, nor what it put in the place
+    // of a named layout since the user saw the list.
+    const std::string change = isUsersLayout
+        ? (mUsersLayoutAside.empty() && Platform::stampOf(path) != mUsersLayoutStamp
+                ? "changed by another program since it was read"
+                : "")
+        : changeSinceListed(fileName, path);
+    const bool isChanged = !change.empty();
     const Platform::SaveResult saved = Platform::saveFile(path, text,
         isChanged           ? "changed"
             : isUsersLayout ? mUsersLayoutAside
@@ -174,8 +177,7 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
             + ", which this version does not keep, so it is kept as \"" + saved.keptAs + "\".");
     }
     if (saved && isChanged && !saved.keptAs.empty()) {
-        Platform::log("The layout \"" + path
-            + "\" was changed by another program since it was read; that file is kept as \"" + saved.keptAs + "\".");
+        Platform::log("The layout \"" + path + "\" was " + change + "; that file is kept as \"" + saved.keptAs + "\".");
     }
     if (saved && isUsersLayout) {
         mUsersLayoutStamp = Platform::stampOf(path);
@@ -194,10 +196,52 @@ std::string LayoutManager::layoutText(const std::wstring& displayName, Utility::
     return text;
 }
 
+std::string LayoutManager::changeSinceListed(const std::wstring& fileName, const std::string& path) const
+{
+    const std::optional<Platform::FileStamp> now = Platform::stampOf(path);
+    const auto listed = std::ranges::find_if(
+        mUserLayouts, [&fileName](const auto& entry) { return entry.second.fileName == fileName; });
+    // What is no file, such as a folder, is refused by the save and the delete, which say so.
+    std::error_code error;
+    if (!now || !std::filesystem::is_regular_file(std::filesystem::status(path, error)))
+        return {};
+    // A name that the list would not show has nothing to be compared with.
+    if (listed == mUserLayouts.end()) {
+        const bool isListable = isSameName(TVXStringUTF8(fileName).GetExtension().GetWide(), L"xml")
+            && !isSameName(fileName, getDefaultFileName());
+        return isListable ? "made by another program since the layouts were listed" : "";
+    }
+    const auto& stamp = listed->second.listedStamp;
+    return stamp && stamp != now ? "changed by another program since it was listed" : "";
+}
+
+void LayoutManager::keepChangedAside(const std::string& path, const std::string& change)
+{
+    const Platform::SaveResult kept = Platform::keepFileAside(path, "changed");
+    if (kept) {
+        Platform::log("The layout \"" + path + "\" was " + change + ", so it is not deleted: that file is kept as \""
+            + kept.keptAs + "\".");
+    } else if (kept.isWorthTelling()) {
+        Platform::log("The layout \"" + path + "\" was " + change
+            + ", and cannot be kept aside in place of deleting it: " + kept.reason() + ".");
+    }
+}
+
 void LayoutManager::deleteLayout(std::size_t index)
 {
-    if (index < mUserLayouts.size())
-        _AppServices()->deleteFile(getUserFolderPath() + fileNameAt(mUserLayouts, index));
+    if (index < mUserLayouts.size()) {
+        const std::wstring fileName = fileNameAt(mUserLayouts, index);
+        const std::wstring path = getUserFolderPath() + fileName;
+        // The user was asked about the file that the list showed; one that stands in its place now is not theirs to
+        // lose.
+        const std::string file = TVXStringUTF8(path).GetFSPath();
+        const std::string change = changeSinceListed(fileName, file);
+        // Where no save may go, the host refuses the delete as well, and says why.
+        if (change.empty() || !Platform::savesRefusal(file).empty())
+            _AppServices()->deleteFile(path);
+        else
+            keepChangedAside(file, change);
+    }
     rebuildLayoutList();
 }
 
