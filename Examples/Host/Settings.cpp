@@ -3,6 +3,7 @@
 #include "DataBinding/Client/DataSourceSerializer.h"
 #include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
+#include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Public/XMLUtility.h"
 #include "Vantakit/Public/XmlDocument.h"
@@ -16,6 +17,15 @@ namespace Tavon::Ardenix::Example {
 namespace {
 
 constexpr const char* kRootElement = "settings";
+
+/// A name from the file, of which a line shows as much as finds it there.
+std::string shown(const std::string& name)
+{
+    constexpr std::size_t kShown = 60;
+    if (name.size() <= kShown)
+        return name;
+    return w_to_utf8(utf8_to_w(name.substr(0, kShown))) + "...";
+}
 
 } // namespace
 
@@ -31,7 +41,12 @@ Settings::~Settings() = default;
 bool Settings::loadSettings(const std::string& path)
 {
     std::string fault;
-    const bool loaded = mDocument->load(path, &fault) && mDocument->root();
+    bool loaded = mDocument->load(path, &fault) && mDocument->root();
+    // Such as the user's presets, copied to the settings' name: the entries are not read from it, nor saved into it.
+    const bool isOtherFile = loaded && mDocument->root()->mNodeName != kRootElement;
+    if (isOtherFile)
+        fault = "its root element is <" + shown(mDocument->root()->mNodeName) + ">, not <settings>";
+    loaded = loaded && !isOtherFile;
     if (!loaded)
         mDocument->create(kRootElement);
     mPath = path;
@@ -40,17 +55,22 @@ bool Settings::loadSettings(const std::string& path)
     // Saving the new settings must not cost the user the old ones.
     mKeepAsideAs.clear();
     mKeepFile = false;
+    mLeftOut.clear();
     if (!fault.empty()) {
         const std::string refusal = Platform::keepingRefusal(path);
         mKeepFile = !refusal.empty();
         if (refusal.empty())
-            mKeepAsideAs = "unreadable";
+            mKeepAsideAs = isOtherFile ? "refused" : "unreadable";
         Platform::log("The settings \"" + path + "\" cannot be read (" + fault + "), and start afresh. "
             + (refusal.empty()
                     ? "The file is kept as \"" + Platform::asideName(path, mKeepAsideAs) + "\" when they are saved."
                     : "The file is left as it is, since " + refusal + '.'));
     } else if (loaded) {
         tellRepeatedEntries();
+        // Told when a save leaves it out, which one that leaves the file as it is does not.
+        mLeftOut = whatASaveLeavesOut();
+        if (!mLeftOut.empty())
+            mKeepAsideAs = "refused";
     }
     mLoadedText.clear();
     if (loaded)
@@ -85,12 +105,16 @@ bool Settings::saveSettings(const std::string& path)
             + "\" were changed by another program since they were read; that file is "
               "kept as \""
             + saved.keptAs + "\".");
+    } else if (isLoaded && !mLeftOut.empty() && !saved.keptAs.empty()) {
+        Platform::log("The settings \"" + path + "\" hold " + mLeftOut
+            + ", which the saved file leaves out; the file as it was is kept as \"" + saved.keptAs + "\".");
     }
     if (!changes.empty())
         Platform::log("The settings \"" + path + "\" are saved " + changes.describe() + ".");
     if (isLoaded) {
         mLoadedText = std::move(text);
         mKeepAsideAs.clear();
+        mLeftOut.clear();
         mStamp = Platform::stampOf(path);
     }
     return true;
@@ -110,6 +134,30 @@ void Settings::tellRepeatedEntries() const
         return;
     Platform::log("The settings \"" + mPath + "\" hold more than one value of " + Platform::fewOf(repeated)
         + "; only the first is read and saved.");
+}
+
+std::string Settings::whatASaveLeavesOut() const
+{
+    const auto counted = [](std::size_t count, const std::string& one, const std::string& many) {
+        return count == 1 ? one : std::to_string(count) + ' ' + many;
+    };
+    std::vector<std::string> parts;
+    if (mDocument->mDocumentTypes > 0)
+        parts.push_back(
+            counted(mDocument->mDocumentTypes, "a document type declaration", "document type declarations"));
+    if (mDocument->mCdataSections > 0)
+        parts.push_back(counted(mDocument->mCdataSections, "a CDATA section", "CDATA sections"));
+    if (mDocument->mUnreadReferences > 0) {
+        std::vector<std::string> quoted;
+        for (const std::string& entity : mDocument->mUnreadEntities)
+            quoted.push_back('"' + shown(entity) + '"');
+        parts.push_back(counted(mDocument->mUnreadReferences, "a reference", "references") + " to what is not read ("
+            + Platform::fewOf(quoted) + ")");
+    }
+    std::string all;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        all += (index == 0 ? "" : index + 1 == parts.size() ? " and " : ", ") + parts[index];
+    return all;
 }
 
 void Settings::attachSerializer()

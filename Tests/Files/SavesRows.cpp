@@ -1,5 +1,13 @@
 // Every file that is saved, against what can befall a save.
+#include "Platform/Views/Screen.h"
 #include "Tests/Files/Battery.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Source/ItemFactory.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <tuple>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
@@ -57,6 +65,11 @@ const Row kSaves[] = {
     {"presets", "unknown attribute", ""},
     {"settings", "comments", ""},
     {"presets", "comments", ""},
+    // What the tree does not hold is kept in the file kept aside at the first save.
+    {"settings", "entity outside the file",
+        "hold a document type declaration and a reference to what is not read (\"file://"},
+    // A file of another kind in the settings' place is not saved into.
+    {"settings", "nothing to show", "cannot be read (its root element is <ardenix-ui>, not <settings>), and start"},
     // What another program wrote meanwhile is kept aside.
     {"layout", "changed by another program", "was changed by another program since it was read; that file is kept as"},
     // Saved with Replace once the list showed it.
@@ -95,5 +108,49 @@ const Row kSaves[] = {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Saves, HostileFilesTest, testing::ValuesIn(kSaves), rowName);
+
+// A file that the library writes anew from what it read gives a document type declaration and a CDATA section as the
+// elements and texts that they stand for, and leaves them out: the first save keeps the file as it was aside, and says
+// so, and the next start reads the saved file without a word.
+TEST(SavesTest, WhatASaveLeavesOutOfAFileIsKeptInTheFileKeptAside)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    // The file, what changes it, and what the line says besides its name.
+    const std::tuple<std::string, std::function<void(Battery::Run&)>, std::string> cases[] = {
+        {"Settings.xml",
+            [](Battery::Run& run) {
+                run.gallery()
+                    .host()
+                    .addSource("battery-setting", std::string("first"), true)
+                    .setValue("changed", nullptr);
+            },
+            "\" hold a document type declaration and a CDATA section, which the saved file leaves out; the file as it "
+            "was is kept as \""},
+        {"Layouts/Layout.xml",
+            [](Battery::Run&) { Framework::ItemFactory::instance()->handleCommand("sliders-panel"); },
+            "\" holds 1 document type declaration and 1 CDATA section, which this version does not keep, so it is kept "
+            "as \""},
+    };
+    for (const auto& [file, change, reason] : cases) {
+        SCOPED_TRACE(file);
+        Battery::Run run;
+        run.setUp();
+        std::string text = run.readUser(file);
+        const std::size_t root = text.find('<', text.find("?>") + 2);
+        text.insert(text.find('>', root) + 1, "<![CDATA[kept]]>&none;");
+        text.insert(root, "<!DOCTYPE x [<!ENTITY none \"\">]>\n");
+        run.writeUser(file, text);
+        for (int time = 0; time < 2; ++time) {
+            run.start();
+            change(run);
+            run.quit();
+        }
+        const std::vector<std::string> lines = takeLog();
+        ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+        EXPECT_THAT(lines.front(), testing::HasSubstr(run.user(file) + reason + run.user(file) + ".refused\"."));
+        EXPECT_EQ(run.readUser(file + ".refused"), text);
+        EXPECT_THAT(run.readUser(file), testing::Not(testing::HasSubstr("<!DOCTYPE")));
+    }
+}
 
 } // namespace Tavon::Ardenix::Testing::Battery

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 using XML_Parser = struct XML_ParserStruct*;
 
@@ -32,6 +33,10 @@ using NoteCallback = void (*)(void* userData, const std::string& markup);
 /// lying outside it, by its system identifier, or one that it does not declare, by its name.
 using UnreadEntityCallback = void (*)(void* userData, const std::string& entity);
 
+/// Markup that no tree built of the other callbacks holds, so that a writer of the tree leaves it out: "<!DOCTYPE" for
+/// a document type declaration, with all it declares, and "<![CDATA[" for a CDATA section, whose text comes as text.
+using UnkeptCallback = void (*)(void* userData, std::string_view markup);
+
 /// What a read calls back with; any may be null.
 struct Handlers {
     StartCallback start = nullptr;
@@ -40,6 +45,7 @@ struct Handlers {
     /// A read that takes notes also stops at more than 250,000 of them.
     NoteCallback note = nullptr;
     UnreadEntityCallback unread = nullptr;
+    UnkeptCallback unkept = nullptr;
 };
 
 /// Reads a file. False, silently, if the host says that it does not exist. False, with one line in the log, if it is

@@ -177,6 +177,7 @@ public:
     static void XMLText(void* user, const char* characters, int length);
     static void XMLNote(void* user, const std::string& markup);
     static void XMLUnreadEntity(void* user, const std::string& entity);
+    static void XMLUnkept(void* user, std::string_view markup);
 
     /// The comments and processing instructions after the root element.
     std::vector<std::string> mNotesAfter;
@@ -184,8 +185,14 @@ public:
     /// a save would lose them: how many references, and the first few entities.
     std::size_t mUnreadReferences = 0;
     std::vector<std::string> mUnreadEntities;
+    /// The document type declarations and CDATA sections of the file read last, which a save writes as the elements
+    /// and the texts that they give, leaving them out.
+    std::size_t mDocumentTypes = 0;
+    std::size_t mCdataSections = 0;
 
 private:
+    void forgetWhatIsNotKept();
+
     std::unique_ptr<Node> mpRoot;
     /// The element whose content is being read.
     Node* mpCurrent = nullptr;

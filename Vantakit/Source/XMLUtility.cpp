@@ -46,6 +46,7 @@ public:
         , mCallbacks{handlers.start, handlers.end, handlers.text, userData}
         , mNote(handlers.note)
         , mUnread(handlers.unread)
+        , mUnkept(handlers.unkept)
     {
         install({&forward<&Callbacks::start>, &forward<&Callbacks::end>, &forward<&Callbacks::text>, this});
         if (mParser && mNote) {
@@ -57,6 +58,10 @@ public:
             XML_SetExternalEntityRefHandler(mParser, &externalEntity);
             XML_SetExternalEntityRefHandlerArg(mParser, this);
             XML_SetSkippedEntityHandler(mParser, &skippedEntity);
+        }
+        if (mParser && mUnkept) {
+            XML_SetStartDoctypeDeclHandler(mParser, &documentType);
+            XML_SetStartCdataSectionHandler(mParser, &cdataSection);
         }
     }
 
@@ -72,6 +77,10 @@ public:
             XML_SetExternalEntityRefHandler(mParser, nullptr);
             XML_SetExternalEntityRefHandlerArg(mParser, nullptr);
             XML_SetSkippedEntityHandler(mParser, nullptr);
+        }
+        if (mParser && mUnkept) {
+            XML_SetStartDoctypeDeclHandler(mParser, nullptr);
+            XML_SetStartCdataSectionHandler(mParser, nullptr);
         }
     }
 
@@ -177,6 +186,19 @@ private:
             unread(*static_cast<Reading*>(self), name);
     }
 
+    static void XMLCALL documentType(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int)
+    {
+        unkept(*static_cast<Reading*>(self), "<!DOCTYPE");
+    }
+
+    static void XMLCALL cdataSection(void* self) { unkept(*static_cast<Reading*>(self), "<![CDATA["); }
+
+    static void unkept(Reading& reading, std::string_view markup)
+    {
+        if (!reading.mException && reading.mFault.empty())
+            reading.call([&] { reading.mUnkept(reading.mCallbacks.userData, markup); });
+    }
+
     static void unread(Reading& reading, const std::string& entity)
     {
         if (!reading.mException && reading.mFault.empty())
@@ -222,6 +244,7 @@ private:
     Callbacks mCallbacks;
     NoteCallback mNote;
     UnreadEntityCallback mUnread;
+    UnkeptCallback mUnkept;
     std::exception_ptr mException;
     std::string mFault;
     std::size_t mTextRun = 0;

@@ -32,10 +32,9 @@ Node* Document::setRoot(std::unique_ptr<Node> root)
 bool Document::load(const TVXStringUTF8& path, std::string* fault)
 {
     setRoot(nullptr);
-    mUnreadReferences = 0;
-    mUnreadEntities.clear();
+    forgetWhatIsNotKept();
     const bool loaded =
-        parseXML(nullptr, path, {XMLTagStart, XMLTagEnd, XMLText, XMLNote, XMLUnreadEntity}, this, fault);
+        parseXML(nullptr, path, {XMLTagStart, XMLTagEnd, XMLText, XMLNote, XMLUnreadEntity, XMLUnkept}, this, fault);
     // Those of a file that breaks off stand where it does.
     mNotesAfter.insert(mNotesAfter.begin(), mPendingNotes.begin(), mPendingNotes.end());
     mPendingNotes.clear();
@@ -47,9 +46,9 @@ bool Document::loadFromMemory(const std::string& text)
     // Kept until the read is over, since the text may be one of its own.
     const std::unique_ptr<Node> oldTree = std::move(mpRoot);
     setRoot(nullptr);
-    mUnreadReferences = 0;
-    mUnreadEntities.clear();
-    const bool loaded = parseXML(nullptr, text, {XMLTagStart, XMLTagEnd, XMLText, XMLNote, XMLUnreadEntity}, this);
+    forgetWhatIsNotKept();
+    const bool loaded =
+        parseXML(nullptr, text, {XMLTagStart, XMLTagEnd, XMLText, XMLNote, XMLUnreadEntity, XMLUnkept}, this);
     mNotesAfter.insert(mNotesAfter.begin(), mPendingNotes.begin(), mPendingNotes.end());
     mPendingNotes.clear();
     return loaded;
@@ -128,6 +127,22 @@ void Document::XMLUnreadEntity(void* user, const std::string& entity)
     auto& named = document->mUnreadEntities;
     if (named.size() < kMostNamed && std::ranges::find(named, entity) == named.end())
         named.push_back(entity);
+}
+
+void Document::XMLUnkept(void* user, std::string_view markup)
+{
+    auto* document = static_cast<Document*>(user);
+    if (!document)
+        return;
+    ++(markup == "<!DOCTYPE" ? document->mDocumentTypes : document->mCdataSections);
+}
+
+void Document::forgetWhatIsNotKept()
+{
+    mUnreadReferences = 0;
+    mUnreadEntities.clear();
+    mDocumentTypes = 0;
+    mCdataSections = 0;
 }
 
 void Document::XMLText(void* user, const char* characters, int length)

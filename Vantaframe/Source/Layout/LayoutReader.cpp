@@ -124,8 +124,9 @@ std::optional<Utility::VersionData> LayoutReader::read(
     reader.mTellsWhatASaveDrops = remarks != nullptr;
     // A layout may name thousands of panels that are missing.
     const Platform::LogReading reading(path.GetUTF8());
-    const Utility::XML::Handlers handlers{
-        startElementHandler, endElementHandler, nullptr, reader.mTellsWhatASaveDrops ? noteHandler : nullptr};
+    const bool tells = reader.mTellsWhatASaveDrops;
+    const Utility::XML::Handlers handlers{startElementHandler, endElementHandler, nullptr,
+        tells ? noteHandler : nullptr, tells ? unreadHandler : nullptr, tells ? unkeptHandler : nullptr};
     const bool whole = Utility::XML::parseXML(nullptr, path, handlers, &reader, fault);
     reader.finalizeTabGroup();
     reader.remarkNotes();
@@ -252,16 +253,29 @@ void LayoutReader::noteHandler(void* userData, const std::string& markup)
     ++(markup.starts_with("<!--") ? reader.mComments : reader.mInstructions);
 }
 
+void LayoutReader::unkeptHandler(void* userData, std::string_view markup)
+{
+    auto& reader = *static_cast<LayoutReader*>(userData);
+    ++(markup == "<!DOCTYPE" ? reader.mDocumentTypes : reader.mCdataSections);
+}
+
+void LayoutReader::unreadHandler(void* userData, const std::string&)
+{
+    ++static_cast<LayoutReader*>(userData)->mUnreadReferences;
+}
+
 void LayoutReader::remarkNotes()
 {
-    const auto count = [](std::size_t number, const std::string& what) {
-        return std::to_string(number) + ' ' + what + (number == 1 ? "" : "s");
-    };
+    const std::pair<std::size_t, const char*> counts[] = {{mComments, "comment"},
+        {mInstructions, "processing instruction"}, {mDocumentTypes, "document type declaration"},
+        {mCdataSections, "CDATA section"}, {mUnreadReferences, "reference to what is not read"}};
     std::string notes;
-    if (mComments > 0)
-        notes = count(mComments, "comment");
-    if (mInstructions > 0)
-        notes += (notes.empty() ? "" : " and ") + count(mInstructions, "processing instruction");
+    for (const auto& [number, what] : counts) {
+        if (number == 0)
+            continue;
+        const std::string counted = std::to_string(number) + ' ' + what + (number == 1 ? "" : "s");
+        notes += (notes.empty() ? "" : " and ") + counted;
+    }
     if (notes.empty())
         return;
     // They are lost only when the file is saved over, which keeps it aside and says so.

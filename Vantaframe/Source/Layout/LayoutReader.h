@@ -34,8 +34,9 @@ public:
         /// Whether a save would leave some of them out: refused values, unknown elements, a file of a newer version.
         bool notKept = false;
         bool newer = false;
-        /// What a save would drop besides, which is kept while the file is not saved over: its comments and
-        /// processing instructions, as "holds 2 comments". Empty when the parts name them, or it holds none.
+        /// What a save would drop besides, which is kept while the file is not saved over: its comments, processing
+        /// instructions, document type declaration, CDATA sections and references to what is not read, as "holds 2
+        /// comments". Empty when the parts name them, or it holds none.
         std::string notes;
     };
 
@@ -58,8 +59,11 @@ private:
 
     static void startElementHandler(void* userData, const char* name, const char** attributes);
     static void endElementHandler(void* userData, const char* name);
-    /// Counts the comments and processing instructions, which a save would drop.
+    /// Count the comments and processing instructions, the document type declarations and CDATA sections, and the
+    /// references to what is not read, which a save would drop.
     static void noteHandler(void* userData, const std::string& markup);
+    static void unkeptHandler(void* userData, std::string_view markup);
+    static void unreadHandler(void* userData, const std::string& entity);
     void startElement(std::string_view name, const AttributeMap& attributes);
     void endElement(std::string_view name);
 
@@ -111,6 +115,9 @@ private:
     bool mTellsWhatASaveDrops = false;
     std::size_t mComments = 0;
     std::size_t mInstructions = 0;
+    std::size_t mDocumentTypes = 0;
+    std::size_t mCdataSections = 0;
+    std::size_t mUnreadReferences = 0;
     std::set<std::string> mPanelTags;
     /// The custom palettes and bars of this file, each by what names it, for those listed again.
     std::set<int> mCustomPanelIds;
