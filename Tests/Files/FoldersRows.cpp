@@ -283,6 +283,27 @@ TEST(DeletingTest, WhatAnotherProgramPutInThePlaceOfAListedLayoutIsKeptAside)
     }
 }
 
+// Where the folder tells letter case apart, the named layout that the user asks to delete is the one of that name,
+// not one whose name differs in case alone and comes first.
+TEST(DeletingTest, TheLayoutDeletedIsTheOneOfTheNameAskedFor)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    Battery::Run run;
+    run.setUp();
+    const std::string other = run.readUser("Layouts/Mine.xml") + "\n";
+    run.writeUser("Layouts/MINE.xml", other);
+    {
+        const NotTheSuperuser user(run);
+        run.start();
+        Framework::LayoutManager::instance()->getLayoutList();
+        Framework::LayoutManager::instance()->deleteLayout(L"Mine");
+        run.quit();
+    }
+    expectLines(run, {});
+    EXPECT_FALSE(fs::exists(run.user("Layouts/Mine.xml")));
+    EXPECT_EQ(run.readUser("Layouts/MINE.xml"), other);
+}
+
 // A second program on the user's folder deletes nothing there, and says so, as the painter asks it to.
 TEST(DeletingTest, ASecondProgramOnTheUsersFolderSaysThatItDeletesNothing)
 {

@@ -112,6 +112,10 @@ ILayoutManager::LayoutList LayoutManager::getStockLayoutList()
 
 LayoutManager::NamedLayouts::const_iterator LayoutManager::findUserLayout(const std::wstring& name) const
 {
+    // Where the folder tells letter case apart, "MINE.xml" is another layout than "Mine.xml", which is the one asked
+    // for; the first of another case would be one that the user did not choose.
+    if (const auto exact = mUserLayouts.find(name); exact != mUserLayouts.end())
+        return exact;
     return std::ranges::find_if(mUserLayouts, [&](const auto& entry) { return isSameName(entry.first, name); });
 }
 
