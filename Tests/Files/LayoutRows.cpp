@@ -2,6 +2,7 @@
 #include "Platform/Views/Screen.h"
 #include "Tests/Files/Battery.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <string_view>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 namespace Tavon::Ardenix::Testing::Battery {
@@ -138,6 +141,61 @@ TEST(SwitchingTest, ASwitchToALayoutThatCannotBeReadKeepsTheUsersLayoutAside)
                 + run.user("Layouts/Layout.xml.before-load") + "\""));
         EXPECT_EQ(run.readUser("Layouts/Layout.xml.before-load"), own);
         EXPECT_NE(run.readUser("Layouts/Layout.xml"), own);
+    }
+}
+
+// What no workspace writes, an element inside another of its own kind or a dock inside a palette, is not shown, nor
+// what it holds, however deep it nests: each later save would write back what every level made. The layout's line
+// says so, and the save keeps the file aside.
+TEST(NestingTest, WhatStandsInsideWhatNoWorkspacePutsItInIsNotShownAndTheFileIsKeptAside)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const auto deep = [](const std::string& start, const std::string& end, int levels) {
+        std::string text;
+        for (int level = 0; level < levels; ++level)
+            text += start;
+        for (int level = 0; level < levels; ++level)
+            text += end;
+        return text;
+    };
+    const std::string panel = R"(<panel tag="canvas2-panel" path="Panels/Canvas.xml"/>)";
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++found;
+        return found;
+    };
+    // What is put at the end of the layout, what the line says, and what the saved file holds no more of than the
+    // sound file, but for what the outer palette shows.
+    const std::tuple<std::string, std::string, std::string, std::size_t> cases[] = {
+        {"<palette tag=\"outer\"><tab-group>" + panel + deep("<tab-group>", "</tab-group>", 3000)
+                + "</tab-group></palette>",
+            "a tab group stands inside another, so it is not shown, nor what it holds", "<tab-group ", 1},
+        {"<palette tag=\"outer\"><tab-group>"
+                + deep("<panel tag=\"nested\" path=\"Panels/Groups.xml\">", "</panel>", 3000)
+                + "</tab-group></palette>",
+            "the panel \"nested\" stands inside another panel, so it is not shown, nor what it holds", "<panel ", 1},
+        {"<palette tag=\"outer\"><dock dock-position=\"bottom\"><tab-group>" + panel + "</tab-group></dock></palette>",
+            "a dock stands inside a palette or another dock, so it is not shown, nor what it holds", "<dock ", 0},
+    };
+    for (const auto& [element, reason, kind, shown] : cases) {
+        SCOPED_TRACE(reason);
+        Battery::Run run;
+        run.setUp();
+        const std::string sound = run.readUser("Layouts/Layout.xml");
+        std::string text = sound;
+        text.insert(text.rfind("</layout>"), element);
+        run.writeUser("Layouts/Layout.xml", text);
+        run.start();
+        Framework::ItemFactory::instance()->handleCommand("sliders-panel");
+        run.quit();
+
+        const std::vector<std::string> lines = takeLog();
+        ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+        EXPECT_THAT(lines.front(), testing::HasSubstr(reason));
+        EXPECT_THAT(lines.front(), testing::HasSubstr(run.user("Layouts/Layout.xml.refused")));
+        EXPECT_EQ(run.readUser("Layouts/Layout.xml.refused"), text);
+        EXPECT_LE(count(run.readUser("Layouts/Layout.xml"), kind), count(sound, kind) + shown);
     }
 }
 

@@ -79,6 +79,8 @@ private:
 
     /// Skips the element that has just begun, named `name`, with all it holds.
     void skipElement(std::string_view name);
+    /// With a remark and the element skipped, whether a panel is open, within which `what` stands.
+    bool isWithinAPanel(std::string_view element, const std::string& what);
     void openPalette();
     PaletteLayout* openPaletteOrDock() const;
     void addToTabGroup(PanelLayout& panel, const AttributeMap& attributes);

@@ -72,6 +72,12 @@ void LayoutReader::parsePalette(const AttributeMap& element)
 
 void LayoutReader::parseDock(const AttributeMap& attributes)
 {
+    // A dock is at a side of a screen, never within a palette.
+    if (openPaletteOrDock()) {
+        remark("a dock stands inside a palette or another dock, so it is not shown, nor what it holds");
+        skipElement("dock");
+        return;
+    }
     // A dock at no side of the screen would be put at one that nobody asked for, over what is there.
     if (const std::string& side = valueOf(attributes, "dock-position"); !side.empty() && !isDockSide(side)) {
         remark(
@@ -100,6 +106,12 @@ void LayoutReader::parseDock(const AttributeMap& attributes)
 
 void LayoutReader::parseTabGroup(const AttributeMap& element)
 {
+    // As a palette in a palette: one nested as deep as the reader goes would leave an empty group for every level.
+    if (mpCurrentTabGroup) {
+        remark("a tab group stands inside another, so it is not shown, nor what it holds");
+        skipElement("tab-group");
+        return;
+    }
     AttributeMap attributes = element;
     refuseLengths(attributes, "a tab group", {"width", "height"});
     checkVisibility(attributes, "a tab group");
@@ -149,8 +161,20 @@ LayoutReader::NamedFileState LayoutReader::tellOfNamedFile(
     return file.isMissing() ? NamedFileState::Missing : NamedFileState::Refused;
 }
 
+/// A panel is a tab of its group, and holds nothing but the states of its containers.
+bool LayoutReader::isWithinAPanel(std::string_view element, const std::string& what)
+{
+    if (!mpCurrentPanel)
+        return false;
+    remark(what + " stands inside another panel, so it is not shown, nor what it holds");
+    skipElement(element);
+    return true;
+}
+
 void LayoutReader::parsePanel(const AttributeMap& element)
 {
+    if (isWithinAPanel("panel", describe("panel", element)))
+        return;
     // One that is missing stays, for it may come with another version of the host.
     if (!mpCurrentTabGroup || tellOfNamedFile("panel", element) == NamedFileState::Refused)
         return;
@@ -174,6 +198,8 @@ void LayoutReader::parsePanel(const AttributeMap& element)
 
 void LayoutReader::parseCustomPalettePanel(const AttributeMap& attributes)
 {
+    if (isWithinAPanel("custom-panel", "the custom panel " + inQuotes(valueOf(attributes, "id"))))
+        return;
     // The host numbers its custom palettes from 0; -1 is a panel's way of saying that it is none of them.
     auto id = parse<int>(valueOf(attributes, "id"));
     if (id && *id < 0)
