@@ -254,6 +254,17 @@ TEST_F(GalleryLayoutSwitchTest, TheOwnLayoutTakesTheNameItIsGivenAndIsLostOnlyWh
     host.executeCommand("save-my-layout", {});
     EXPECT_EQ(saved(), "none") << "cancelled";
 
+    // A name of nothing but spaces is no name either, which a blank item would show.
+    for (const char* blank : {"\n", "   \n"}) {
+        user.meanwhile([&] {
+            user.pressKey('a', Platform::kCommandKeyMask);
+            user.pressKey(Platform::KeyCharacter::Backspace);
+            user.type(blank);
+        });
+        host.executeCommand("save-my-layout", {});
+        EXPECT_EQ(saved(), "none") << "named \"" << blank << '"';
+    }
+
     save("Evening\n", std::nullopt);
     EXPECT_EQ(saved(), "Evening");
     EXPECT_TRUE(host.isCommandEnabled("Workspace|Mine", {}));

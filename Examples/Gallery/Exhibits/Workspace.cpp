@@ -10,6 +10,8 @@
 #include "Vantaframe/Public/IMessageBox.h"
 #include "Vantakit/Public/StringTable.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -196,7 +198,8 @@ void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
         const auto saved = savedName();
         const std::wstring offered = saved ? *saved : host.stringTable()->getString(L"Workspace", L"Mine");
         const std::wstring name = ask.ShowInputBox("Workspace|NameLayout", "Workspace|SaveLayout", offered);
-        if (name.empty())
+        // A name of spaces alone would be listed as a blank item.
+        if (std::ranges::all_of(name, [](wchar_t character) { return std::iswspace(character) != 0; }))
             return;
         if (saved && ask.Show(sayingWithName(host, L"ReplaceLayout", *saved), kOKCancel) != 1)
             return;
