@@ -386,6 +386,10 @@ TEST(KeySetFormatsTest, DamagedInputYieldsWhatIsWhole)
             {{67, "c"}}, 2},
         {"a,65\rb,65\rc,66\ra,66\r", {{65, "a"}, {65, "b"}, {66, "c"}, {66, "a"}}, 0, 2},
         {"Caf\xE9,65\rCaf\xC3\xA9,66\r", {{66, "Caf\xC3\xA9"}}, 1},
+        // A byte-order mark past the file's start is no part of a name, which no key set could write.
+        {"a,1\r\xEF\xBB\xBF"
+         "b,2\r",
+            {{1, "a"}}, 1},
     };
     for (const auto& [text, bindings, lostLines, repeatedKeys, cutLines] : texts) {
         const TextReading reading = fromText(text);

@@ -89,9 +89,10 @@ bool isUtf8(std::string_view text)
 
 std::optional<ShortcutTable::value_type> readBinding(std::string_view line)
 {
+    // What no key set can hold, such as a name that starts with a byte-order mark, is no binding either: a set that
+    // is opened and saved again reads as itself.
     const std::size_t comma = line.find(',');
-    if (comma == 0 || comma == line.npos || comma > kGuidLength || line.find('\0') != line.npos
-        || !isUtf8(line.substr(0, comma)))
+    if (comma == line.npos || line.find('\0') != line.npos || !canHoldGuid(line.substr(0, comma)))
         return std::nullopt;
     const auto code = readCode(line.substr(comma + 1));
     if (!code)
