@@ -7,7 +7,6 @@ namespace Tavon::Ardenix::Platform {
 
 namespace {
 
-constexpr double kFocusRingWidth = 3;
 constexpr double kFocusRingAlpha = 0.6;
 
 /// The area between two outlines, one inside the other.

@@ -89,6 +89,9 @@ void rectFill(const Rect& rect, const Color& color);
 void frameRect(const Rect& rect, double width = 1);
 void frameRect(const Rect& rect, const Color& color, double width = 1);
 
+/// How far the keyboard focus ring reaches outside the shape it goes round.
+inline constexpr double kFocusRingWidth = 3;
+
 /// Draws the keyboard focus ring around the outside of a shape.
 void drawFocusRing(const Rect& rect);
 void drawFocusRing(const BezierPath& path);

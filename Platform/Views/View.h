@@ -155,6 +155,9 @@ public:
     /// keyboard setting that a new user has; buttons, sliders and pop-ups are reached by the mouse. Where a view
     /// around it would refuse it a click's keyboard, Tab passes it by too.
     virtual bool canBecomeKeyView() const;
+    /// Where, in the view's own space, its window draws a ring outside it while it has the keyboard of the key window:
+    /// for a view that shows it in no other way. Empty, as by default, for none.
+    virtual Rect focusRingMaskBounds() const { return {}; }
     /// Whether a click may make `responder`, which is this view or lies in it, the first responder.
     virtual bool validateProposedFirstResponder(const Responder& responder, const Event& event) const;
 

@@ -440,6 +440,7 @@ std::vector<Rect> Window::prepareForDisplay()
 {
     const ScopedValue drawing(mDrawing, true);
     layoutIfNeeded();
+    markFocusRing();
     if (mContentView && !mDirtyRects.empty())
         ViewPainter(std::vector(mDirtyRects)).prepare(*mContentView);
     return std::exchange(mDirtyRects, {});
@@ -454,6 +455,42 @@ void Window::draw(std::span<const Rect> dirtyRects)
         rectFill(rect, mBackgroundColor);
     if (mContentView && !mContentView->isHidden())
         ViewPainter(dirtyRects).paint(*mContentView);
+    const Rect ringArea = mFocusRing.inset(-kFocusRingWidth, -kFocusRingWidth);
+    for (const Rect& rect : mFocusRing.isEmpty() ? std::span<const Rect>() : dirtyRects) {
+        if (!rect.intersects(ringArea))
+            continue;
+        const SavedGraphicsState saved;
+        Context::current().clipToRect(rect);
+        drawFocusRing(mFocusRing);
+    }
+}
+
+Rect Window::focusRingFrame() const
+{
+    const auto* view = isKeyWindow() ? dynamic_cast<const View*>(firstResponder()) : nullptr;
+    if (!view || view->window() != this || view->isHiddenOrHasHiddenAncestor())
+        return {};
+    const Rect mask = view->focusRingMaskBounds();
+    return mask.isEmpty() ? Rect() : view->convertRectToView(mask, nullptr);
+}
+
+// The ring lies outside its view, where nothing that the view draws cleans it up: where it was and where it goes are
+// drawn again whenever it moves.
+void Window::markFocusRing()
+{
+    const Rect ring = focusRingFrame();
+    if (ring == mFocusRing)
+        return;
+    for (const Rect& rect : {mFocusRing, ring}) {
+        if (rect.isEmpty())
+            continue;
+        const Rect area = rect.inset(-kFocusRingWidth - 1, -kFocusRingWidth - 1).integral();
+        if (mDirtyRects.size() < kMaxDirtyRects)
+            mDirtyRects.push_back(area);
+        else
+            mDirtyRects.back() = mDirtyRects.back().united(area);
+    }
+    mFocusRing = ring;
 }
 
 } // namespace Tavon::Ardenix::Platform

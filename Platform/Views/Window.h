@@ -233,6 +233,9 @@ private:
     void takeKeyboardFrom(const View& view);
     void setNeedsLayout();
     std::vector<Rect> prepareForDisplay();
+    /// Where the ring of the view that has the keyboard goes round, in the window's space: empty for none.
+    Rect focusRingFrame() const;
+    void markFocusRing();
 
     Rect mFrame;
     /// The height of the first screen when the frame was last set, from whose bottom it was measured; none while there
@@ -260,6 +263,8 @@ private:
     std::vector<Rect> mDirtyRects;
     /// Those that draw() is painting.
     std::span<const Rect> mPaintedRects;
+    /// Where draw() puts the focus ring.
+    Rect mFocusRing;
 
     bool mVisible = false;
     bool mClosed = false;

@@ -10,13 +10,16 @@
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
 
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -29,6 +32,7 @@ protected:
 
     void expectTheMainWindowToSitRightBelowTheTopDock();
     void expectF4TwiceToGiveTheKeyboardBackToTheRowThatWasBeingRenamed();
+    void expectTheKeysToGoRoundStrokeAndShelf();
 
     /// The gallery, started from the user's layout of one floating palette with that panel, and shown.
     static std::unique_ptr<Example::Gallery> startWithOnePalette(
@@ -175,6 +179,95 @@ TEST_F(GalleryWindowTest, F4TwiceGivesTheKeyboardBackToTheRowThatWasBeingRenamed
 TEST_F(BareGalleryWindowTest, F4TwiceGivesTheKeyboardBackToTheRowThatWasBeingRenamed)
 {
     expectF4TwiceToGiveTheKeyboardBackToTheRowThatWasBeingRenamed();
+}
+
+// Compact's Stroke above its Shelf, through real keys: Tab and Shift-Tab go round every view that takes typing and back
+// to the name, each stop shows that it has the keyboard, the recent items by a ring round their panel; Escape gives up
+// what was typed, and a percentage that Tab ends is shown by each of the opacity's fields.
+void GalleryWindowTest::expectTheKeysToGoRoundStrokeAndShelf()
+{
+    TemporaryFolder userFiles;
+    userFiles.write("Layouts/Layout.xml", R"(<ardenix-ui><layout version="13.0.0.0">
+        <palette bounds="x: 900; y: 100; width: 262; height: 760;">
+            <tab-group><panel tag="sliders-panel" path="Panels/Sliders.xml"/></tab-group>
+            <tab-group><panel tag="collection-panel" path="Panels/Collection.xml"/></tab-group></palette>
+        </layout></ardenix-ui>)");
+    Example::Gallery gallery(userFiles.path());
+    show(gallery.mainWindow());
+    auto* name = DataBinding::typedSource<std::wstring>(gallery.host().getDataSource("stroke-name", false));
+    ASSERT_TRUE(name);
+    Platform::TextField* field = nullptr;
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& window : Platform::Application::shared().windows()) {
+            if (window.get() != &gallery.mainWindow() && window->isVisible() && !field)
+                field = firstSubviewWhere<Platform::TextField>(*window->contentView(),
+                    [&](const Platform::TextField& each) { return each.stringValue() == "Soft chalk"; });
+        }
+        return field != nullptr;
+    }));
+    Platform::Window& palette = *field->window();
+    ASSERT_TRUE(eventually([&] { return widgetOf(palette)->windowHandle()->isExposed(); }));
+    const TARecentItemView* recent = firstSubviewWhere<TARecentItemView>(
+        *palette.contentView(), [](const TARecentItemView& each) { return !each.isHiddenOrHasHiddenAncestor(); });
+    ASSERT_TRUE(recent);
+    const Platform::Rect panel = palette.convertRectToScreen(recent->convertRectToView(recent->bounds(), nullptr));
+    const Platform::Point besideTheRecentItems{panel.minX() - 1.5, panel.midY()};
+    const Platform::Color unringed = pixelOnServer(besideTheRecentItems);
+
+    xdotool("sleep 1 " + moveTo(*field) + "click 1");
+    ASSERT_TRUE(eventually([&] { return palette.isKeyWindow() && field->currentEditor(); }));
+    const std::vector<Platform::View*> loop = palette.keyViewLoop();
+    ASSERT_GE(loop.size(), 6u);
+    const auto holder = [&]() -> const Platform::View* {
+        const auto* view = dynamic_cast<const Platform::View*>(palette.firstResponder());
+        while (view && std::ranges::find(loop, view) == loop.end())
+            view = view->superview();
+        return view;
+    };
+    for (const char* key : {"Tab", "shift+Tab"}) {
+        bool ringed = false;
+        for (std::size_t press = 1; press <= loop.size(); ++press) {
+            xdotool(std::string("key ") + key);
+            const Platform::View* expected =
+                loop[std::string(key) == "Tab" ? press % loop.size() : (loop.size() - press) % loop.size()];
+            EXPECT_TRUE(eventually([&] { return palette.isKeyWindow() && holder() == expected; }))
+                << key << " number " << press;
+            if (expected->isDescendantOf(recent))
+                ringed = eventually([&] { return pixelOnServer(besideTheRecentItems) != unringed; });
+        }
+        EXPECT_TRUE(ringed) << key;
+        EXPECT_TRUE(eventually([&] { return pixelOnServer(besideTheRecentItems) == unringed; })) << key;
+    }
+
+    ASSERT_TRUE(eventually([&] { return field->currentEditor() != nullptr; }));
+    xdotool("type Wet");
+    ASSERT_TRUE(eventually([&] { return field->stringValue() == "Wet"; }));
+    xdotool("key Escape");
+    EXPECT_TRUE(eventually([&] { return field->stringValue() == "Soft chalk" && field->currentEditor(); }));
+    EXPECT_EQ(name->getValue(), L"Soft chalk");
+
+    std::vector<Platform::TextField*> percents = subviewsWhere<Platform::TextField>(*palette.contentView(),
+        [](const Platform::TextField& each) { return each.stringValue().utf8().ends_with("%"); });
+    ASSERT_EQ(percents.size(), 3u);
+    xdotool(moveTo(*percents.front()) + "click 1");
+    ASSERT_TRUE(eventually([&] { return percents.front()->currentEditor() != nullptr; }));
+    xdotool("key ctrl+a type 33");
+    xdotool("key Tab");
+    EXPECT_TRUE(eventually([&] {
+        return std::ranges::all_of(
+            percents, [](const Platform::TextField* each) { return each->stringValue().utf8().starts_with("33"); });
+    })) << percents.front()->stringValue();
+    EXPECT_TRUE(palette.isKeyWindow());
+}
+
+TEST_F(GalleryWindowTest, TheKeysGoRoundStrokeAndShelf)
+{
+    expectTheKeysToGoRoundStrokeAndShelf();
+}
+
+TEST_F(BareGalleryWindowTest, TheKeysGoRoundStrokeAndShelf)
+{
+    expectTheKeysToGoRoundStrokeAndShelf();
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -51,14 +51,84 @@ constexpr std::pair<const char*, const char*> kPanels[] = {{"Lists", "lists-pane
     {"Popups", "popups-panel"}, {"Selectors", "selectors-panel"}, {"Editors", "editors-panel"},
     {"Colour", "colour-panel"}, {"Workspace", "workspace-panel"}};
 
-void collectFields(Framework::IFrameworkObject& object, std::vector<Platform::TextField*>& fields)
+/// The objects under `object` that show a field that takes typing, with their fields.
+using FieldObjects = std::vector<std::pair<Framework::IFrameworkObject*, Platform::TextField*>>;
+void collectFieldObjects(Framework::IFrameworkObject& object, FieldObjects& found)
 {
     const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&object);
     if (auto* field = shown ? dynamic_cast<Platform::TextField*>(shown->view()) : nullptr;
         field && field->isEditable() && !field->isHiddenOrHasHiddenAncestor())
-        fields.push_back(field);
+        found.emplace_back(&object, field);
     for (auto* child : object.getChildren())
-        collectFields(*child, fields);
+        collectFieldObjects(*child, found);
+}
+
+void collectFields(Framework::IFrameworkObject& object, std::vector<Platform::TextField*>& fields)
+{
+    FieldObjects found;
+    collectFieldObjects(object, found);
+    for (const auto& [owner, field] : found)
+        fields.push_back(field);
+}
+
+/// Points all round the edge of what shows of a view, a few apart, each with the way out of the view there; only
+/// those where the view's window is in front. A ring may go round the control that the view is part of, a little
+/// further out.
+std::vector<std::pair<Platform::Point, Platform::Point>> edgeOf(const Platform::View& view)
+{
+    const Platform::Window& window = *view.window();
+    const Platform::Rect frame = window.convertRectToScreen(view.convertRectToView(view.visibleRect(), nullptr));
+    std::vector<std::pair<Platform::Point, Platform::Point>> edge;
+    const auto add = [&](Platform::Point at, Platform::Point outwards) {
+        const Platform::Point outside = at + Platform::Point(outwards.x * 2.5, outwards.y * 2.5);
+        if (Platform::Application::shared().windowAtPoint(outside) == &window)
+            edge.emplace_back(at, outwards);
+    };
+    constexpr double kStep = 6;
+    for (double x = frame.minX() + kStep / 2; x < frame.maxX(); x += kStep) {
+        add({x, frame.minY()}, {0, -1});
+        add({x, frame.maxY()}, {0, 1});
+    }
+    for (double y = frame.minY() + kStep / 2; y < frame.maxY(); y += kStep) {
+        add({frame.minX(), y}, {-1, 0});
+        add({frame.maxX(), y}, {1, 0});
+    }
+    return edge;
+}
+
+/// What shows across the edge at each of its points, from some way outside the view to just inside.
+std::vector<std::vector<Platform::Color>> acrossTheEdge(
+    User& user, const std::vector<std::pair<Platform::Point, Platform::Point>>& edge)
+{
+    constexpr double kOutside = 24.5;
+    std::vector<std::vector<Platform::Color>> shown;
+    for (const auto& [at, outwards] : edge) {
+        std::vector<Platform::Color>& colors = shown.emplace_back();
+        for (double out = kOutside; out > -2; out -= 1)
+            colors.push_back(user.pixel(Spot(at + Platform::Point(outwards.x * out, outwards.y * out))));
+    }
+    return shown;
+}
+
+/// At how many points of the edge something shows otherwise, plainly enough to be seen.
+std::size_t ringedPoints(
+    const std::vector<std::vector<Platform::Color>>& before, const std::vector<std::vector<Platform::Color>>& after)
+{
+    const auto differ = [](const Platform::Color& one, const Platform::Color& other) {
+        return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                   std::abs(one.blue() - other.blue())})
+            > 0.15;
+    };
+    std::size_t ringed = 0;
+    for (std::size_t point = 0; point < before.size(); ++point) {
+        for (std::size_t depth = 0; depth < before[point].size(); ++depth) {
+            if (differ(after[point][depth], before[point][depth])) {
+                ++ringed;
+                break;
+            }
+        }
+    }
+    return ringed;
 }
 
 std::string describe(const Platform::Responder* responder)
@@ -94,6 +164,50 @@ protected:
     DataBinding::TypedDataSource<T>& source(const char* name)
     {
         return *DataBinding::typedSource<T>(gallery.host().getDataSource(std::string(name), false));
+    }
+
+    /// Calls `check` with the window of each panel of each palette and dock of both stock layouts, with that panel in
+    /// front, and with the panel, where its window has views that take typing.
+    void forEachPanelOfBothStockLayouts(
+        const std::function<void(Platform::Window&, Framework::IFrameworkObject&)>& check)
+    {
+        auto& layouts = *Framework::LayoutManager::instance();
+        const auto stock = layouts.getStockLayoutList();
+        ASSERT_EQ(stock.size(), 2u);
+        for (std::size_t layout = 0; layout < stock.size(); ++layout) {
+            layouts.loadDefaultLayout(layout);
+            user.settle();
+            for (auto* node : layouts.tree().palettesAndDocks()) {
+                for (auto* group :
+                    node->isVisible() ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
+                    for (auto* panel : group->getVisibleTabs()) {
+                        SCOPED_TRACE(w_to_utf8(std::next(stock.begin(), static_cast<std::ptrdiff_t>(layout))->first)
+                            + ", " + panel->getTag());
+                        group->setCollapsed(false);
+                        group->setActiveTab(panel);
+                        user.settle();
+                        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getPalette());
+                        Platform::Window* window = shown ? shown->window() : nullptr;
+                        const auto* content = dynamic_cast<Framework::Cocoa::ICocoaObject*>(panel->getPanel());
+                        if (!window || !window->isVisible() || !content || !content->view())
+                            continue;
+                        // As the painter brings it to the front, where the layout alone does not show it.
+                        if (content->view()->isHiddenOrHasHiddenAncestor()) {
+                            user.click(Spot(tabOf(*panel)));
+                            user.settle();
+                        }
+                        EXPECT_FALSE(content->view()->isHiddenOrHasHiddenAncestor());
+                        if (window->keyViewLoop().empty())
+                            continue;
+                        window->orderFront();
+                        window->makeKeyWindow();
+                        window->makeFirstResponder(nullptr);
+                        check(*window, *panel->getPanel());
+                        window->makeFirstResponder(nullptr);
+                    }
+                }
+            }
+        }
     }
 
     /// Gives the field the keyboard as a click does, and has what it shows replaced by what is typed.
@@ -193,41 +307,19 @@ TEST_F(GalleryKeysTest, TabFromAnyViewOrFromTheWindowItselfGoesIntoTheLoop)
 // that take typing in its window, from the window itself, and never leave the keyboard with the window.
 TEST_F(GalleryKeysTest, TabGoesRoundEveryPanelOfEachPaletteAndDockOfBothStockLayouts)
 {
-    auto& layouts = *Framework::LayoutManager::instance();
-    const auto stock = layouts.getStockLayoutList();
-    ASSERT_EQ(stock.size(), 2u);
     int panels = 0;
-    for (std::size_t layout = 0; layout < stock.size(); ++layout) {
-        layouts.loadDefaultLayout(layout);
-        user.settle();
-        for (auto* node : layouts.tree().palettesAndDocks()) {
-            for (auto* group :
-                node->isVisible() ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
-                for (auto* panel : group->getVisibleTabs()) {
-                    SCOPED_TRACE(w_to_utf8(std::next(stock.begin(), static_cast<std::ptrdiff_t>(layout))->first) + ", "
-                        + panel->getTag());
-                    group->setCollapsed(false);
-                    group->setActiveTab(panel);
-                    user.settle();
-                    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node->getPalette());
-                    Platform::Window* window = shown ? shown->window() : nullptr;
-                    if (!window || !window->isVisible() || window->keyViewLoop().empty())
-                        continue;
-                    ++panels;
-                    for (const bool forwards : {true, false}) {
-                        window->makeKeyWindow();
-                        window->makeFirstResponder(nullptr);
-                        EXPECT_THAT(WorkspaceInvariants::tabGoesRoundTheKeyViews([&] {
-                            user.pressKey(Platform::KeyCharacter::Tab, forwards ? 0 : Platform::kShiftKeyMask);
-                        }),
-                            ::testing::IsEmpty())
-                            << (forwards ? "Tab" : "Shift-Tab");
-                    }
-                    window->makeFirstResponder(nullptr);
-                }
-            }
+    forEachPanelOfBothStockLayouts([&](Platform::Window& window, Framework::IFrameworkObject&) {
+        ++panels;
+        for (const bool forwards : {true, false}) {
+            window.makeKeyWindow();
+            window.makeFirstResponder(nullptr);
+            EXPECT_THAT(WorkspaceInvariants::tabGoesRoundTheKeyViews([&] {
+                user.pressKey(Platform::KeyCharacter::Tab, forwards ? 0 : Platform::kShiftKeyMask);
+            }),
+                ::testing::IsEmpty())
+                << (forwards ? "Tab" : "Shift-Tab");
         }
-    }
+    });
     EXPECT_GE(panels, 10);
 }
 
@@ -533,6 +625,117 @@ TEST_F(GalleryKeysTest, PalettesBroughtBackGiveTheKeyboardOnlyToAViewThatStillSh
     gallery.host().executeCommand("toggle-all", {});
     user.settle();
     EXPECT_THAT(WorkspaceInvariants::theKeyboardIsHeld(), ::testing::IsEmpty());
+}
+
+// With each tab of each palette and dock of both stock layouts in front in turn, each view that Tab reaches shows that
+// it has the keyboard all along its edge, or round it, as a field, a list and a grid do: at least half its edge shows
+// plainly otherwise than once the window's keyboard is with no view.
+TEST_F(GalleryKeysTest, EveryViewThatTabReachesInEveryPanelOfBothStockLayoutsShowsThatItHasTheKeyboard)
+{
+    int views = 0;
+    forEachPanelOfBothStockLayouts([&](Platform::Window& window, Framework::IFrameworkObject&) {
+        for (std::size_t press = 0; press < window.keyViewLoop().size(); ++press) {
+            user.pressKey(Platform::KeyCharacter::Tab);
+            // An edit puts the field's editor in front of the field; its end may make a list's rows anew, whose views
+            // are then known by their places in the loop.
+            std::vector<Platform::View*> loop = window.keyViewLoop();
+            const auto* holder = dynamic_cast<const Platform::View*>(window.firstResponder());
+            while (holder && std::ranges::find(loop, holder) == loop.end())
+                holder = holder->superview();
+            if (!holder)
+                continue;
+            const auto at = std::ranges::find(loop, holder) - loop.begin();
+            const auto edge = edgeOf(*holder);
+            if (edge.size() < 4)
+                continue;
+            ++views;
+            const std::string holding = describe(holder);
+            const auto withTheKeyboard = acrossTheEdge(user, edge);
+            window.makeFirstResponder(nullptr);
+            EXPECT_GE(2 * ringedPoints(acrossTheEdge(user, edge), withTheKeyboard), edge.size())
+                << holding << " of " << edge.size() << " points round its edge";
+            loop = window.keyViewLoop();
+            if (at < std::ssize(loop))
+                window.makeFirstResponder(loop[at]);
+        }
+    });
+    EXPECT_GE(views, 20);
+}
+
+// In each panel of both stock layouts, and in each dialog: from every view that takes typing, Tab and Shift-Tab go
+// round them all and never leave the keyboard where typing reaches nothing; Escape gives up what was typed into any
+// field, which keeps the keyboard; and once an edit has ended, the field shows what its source holds, as it does when
+// the source tells it anew.
+TEST_F(GalleryKeysTest, FromEveryViewThatTakesTypingInEveryPanelAndDialogTheKeysKeepTheKeyboardAndTheFieldsTheirSources)
+{
+    int fields = 0;
+    const auto check = [&](Platform::Window& window, Framework::IFrameworkObject& root) {
+        const std::size_t count = window.keyViewLoop().size();
+        for (std::size_t start = 0; start < count; ++start) {
+            for (const bool forwards : {true, false}) {
+                window.makeKeyWindow();
+                const std::vector<Platform::View*> loop = window.keyViewLoop();
+                ASSERT_LT(start, loop.size());
+                const std::string from = describe(loop[start]);
+                window.makeFirstResponder(loop[start]);
+                EXPECT_THAT(WorkspaceInvariants::tabGoesRoundTheKeyViews([&] {
+                    user.pressKey(Platform::KeyCharacter::Tab, forwards ? 0 : Platform::kShiftKeyMask);
+                }),
+                    ::testing::IsEmpty())
+                    << (forwards ? "Tab" : "Shift-Tab") << " from " << from;
+            }
+        }
+        window.makeFirstResponder(nullptr);
+
+        FieldObjects found;
+        collectFieldObjects(root, found);
+        for (const auto& [owner, field] : found) {
+            if (field->window() != &window)
+                continue;
+            ++fields;
+            const Platform::String before = field->stringValue();
+            SCOPED_TRACE(describe(field) + " showing " + before.utf8());
+            retype(*field, "Wet ink 33");
+            user.pressKey(Platform::KeyCharacter::Escape);
+            // The search box first closes its results.
+            if (dynamic_cast<Platform::SearchField*>(field) && field->stringValue() != before)
+                user.pressKey(Platform::KeyCharacter::Escape);
+            EXPECT_EQ(field->stringValue(), before);
+            EXPECT_EQ(window.firstResponder(), field) << "with " << describe(window.firstResponder());
+
+            for (const char* typed : {"7", "Wet ink 33"}) {
+                retype(*field, typed);
+                user.pressKey(Platform::KeyCharacter::Tab);
+                EXPECT_THAT(WorkspaceInvariants::theKeyboardIsHeld(), ::testing::IsEmpty());
+                const Platform::String ended = field->stringValue();
+                auto* source = gallery.host().getDataSource(owner->getDataSourceName(), true);
+                if (!source)
+                    continue;
+                source->notify(nullptr);
+                user.settle();
+                EXPECT_EQ(field->stringValue(), ended) << "once " << typed << " was typed and Tab pressed";
+            }
+            window.makeFirstResponder(nullptr);
+        }
+    };
+    forEachPanelOfBothStockLayouts(check);
+
+    for (const wchar_t* name : {L"Presets/Add Preset", L"InputBox", L"Sharpen"}) {
+        SCOPED_TRACE(w_to_utf8(name));
+        const std::unique_ptr<Framework::IDialog> dialog{gallery.framework().ItemFactory()->loadDialog(name, false)};
+        ASSERT_TRUE(dialog);
+        dialog->doNonModal(nullptr, nullptr);
+        user.settle();
+        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(dialog.get());
+        Platform::Window* window = shown ? shown->window() : nullptr;
+        ASSERT_TRUE(window && window->isVisible());
+        window->makeKeyWindow();
+        check(*window, *dialog);
+        dialog->hide();
+        dialog->endNonModal();
+        user.settle();
+    }
+    EXPECT_GE(fields, 10);
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -144,6 +144,11 @@ bool TextField::resignFirstResponder()
     return true;
 }
 
+Rect TextField::focusRingMaskBounds() const
+{
+    return mEditor && !cell().isBezeled() ? visibleRect() : Rect();
+}
+
 void TextField::resignKeyboard()
 {
     if (isFirstResponder())

@@ -83,6 +83,8 @@ public:
     bool needsPanelToBecomeKey() const override { return acceptsFirstResponder(); }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    /// A field without a bezel shows nothing of its own while it is edited: its window rings it.
+    Rect focusRingMaskBounds() const override;
 
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;

@@ -8,7 +8,15 @@ namespace Tavon::Ardenix {
 using Platform::Rect;
 
 namespace {
+
 constexpr double kCornerRadius = 3;
+
+/// The swatches draw nothing to say that the strip has the keyboard: its window rings it.
+class RingedStrip final : public Platform::CollectionView {
+public:
+    Rect focusRingMaskBounds() const override { return visibleRect(); }
+};
+
 } // namespace
 
 void TAColorSwatch::setColor(const Platform::Color& color)
@@ -62,7 +70,7 @@ void TAColorSwatchItem::showRepresentedObject()
 }
 
 TAColorSwatchView::TAColorSwatchView()
-    : mCollectionView(std::make_shared<Platform::CollectionView>())
+    : mCollectionView(std::make_shared<RingedStrip>())
 {
     mCollectionView->setAutoresizingMask(WidthSizable | HeightSizable);
     addSubview(mCollectionView);

@@ -33,6 +33,8 @@ public:
     bool acceptsFirstMouse(const Platform::Event&) const override { return true; }
     bool needsPanelToBecomeKey() const override { return true; }
     bool acceptsFirstResponder() const override { return isEnabled(); }
+    /// The picture draws nothing to say that it has the keyboard: its window rings it.
+    Platform::Rect focusRingMaskBounds() const override { return visibleRect(); }
 
     /// Disabled, it fades and reports no mouse.
     void setEnabled(bool enabled) override;

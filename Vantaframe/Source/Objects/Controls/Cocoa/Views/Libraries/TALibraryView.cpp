@@ -3,6 +3,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Graphics/Context.h"
 #include "Platform/Views/Controls/ClipView.h"
+#include "Platform/Views/Controls/ScrollView.h"
 #include "Platform/Views/Tables/CollectionView+VantaframeAdditions.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Models/Libraries/TALibraryItem.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
@@ -25,6 +26,19 @@ public:
         if (auto* library = dynamic_cast<TALibraryView*>(superview()))
             library->setFireEvent(true);
         CollectionView::keyDown(event);
+    }
+
+    /// The header and the items lie over most of the border that says the library has the keyboard: a ring goes
+    /// round the library's scroll view outside it, or, where several libraries share one, round this one within it.
+    Rect focusRingMaskBounds() const override
+    {
+        const View* library = superview();
+        const ScrollView* scroll = enclosingScrollView();
+        if (!library || !scroll)
+            return {};
+        if (scroll->documentView() == library)
+            return scroll->convertRectToView(scroll->visibleRect(), this);
+        return library->convertRectToView(library->visibleRect().inset(kFocusRingWidth, kFocusRingWidth), this);
     }
 };
 

@@ -11,13 +11,29 @@ namespace Tavon::Ardenix {
 
 using namespace Platform;
 
+namespace {
+
+/// The cells draw nothing to say that the grid has the keyboard, nor that one is chosen, and a ring within the grid
+/// would lie over them: it goes round the whole panel, header and all, outside it.
+class RingedGrid final : public CollectionView {
+public:
+    Rect focusRingMaskBounds() const override
+    {
+        const ScrollView* grid = enclosingScrollView();
+        const View* panel = grid ? grid->superview() : nullptr;
+        return panel ? panel->convertRectToView(panel->visibleRect(), this) : Rect();
+    }
+};
+
+} // namespace
+
 // The panel
 
 TARecentItemView::TARecentItemView(const Rect& frame)
     : TakesEnabledState(frame)
     , mTitleView(std::make_shared<TARecentItemHeaderView>())
     , mGridView(std::make_shared<ScrollView>())
-    , mCollectionView(std::make_shared<CollectionView>())
+    , mCollectionView(std::make_shared<RingedGrid>())
 {
     mTitleView->setAutoresizingMask(WidthSizable | MinYMargin);
     mGridView->setAutoresizingMask(WidthSizable | HeightSizable);

@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
 
+#include "Platform/Graphics/Context.h"
 #include "Platform/Views/Window.h"
 
 namespace Tavon::Ardenix {
@@ -10,6 +11,13 @@ bool TAListNameField::doCommand(Platform::EditingCommand command)
         return TextField::doCommand(command);
     window()->makeFirstResponder(nullptr);
     return true;
+}
+
+void TAListNameField::drawRect(const Platform::Rect& dirtyRect)
+{
+    if (currentEditor())
+        Platform::rectFill(bounds(), Platform::Color::textBackgroundColor());
+    TextField::drawRect(dirtyRect);
 }
 
 void TAListNameField::cancelOperation()

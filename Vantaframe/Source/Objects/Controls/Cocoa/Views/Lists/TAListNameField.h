@@ -11,6 +11,9 @@ public:
     using TextField::TextField;
 
     void cancelOperation() override;
+    /// The name being edited lies in a box of its own, which shows where the keyboard is on a chosen row too, whose
+    /// colour a ring would not stand out from.
+    void drawRect(const Platform::Rect& dirtyRect) override;
 
 protected:
     bool doCommand(Platform::EditingCommand command) override;
