@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/LevelIndicator.h"
+#include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_DropDownSlider.h"
@@ -374,6 +375,9 @@ TEST_F(SliderTest, TheDropDownPanelStaysOpenAfterAClickUntilOneElsewhere)
     auto& ui =
         show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"/><label id="other"/>)");
     auto& controller = *ui.get<Framework::Cocoa::DropDownSlider>("s").controller();
+    // Where the panel has room under the button.
+    Platform::Window& window = *ui.get<Framework::Cocoa::DropDownSlider>("s").window();
+    window.setFrameOrigin(window.frame().origin + Platform::Point(200, 200));
     value = 40.0f;
     user.drag(ui["s"], Spot(ui["s"]).movedBy(50, 0), kCommandKeyMask);
     EXPECT_EQ(value.getValue(), 45);
@@ -394,6 +398,30 @@ TEST_F(SliderTest, TheDropDownPanelStaysOpenAfterAClickUntilOneElsewhere)
     ui.destroy("s");
     EXPECT_EQ(Platform::Application::shared().orderedWindows().size(), windows - 1);
     user.click(ui["other"]);
+}
+
+// At an edge of the screen the panel is moved onto it, whole, so that both ends of the range can be clicked.
+TEST_F(SliderTest, TheDropDownPanelLiesWhollyOnTheScreenAtItsEdges)
+{
+    auto& ui = show(R"(<drop-down-slider id="s" data-source="value" max="100" width="12" height="16"/>)");
+    auto& slider = ui.get<Framework::Cocoa::DropDownSlider>("s");
+    auto& controller = *slider.controller();
+    Platform::Window& window = *slider.window();
+    const auto screen = Platform::Screen::screenOfRect(window.frame());
+    ASSERT_TRUE(screen);
+    const Platform::Rect area = screen->visibleFrame;
+    // The button's left edge a few points from the right edge of the screen, then from the left one, at the bottom.
+    for (const double x : {area.maxX() - 4, area.minX() + 4}) {
+        const Platform::Point button = Spot(ui["s"], {0, 0}).point;
+        window.setFrameOrigin(window.frame().origin + Platform::Point(x - button.x, area.minY() + 2 - button.y));
+        user.click(ui["s"]);
+        ASSERT_TRUE(controller.isPopupWindowOpen());
+        const Platform::Rect panel = controller.modernSlider().window()->frame();
+        EXPECT_TRUE(area.contains(panel)) << panel.minX() << ", " << panel.minY() << " at " << x;
+        EXPECT_EQ(panel.size, Platform::Size(218, 24));
+        user.pressKey(Platform::KeyCharacter::Escape);
+        ASSERT_FALSE(controller.isPopupWindowOpen());
+    }
 }
 
 TEST_F(SliderTest, EscapeClosesTheDropDownPanelAsAClickElsewhereDoes)

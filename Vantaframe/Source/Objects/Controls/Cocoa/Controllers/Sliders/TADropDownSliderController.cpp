@@ -1,7 +1,9 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Sliders/TADropDownSliderController.h"
 
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Tavon::Ardenix {
@@ -41,9 +43,15 @@ void TADropDownSliderController::dropDownSliderDidReceiveMouseDown(TADropDownSli
     mPrecisionStarted = event.hasModifier(kCommandKeyMask);
     modernSlider().setShowThumb(true);
 
-    const Point corner = host->convertRectToScreen(button.convertRectToView(button.bounds(), nullptr)).origin;
-    const Rect frame{
-        corner.x - kPanelSize.width / 2, corner.y - kPanelSize.height, kPanelSize.width, kPanelSize.height};
+    const Rect shown = host->convertRectToScreen(button.convertRectToView(button.bounds(), nullptr));
+    const Point corner = shown.origin;
+    Rect frame{corner.x - kPanelSize.width / 2, corner.y - kPanelSize.height, kPanelSize.width, kPanelSize.height};
+    // Under the button, but never cut by the edge of its screen, which would keep an end of the range from the pointer.
+    if (const auto screen = Screen::screenOfRect(shown)) {
+        const Rect& area = screen->visibleFrame;
+        frame.origin.x = std::clamp(frame.minX(), area.minX(), std::max(area.minX(), area.maxX() - frame.width()));
+        frame.origin.y = std::clamp(frame.minY(), area.minY(), std::max(area.minY(), area.maxY() - frame.height()));
+    }
     if (!mPopup) {
         mPopup = std::make_shared<TAPopupPanel>(frame);
         mPopup->setContentView(mBackgroundBox);
