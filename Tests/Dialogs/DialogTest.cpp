@@ -152,6 +152,40 @@ TEST_F(DialogTest, AnEmptyCaptionRemovesItsButtonAndTheOtherButtonReachesTheHost
     EXPECT_TRUE(host.executedCommands().empty());
 }
 
+// Tab goes from the field to Cancel and to OK and round again, Shift-Tab the other way, and Space presses the button
+// that has the keyboard, as in a message box: Cancel gives the edit up, OK keeps it.
+TEST_F(DialogTest, TabReachesTheButtonsAfterTheFieldAndSpacePressesTheOneItIsOn)
+{
+    auto& name = host.addSource<std::wstring>("name", L"Sky");
+    writeUI("Framework/Dialogs/Name.xml",
+        R"(<dialog caption="Name" width="200" height="22" flow="fill"><masked-edit data-source="name"/></dialog>)");
+    for (const int result : {0, 1}) {
+        SCOPED_TRACE(result);
+        name = std::wstring(L"Sky");
+        dialog.reset(dynamic_cast<NewDialog*>(factory().loadDialog(L"Name", false)));
+        ASSERT_TRUE(dialog);
+        user.meanwhile([&] {
+            Platform::Window& window = *ok().window();
+            const auto* field = dynamic_cast<Platform::TextField*>(window.firstResponder());
+            EXPECT_TRUE(field);
+            user.type("Sea");
+            user.pressKey(Key::Tab);
+            EXPECT_EQ(window.firstResponder(), &cancel());
+            user.pressKey(Key::Tab);
+            EXPECT_EQ(window.firstResponder(), &ok());
+            user.pressKey(Key::Tab);
+            EXPECT_EQ(window.firstResponder(), field);
+            user.pressKey(Key::Tab, Platform::kShiftKeyMask);
+            EXPECT_EQ(window.firstResponder(), &ok());
+            if (result == 0)
+                user.pressKey(Key::Tab, Platform::kShiftKeyMask);
+            user.pressKey(u' ');
+        });
+        EXPECT_EQ(dialog->doModal(), result);
+        EXPECT_EQ(name.getValue(), result == 1 ? L"Sea" : L"Sky");
+    }
+}
+
 TEST_F(DialogTest, OKTakesTheTextBeingTypedAndCancelDoesNot)
 {
     auto& name = host.addSource<std::wstring>("name", L"Sky");

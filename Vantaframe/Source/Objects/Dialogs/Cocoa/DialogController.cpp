@@ -19,6 +19,26 @@ constexpr double kMargin = 20;
 constexpr double kButtonGap = 12;
 constexpr double kMinimumButtonWidth = 80;
 
+/// Tab reaches the buttons of a dialog after its controls, as it reaches those of a message box, and Space presses the
+/// one that has the keyboard; Return still presses the default one. A click leaves the keyboard where it is, so that
+/// Cancel takes nothing of what is being typed.
+class DialogButton final : public Button {
+public:
+    using Button::Button;
+
+    bool acceptsFirstResponder() const override { return isEnabled(); }
+    bool canBecomeKeyView() const override
+    {
+        return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor()
+            && validateProposedFirstResponder(*this, Platform::Event());
+    }
+    bool validateProposedFirstResponder(
+        const Platform::Responder& responder, const Platform::Event& event) const override
+    {
+        return !event.isMouseDown() && Button::validateProposedFirstResponder(responder, event);
+    }
+};
+
 /// Fits the button to its title without making it narrower, and answers its width.
 double fit(Button& button)
 {
@@ -70,7 +90,7 @@ void DialogController::loadWindow()
 
 std::shared_ptr<Button> DialogController::addButton(const std::wstring& caption, void (DialogController::*action)())
 {
-    auto button = std::make_shared<Button>(Platform::Rect{0, 0, kMinimumButtonWidth, 0});
+    auto button = std::make_shared<DialogButton>(Platform::Rect{0, 0, kMinimumButtonWidth, 0});
     button->setTitle(caption);
     button->setHidden(caption.empty());
     button->setAction({Platform::retain(this), action});
