@@ -4,6 +4,7 @@
 
 #include "Platform/Foundation/File.h"
 #include "Platform/Graphics/Image.h"
+#include "Tests/Support/AnotherProgram.h"
 #include "Tests/Support/KilledSave.h"
 #include "Tests/Support/RoomForAFewBytes.h"
 
@@ -71,41 +72,6 @@ Attack planting(std::string name, std::function<std::string()> text)
         .saveGoesThrough = true,
         .nothingSaved = false};
 }
-
-/// Another program that uses the user's folder, as a second gallery would, until it is destroyed.
-class AnotherProgram {
-public:
-    explicit AnotherProgram(const std::string& folder)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            throw std::system_error(errno, std::generic_category(), "pipe");
-        mProcess = ::fork();
-        if (mProcess == 0) {
-            // Only what is safe between a fork and an exit.
-            const int claimed = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            const char held = claimed >= 0 && ::flock(claimed, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
-            if (::write(ready[1], &held, 1) == 1)
-                ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char held = 0;
-        const bool told = ::read(ready[0], &held, 1) == 1;
-        ::close(ready[0]);
-        EXPECT_TRUE(told && held == 'y') << "The other program cannot hold " << folder;
-    }
-    ~AnotherProgram()
-    {
-        ::kill(mProcess, SIGKILL);
-        ::waitpid(mProcess, nullptr, 0);
-    }
-    AnotherProgram(const AnotherProgram&) = delete;
-    AnotherProgram& operator=(const AnotherProgram&) = delete;
-
-private:
-    pid_t mProcess = -1;
-};
 
 /// The kind's folder cannot be written while the save runs.
 class ReadOnlyFolder {
