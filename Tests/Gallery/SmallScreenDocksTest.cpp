@@ -19,6 +19,7 @@
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
 #include "Vantakit/Public/StringUtility.h"
@@ -239,6 +240,60 @@ TEST_F(SmallScreenDocksTest, AQuitAndAStartGiveBackEveryDockedGroupWhereItLay)
             }
         }
     }
+}
+
+// On a laptop's screen, where the dock folds Grid's group and Workspace's for room, Grid's tab is taken hold of and
+// dragged out onto another palette's body, its tab bar or into the open: the press that takes hold of it opens its
+// group for no more than the drag, and every group of the dock stays open or folded as it was.
+TEST_F(SmallScreenDocksTest, ATabDraggedOutOfAGroupFoldedForRoomLeavesEveryGroupOfTheDockAsItWas)
+{
+    struct Drop {
+        const char* name;
+        std::function<Point()> at;
+    };
+    const Drop drops[] = {
+        {"on Canvas' body", [] { return onScreen(groupViewOf("canvas-panel")).center(); }},
+        {"on Canvas' tab bar", [] { return endOfTabBarOf("canvas-panel"); }},
+        {"into the open", [] { return Point(700, 120); }},
+    };
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(drop.name);
+        useScreen({0, 0, 1366, 768});
+        start();
+        LayoutManager::instance()->loadDefaultLayout(stockLayout(L"Studio"));
+        user.settle();
+        ASSERT_THAT(foldedGroups(), testing::ElementsAre("buttons-panel", "workspace-panel"));
+        const auto openOrFolded = [] {
+            std::vector<std::string> states;
+            for (const char* tag : {"sliders-panel", "lists-panel", "groups-panel", "workspace-panel"})
+                states.push_back(std::string(tag) + (groupOf(tag).isCollapsed() ? " folded" : " open"));
+            return states;
+        };
+        const auto before = openOrFolded();
+
+        user.drag(tabOf("buttons-panel"), drop.at());
+        user.settle();
+        EXPECT_FALSE(panelNode("buttons-panel").getPanel()->isDocked());
+        EXPECT_EQ(openOrFolded(), before);
+        EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+        gallery.reset();
+        takeLog();
+    }
+
+    SCOPED_TRACE("a group that the user collapsed");
+    useScreen({0, 0, 1920, 1080});
+    start();
+    LayoutManager::instance()->loadDefaultLayout(stockLayout(L"Studio"));
+    user.settle();
+    user.doubleClick(tabOf("lists-panel"));
+    ASSERT_TRUE(groupOf("lists-panel").isCollapsed());
+    user.drag(tabOf("libraries-panel"), Point(700, 500));
+    user.settle();
+    EXPECT_TRUE(groupOf("lists-panel").isCollapsed());
+    EXPECT_FALSE(groupOf("libraries-panel").isCollapsed());
+    EXPECT_THAT(brokenPromises(), testing::IsEmpty());
+    gallery.reset();
+    takeLog();
 }
 
 // A dock that loses room while the gallery runs folds groups, and opens them again when the room comes back; what

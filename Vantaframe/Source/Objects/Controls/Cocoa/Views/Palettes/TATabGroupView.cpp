@@ -201,6 +201,7 @@ void TATabGroupView::pressTab(std::size_t index, int clickCount)
         const Framework::TabGroupControl* group = tabGroup();
         Framework::Panel* active = group ? group->activeTab() : nullptr;
         mActiveBeforePress = {active, active ? active->livenessToken() : Platform::Liveness::Token()};
+        noteTheFoldsBeforeThePress();
         controller->tabGroupViewDidSelectIndex(index);
         mIsMouseDownOnTab = true;
         mDragDelta = {};

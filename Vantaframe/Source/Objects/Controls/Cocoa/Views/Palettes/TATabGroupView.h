@@ -13,6 +13,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TabStrip.h"
 
 namespace Tavon::Ardenix::Framework {
+class IFrameworkObject;
+class Palette;
 class Panel;
 class TabGroupControl;
 } // namespace Tavon::Ardenix::Framework
@@ -157,6 +159,11 @@ private:
     /// A tab that is pressed becomes the active one. Once it has been dragged away, the one that was active before is
     /// so again.
     void selectAgainWhatWasSelectedBeforeThePress();
+    /// A tab that is pressed also opens its group, as a click does, and its palette may fold others for the room.
+    /// Once the press has become a drag, every group of the palette is folded or opened again as it was before the
+    /// press: a drag changes no group's fold.
+    void noteTheFoldsBeforeThePress();
+    void foldAgainAsBeforeThePress();
     std::size_t gapNearest(Platform::Point point) const;
     /// Nothing for a drop that would change nothing, or for which the dock has no room.
     std::optional<std::size_t> insertionIndexFor(const Platform::DraggingInfo& info) const;
@@ -194,6 +201,20 @@ private:
     };
     LivePanel mActiveBeforePress;
     LivePanel mDraggedTab;
+    struct Fold {
+        Framework::TabGroupControl* group = nullptr;
+        Platform::Liveness::Token alive;
+        bool collapsed = false;
+        /// By its palette, for room, and not by the user.
+        bool folded = false;
+    };
+    struct FoldsBeforePress {
+        Framework::Palette* palette = nullptr;
+        Platform::Liveness::Token alive;
+        std::vector<Fold> groups;
+        const Framework::IFrameworkObject* openedLast = nullptr;
+    };
+    FoldsBeforePress mFoldsBeforePress;
 };
 
 } // namespace Tavon::Ardenix

@@ -12,6 +12,7 @@
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tavon::Ardenix {
 
@@ -82,6 +83,8 @@ Image TATabGroupView::dragImage()
 void TATabGroupView::draggingSessionWillBegin(Point point)
 {
     mIsDragSource = true;
+    if (mIsMouseDownOnTab)
+        foldAgainAsBeforeThePress();
     PanelDragSource::draggingSessionWillBegin(point);
     if (window())
         window()->makeFirstResponder(nullptr);
@@ -99,6 +102,7 @@ void TATabGroupView::draggingSessionEnded(Point point, DragOperation operation)
     mDragDelta = {};
     mActiveBeforePress = {};
     mDraggedTab = {};
+    mFoldsBeforePress = {};
 }
 
 void TATabGroupView::selectAgainWhatWasSelectedBeforeThePress()
@@ -108,6 +112,51 @@ void TATabGroupView::selectAgainWhatWasSelectedBeforeThePress()
     Framework::Panel* before = mActiveBeforePress.get();
     if (group && dragged && dragged->parentTabGroup() != group && before && before->parentTabGroup() == group)
         group->selectTab(before, false);
+}
+
+void TATabGroupView::noteTheFoldsBeforeThePress()
+{
+    const Framework::TabGroupControl* pressed = tabGroup();
+    auto* palette = pressed ? dynamic_cast<Framework::Palette*>(pressed->getParentPtr()) : nullptr;
+    mFoldsBeforePress = {};
+    if (!palette)
+        return;
+    mFoldsBeforePress = {palette, palette->livenessToken(), {}, palette->openedLast()};
+    for (Framework::IFrameworkObject* child : palette->getChildren()) {
+        if (auto* group = dynamic_cast<Framework::TabGroupControl*>(child))
+            mFoldsBeforePress.groups.push_back(
+                {group, group->livenessToken(), group->isCollapsed(), group->isFolded()});
+    }
+}
+
+void TATabGroupView::foldAgainAsBeforeThePress()
+{
+    const FoldsBeforePress before = std::exchange(mFoldsBeforePress, {});
+    Framework::Palette* palette = before.alive ? before.palette : nullptr;
+    if (!palette)
+        return;
+    bool changed = false;
+    for (const Fold& fold : before.groups) {
+        Framework::TabGroupControl* group = fold.alive ? fold.group : nullptr;
+        if (!group || group->getParentPtr() != palette || group->isCollapsed() == fold.collapsed)
+            continue;
+        changed = true;
+        // Folding or opening a group ends an edit in its panel, which the host may answer by switching layouts.
+        const auto alive = palette->livenessToken();
+        if (fold.folded || group->isFolded()) {
+            if (!group->fold(fold.collapsed))
+                return;
+        } else {
+            group->setCollapsed(fold.collapsed);
+        }
+        if (!alive)
+            return;
+    }
+    const auto& children = palette->getChildren();
+    if (std::ranges::find(children, before.openedLast) != children.end())
+        palette->setOpenedLast(before.openedLast);
+    if (changed)
+        palette->layoutChanged(Framework::Palette::LayoutChangeType::Refresh, nullptr);
 }
 
 std::vector<Framework::Object*> TATabGroupView::draggingObjects() const
