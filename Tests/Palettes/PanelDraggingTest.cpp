@@ -1,6 +1,7 @@
 #include "Tests/Palettes/PalettesTest.h"
 #include "Tests/Support/Pictures.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TADockingAreaView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
@@ -337,6 +338,25 @@ TEST_F(PanelDraggingTest, AFullDockTakesNoNewGroup)
     user.release();
     EXPECT_EQ(outline(), "left([*Tall]) palette([*B]) palette([*A])");
     EXPECT_TRUE(liesWhollyOnScreen("A"));
+}
+
+// Moved beside the dock that refused it, the new palette would hide the strips of those that stand there, by which
+// they are moved and raised: it goes where it hides the least of them instead.
+TEST_F(PanelDraggingTest, ATabThatAFullDockRefusesIsPutClearOfTheStripsOfThePalettesBesideIt)
+{
+    writePanel("Tall", {}, R"(width="200" height="800")");
+    writePanel("A", {}, R"(width="200" height="value:300;minimum:300;")");
+    start(dock("right", group(panel("Small")) + group(panel("Tall"))) + palette(1450, 0, group(panel("S")))
+        + palette(400, 200, group(panel("A") + panel("B"))));
+    const Platform::Rect dock = windowOf("Tall").frame();
+    ASSERT_LT(windowOf("S").frame().maxX(), dock.minX() + 1);
+
+    EXPECT_EQ(drop(tab("A"), tab("Small")), "right([*Small] [*Tall]) palette([*S]) palette([*B]) palette([*A])");
+    const Platform::Rect placed = windowOf("A").frame();
+    EXPECT_TRUE(liesWhollyOnScreen("A"));
+    EXPECT_FALSE(placed.intersects(dock));
+    EXPECT_FALSE(placed.intersects(Framework::Cocoa::Placement::titleBarOf(windowOf("S").frame())))
+        << placed.x() << ", " << placed.y();
 }
 
 // Torn off near the edges of the screen, or dropped on a dock, the new palette ends whole on the screen.

@@ -9,6 +9,7 @@
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -96,16 +97,40 @@ Utility::Point PanelDragSource::cornerAbove(Point point, int height)
 
 namespace {
 
+/// The frames of the other palettes that show.
+std::vector<Platform::Rect> framesOfTheOthers(const Platform::Window& palette)
+{
+    std::vector<Platform::Rect> frames;
+    for (const auto& other : Platform::Application::shared().windows()) {
+        if (other.get() != &palette && other->isVisible() && other->level() == Platform::WindowLevel::Floating
+            && dynamic_cast<const TAPalette*>(other.get()))
+            frames.push_back(other->frame());
+    }
+    return frames;
+}
+
 bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
 {
     const Platform::Rect frame = palette.frame();
-    for (const auto& other : Platform::Application::shared().windows()) {
-        const bool isShownPalette = other.get() != &palette && other->isVisible()
-            && other->level() == Platform::WindowLevel::Floating && dynamic_cast<const TAPalette*>(other.get());
-        if (isShownPalette && (frame.contains(other->frame()) || other->frame().contains(frame)))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(framesOfTheOthers(palette),
+        [&](const Platform::Rect& other) { return frame.contains(other) || other.contains(frame); });
+}
+
+/// The palette stays in front of the others, and goes where it hides the least of their strips, by which they are
+/// moved and raised.
+void keepClearOfTheStripsOfTheOthers(Platform::Window& palette)
+{
+    using namespace Framework::Cocoa::Placement;
+    const std::vector<Platform::Rect> others = framesOfTheOthers(palette);
+    const Platform::Rect frame = palette.frame();
+    if (std::ranges::none_of(others, [&](const Platform::Rect& other) { return frame.intersects(titleBarOf(other)); }))
+        return;
+    const Bars bars = barsAndDocks();
+    Obstacles obstacles{{}, others, bars.all(), {}};
+    for (const Platform::Screen& screen : Platform::Screen::screens())
+        obstacles.screens.push_back(screen.visibleFrame);
+    if (const Platform::Rect place = placed(frame, obstacles, bars); place != frame)
+        palette.setFrame(place);
 }
 
 } // namespace
@@ -138,9 +163,12 @@ void PanelDragSource::keepOnScreen(Framework::Palette& palette)
     if (right != 0 || up != 0) {
         const Utility::Rect place = palette.getObjectRect();
         palette.move(place.x + right, place.y - up);
-        // Moved there by the program and not by the painter, it must not hide another whole.
+        // Moved there by the program and not by the painter, it must not hide another whole, nor where it is taken
+        // hold of.
         if (liesWhollyOverOrUnderAnother(*window))
             Framework::Palette::placeShownAnew({&palette});
+        else
+            keepClearOfTheStripsOfTheOthers(*shown->window());
     }
 }
 
