@@ -340,6 +340,22 @@ TEST_F(PanelDraggingTest, AFullDockTakesNoNewGroup)
     EXPECT_TRUE(liesWhollyOnScreen("A"));
 }
 
+// In a dock that has no room to spare, a tab alone in its group is dropped on the body of another group of the same
+// dock: its own group leaves the dock, and the room that it had is the new group's. Dropped on its own body, it stays.
+TEST_F(PanelDraggingTest, ATabAloneInItsGroupMovesWithinAFullDockByItsBody)
+{
+    writePanel("Tall", {}, R"(width="200" height="800")");
+    start(dock("left", group(panel("Small")) + group(panel("Tall"))) + palette(600, 200, group(panel("A"))));
+    const double full = windowOf("Tall").frame().height();
+    EXPECT_EQ(drop(tab("Small"), body("Small", 20)), "left([*Small] [*Tall]) palette([*A])");
+    EXPECT_EQ(drop(tab("Small"), body("Tall", 40)), "left([*Tall] [*Small]) palette([*A])");
+    EXPECT_EQ(drop(tab("Small"), body("Tall", 700)), "left([*Small] [*Tall]) palette([*A])");
+    EXPECT_EQ(windowOf("Tall").frame().height(), full);
+    // Not so one that leaves a group with other tabs behind.
+    EXPECT_EQ(drop(tab("A"), tab("Small")), "left([Small *A] [*Tall])");
+    EXPECT_EQ(drop(tab("A"), body("Tall", 40)), "left([*Small] [*Tall]) palette([*A])");
+}
+
 // Moved beside the dock that refused it, the new palette would hide the strips of those that stand there, by which
 // they are moved and raised: it goes where it hides the least of them instead.
 TEST_F(PanelDraggingTest, ATabThatAFullDockRefusesIsPutClearOfTheStripsOfThePalettesBesideIt)

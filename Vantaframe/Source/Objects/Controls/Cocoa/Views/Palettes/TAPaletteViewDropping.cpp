@@ -135,18 +135,22 @@ void TAPaletteView::showDockingLineAt(std::optional<Point> locationInWindow, boo
 
 bool TAPaletteView::hasRoomForDraggedPanels() const
 {
-    const Framework::DraggedPanels panels(TAPanelDragManager::sharedManager().draggingObjects());
+    const std::vector<Framework::Object*> dragged = TAPanelDragManager::sharedManager().draggingObjects();
+    const Framework::DraggedPanels panels(dragged);
     Framework::Cocoa::Palette* palette = frameworkPaletteObject();
     if (!panels.first() || !palette)
         return false;
     const int height = std::max(Framework::orZero(panels.first()->Height()), panels.minimumHeight());
+    const Framework::TabGroupControl* home = panels.first()->parentTabGroup();
     if (palette->isDocked()) {
+        // A group that the drag empties leaves the dock, and its room is the new group's, as on a tab strip.
+        const bool empties = home && home->getNumTabs() <= dragged.size();
         auto* node = dynamic_cast<Framework::DockLayout*>(palette->getLayoutObject());
-        return Framework::LayoutManager::instance()->canDock(node, panels.heightInANewGroup());
+        return Framework::LayoutManager::instance()->canDock(
+            node, panels.heightInANewGroup(), empties ? home->getTabGroupLayout() : nullptr);
     }
 
     // A panel that moves within the palette takes no more room than it had.
-    const Framework::TabGroupControl* home = panels.first()->parentTabGroup();
     if (home && home->getParentPtr() == palette)
         return true;
     const Platform::Window* window = this->window();
