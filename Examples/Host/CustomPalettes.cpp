@@ -43,9 +43,12 @@ void CustomPalettes::customPaletteButtonRightClicked(const std::string& itemId, 
         handler(itemId);
 }
 
-void CustomPalettes::moveCustomPaletteButton(Framework::IFrameworkObject*, const std::string& itemId, int x, int y)
+void CustomPalettes::moveCustomPaletteButton(
+    Framework::IFrameworkObject* button, const std::string& itemId, int x, int y)
 {
     noticeAt("moveCustomPaletteButton", itemId, x, y);
+    if (const auto handler = onButtonMoved; handler && button)
+        handler(*button, x, y);
 }
 
 void CustomPalettes::noticeAt(std::string_view operation, const std::string& itemId, int x, int y) const

@@ -28,6 +28,9 @@ public:
     std::function<void(const std::wstring& itemId, int x, int y)> onItemDroppedOutside;
     /// Runs after the notice of a click on a button.
     std::function<void(const std::string& itemId)> onButtonClicked;
+    /// Runs after the notice of a button dragged to a point of the screen, in the handling of that drag: it may delete
+    /// the button once that has ended.
+    std::function<void(Framework::IFrameworkObject& button, int x, int y)> onButtonMoved;
 
     void customPalettesLoaded() override;
     void itemDroppedOutside(const std::wstring& itemId, int x, int y) override;

@@ -1,4 +1,6 @@
+#include "Examples/Gallery/OwnPalettes.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/ILayoutManager.h"
@@ -6,6 +8,12 @@
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
 #include "Vantakit/Public/StringUtility.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -143,6 +151,168 @@ TEST_F(GallerySelectorsTest, TheColourSelectorOffersItsChoicesAndClosesLikeAMenu
     EXPECT_TRUE(color.flyoutPalette()->isVisible());
     user.pressKey(Platform::KeyCharacter::Escape);
     EXPECT_FALSE(color.isOpen());
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+/// The gallery, which a test can quit and start again on the same files.
+class OwnPalettesTest : public ::testing::Test {
+protected:
+    void start()
+    {
+        gallery.emplace(userFiles->path());
+        user.settle();
+    }
+
+    void restart()
+    {
+        gallery.reset();
+        start();
+    }
+
+    Framework::ILayoutManager& layouts() { return *gallery->framework().LayoutManager(); }
+
+    /// The palette of the gallery's own with the id, which must be there.
+    Framework::IFrameworkObject& palette(int id)
+    {
+        Framework::IFrameworkObject* found = Example::ownPalette(layouts(), id);
+        if (!found)
+            throw std::runtime_error("The layout has no palette " + std::to_string(id));
+        return *found;
+    }
+
+    Framework::CustomPaletteButton& button(int id, const std::string& item)
+    {
+        for (Framework::IFrameworkObject* child : palette(id).getChildren()) {
+            if (auto* found = dynamic_cast<Framework::CustomPaletteButton*>(child); found && found->getItemID() == item)
+                return *found;
+        }
+        throw std::runtime_error("Palette " + std::to_string(id) + " has no button " + item);
+    }
+
+    /// What the palettes of the gallery's own hold, where, and whether they show, as "2 shown: brush@0,1 ...".
+    std::string ownPalettes()
+    {
+        user.settle();
+        std::string text;
+        for (const int id : {Example::kMyToolsId, Example::kDroppedPaletteId}) {
+            Framework::IFrameworkObject* found = Example::ownPalette(layouts(), id);
+            text += std::to_string(id)
+                + (!found                                           ? " none"
+                        : Example::isOwnPaletteShown(layouts(), id) ? " shown:"
+                                                                    : " closed:");
+            std::vector<std::string> buttons;
+            for (Framework::IFrameworkObject* child :
+                found ? found->getChildren() : std::list<Framework::IFrameworkObject*>()) {
+                if (const auto* shown = dynamic_cast<const Framework::CustomPaletteButton*>(child)) {
+                    buttons.push_back(" " + shown->getItemID() + "@" + std::to_string(shown->getGridRow()) + ","
+                        + std::to_string(shown->getGridCol()) + (shown->isTextMode() ? " as text" : ""));
+                }
+            }
+            std::ranges::sort(buttons);
+            for (const std::string& each : buttons)
+                text += each;
+            text += "\n";
+        }
+        return text;
+    }
+
+    /// By its middle with Shift held, to the point, where the middle of what is dragged ends.
+    void shiftDrag(Framework::IFrameworkObject& object, const Spot& to)
+    {
+        user.drag(object, to, Platform::kShiftKeyMask);
+    }
+
+    std::optional<TemporaryFolder> userFiles;
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{kScreen, kScreen}});
+    static constexpr Platform::Rect kScreen{0, 0, 1920, 1080};
+    std::optional<Example::Gallery> gallery;
+    User user;
+};
+
+} // namespace
+
+// The painter's hands on the palettes whose buttons the gallery keeps: each change shows at once and comes back after
+// a quit and a start, in both stock layouts.
+TEST_F(OwnPalettesTest, EveryChangeToThePalettesOfTheGallerysOwnComesBackAfterAQuitAndAStart)
+{
+    const auto brush = [&]() -> Framework::Selector& { return selector("selectors-brush"); };
+    const auto choose = [&](const wchar_t* item) {
+        *DataBinding::typedSource<std::wstring>(gallery->host().getDataSource(std::string("selectors-brush"), false)) =
+            item;
+    };
+    const auto centreOf = [&](Framework::CustomPaletteButton& shown) {
+        const Utility::Rect rect = shown.getGlobalRect();
+        return Spot(Platform::Point(rect.x + rect.height / 2, kScreen.size.height - rect.y - rect.height / 2));
+    };
+    const struct {
+        const char* way;
+        std::function<void()> act;
+        const char* shows;
+    } ways[] = {
+        {"a choice Shift-dragged out of Choices", [&] { shiftDrag(brush(), Spot(Platform::Point(700, 280))); },
+            "2 shown: selectors-brushes1@0,0\n"},
+        {"another choice dragged out after it",
+            [&] {
+                choose(L"selectors-brushes3");
+                shiftDrag(brush(), Spot(Platform::Point(700, 280)));
+            },
+            "2 shown: selectors-brushes1@0,0 selectors-brushes3@0,1\n"},
+        {"an item of a library dropped on it", [&] { gallery->host().itemDroppedOutside(L"papers2", 700, 800); },
+            "2 shown: papers2@0,2 selectors-brushes1@0,0 selectors-brushes3@0,1\n"},
+        {"a button of it Shift-dragged onto another's cell",
+            [&] { shiftDrag(button(2, "selectors-brushes1"), centreOf(button(2, "papers2"))); },
+            "2 shown: papers2@0,0 selectors-brushes1@0,2 selectors-brushes3@0,1\n"},
+        {"a button of it Shift-dragged to an empty cell",
+            [&] { shiftDrag(button(2, "selectors-brushes3"), centreOf(button(2, "papers2")).movedBy(0, -36)); },
+            "2 shown: papers2@0,0 selectors-brushes1@0,2 selectors-brushes3@1,0\n"},
+        {"a button of My tools Shift-dragged onto another's cell",
+            [&] { shiftDrag(button(1, "Tools|Brush"), centreOf(button(1, "Tools|Fill"))); },
+            "1 shown: Tools|Brush@0,2 Tools|Eraser@0,1 Tools|Fill@0,0 Workspace|Undo@1,0 as text\n"},
+        {"it closed from the Window menu", [&] { gallery->host().executeCommand("Selectors|DroppedPalette", {}); },
+            "2 closed:"},
+        {"it brought back from the Window menu",
+            [&] { gallery->host().executeCommand("Selectors|DroppedPalette", {}); },
+            "2 shown: papers2@0,0 selectors-brushes1@0,2 selectors-brushes3@1,0\n"},
+        {"a button of it Shift-dragged off it",
+            [&] { shiftDrag(button(2, "papers2"), Spot(Platform::Point(1000, 540))); },
+            "2 shown: selectors-brushes1@0,2 selectors-brushes3@1,0\n"},
+        {"a button of My tools Shift-dragged off it",
+            [&] { shiftDrag(button(1, "Workspace|Undo"), Spot(Platform::Point(1000, 540))); },
+            "1 shown: Tools|Brush@0,2 Tools|Eraser@0,1 Tools|Fill@0,0\n"},
+        {"its last buttons dragged off it",
+            [&] {
+                for (const char* item : {"selectors-brushes1", "selectors-brushes3"})
+                    shiftDrag(button(2, item), Spot(Platform::Point(1000, 540)));
+            },
+            "2 none"},
+    };
+    for (const int layout : {0, 1}) {
+        SCOPED_TRACE(layout == 0 ? "Studio" : "Compact");
+        userFiles.emplace();
+        start();
+        layouts().loadDefaultLayout(layout);
+        user.settle();
+        for (const auto& [way, act, shows] : ways) {
+            SCOPED_TRACE(way);
+            // In front of its group, as the Window menu puts it.
+            for (int time = 0; time < 2
+                 && !(layouts().getVisibleStatus("selectors-panel") && layouts().isSelectedTab("selectors-panel"));
+                 ++time)
+                gallery->framework().ItemFactory()->handleCommand("selectors-panel");
+            user.settle();
+            act();
+            const std::string before = ownPalettes();
+            EXPECT_THAT(before, ::testing::HasSubstr(shows));
+            restart();
+            EXPECT_EQ(ownPalettes(), before) << "after a quit and a start";
+        }
+        gallery.reset();
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

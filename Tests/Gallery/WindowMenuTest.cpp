@@ -13,6 +13,7 @@
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TACloseButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
 #include <gmock/gmock.h>
@@ -185,8 +186,8 @@ TEST_F(WindowMenuTest, EachItemIsCheckedJustWhileWhatItShowsIsOnTheScreen)
     }
 }
 
-// The palette of dropped items comes back from the layout after a quit and a start, without the items the gallery
-// keeps for one run only, where it lay and with its item in the Window menu: the workspace is as it was left.
+// The palette of dropped items comes back from the layout after a quit and a start, with the item dropped on it, where
+// it lay and with its item in the Window menu: the workspace is as it was left.
 TEST_F(WindowMenuTest, APaletteOfThePaintersOwnComesBackAfterAQuitAndAStart)
 {
     gallery->host().itemDroppedOutside(L"papers2", 1500, 600);
@@ -194,7 +195,9 @@ TEST_F(WindowMenuTest, APaletteOfThePaintersOwnComesBackAfterAQuitAndAStart)
     ASSERT_NE(ownPaletteNode(2), nullptr);
     const auto atTheQuit = WorkspaceInvariants::places();
     restart();
-    EXPECT_NE(ownPaletteNode(2), nullptr);
+    ASSERT_NE(ownPaletteNode(2), nullptr);
+    ASSERT_NE(ownPaletteNode(2)->getPanel(), nullptr);
+    EXPECT_EQ(ownPaletteNode(2)->getPanel()->getChildren().size(), 1u);
     EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), ::testing::IsEmpty());
     EXPECT_TRUE(gallery->host().command("Selectors|DroppedPalette").enabled);
     EXPECT_THAT(wrongChecks(), ::testing::IsEmpty());

@@ -2,7 +2,9 @@
 #include "DataBinding/Client/MemoryBuffer.h"
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/Follower.h"
+#include "Examples/Gallery/KeptButtons.h"
 #include "Examples/Gallery/OwnPalettes.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/Graphics/Image.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
@@ -11,6 +13,7 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -27,7 +30,49 @@ constexpr unsigned int kNoColor = 0xFFFFFFFF;
 constexpr int kDroppedColumns = 4;
 constexpr std::uint32_t kLightIcon = 0xFFE6E8EB;
 
-/// The host's own palette of tools and commands, which it fills whenever a layout has been loaded without it.
+/// The tools of the host's own palette, with their icons.
+constexpr struct {
+    const char* item;
+    const char* icon;
+} kTools[] = {
+    {"Tools|Brush", "Tools/Brush.png"}, {"Tools|Eraser", "Tools/Eraser.png"}, {"Tools|Fill", "Tools/Fill.png"}};
+
+/// The persistent source that keeps the buttons of a palette of the gallery's own, which the layout brings back
+/// without them.
+DataSource<std::string>& keptButtons(Host& host, int id)
+{
+    const std::string name = id == kMyToolsId ? "my-tools-buttons" : "dropped-palette-buttons";
+    auto* kept = dynamic_cast<DataSource<std::string>*>(host.getDataSource(name, false));
+    return kept ? *kept : host.addSource(name, std::string(), true);
+}
+
+/// Called whenever the painter changes what is on the palette: the next start gives it back so.
+void keepButtonsOf(Gallery& gallery, int id)
+{
+    Framework::IFrameworkObject* palette = ownPalette(*gallery.framework().LayoutManager(), id);
+    keptButtons(gallery.host(), id) = palette ? writeButtons(*palette) : std::string();
+}
+
+/// The icon of an item dropped out of a selector, a library or the shelf is its picture there.
+void givePictureTo(Host& host, const std::string& item)
+{
+    CustomPalettes::PaletteItem& entry = host.customPaletteItem(item);
+    if (DataBinding::MemoryBuffer picture; !entry.icon.getPixels() && host.selectorItemImage(utf8_to_w(item), picture))
+        entry.icon.fromCGImage(Platform::Image::decode(std::span<const std::uint8_t>(picture.data, picture.length),
+            {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG}));
+}
+
+void addButtons(Gallery& gallery, Framework::IFrameworkObject& palette, std::vector<KeptButton> buttons)
+{
+    for (KeptButton& button : buttons) {
+        givePictureTo(gallery.host(), button["item-id"]);
+        gallery.framework().LayoutManager()->createCustomPaletteObject("button", &palette, &button);
+    }
+    palette.flow();
+}
+
+/// The host's own palette of tools and commands, which it fills whenever a layout has been loaded without its
+/// buttons: as the painter left them, or else with the tools and Undo.
 void fillCustomPalette(Gallery& gallery)
 {
     Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
@@ -36,61 +81,138 @@ void fillCustomPalette(Gallery& gallery)
     Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({450, 150, 150, 84}, attributes);
     if (!palette || !palette->getChildren().empty())
         return;
+    if (std::vector<KeptButton> kept = readButtons(keptButtons(gallery.host(), kMyToolsId).getValue()); !kept.empty())
+        return addButtons(gallery, *palette, std::move(kept));
 
-    const struct {
-        const char* item;
-        const char* icon;
-        const char* row;
-        const char* column;
-    } buttons[] = {{"Tools|Brush", "Tools/Brush.png", "0", "0"}, {"Tools|Eraser", "Tools/Eraser.png", "0", "1"},
-        {"Tools|Fill", "Tools/Fill.png", "0", "2"}};
-    for (const auto& button : buttons) {
-        CustomPalettes::PaletteItem& item = gallery.host().customPaletteItem(button.item);
-        // The icons are drawn in black; on these dark palettes the host shows them light.
-        if (item.icon.fromFile(TVXStringUTF8(gallery.host().resolveImagePath(std::string(button.icon)))))
-            item.icon.makeColorized(kLightIcon, false);
-        Framework::AttributeMap place{
-            {"item-id", button.item}, {"grid-row", button.row}, {"grid-col", button.column}, {"tool-tip", button.item}};
-        layouts.createCustomPaletteObject("button", palette, &place);
+    std::vector<KeptButton> buttons;
+    for (const auto& tool : kTools) {
+        buttons.push_back({{"item-id", tool.item}, {"grid-row", "0"},
+            {"grid-col", std::to_string(&tool - std::begin(kTools))}, {"tool-tip", tool.item}});
     }
     // A command without an icon shows its caption, across the row.
-    gallery.host().customPaletteItem("Workspace|Undo").isMenuCommand = true;
-    Framework::AttributeMap undo{{"item-id", "Workspace|Undo"}, {"caption", "Undo"}, {"command-button", "true"},
-        {"grid-row", "1"}, {"grid-col", "0"}, {"grid-span-col", "3"}};
-    layouts.createCustomPaletteObject("button", palette, &undo);
-    palette->flow();
+    buttons.push_back({{"item-id", "Workspace|Undo"}, {"caption", "Undo"}, {"command-button", "true"},
+        {"grid-row", "1"}, {"grid-col", "0"}, {"grid-span-col", "3"}, {"tool-tip", "Workspace|Undo"}});
+    addButtons(gallery, *palette, std::move(buttons));
+}
+
+Framework::IFrameworkObject* makeTheDroppedPalette(Gallery& gallery, Utility::Rect place, bool visible)
+{
+    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kDroppedPaletteId)},
+        {"caption", w_to_utf8(gallery.host().stringTable()->getString(L"Selectors", L"DroppedPalette"))},
+        {"visible", visible ? "true" : "false"}};
+    Framework::IFrameworkObject* palette =
+        gallery.framework().LayoutManager()->createNewCustomPalette(place, attributes);
+    // Whether the layout brought it back or it is new, it holds what was dropped on it before.
+    if (palette && palette->getChildren().empty())
+        addButtons(gallery, *palette, readButtons(keptButtons(gallery.host(), kDroppedPaletteId).getValue()));
+    return palette;
 }
 
 /// An item dragged out of the selector, a library or the shelf lands on a palette of its own, made where it was
 /// dropped, and each item that follows goes beside the last.
 void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x, int y)
 {
-    Host& host = gallery.host();
-    Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
-    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kDroppedPaletteId)},
-        {"caption", w_to_utf8(host.stringTable()->getString(L"Selectors", L"DroppedPalette"))}, {"visible", "true"}};
-    Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({x, y, 44, 44}, attributes);
+    Framework::IFrameworkObject* palette = makeTheDroppedPalette(gallery, {x, y, 44, 44}, true);
     if (!palette)
         return;
-    host.command("Selectors|DroppedPalette").enabled = true;
+    gallery.host().command("Selectors|DroppedPalette").enabled = true;
     const std::string item = w_to_utf8(itemId);
-    int buttons = 0;
+    int last = -1;
     for (auto* child : palette->getChildren()) {
         if (const auto* button = dynamic_cast<const Framework::CustomPaletteButton*>(child)) {
             if (button->getItemID() == item)
                 return;
-            ++buttons;
+            last = std::max(last, button->getGridRow() * kDroppedColumns + button->getGridCol());
         }
     }
-    CustomPalettes::PaletteItem& entry = host.customPaletteItem(item);
-    if (DataBinding::MemoryBuffer picture; !entry.icon.getPixels() && host.selectorItemImage(itemId, picture))
-        entry.icon.fromCGImage(Platform::Image::decode(std::span<const std::uint8_t>(picture.data, picture.length),
-            {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG}));
-    Framework::AttributeMap place{{"item-id", item}, {"grid-row", std::to_string(buttons / kDroppedColumns)},
-        {"grid-col", std::to_string(buttons % kDroppedColumns)}, {"tool-tip", item}};
-    layouts.createCustomPaletteObject("button", palette, &place);
-    palette->flow();
+    const int cell = last + 1;
+    addButtons(gallery, *palette,
+        {{{"item-id", item}, {"grid-row", std::to_string(cell / kDroppedColumns)},
+            {"grid-col", std::to_string(cell % kDroppedColumns)}, {"tool-tip", item}}});
+    keepButtonsOf(gallery, kDroppedPaletteId);
 }
+
+/// Where a button of a palette of the gallery's own is Shift-dragged to. Let go over its palette, it goes to the cell
+/// there, and the button that held that cell takes the one it left; let go off the palette, it leaves it, and a palette
+/// left without buttons goes. Either way the next start gives back the palette as it was left.
+class ButtonMover {
+public:
+    explicit ButtonMover(Gallery& gallery)
+        : mGallery(gallery)
+    {
+    }
+
+    void move(Framework::IFrameworkObject& object, int x, int y)
+    {
+        auto* button = dynamic_cast<Framework::CustomPaletteButton*>(&object);
+        Framework::IFrameworkObject* palette = button ? button->getParentPtr() : nullptr;
+        const auto* host = dynamic_cast<const Framework::ICustomPaletteButtonHost*>(palette);
+        if (!host || ownPalette(*mGallery.framework().LayoutManager(), host->getCustomPaletteID()) != palette)
+            return;
+        const int id = host->getCustomPaletteID();
+        const Utility::Rect area = host->getGlobalRect();
+        if (!contains(area, x, y)) {
+            // Not now: the button is still in the handling of its drag.
+            mLeave = Platform::callAfter(0, [this, id, item = button->getItemID()] { leave(id, item); });
+            return;
+        }
+        // The point is the middle of what was dragged, whose first cell is as wide as the button is high.
+        const Utility::Rect now = button->getGlobalRect();
+        const auto cellsAway = [](int from, int to) {
+            return static_cast<int>(std::floor(static_cast<double>(to - from) / kCellPitch + 0.5));
+        };
+        const auto within = [](int cell, int cells) { return std::clamp(cell, 0, std::max(cells - 1, 0)); };
+        const int row = within(button->getGridRow() + cellsAway(now.y + now.height / 2, y), cellsIn(area.height));
+        const int column = within(button->getGridCol() + cellsAway(now.x + now.height / 2, x),
+            cellsIn(area.width) - button->getGridSpanCol() + 1);
+        for (auto* child : palette->getChildren()) {
+            auto* other = dynamic_cast<Framework::CustomPaletteButton*>(child);
+            if (other && other != button && other->getGridRow() == row && other->getGridCol() == column) {
+                other->setGridRow(button->getGridRow());
+                other->setGridCol(button->getGridCol());
+            }
+        }
+        button->setGridRow(row);
+        button->setGridCol(column);
+        palette->flow();
+        keepButtonsOf(mGallery, id);
+    }
+
+private:
+    /// The pitch of the grid of the custom palettes' panel: a cell and the space after it.
+    static constexpr int kCellPitch = 36;
+
+    /// The panel's margin on each side.
+    static constexpr int kIndent = 6;
+
+    /// How many cells the panel's width or height holds.
+    static int cellsIn(int length) { return (length - 2 * kIndent + kCellPitch - 32) / kCellPitch; }
+
+    static bool contains(const Utility::Rect& area, int x, int y)
+    {
+        return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+    }
+
+    void leave(int id, const std::string& item)
+    {
+        Framework::ILayoutManager& layouts = *mGallery.framework().LayoutManager();
+        Framework::IFrameworkObject* palette = ownPalette(layouts, id);
+        if (!palette)
+            return;
+        for (auto* child : palette->getChildren()) {
+            if (const auto* button = dynamic_cast<const Framework::CustomPaletteButton*>(child);
+                button && button->getItemID() == item) {
+                layouts.removeCustomPaletteObject(child);
+                break;
+            }
+        }
+        keepButtonsOf(mGallery, id);
+        mGallery.host().command("Selectors|DroppedPalette").enabled = ownPalette(layouts, kDroppedPaletteId) != nullptr;
+    }
+
+    Gallery& mGallery;
+    Platform::Handle mLeave;
+};
 
 void prepare(Gallery& gallery)
 {
@@ -109,6 +231,18 @@ void prepare(Gallery& gallery)
         if (ILibraryItem* item = list.selectedItem())
             brush = item->uniqueId();
     });
+
+    // The icons are drawn in black; on these dark palettes the host shows them light.
+    for (const auto& tool : kTools) {
+        CustomPalettes::PaletteItem& item = host.customPaletteItem(tool.item);
+        if (item.icon.fromFile(TVXStringUTF8(host.resolveImagePath(std::string(tool.icon)))))
+            item.icon.makeColorized(kLightIcon, false);
+    }
+    host.customPaletteItem("Workspace|Undo").isMenuCommand = true;
+    for (const int id : {kMyToolsId, kDroppedPaletteId})
+        keptButtons(host, id);
+    auto& mover = gallery.keep<ButtonMover>(gallery);
+    host.onButtonMoved = [&mover](Framework::IFrameworkObject& button, int x, int y) { mover.move(button, x, y); };
 
     host.onItemDroppedOutside = [&gallery](const std::wstring& itemId, int x, int y) {
         putOnTheDroppedPalette(gallery, itemId, x, y);
@@ -131,16 +265,13 @@ void prepare(Gallery& gallery)
     host.addCommand("selectors-no-color", [&color] { color = kNoColor; });
 }
 
-/// The palette of dropped items that a layout brings back comes without them, which the gallery keeps for one run
-/// only. One that shows is kept where it lies, so that a quit and a start give back the workspace as it was; a hidden
-/// one is let go, and the Window menu offers it again once something is dropped.
-void letGoOfTheDroppedPalette(Gallery& gallery)
+/// The palette of dropped items that a layout brings back is given its buttons; one that has none left, because
+/// nothing was dropped on it since the painter's files were made, is let go unless it shows, so that a quit and a
+/// start give back the workspace as it was. The Window menu offers it again once something is dropped.
+void bringBackTheDroppedPalette(Gallery& gallery)
 {
     Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
-    Framework::AttributeMap attributes{{"custom-palette-id", std::to_string(kDroppedPaletteId)},
-        {"caption", w_to_utf8(gallery.host().stringTable()->getString(L"Selectors", L"DroppedPalette"))},
-        {"visible", "false"}};
-    if (Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({450, 300, 44, 44}, attributes);
+    if (Framework::IFrameworkObject* palette = makeTheDroppedPalette(gallery, {450, 300, 44, 44}, false);
         palette && palette->getChildren().empty() && !isOwnPaletteShown(layouts, kDroppedPaletteId))
         layouts.removeCustomPalette(palette);
     gallery.host().command("Selectors|DroppedPalette").enabled = ownPalette(layouts, kDroppedPaletteId) != nullptr;
@@ -149,13 +280,13 @@ void letGoOfTheDroppedPalette(Gallery& gallery)
 void start(Gallery& gallery)
 {
     fillCustomPalette(gallery);
-    letGoOfTheDroppedPalette(gallery);
+    bringBackTheDroppedPalette(gallery);
     // After what others do once a layout is loaded.
     gallery.host().onLayoutLoaded = [&gallery, others = std::move(gallery.host().onLayoutLoaded)] {
         if (others)
             others();
         fillCustomPalette(gallery);
-        letGoOfTheDroppedPalette(gallery);
+        bringBackTheDroppedPalette(gallery);
     };
 }
 
