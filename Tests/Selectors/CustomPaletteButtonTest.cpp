@@ -139,6 +139,21 @@ TEST_F(CustomPaletteButtonTest, APressThatLeavesOrOnlyArmsAMoveIsJudgedByWhereIt
     EXPECT_THAT(takeNotices(), IsEmpty());
 }
 
+// As the drag of a tab: Escape gives the move up, and the host hears of none.
+TEST_F(CustomPaletteButtonTest, EscapeGivesUpAMove)
+{
+    CustomPaletteButton& brush = add("brush", 0);
+    user.holdKeys(Platform::kShiftKeyMask);
+    user.press(brush);
+    user.dragTo(Spot(brush).movedBy(8, 0));
+    user.dragTo(Spot(Platform::Point(900, 300)));
+    user.pressKey(Platform::KeyCharacter::Escape);
+    user.release();
+    user.holdKeys(0);
+    EXPECT_THAT(takeNotices(), IsEmpty());
+    EXPECT_EQ(viewOf(brush).alphaValue(), 1.0);
+}
+
 TEST_F(CustomPaletteButtonTest, AMoveStartsOnceThePointerHasGoneSevenPointsAndEnteringFocusesTheButton)
 {
     CustomPaletteButton& brush = add("brush", 0);

@@ -296,6 +296,27 @@ TEST_F(SelectorTest, AShiftDragOutOfItsWindowGivesTheHostTheDropPoint)
     EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(round, 900, 780)"));
 }
 
+// As the drag of a tab: Escape gives it up, the host hears of no drop, and the next drag is whole.
+TEST_F(SelectorTest, EscapeGivesUpAShiftDrag)
+{
+    auto& ui = show(selector("s"));
+    takeNotices();
+    user.meanwhile([&] {
+        user.dragTo(Spot(Platform::Point(900, 300)));
+        user.pressKey(Platform::KeyCharacter::Escape);
+        user.release();
+    });
+    user.holdKeys(Platform::kShiftKeyMask);
+    user.press(ui["s"]);
+    user.dragTo(Spot(ui["s"]).movedBy(10, 0));
+    user.holdKeys(0);
+    EXPECT_THAT(takeNotices(), IsEmpty());
+    EXPECT_FALSE(ui.get<Selector>("s").isOpen());
+
+    user.drag(ui["s"], Spot(Platform::Point(900, 300)), Platform::kShiftKeyMask);
+    EXPECT_THAT(takeNotices(), ElementsAre("itemDroppedOutside(round, 900, 780)"));
+}
+
 TEST_F(SelectorTest, ADisabledSelectorFadesAndTakesNeitherAClickNorAShiftDrag)
 {
     auto& ui = show(selector("s"));

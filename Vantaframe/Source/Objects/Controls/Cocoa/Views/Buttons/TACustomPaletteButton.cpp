@@ -204,7 +204,8 @@ void TACustomPaletteButton::draggingSessionEnded(Point point, Platform::DragOper
     const auto self = shared_from_this();
     if (!mDragImage.isNull())
         point = point + Point(mDragImage.size().width / 2, mDragImage.size().height / 2);
-    if (const auto receiver = delegate())
+    // Escape gives the move up: the button stays where it is.
+    if (const auto receiver = delegate(); receiver && !Platform::isDragCancelled())
         receiver->didDropCustomPaletteButton(*this, point);
     mInDragMode = false;
     mIsMouseDown = false;

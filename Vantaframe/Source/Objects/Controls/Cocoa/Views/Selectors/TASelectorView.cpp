@@ -143,7 +143,8 @@ void TASelectorView::draggingSessionEnded(Point point, Platform::DragOperation)
         point = point + Point(mDragImage.size().width / 2, mDragImage.size().height / 2);
     const Platform::Window* shown = window();
     const Rect windowFrame = shown ? shown->frame() : Rect();
-    if (!windowFrame.contains(point)) {
+    // Escape gives the drag up, as it does the drag of a tab.
+    if (!windowFrame.contains(point) && !Platform::isDragCancelled()) {
         if (const auto receiver = delegate())
             receiver->didDropSelector(*this, point);
     }
