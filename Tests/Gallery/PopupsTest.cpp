@@ -1,6 +1,7 @@
 #include "Tests/Support/Popups.h"
 #include "DataBinding/Client/DataSource.h"
 #include "DataBinding/Client/WString.h"
+#include "Examples/Gallery/OwnPalettes.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
 #include "Platform/Web/WebView.h"
@@ -8,6 +9,7 @@
 #include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CheckBox.h"
@@ -201,6 +203,46 @@ TEST_F(GalleryPopupsTest, EscapeClosesTheResultsAndThenClearsTheSearchWithoutOpe
     ASSERT_TRUE(search.flyout()->isVisible());
     EXPECT_EQ(source<std::vector<DataBinding::WString>>("popups-result-names").getValue(),
         (std::vector<DataBinding::WString>{L"Fan"}));
+}
+
+// As a menu closes: a press anywhere but on the results or their field closes them, with the keyboard left to what was
+// pressed, and so does the press on the strip of the field's palette that would move the field away from them.
+TEST_F(GalleryPopupsTest, APressAnywhereButOnTheResultsAndTheirFieldClosesThem)
+{
+    const auto window = [] {
+        const auto* shown =
+            dynamic_cast<Framework::Cocoa::ICocoaObject*>(&control<Framework::SearchBox>("popups-search"));
+        return shown ? shown->view()->window()->frame() : Platform::Rect();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> presses = {
+        {"in the empty middle of the main window", [&] { user.click(Spot(Platform::Point(1000, 150))); }},
+        {"beside the buttons of My tools",
+            [&] {
+                user.click(Spot(*Example::ownPalette(*gallery.framework().LayoutManager(), 1), {140, 42}));
+            }},
+        {"a right press in the main window, whose menu Escape closes",
+            [&] {
+                user.meanwhile([&] { user.pressKey(Platform::KeyCharacter::Escape); });
+                user.rightClick(Spot(Platform::Point(1000, 150)));
+            }},
+        {"on the strip of the field's palette, which moves it",
+            [&] {
+                const Platform::Rect before = window();
+                const Spot strip(Platform::Point(before.midX(), before.maxY() - 4));
+                user.drag(strip, strip.movedBy(0, -300), Platform::kOptionKeyMask);
+                EXPECT_NE(window(), before) << "the palette moved";
+            }},
+    };
+    for (const auto& [press, act] : presses) {
+        SCOPED_TRACE(press);
+        auto& search = searchFor("pq");
+        user.click(search);
+        EXPECT_TRUE(search.flyout()->isVisible()) << "a press on the field leaves them";
+        act();
+        user.settle();
+        EXPECT_FALSE(search.flyout()->isVisible());
+        user.pressKey(Platform::KeyCharacter::Escape);
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

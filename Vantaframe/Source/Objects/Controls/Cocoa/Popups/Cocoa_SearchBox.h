@@ -1,6 +1,7 @@
 // The "searchbox" element.
 #pragma once
 
+#include "Platform/Foundation/Handle.h"
 #include "Vantaframe/Source/CocoaBridge/CallAdapter.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TASearchBoxController.h"
 
@@ -16,6 +17,14 @@ public:
     using Object::notify;
     /// A palette that is shown or hidden closes the results first.
     void notify(const std::string& message, AttributeMap& arguments) override;
+    /// While the results show, a press anywhere but on them and the field closes them, as it closes a menu: also the
+    /// press that starts to move the field's palette, which would leave them behind.
+    void positionAndDisplayFlyout() override;
+
+private:
+    bool closeForAPressAt(Platform::Point onScreen);
+
+    Platform::Handle mPressWatch;
 };
 
 } // namespace Tavon::Ardenix::Framework::Cocoa
