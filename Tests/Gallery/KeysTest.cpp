@@ -23,8 +23,10 @@
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TATreeView.h"
+#include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_PresetControl.h"
@@ -736,6 +738,49 @@ TEST_F(GalleryKeysTest, FromEveryViewThatTakesTypingInEveryPanelAndDialogTheKeys
         user.settle();
     }
     EXPECT_GE(fields, 10);
+}
+
+// In both stock layouts, a click on the active image takes its palette's keyboard, as a view does that must have it;
+// a click on a swatch of the colour set, a button, leaves the keyboard where it was, as a click on any button does.
+TEST_F(GalleryKeysTest, AClickGivesTheActiveImageTheKeyboardAndLeavesItWhereItWasForASwatchOfTheColourSet)
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto viewOf = [](Framework::IFrameworkObject* object) {
+        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(object);
+        return shown ? shown->view() : nullptr;
+    };
+    for (const std::size_t layout : {0u, 1u}) {
+        SCOPED_TRACE(layout == 0 ? "Studio" : "Compact");
+        layouts.loadDefaultLayout(layout);
+        user.settle();
+        for (const char* panel : {"editors-panel", "colour-panel"}) {
+            for (int time = 0; time < 2 && !(layouts.getVisibleStatus(panel) && layouts.isSelectedTab(panel)); ++time)
+                gallery.framework().ItemFactory()->handleCommand(panel);
+        }
+        user.settle();
+
+        Platform::View* image = viewOf(gallery.framework().ItemFactory()->findObjectById("editors-sketch"));
+        ASSERT_TRUE(image && image->window() && !image->isHiddenOrHasHiddenAncestor());
+        gallery.mainWindow().makeKeyWindow();
+        user.click(Spot(*image));
+        EXPECT_TRUE(image->window()->isKeyWindow());
+        EXPECT_EQ(image->window()->firstResponder(), image);
+
+        Framework::ColorSet* colours = nullptr;
+        const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
+            if (auto* found = dynamic_cast<Framework::ColorSet*>(&object))
+                colours = found;
+            for (Framework::IFrameworkObject* child : object.getChildren())
+                find(*child);
+        };
+        find(*gallery.framework().ItemFactory()->findObjectById("Colour"));
+        ASSERT_TRUE(colours && !colours->swatches().empty());
+        Platform::View* swatch = viewOf(colours->swatches().front());
+        ASSERT_TRUE(swatch && swatch->window());
+        const Platform::Responder* before = swatch->window()->firstResponder();
+        user.click(Spot(*swatch));
+        EXPECT_EQ(swatch->window()->firstResponder(), before);
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing
