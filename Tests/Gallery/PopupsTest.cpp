@@ -14,7 +14,9 @@
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CheckBox.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Popups/TAWebViewController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Sliders/TADropDownSliderController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_WebView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Sliders/Cocoa_DropDownSlider.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_Flyout.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_SearchBox.h"
@@ -241,6 +243,66 @@ TEST_F(GalleryPopupsTest, APressAnywhereButOnTheResultsAndTheirFieldClosesThem)
         act();
         user.settle();
         EXPECT_FALSE(search.flyout()->isVisible());
+        user.pressKey(Platform::KeyCharacter::Escape);
+    }
+}
+
+// Each of the gallery's other pop-ups closes as a menu does, on a press elsewhere, and does not stay behind when the
+// palette of what opened it is moved by its strip.
+TEST_F(GalleryPopupsTest, EveryOtherPopUpClosesOnAPressElsewhereAndWhenItsPaletteIsMoved)
+{
+    const auto find = [](const char* panel, const auto& is) -> Framework::IFrameworkObject& {
+        Framework::IFrameworkObject* found = nullptr;
+        const std::function<void(Framework::IFrameworkObject&)> visit = [&](Framework::IFrameworkObject& object) {
+            if (!found && is(object))
+                found = &object;
+            for (Framework::IFrameworkObject* child : object.getChildren())
+                visit(*child);
+        };
+        visit(*Framework::ItemFactory::instance()->findObjectById(panel));
+        if (!found)
+            throw std::runtime_error(std::string("No such pop-up in ") + panel);
+        return *found;
+    };
+    const auto windowOf = [](Framework::IFrameworkObject& object) {
+        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&object);
+        return shown ? shown->view()->window() : nullptr;
+    };
+    auto& tools = control<Framework::Flyout>("popups-tools");
+    auto& slider = dynamic_cast<Framework::Cocoa::DropDownSlider&>(find(
+        "Sliders", [](auto& object) { return dynamic_cast<Framework::Cocoa::DropDownSlider*>(&object) != nullptr; }));
+    const struct {
+        const char* popUp;
+        const char* panel;
+        Framework::IFrameworkObject& opener;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+    } popUps[] = {
+        {"the tools' flyout", "popups-panel", *tools.button(),
+            [&] {
+                user.press(*tools.button());
+                user.wait(0.3);
+                user.release();
+            },
+            [&] { return tools.flyoutWindow()->isVisible(); }},
+        {"the drop-down slider", "sliders-panel", slider, [&] { user.click(slider); },
+            [&] { return slider.controller()->isPopupWindowOpen(); }},
+    };
+    for (const auto& [popUp, panel, opener, open, isOpen] : popUps) {
+        SCOPED_TRACE(popUp);
+        showPanel(panel);
+        user.settle();
+        open();
+        ASSERT_TRUE(isOpen());
+        user.click(Spot(Platform::Point(1000, 150)));
+        EXPECT_FALSE(isOpen()) << "after a press in the main window";
+
+        open();
+        ASSERT_TRUE(isOpen());
+        const Platform::Rect before = windowOf(opener)->frame();
+        const Spot strip(Platform::Point(before.midX(), before.maxY() - 4));
+        user.drag(strip, strip.movedBy(-300, -300), Platform::kOptionKeyMask);
+        EXPECT_FALSE(isOpen()) << "after its palette was moved";
         user.pressKey(Platform::KeyCharacter::Escape);
     }
 }
