@@ -55,29 +55,33 @@ private:
     std::vector<ITreeData*> mChildren;
 };
 
+/// What the lists show, which is the gallery's own: a name changed in one gallery is not that of the next.
+struct Items {
+    Swatch red{L"Red", 0xFFD84848};
+    Swatch green{L"Green", 0xFF58B858};
+    Swatch blue{L"Blue", 0xFF4868D8};
+    Swatch harbour{L"Harbour", 0xFF4890C8};
+    Swatch dunes{L"Dunes", 0xFFE0B868};
+    Folder pencils{1, L"Pencils"};
+    Folder chalks{2, L"Chalks"};
+    Folder dry{3, L"Dry media", {&pencils, &chalks}};
+    Folder papers{4, L"Papers"};
+    Folder root{0, L"", {&dry, &papers}};
+};
+
 void prepare(Gallery& gallery)
 {
-    static Swatch red(L"Red", 0xFFD84848);
-    static Swatch green(L"Green", 0xFF58B858);
-    static Swatch blue(L"Blue", 0xFF4868D8);
-    static Swatch harbour(L"Harbour", 0xFF4890C8);
-    static Swatch dunes(L"Dunes", 0xFFE0B868);
-    static Folder pencils(1, L"Pencils");
-    static Folder chalks(2, L"Chalks");
-    static Folder dry(3, L"Dry media", {&pencils, &chalks});
-    static Folder papers(4, L"Papers");
-    static Folder root(0, L"", {&dry, &papers});
-
+    Items& items = gallery.keep<Items>();
     auto& host = gallery.host();
     host.addSource("lists-medium", 0, true);
     host.addSource<short>("lists-paper", 0, true);
-    host.addSource<ITreeData*>("lists-folders", &root);
+    host.addSource<ITreeData*>("lists-folders", &items.root);
 
     auto& channels = host.addList<IChannel*>("lists-channels");
-    for (Swatch* channel : {&red, &green, &blue})
+    for (Swatch* channel : {&items.red, &items.green, &items.blue})
         channels.addItem(channel, channel->name());
     auto& images = host.addList<IImageListItem*>("lists-images");
-    for (Swatch* image : {&harbour, &dunes})
+    for (Swatch* image : {&items.harbour, &items.dunes})
         images.addItem(image, image->name());
     images.setSelectedIndex(0);
 }
