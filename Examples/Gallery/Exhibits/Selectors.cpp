@@ -108,28 +108,52 @@ Framework::IFrameworkObject* makeTheDroppedPalette(Gallery& gallery, Utility::Re
     return palette;
 }
 
-/// An item dragged out of the selector, a library or the shelf lands on a palette of its own, made where it was
-/// dropped, and each item that follows goes beside the last.
+bool contains(const Utility::Rect& area, int x, int y)
+{
+    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
+/// The palette of the gallery's own that shows at the point of the screen, or null.
+Framework::IFrameworkObject* ownPaletteAt(Framework::ILayoutManager& layouts, int x, int y)
+{
+    for (const int id : {kMyToolsId, kDroppedPaletteId}) {
+        Framework::IFrameworkObject* palette = ownPalette(layouts, id);
+        const auto* host = dynamic_cast<const Framework::ICustomPaletteButtonHost*>(palette);
+        if (host && isOwnPaletteShown(layouts, id) && contains(host->getGlobalRect(), x, y))
+            return palette;
+    }
+    return nullptr;
+}
+
+/// An item dragged out of the selector, a library or the shelf joins the palette of the gallery's own that it is let
+/// go on; elsewhere it lands on a palette of its own, made where it was dropped. Each item goes after the last.
 void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x, int y)
 {
-    Framework::IFrameworkObject* palette = makeTheDroppedPalette(gallery, {x, y, 44, 44}, true);
+    Framework::IFrameworkObject* palette = ownPaletteAt(*gallery.framework().LayoutManager(), x, y);
     if (!palette)
+        palette = makeTheDroppedPalette(gallery, {x, y, 44, 44}, true);
+    const auto* host = dynamic_cast<const Framework::ICustomPaletteButtonHost*>(palette);
+    if (!host)
         return;
-    gallery.host().command("Selectors|DroppedPalette").enabled = true;
+    const int id = host->getCustomPaletteID();
+    // My tools holds three across.
+    const int columns = id == kMyToolsId ? 3 : kDroppedColumns;
+    gallery.host().command("Selectors|DroppedPalette").enabled =
+        id == kDroppedPaletteId || gallery.host().command("Selectors|DroppedPalette").enabled;
     const std::string item = w_to_utf8(itemId);
     int last = -1;
     for (auto* child : palette->getChildren()) {
         if (const auto* button = dynamic_cast<const Framework::CustomPaletteButton*>(child)) {
             if (button->getItemID() == item)
                 return;
-            last = std::max(last, button->getGridRow() * kDroppedColumns + button->getGridCol());
+            last = std::max(last, button->getGridRow() * columns + button->getGridCol() + button->getGridSpanCol() - 1);
         }
     }
     const int cell = last + 1;
     addButtons(gallery, *palette,
-        {{{"item-id", item}, {"grid-row", std::to_string(cell / kDroppedColumns)},
-            {"grid-col", std::to_string(cell % kDroppedColumns)}, {"tool-tip", item}}});
-    keepButtonsOf(gallery, kDroppedPaletteId);
+        {{{"item-id", item}, {"grid-row", std::to_string(cell / columns)}, {"grid-col", std::to_string(cell % columns)},
+            {"tool-tip", item}}});
+    keepButtonsOf(gallery, id);
 }
 
 /// Where a button of a palette of the gallery's own is Shift-dragged to. Let go over its palette, it goes to the cell
@@ -187,11 +211,6 @@ private:
 
     /// How many cells the panel's width or height holds.
     static int cellsIn(int length) { return (length - 2 * kIndent + kCellPitch - 32) / kCellPitch; }
-
-    static bool contains(const Utility::Rect& area, int x, int y)
-    {
-        return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
-    }
 
     void leave(int id, const std::string& item)
     {
