@@ -9,14 +9,18 @@
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/ViewTree.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TARecentItemView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListNameField.h"
+#include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
 
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@ protected:
     void expectTheMainWindowToSitRightBelowTheTopDock();
     void expectF4TwiceToGiveTheKeyboardBackToTheRowThatWasBeingRenamed();
     void expectTheKeysToGoRoundStrokeAndShelf();
+    void expectAClickToGiveTheActiveImageTheKeyboardAndASwatchNone();
 
     /// The gallery, started from the user's layout of one floating palette with that panel, and shown.
     static std::unique_ptr<Example::Gallery> startWithOnePalette(
@@ -268,6 +273,57 @@ TEST_F(GalleryWindowTest, TheKeysGoRoundStrokeAndShelf)
 TEST_F(BareGalleryWindowTest, TheKeysGoRoundStrokeAndShelf)
 {
     expectTheKeysToGoRoundStrokeAndShelf();
+}
+
+// A click on the active image gives its palette the keyboard and the image with it, as a view that needs the keyboard
+// has it; a click on a swatch of the colour set, a button, moves the keyboard nowhere.
+void GalleryWindowTest::expectAClickToGiveTheActiveImageTheKeyboardAndASwatchNone()
+{
+    TemporaryFolder userFiles;
+    userFiles.write("Layouts/Layout.xml", R"(<ardenix-ui><layout version="13.0.0.0">
+        <palette bounds="x: 900; y: 100; width: 300; height: 420;">
+            <tab-group><panel tag="editors-panel" path="Panels/Editors.xml"/></tab-group></palette>
+        <palette bounds="x: 300; y: 100; width: 280; height: 480;">
+            <tab-group><panel tag="colour-panel" path="Panels/Colour.xml"/></tab-group></palette>
+        </layout></ardenix-ui>)");
+    Example::Gallery gallery(userFiles.path());
+    show(gallery.mainWindow());
+    const auto viewOf = [&](Framework::IFrameworkObject* object) {
+        const auto* shown = dynamic_cast<const Framework::Cocoa::ICocoaObject*>(object);
+        return shown ? shown->view() : nullptr;
+    };
+    Platform::View* image = viewOf(gallery.framework().ItemFactory()->findObjectById("editors-sketch"));
+    ASSERT_TRUE(image && image->window());
+    Platform::Window& editors = *image->window();
+    ASSERT_TRUE(eventually([&] { return editors.isVisible() && widgetOf(editors)->windowHandle()->isExposed(); }));
+    xdotool("sleep 1 " + moveTo(*image) + "click 1");
+    EXPECT_TRUE(eventually([&] { return editors.isKeyWindow() && editors.firstResponder() == image; }));
+
+    Framework::ColorSet* colours = nullptr;
+    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
+        if (auto* found = dynamic_cast<Framework::ColorSet*>(&object))
+            colours = found;
+        for (Framework::IFrameworkObject* child : object.getChildren())
+            find(*child);
+    };
+    find(*gallery.framework().ItemFactory()->findObjectById("Colour"));
+    ASSERT_TRUE(colours && !colours->swatches().empty());
+    Platform::View* swatch = viewOf(colours->swatches().front());
+    ASSERT_TRUE(swatch && swatch->window());
+    ASSERT_TRUE(eventually([&] { return widgetOf(*swatch->window())->windowHandle()->isExposed(); }));
+    xdotool(moveTo(*swatch) + "click 1");
+    EXPECT_TRUE(eventually([&] { return swatch->window()->isKeyWindow() || editors.isKeyWindow(); }));
+    EXPECT_NE(swatch->window()->firstResponder(), swatch);
+}
+
+TEST_F(GalleryWindowTest, AClickGivesTheActiveImageTheKeyboardAndASwatchOfTheColourSetNone)
+{
+    expectAClickToGiveTheActiveImageTheKeyboardAndASwatchNone();
+}
+
+TEST_F(BareGalleryWindowTest, AClickGivesTheActiveImageTheKeyboardAndASwatchOfTheColourSetNone)
+{
+    expectAClickToGiveTheActiveImageTheKeyboardAndASwatchNone();
 }
 
 } // namespace Tavon::Ardenix::Testing
