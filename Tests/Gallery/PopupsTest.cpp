@@ -227,6 +227,12 @@ TEST_F(GalleryPopupsTest, APressAnywhereButOnTheResultsAndTheirFieldClosesThem)
                 user.meanwhile([&] { user.pressKey(Platform::KeyCharacter::Escape); });
                 user.rightClick(Spot(Platform::Point(1000, 150)));
             }},
+        {"F4, which hides the palettes, and F4 again",
+            [&] {
+                const auto f4 = static_cast<char16_t>(Platform::KeyCharacter::F1 + 3);
+                user.pressKey(f4);
+                user.pressKey(f4);
+            }},
         {"on the strip of the field's palette, which moves it",
             [&] {
                 const Platform::Rect before = window();
