@@ -7,6 +7,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -20,7 +21,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -299,14 +299,8 @@ void GalleryWindowTest::expectAClickToGiveTheActiveImageTheKeyboardAndASwatchNon
     xdotool("sleep 1 " + moveTo(*image) + "click 1");
     EXPECT_TRUE(eventually([&] { return editors.isKeyWindow() && editors.firstResponder() == image; }));
 
-    Framework::ColorSet* colours = nullptr;
-    const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
-        if (auto* found = dynamic_cast<Framework::ColorSet*>(&object))
-            colours = found;
-        for (Framework::IFrameworkObject* child : object.getChildren())
-            find(*child);
-    };
-    find(*gallery.framework().ItemFactory()->findObjectById("Colour"));
+    Framework::ColorSet* colours =
+        firstOfKindUnder<Framework::ColorSet>(*gallery.framework().ItemFactory()->findObjectById("Colour"));
     ASSERT_TRUE(colours && !colours->swatches().empty());
     Platform::View* swatch = viewOf(colours->swatches().front());
     ASSERT_TRUE(swatch && swatch->window());

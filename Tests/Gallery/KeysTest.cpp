@@ -766,14 +766,8 @@ TEST_F(GalleryKeysTest, AClickGivesTheActiveImageTheKeyboardAndLeavesItWhereItWa
         EXPECT_TRUE(image->window()->isKeyWindow());
         EXPECT_EQ(image->window()->firstResponder(), image);
 
-        Framework::ColorSet* colours = nullptr;
-        const std::function<void(Framework::IFrameworkObject&)> find = [&](Framework::IFrameworkObject& object) {
-            if (auto* found = dynamic_cast<Framework::ColorSet*>(&object))
-                colours = found;
-            for (Framework::IFrameworkObject* child : object.getChildren())
-                find(*child);
-        };
-        find(*gallery.framework().ItemFactory()->findObjectById("Colour"));
+        Framework::ColorSet* colours =
+            firstOfKindUnder<Framework::ColorSet>(*gallery.framework().ItemFactory()->findObjectById("Colour"));
         ASSERT_TRUE(colours && !colours->swatches().empty());
         Platform::View* swatch = viewOf(colours->swatches().front());
         ASSERT_TRUE(swatch && swatch->window());

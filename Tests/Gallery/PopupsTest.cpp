@@ -257,26 +257,13 @@ TEST_F(GalleryPopupsTest, APressAnywhereButOnTheResultsAndTheirFieldClosesThem)
 // palette of what opened it is moved by its strip.
 TEST_F(GalleryPopupsTest, EveryOtherPopUpClosesOnAPressElsewhereAndWhenItsPaletteIsMoved)
 {
-    const auto find = [](const char* panel, const auto& is) -> Framework::IFrameworkObject& {
-        Framework::IFrameworkObject* found = nullptr;
-        const std::function<void(Framework::IFrameworkObject&)> visit = [&](Framework::IFrameworkObject& object) {
-            if (!found && is(object))
-                found = &object;
-            for (Framework::IFrameworkObject* child : object.getChildren())
-                visit(*child);
-        };
-        visit(*Framework::ItemFactory::instance()->findObjectById(panel));
-        if (!found)
-            throw std::runtime_error(std::string("No such pop-up in ") + panel);
-        return *found;
-    };
     const auto windowOf = [](Framework::IFrameworkObject& object) {
         const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&object);
         return shown ? shown->view()->window() : nullptr;
     };
     auto& tools = control<Framework::Flyout>("popups-tools");
-    auto& slider = dynamic_cast<Framework::Cocoa::DropDownSlider&>(find(
-        "Sliders", [](auto& object) { return dynamic_cast<Framework::Cocoa::DropDownSlider*>(&object) != nullptr; }));
+    auto& slider = *firstOfKindUnder<Framework::Cocoa::DropDownSlider>(
+        *Framework::ItemFactory::instance()->findObjectById("Sliders"));
     const struct {
         const char* popUp;
         const char* panel;
