@@ -95,12 +95,15 @@ TEST_F(GallerySelectorsTest, AChoiceShiftDraggedOutLandsOnAPaletteWhoseButtonPic
     EXPECT_TRUE(shown->view()->window()->frame().intersects({drop.x - 60, drop.y - 60, 120, 120}))
         << shown->view()->window()->frame().x() << ", " << shown->view()->window()->frame().y();
 
-    chosen.setValue(L"selectors-brushes3", nullptr);
-    user.click(button);
-    EXPECT_EQ(chosen.getValue(), dragged);
-
     auto* tool = DataBinding::typedSource<short>(gallery.host().getDataSource(std::string("workspace-tool"), false));
     ASSERT_NE(tool, nullptr);
+    chosen.setValue(L"selectors-brushes3", nullptr);
+    // The eraser.
+    tool->setValue(1, nullptr);
+    user.click(button);
+    EXPECT_EQ(chosen.getValue(), dragged);
+    EXPECT_EQ(tool->getValue(), 0) << "the brush is the tool again";
+
     user.click(**std::next(palettes.front()->getChildren().begin()));
     EXPECT_EQ(tool->getValue(), 1);
     user.click(*palettes.front()->getChildren().front());

@@ -266,16 +266,20 @@ void prepare(Gallery& gallery)
     host.onItemDroppedOutside = [&gallery](const std::wstring& itemId, int x, int y) {
         putOnTheDroppedPalette(gallery, itemId, x, y);
     };
-    // A button of a tool picks the tool, and one of a brush the brush.
+    // A button of a tool picks the tool, and one of a brush the brush, and the brush as the tool.
     host.onButtonClicked = [&host, &brush, library = brushes.name()](const std::string& itemId) {
         const std::string tools[] = {"Tools|Brush", "Tools|Eraser", "Tools|Fill"};
         auto* tool = typedSource<short>(host.getDataSource("workspace-tool", true));
         std::wstring libraryOfItem;
         host.selectionOverride(utf8_to_w(itemId), libraryOfItem);
-        if (const auto* at = std::ranges::find(tools, itemId); tool && at != std::end(tools))
+        if (const auto* at = std::ranges::find(tools, itemId); tool && at != std::end(tools)) {
             tool->setValue(static_cast<short>(at - std::begin(tools)), nullptr);
-        else if (libraryOfItem == library)
+        } else if (libraryOfItem == library) {
+            // A brush is painted with: the brush is the tool again, as where it is picked from the brushes' window.
             brush = utf8_to_w(itemId);
+            if (tool)
+                tool->setValue(0, nullptr);
+        }
     };
 
     auto& color = host.addSource<unsigned int>("selectors-color", kVermilion);
