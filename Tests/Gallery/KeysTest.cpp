@@ -171,12 +171,13 @@ protected:
     /// Calls `check` with the window of each panel of each palette and dock of both stock layouts, with that panel in
     /// front, and with the panel, where its window has views that take typing.
     void forEachPanelOfBothStockLayouts(
-        const std::function<void(Platform::Window&, Framework::IFrameworkObject&)>& check)
+        const std::function<void(Platform::Window&, Framework::IFrameworkObject&)>& check,
+        const std::vector<std::size_t>& only = {0, 1})
     {
         auto& layouts = *Framework::LayoutManager::instance();
         const auto stock = layouts.getStockLayoutList();
         ASSERT_EQ(stock.size(), 2u);
-        for (std::size_t layout = 0; layout < stock.size(); ++layout) {
+        for (const std::size_t layout : only) {
             layouts.loadDefaultLayout(layout);
             user.settle();
             for (auto* node : layouts.tree().palettesAndDocks()) {
@@ -211,6 +212,10 @@ protected:
             }
         }
     }
+
+    /// In each panel of the stock layout, one test a layout: a list that Tab reaches says at once that it has the
+    /// keyboard, as every other view that Tab reaches does.
+    void expectEveryViewThatTabReachesToShowThatItHasTheKeyboard(std::size_t layout);
 
     /// Gives the field the keyboard as a click does, and has what it shows replaced by what is typed.
     void retype(Platform::TextField& field, const Platform::String& text)
@@ -632,36 +637,48 @@ TEST_F(GalleryKeysTest, PalettesBroughtBackGiveTheKeyboardOnlyToAViewThatStillSh
 // With each tab of each palette and dock of both stock layouts in front in turn, each view that Tab reaches shows that
 // it has the keyboard all along its edge, or round it, as a field, a list and a grid do: at least half its edge shows
 // plainly otherwise than once the window's keyboard is with no view.
-TEST_F(GalleryKeysTest, EveryViewThatTabReachesInEveryPanelOfBothStockLayoutsShowsThatItHasTheKeyboard)
+void GalleryKeysTest::expectEveryViewThatTabReachesToShowThatItHasTheKeyboard(std::size_t layout)
 {
     int views = 0;
-    forEachPanelOfBothStockLayouts([&](Platform::Window& window, Framework::IFrameworkObject&) {
-        for (std::size_t press = 0; press < window.keyViewLoop().size(); ++press) {
-            user.pressKey(Platform::KeyCharacter::Tab);
-            // An edit puts the field's editor in front of the field; its end may make a list's rows anew, whose views
-            // are then known by their places in the loop.
-            std::vector<Platform::View*> loop = window.keyViewLoop();
-            const auto* holder = dynamic_cast<const Platform::View*>(window.firstResponder());
-            while (holder && std::ranges::find(loop, holder) == loop.end())
-                holder = holder->superview();
-            if (!holder)
-                continue;
-            const auto at = std::ranges::find(loop, holder) - loop.begin();
-            const auto edge = edgeOf(*holder);
-            if (edge.size() < 4)
-                continue;
-            ++views;
-            const std::string holding = describe(holder);
-            const auto withTheKeyboard = acrossTheEdge(user, edge);
-            window.makeFirstResponder(nullptr);
-            EXPECT_GE(2 * ringedPoints(acrossTheEdge(user, edge), withTheKeyboard), edge.size())
-                << holding << " of " << edge.size() << " points round its edge";
-            loop = window.keyViewLoop();
-            if (at < std::ssize(loop))
-                window.makeFirstResponder(loop[at]);
-        }
-    });
+    forEachPanelOfBothStockLayouts(
+        [&](Platform::Window& window, Framework::IFrameworkObject&) {
+            for (std::size_t press = 0; press < window.keyViewLoop().size(); ++press) {
+                user.pressKey(Platform::KeyCharacter::Tab);
+                // An edit puts the field's editor in front of the field; its end may make a list's rows anew, whose
+                // views are then known by their places in the loop.
+                std::vector<Platform::View*> loop = window.keyViewLoop();
+                const auto* holder = dynamic_cast<const Platform::View*>(window.firstResponder());
+                while (holder && std::ranges::find(loop, holder) == loop.end())
+                    holder = holder->superview();
+                if (!holder)
+                    continue;
+                const auto at = std::ranges::find(loop, holder) - loop.begin();
+                const auto edge = edgeOf(*holder);
+                if (edge.size() < 4)
+                    continue;
+                ++views;
+                const std::string holding = describe(holder);
+                const auto withTheKeyboard = acrossTheEdge(user, edge);
+                window.makeFirstResponder(nullptr);
+                EXPECT_GE(2 * ringedPoints(acrossTheEdge(user, edge), withTheKeyboard), edge.size())
+                    << holding << " of " << edge.size() << " points round its edge";
+                loop = window.keyViewLoop();
+                if (at < std::ssize(loop))
+                    window.makeFirstResponder(loop[at]);
+            }
+        },
+        {layout});
     EXPECT_GE(views, 20);
+}
+
+TEST_F(GalleryKeysTest, EveryViewThatTabReachesInEveryPanelOfStudioShowsThatItHasTheKeyboard)
+{
+    expectEveryViewThatTabReachesToShowThatItHasTheKeyboard(0);
+}
+
+TEST_F(GalleryKeysTest, EveryViewThatTabReachesInEveryPanelOfCompactShowsThatItHasTheKeyboard)
+{
+    expectEveryViewThatTabReachesToShowThatItHasTheKeyboard(1);
 }
 
 // In each panel of both stock layouts, and in each dialog: from every view that takes typing, Tab and Shift-Tab go
