@@ -328,6 +328,20 @@ std::string rowName(const testing::TestParamInfo<Row>& info)
     return name;
 }
 
+Platform::Handle batteryScreen()
+{
+    return Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+}
+
+void startPlanted(Run& run, const std::function<void(Run&)>& plant, const std::function<void(Run&)>& read)
+{
+    run.setUp();
+    plant(run);
+    run.start();
+    if (read)
+        read(run);
+}
+
 void switchToMine()
 {
     auto& layouts = *Framework::LayoutManager::instance();

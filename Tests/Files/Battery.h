@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Examples/Gallery/Gallery.h"
+#include "Platform/Foundation/Handle.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,20 @@ void PrintTo(const Row& row, std::ostream* out);
 std::string rowName(const testing::TestParamInfo<Row>& info);
 
 class HostileFilesTest : public testing::TestWithParam<Row> {};
+
+/// The one screen of 1920 x 1080 on which the battery runs the gallery, while the handle lives.
+Platform::Handle batteryScreen();
+
+/// Fills the user's folder, has `plant` put its files there, starts the gallery, and has `read`, when given, read what
+/// the start did not: the first steps of each case of a parametrised test whose cases plant and read.
+void startPlanted(Run& run, const std::function<void(Run&)>& plant, const std::function<void(Run&)>& read);
+
+/// Names the cases of a parametrised test by their `name`.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
 
 /// Switches to the user's named layout "Mine", as the layout menu does.
 void switchToMine();

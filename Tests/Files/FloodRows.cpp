@@ -3,7 +3,6 @@
 // one line more counts the rest; a line that lists what it does not take names a few, and counts the rest.
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Platform/Foundation/Log.h"
-#include "Platform/Views/Screen.h"
 #include "Tests/Files/Battery.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Vantaframe/Public/ISCKManager.h"
@@ -167,13 +166,9 @@ class FloodTest : public testing::TestWithParam<Flood> {};
 TEST_P(FloodTest, TellsAFewAndCountsTheRest)
 {
     const Flood& flood = GetParam();
-    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const Platform::Handle desktop = batteryScreen();
     Battery::Run run;
-    run.setUp();
-    flood.plant(run);
-    run.start();
-    if (flood.read)
-        flood.read(run);
+    startPlanted(run, flood.plant, flood.read);
     run.quit();
 
     const std::vector<std::string> lines = takeLog();
@@ -195,16 +190,14 @@ TEST_P(FloodTest, TellsAFewAndCountsTheRest)
             + std::to_string(kNames - Platform::LogReading::kMostLines) + " more lines like the 5 above"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Floods, FloodTest, testing::ValuesIn(kFloods),
-    [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(OneLineFloods, FloodTest, testing::ValuesIn(kOneLineFloods),
-    [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Floods, FloodTest, testing::ValuesIn(kFloods), caseName<Flood>);
+INSTANTIATE_TEST_SUITE_P(OneLineFloods, FloodTest, testing::ValuesIn(kOneLineFloods), caseName<Flood>);
 
 // Every persistent source of the host reads its saved value as it is made, and each that cannot be read is told: a
 // few are, and one line counts the rest of those that the start made.
 TEST(SettingsFloodTest, TellsAFewValuesAndCountsTheRest)
 {
-    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const Platform::Handle desktop = batteryScreen();
     Battery::Run run;
     run.setUp();
     std::string settings = run.readUser("Settings.xml");

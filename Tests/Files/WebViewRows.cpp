@@ -1,7 +1,6 @@
 // Web views, each of which costs the engine a process of its own and some ten MB: the files of the user's folder show
 // a few together, one file of the host's a few however often a layout names it, and what is not built is told once
 // for its file while it stays as it is.
-#include "Platform/Views/Screen.h"
 #include "Tests/Files/Battery.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/ObjectTree.h"
@@ -107,13 +106,9 @@ class WebViewBoundTest : public testing::TestWithParam<Road> {};
 TEST_P(WebViewBoundTest, ShowsAFewAndTellsTheRestOnce)
 {
     const Road& road = GetParam();
-    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const Platform::Handle desktop = batteryScreen();
     Battery::Run run;
-    run.setUp();
-    road.plant(run);
-    run.start();
-    if (road.show)
-        road.show(run);
+    startPlanted(run, road.plant, road.show);
     EXPECT_LE(webViewsShown(), 2U * Framework::WebView::kMostShown);
     EXPECT_GE(webViewsShown(), std::size_t{Framework::WebView::kMostShown});
     // Read again at each switch, and told once all the same.
@@ -127,8 +122,7 @@ TEST_P(WebViewBoundTest, ShowsAFewAndTellsTheRestOnce)
     EXPECT_THAT(lines.front(), testing::HasSubstr(road.reason));
 }
 
-INSTANTIATE_TEST_SUITE_P(WebViewBound, WebViewBoundTest, testing::ValuesIn(kRoads),
-    [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(WebViewBound, WebViewBoundTest, testing::ValuesIn(kRoads), caseName<Road>);
 
 } // namespace
 
