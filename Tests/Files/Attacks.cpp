@@ -780,6 +780,26 @@ const std::vector<Attack>& attacks()
                 writeFile(run.user("UI/Pixels.png"), damagedPNG(PNGDamage::PixelsCheck));
                 return run.user("UI/Pixels.png");
             }),
+        // A chunk or a segment that declares more than the file holds, though the file ends as a whole one does.
+        naming("image chunk past its end",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Claims.png"), damagedPNG(PNGDamage::ChunkPastTheEnd));
+                return run.user("UI/Claims.png");
+            }),
+        naming("JPEG segment past its end",
+            [](Run& run, const Kind&) {
+                const std::uint32_t pixels[16 * 16] = {};
+                const std::vector<std::uint8_t> jpeg =
+                    Platform::Image::fromPixels(pixels, 16, 16, 16 * sizeof(std::uint32_t), Platform::PixelFormat::RGBA)
+                        .encode(Platform::ImageFileType::JPEG);
+                // A comment of 64 KB between the scan and the end of the image, of which the file holds three bytes.
+                const std::string claims =
+                    std::string(jpeg.begin(), jpeg.end() - 2) + "\xFF\xFE\xFF\xFF" + "abc\xFF\xD9";
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Claims.jpg"), claims);
+                return run.user("UI/Claims.jpg");
+            }),
         // Opening one waits for a writer that never comes.
         naming("named pipe",
             [](Run& run, const Kind& kind) {

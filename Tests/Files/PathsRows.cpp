@@ -92,6 +92,15 @@ const Row kImages[] = {
         "UI/Text.png"},
     {"theme image", "image damaged in its pixels", "its image cannot be decoded (IDAT: CRC error)", "UI/Pixels.png"},
     {"UI image", "image damaged in its pixels", "its image cannot be decoded (IDAT: CRC error)", "UI/Pixels.png"},
+    // Told as cut short before the decoder takes memory by what a chunk or segment claims.
+    {"theme image", "image chunk past its end", "is damaged: it is a PNG image that is cut short before its end",
+        "UI/Claims.png"},
+    {"UI image", "image chunk past its end", "is damaged: it is a PNG image that is cut short before its end",
+        "UI/Claims.png"},
+    {"theme image", "JPEG segment past its end", "is damaged: it is a JPEG image that is cut short before its end",
+        "UI/Claims.jpg"},
+    {"UI image", "JPEG segment past its end", "is damaged: it is a JPEG image that is cut short before its end",
+        "UI/Claims.jpg"},
 };
 
 /// Whatever names a pipe does not wait for it, and a file that names a pipe or a folder in the place of a file is told

@@ -102,6 +102,12 @@ std::string damagedPNG(PNGDamage damage)
         return pastThePalette();
     case PNGDamage::PixelsCheck:
         break;
+    case PNGDamage::ChunkPastTheEnd: {
+        std::string chunk;
+        appendNumber(chunk, 0x70000000);
+        const std::size_t endChunk = png.size() - 12;
+        return png.insert(endChunk, chunk + "tEXta" + std::string(1, '\0') + "b" + std::string(4, '\0'));
+    }
     }
     const std::size_t type = png.find("IDAT");
     const std::size_t length =

@@ -19,6 +19,9 @@ enum class PNGDamage {
     IndicesPastThePalette,
     /// Pixel data whose check is wrong, which stops the decoder.
     PixelsCheck,
+    /// A text chunk before the end chunk that declares far more bytes than the file holds, which the decoder would take
+    /// memory for before it found the file too short.
+    ChunkPastTheEnd,
 };
 /// A small PNG, whole but for that damage.
 std::string damagedPNG(PNGDamage damage);

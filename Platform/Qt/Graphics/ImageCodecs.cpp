@@ -28,31 +28,85 @@ const char* formatName(ImageFileType type)
 constexpr std::string_view kPNGMark = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJPEGMark = "\xFF\xD8";
 
-bool isWholePNG(std::string_view bytes)
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size)
 {
-    return bytes.starts_with(kPNGMark) && bytes.rfind("IEND") != bytes.npos;
+    std::uint32_t value = 0;
+    for (std::size_t index = 0; index < size; ++index)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + index]);
+    return value;
 }
 
-/// The decoder pads a file that was cut off with grey and reports success, so the end marker is looked for here. The
-/// segments before the scan are skipped, because an embedded thumbnail has an end marker of its own.
+/// Each chunk is walked, and each must lie wholly within the file up to the end chunk: the decoder takes memory for a
+/// chunk by the length it declares before it reads the chunk, so a chunk that claims more than the file holds would
+/// cost that much even in a file of a few bytes.
+bool isWholePNG(std::string_view bytes)
+{
+    constexpr std::size_t kLengthAndType = 8;
+    constexpr std::size_t kCheck = 4;
+    if (!bytes.starts_with(kPNGMark))
+        return false;
+    for (std::size_t at = kPNGMark.size(); bytes.size() - at >= kLengthAndType + kCheck;) {
+        const std::uint32_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - kLengthAndType - kCheck)
+            return false;
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return true;
+        at += kLengthAndType + length + kCheck;
+    }
+    return false;
+}
+
+/// Where the scan that starts at `at`, after its header, ends: at the first marker that is neither a stuffed byte nor
+/// a restart marker; the size of the data when there is none.
+std::size_t endOfScan(std::string_view bytes, std::size_t at)
+{
+    for (; at + 1 < bytes.size(); ++at) {
+        if (bytes[at] != '\xFF')
+            continue;
+        const auto next = static_cast<std::uint8_t>(bytes[at + 1]);
+        const bool restart = next >= 0xD0 && next <= 0xD7;
+        if (next != 0x00 && next != 0xFF && !restart)
+            return at;
+    }
+    return bytes.size();
+}
+
+/// The decoder pads a file that was cut off with grey and reports success, so the end marker is looked for here, and
+/// every segment on the way, before the scans and between them, must lie within the file. A thumbnail inside a segment
+/// is passed over with it, end marker and all.
 bool isWholeJPEG(std::string_view bytes)
 {
     constexpr std::string_view kStartOfImage = kJPEGMark;
-    constexpr std::string_view kStartOfScan = "\xFF\xDA";
-    constexpr std::string_view kEndOfImage = "\xFF\xD9";
-    constexpr std::string_view kFill = "\xFF\xFF";
+    constexpr std::uint8_t kStartOfScan = 0xDA;
+    constexpr std::uint8_t kEndOfImage = 0xD9;
     constexpr std::size_t kMarkerSize = 2;
+    constexpr std::size_t kLengthSize = 2;
 
     if (!bytes.starts_with(kStartOfImage))
         return false;
-    for (std::size_t at = kMarkerSize; at + 2 * kMarkerSize <= bytes.size();) {
-        const std::string_view segment = bytes.substr(at);
-        if (segment.starts_with(kStartOfScan))
-            return segment.find(kEndOfImage) != segment.npos;
-        if (segment.starts_with(kFill) || segment.front() != kFill.front())
+    for (std::size_t at = kMarkerSize; at + kMarkerSize <= bytes.size();) {
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        // Bytes between segments, and the fill before a marker, are passed over as the decoder passes over them.
+        if (bytes[at] != '\xFF' || marker == 0xFF) {
             ++at;
-        else
-            at += kMarkerSize + (static_cast<std::uint8_t>(segment[2]) << 8 | static_cast<std::uint8_t>(segment[3]));
+            continue;
+        }
+        if (marker == kEndOfImage)
+            return true;
+        const bool standsAlone = marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
+        if (standsAlone) {
+            at += kMarkerSize;
+            continue;
+        }
+        if (at + kMarkerSize + kLengthSize > bytes.size())
+            return false;
+        const std::uint32_t length = bigEndian(bytes, at + kMarkerSize, kLengthSize);
+        if (length > bytes.size() - at - kMarkerSize)
+            return false;
+        // A length too short to hold itself is passed over, as the decoder passes over it or stops at it.
+        at += kMarkerSize + std::max<std::size_t>(length, kLengthSize);
+        if (marker == kStartOfScan)
+            at = endOfScan(bytes, at);
     }
     return false;
 }
@@ -63,14 +117,8 @@ std::optional<QSize> sizeInHeaderOfPNG(std::string_view bytes)
     constexpr std::size_t kHeaderChunk = 8;
     if (!bytes.starts_with(kPNGMark) || bytes.size() < kHeaderChunk + 16 || bytes.substr(kHeaderChunk + 4, 4) != "IHDR")
         return std::nullopt;
-    const auto number = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t index = 0; index < 4; ++index)
-            value = (value << 8) | static_cast<std::uint8_t>(bytes[at + index]);
-        return value;
-    };
-    const std::uint32_t width = number(kHeaderChunk + 8);
-    const std::uint32_t height = number(kHeaderChunk + 12);
+    const std::uint32_t width = bigEndian(bytes, kHeaderChunk + 8, 4);
+    const std::uint32_t height = bigEndian(bytes, kHeaderChunk + 12, 4);
     constexpr std::uint32_t kLargest = std::numeric_limits<int>::max();
     if (width == 0 || height == 0 || width > kLargest || height > kLargest)
         return std::nullopt;
