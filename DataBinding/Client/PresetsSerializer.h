@@ -114,7 +114,7 @@ private:
     std::optional<Platform::FileStamp> mStamp;
     /// Whether something stands at the file's path that could not be read; no change may be saved over it.
     bool mUnreadable = false;
-    /// Whether the file as read, which refers to entities that were not read, is kept aside.
+    /// Whether the file as read, which holds what a save leaves out, is kept aside.
     bool mUnreadKeptAside = false;
     /// The changes refused already, which are told once.
     std::set<std::string> mToldRefused;

@@ -68,7 +68,7 @@ bool Settings::loadSettings(const std::string& path)
     } else if (loaded) {
         tellRepeatedEntries();
         // Told when a save leaves it out, which one that leaves the file as it is does not.
-        mLeftOut = whatASaveLeavesOut();
+        mLeftOut = mDocument->whatASaveLeavesOut();
         if (!mLeftOut.empty())
             mKeepAsideAs = "refused";
     }
@@ -134,30 +134,6 @@ void Settings::tellRepeatedEntries() const
         return;
     Platform::log("The settings \"" + mPath + "\" hold more than one value of " + Platform::fewOf(repeated)
         + "; only the first is read and saved.");
-}
-
-std::string Settings::whatASaveLeavesOut() const
-{
-    const auto counted = [](std::size_t count, const std::string& one, const std::string& many) {
-        return count == 1 ? one : std::to_string(count) + ' ' + many;
-    };
-    std::vector<std::string> parts;
-    if (mDocument->mDocumentTypes > 0)
-        parts.push_back(
-            counted(mDocument->mDocumentTypes, "a document type declaration", "document type declarations"));
-    if (mDocument->mCdataSections > 0)
-        parts.push_back(counted(mDocument->mCdataSections, "a CDATA section", "CDATA sections"));
-    if (mDocument->mUnreadReferences > 0) {
-        std::vector<std::string> quoted;
-        for (const std::string& entity : mDocument->mUnreadEntities)
-            quoted.push_back('"' + shown(entity) + '"');
-        parts.push_back(counted(mDocument->mUnreadReferences, "a reference", "references") + " to what is not read ("
-            + Platform::fewOf(quoted) + ")");
-    }
-    std::string all;
-    for (std::size_t index = 0; index < parts.size(); ++index)
-        all += (index == 0 ? "" : index + 1 == parts.size() ? " and " : ", ") + parts[index];
-    return all;
 }
 
 void Settings::attachSerializer()

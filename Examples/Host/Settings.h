@@ -34,9 +34,6 @@ public:
 private:
     void attachSerializer();
     void tellRepeatedEntries() const;
-    /// What of the file read, besides its elements, texts and notes, a save would leave out: "a CDATA section"; empty
-    /// when nothing.
-    std::string whatASaveLeavesOut() const;
 
     std::unique_ptr<Utility::XML::Document> mDocument;
     std::unique_ptr<DataBinding::DataSourceSerializer> mSerializer;
@@ -46,7 +43,7 @@ private:
     std::string mLoadedText;
     /// Why the save of the file loaded keeps the one it replaces aside, as "unreadable"; empty when it need not.
     std::string mKeepAsideAs;
-    /// What whatASaveLeavesOut() found in the file loaded, which the save that keeps it aside tells.
+    /// What a save leaves out of the file loaded, which the save that keeps it aside tells.
     std::string mLeftOut;
     /// The file loaded could not be read, nor can it be kept aside: it is not saved over.
     bool mKeepFile = false;

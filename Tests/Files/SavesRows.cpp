@@ -1,4 +1,5 @@
 // Every file that is saved, against what can befall a save.
+#include "DataBinding/Client/PresetsSerializer.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Files/Battery.h"
 #include "Tests/Support/ExpectedLog.h"
@@ -130,13 +131,18 @@ TEST(SavesTest, WhatASaveLeavesOutOfAFileIsKeptInTheFileKeptAside)
             [](Battery::Run&) { Framework::ItemFactory::instance()->handleCommand("sliders-panel"); },
             "\" holds 1 document type declaration and 1 CDATA section, which this version does not keep, so it is kept "
             "as \""},
+        {"Presets/Pen.xml",
+            [](Battery::Run&) { Framework::PresetsSerializer::Instance("Pen")->AddNamedPreset(L"Heavy"); },
+            "\" hold a document type declaration and a CDATA section, which the saved file leaves out; the file as it "
+            "was is kept as \""},
     };
     for (const auto& [file, change, reason] : cases) {
         SCOPED_TRACE(file);
         Battery::Run run;
         run.setUp();
         std::string text = run.readUser(file);
-        const std::size_t root = text.find('<', text.find("?>") + 2);
+        const std::size_t declaration = text.find("?>");
+        const std::size_t root = text.find('<', declaration == std::string::npos ? 0 : declaration + 2);
         text.insert(text.find('>', root) + 1, "<![CDATA[kept]]>&none;");
         text.insert(root, "<!DOCTYPE x [<!ENTITY none \"\">]>\n");
         run.writeUser(file, text);

@@ -61,8 +61,16 @@ const Row kXml[] = {
     {"settings", "unknown element", ""},
     {"presets", "unknown element", ""},
     {"settings", "what the run does not make", ""},
-    // What refers to an entity that is not read is written empty, and the file as it was is kept aside.
-    {"presets", "entity outside the file", "refer to what is not read (\"file://"},
+    // What refers to an entity that is not read is written empty, and the file as it was is kept aside; so is one whose
+    // document type declaration and CDATA sections a save leaves out.
+    {"presets", "entity outside the file",
+        "hold a document type declaration and a reference to what is not read (\"file://"},
+    {"settings", "document type and CDATA",
+        "hold a document type declaration and a CDATA section, which the saved file leaves out"},
+    {"presets", "document type and CDATA",
+        "hold a document type declaration and a CDATA section, which the saved file leaves out"},
+    {"layout", "document type and CDATA",
+        "holds 1 document type declaration and 1 CDATA section, which this version does not keep"},
     {"layout load", "three large files",
         "the files of the user's folder that one layout names build at most 20000 objects together", "UI/Large.xml"},
     {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},

@@ -190,6 +190,10 @@ public:
     std::size_t mDocumentTypes = 0;
     std::size_t mCdataSections = 0;
 
+    /// What of the file read last a save leaves out, for a line: "a document type declaration and a CDATA section",
+    /// with the first few entities that are not read; empty when a save keeps all of it.
+    std::string whatASaveLeavesOut() const;
+
 private:
     void forgetWhatIsNotKept();
 

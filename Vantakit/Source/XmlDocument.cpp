@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
+#include "Vantakit/Public/StringUtility.h"
 
 #include <algorithm>
 #include <sstream>
@@ -135,6 +136,34 @@ void Document::XMLUnkept(void* user, std::string_view markup)
     if (!document)
         return;
     ++(markup == "<!DOCTYPE" ? document->mDocumentTypes : document->mCdataSections);
+}
+
+std::string Document::whatASaveLeavesOut() const
+{
+    const auto counted = [](std::size_t count, const std::string& one, const std::string& many) {
+        return count == 1 ? one : std::to_string(count) + ' ' + many;
+    };
+    // An entity's name, of which a line shows as much as finds it in the file.
+    const auto shown = [](const std::string& name) {
+        constexpr std::size_t kShown = 60;
+        return name.size() <= kShown ? name : w_to_utf8(utf8_to_w(name.substr(0, kShown))) + "...";
+    };
+    std::vector<std::string> parts;
+    if (mDocumentTypes > 0)
+        parts.push_back(counted(mDocumentTypes, "a document type declaration", "document type declarations"));
+    if (mCdataSections > 0)
+        parts.push_back(counted(mCdataSections, "a CDATA section", "CDATA sections"));
+    if (mUnreadReferences > 0) {
+        std::vector<std::string> quoted;
+        for (const std::string& entity : mUnreadEntities)
+            quoted.push_back('"' + shown(entity) + '"');
+        parts.push_back(counted(mUnreadReferences, "a reference", "references") + " to what is not read ("
+            + Platform::fewOf(quoted) + ")");
+    }
+    std::string all;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        all += (index == 0 ? "" : index + 1 == parts.size() ? " and " : ", ") + parts[index];
+    return all;
 }
 
 void Document::forgetWhatIsNotKept()

@@ -337,28 +337,26 @@ bool PresetsSerializer::save()
 {
     if (!mDocument)
         return false;
-    // What another program wrote in the file since it was read is not saved over, nor what it refers to that was not
-    // read, which the saved file would lack.
+    // What another program wrote in the file since it was read is not saved over, nor what the tree does not hold of
+    // it (a document type declaration, a CDATA section, what it refers to that was not read), which the saved file
+    // would lack.
     const std::string file = w_to_utf8(mFileName);
     const bool isChanged = Platform::stampOf(file) != mStamp;
-    const bool lacksUnread = mDocument->mUnreadReferences > 0 && !mUnreadKeptAside;
+    const std::string leftOut = mUnreadKeptAside ? std::string() : mDocument->whatASaveLeavesOut();
     std::string keptAs;
-    mUnsavedChanges = !mDocument->save(mFileName, isChanged ? "changed" : lacksUnread ? "refused" : "", &keptAs);
+    mUnsavedChanges = !mDocument->save(mFileName, isChanged ? "changed" : !leftOut.empty() ? "refused" : "", &keptAs);
     if (isChanged && !keptAs.empty()) {
         Platform::log("The presets \"" + file
             + "\" were changed by another program since they were read; that file is "
               "kept as \""
             + keptAs + "\".");
-    } else if (lacksUnread && !keptAs.empty()) {
-        std::vector<std::string> quoted;
-        for (const std::string& entity : mDocument->mUnreadEntities)
-            quoted.push_back('"' + excerpt(entity) + '"');
-        Platform::log("The presets \"" + file + "\" refer to what is not read (" + Platform::fewOf(quoted)
-            + "), which the saved file leaves out; the file as it was is kept as \"" + keptAs + "\".");
+    } else if (!leftOut.empty() && !keptAs.empty()) {
+        Platform::log("The presets \"" + file + "\" hold " + leftOut
+            + ", which the saved file leaves out; the file as it was is kept as \"" + keptAs + "\".");
     }
     if (!mUnsavedChanges) {
         mStamp = Platform::stampOf(file);
-        mUnreadKeptAside = mUnreadKeptAside || lacksUnread;
+        mUnreadKeptAside = mUnreadKeptAside || !leftOut.empty();
     }
     return !mUnsavedChanges;
 }
