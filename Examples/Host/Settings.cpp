@@ -9,6 +9,7 @@
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -55,12 +56,15 @@ bool Settings::loadSettings(const std::string& path)
     // Saving the new settings must not cost the user the old ones.
     mKeepAsideAs.clear();
     mKeepFile = false;
+    mKeepLinkAside = false;
     mLeftOut.clear();
     if (!fault.empty()) {
         const std::string refusal = Platform::keepingRefusal(path);
         mKeepFile = !refusal.empty();
         if (refusal.empty())
             mKeepAsideAs = isOtherFile ? "refused" : "unreadable";
+        std::error_code error;
+        mKeepLinkAside = refusal.empty() && std::filesystem::is_symlink(path, error);
         Platform::log("The settings \"" + path + "\" cannot be read (" + fault + "), and start afresh. "
             + (refusal.empty()
                     ? "The file is kept as \"" + Platform::asideName(path, mKeepAsideAs) + "\" when they are saved."
@@ -95,7 +99,18 @@ bool Settings::saveSettings(const std::string& path)
     // What another program wrote in the file since it was read is not saved over.
     const bool isChanged = isLoaded && mKeepAsideAs.empty() && Platform::stampOf(path) != mStamp;
     const std::string keepAsideAs = isChanged ? "changed" : isLoaded ? mKeepAsideAs : std::string();
-    const Platform::SaveResult saved = Platform::saveFile(path, text, keepAsideAs);
+    Platform::SaveResult saved;
+    if (isLoaded && mKeepLinkAside && !isChanged) {
+        // Once the link is aside, the settings have a place of their own, whether this save takes it or the next.
+        saved = Platform::keepFileAside(path, keepAsideAs);
+        if (saved) {
+            mKeepLinkAside = false;
+            mKeepAsideAs.clear();
+            saved = Platform::saveFile(path, text);
+        }
+    } else {
+        saved = Platform::saveFile(path, text, keepAsideAs);
+    }
     if (saved.isWorthTelling())
         Platform::log("The settings \"" + path + "\" cannot be saved: " + saved.reason() + ".");
     if (!saved)

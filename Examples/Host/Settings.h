@@ -47,6 +47,9 @@ private:
     std::string mLeftOut;
     /// The file loaded could not be read, nor can it be kept aside: it is not saved over.
     bool mKeepFile = false;
+    /// The file loaded is a link to what could not be read as settings, such as another kind's file: the link is kept
+    /// aside itself, and the settings saved in a file of their own, never into the file it leads to.
+    bool mKeepLinkAside = false;
     /// The file loaded as it was read or last saved, by which a save knows that another program changed it since.
     std::optional<Platform::FileStamp> mStamp;
     bool mPersistenceEnabled = true;

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -156,6 +157,38 @@ TEST(SavesTest, WhatASaveLeavesOutOfAFileIsKeptInTheFileKeptAside)
         EXPECT_THAT(lines.front(), testing::HasSubstr(run.user(file) + reason + run.user(file) + ".refused\"."));
         EXPECT_EQ(run.readUser(file + ".refused"), text);
         EXPECT_THAT(run.readUser(file), testing::Not(testing::HasSubstr("<!DOCTYPE")));
+    }
+}
+
+// A settings file that is a link to another kind's file of the user's folder, such as the layout, is not read, and the
+// link itself is what is kept aside, under the name that the line gives: the settings are saved in a file of their own,
+// the layout stays a layout, and the next start keeps nothing aside again.
+TEST(SavesTest, SettingsThatLeadToAnotherKindsFileKeepTheLinkAsideOnce)
+{
+    const Platform::Handle desktop = batteryScreen();
+    Battery::Run run;
+    run.setUp();
+    const std::string layout = run.readUser("Layouts/Layout.xml");
+    std::filesystem::remove(run.user("Settings.xml"));
+    std::filesystem::create_symlink("Layouts/Layout.xml", run.user("Settings.xml"));
+    for (int time = 0; time < 2; ++time) {
+        run.start();
+        run.gallery().host().addSource("battery-setting", std::string("first"), true).setValue("changed", nullptr);
+        run.quit();
+    }
+    const std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+    EXPECT_THAT(lines.front(),
+        testing::HasSubstr("its root element is <ardenix-ui>, not <settings>), and start afresh. The file is kept as \""
+            + run.user("Settings.xml.refused") + "\" when they are saved."));
+    const Snapshot after = snapshot(run.user());
+    EXPECT_EQ(after.at("Settings.xml.refused"), (Entry{Entry::Type::Link, "Layouts/Layout.xml"}));
+    EXPECT_EQ(after.at("Settings.xml").type, Entry::Type::File);
+    EXPECT_THAT(after.at("Settings.xml").bytes, testing::HasSubstr("battery-setting"));
+    EXPECT_EQ(after.at("Layouts/Layout.xml").bytes, layout);
+    for (const auto& [name, entry] : after) {
+        EXPECT_TRUE(name == "Settings.xml.refused" || name.find(".refused") == std::string::npos) << name;
+        EXPECT_EQ(name.find(".unreadable"), std::string::npos) << name;
     }
 }
 
