@@ -36,6 +36,7 @@ std::vector<Row> rows()
         {"huge size", "it is larger than 32 MB"},
         {"empty file", "cannot be read (it is empty)"},
         {"cut in a character", "cannot be read (line 3: partial character)"},
+        {"cut short", "cannot be read (line 4: unclosed token)"},
         {"folder in its place", "it is not a regular file"},
         {"pipe in its place", "it is not a regular file"},
         {"unreadable file", "its permissions do not let this program read it"},

@@ -57,6 +57,37 @@ const Row kXml[] = {
     {"theme", "UTF-16 text", ""},
     {"UI file", "UTF-16 text", ""},
     {"string table", "UTF-16 text", ""},
+    // The other kinds of XML file of the user's folder, as editors write them: read as the sound file. Settings that
+    // are UTF-16 under a declaration of UTF-8 cannot be read, and are kept aside.
+    {"settings", "byte-order mark", ""},
+    {"presets", "byte-order mark", ""},
+    {"given UI file", "byte-order mark", ""},
+    {"settings", "CR LF ends", ""},
+    {"presets", "CR LF ends", ""},
+    {"given UI file", "CR LF ends", ""},
+    {"presets", "UTF-16 text", ""},
+    {"given UI file", "UTF-16 text", ""},
+    {"settings", "UTF-16 text", "cannot be read (line 1: encoding specified in XML declaration is incorrect)"},
+    // Cut short past a character: told by where the parser finds the cut.
+    {"settings", "cut short", "cannot be read (line 33: unclosed token), and start afresh"},
+    {"theme", "cut short", "cannot be read (line 1: unclosed token)"},
+    {"UI file", "cut short", "cannot be read (line 1: unclosed token)"},
+    {"string table", "cut short", "cannot be read (line 1: unclosed token)"},
+    // A UI file that the user names is held to the bounds of every other.
+    {"given UI file", "deep", "its elements nest more than 4096 deep"},
+    {"given UI file", "wide", "it holds more than 250000 elements"},
+    {"given UI file", "huge count", "it holds more than 1000000 attributes"},
+    {"given UI file", "long token", "the value of \"v\" is longer than 1 MB"},
+    {"given UI file", "huge size", "it is larger than 32 MB"},
+    // What a file that is only read holds and the library does not know is passed over, and stays in the file; the
+    // layout, which is written anew, is kept aside.
+    {"theme", "unknown element", ""},
+    {"UI file", "unknown element", ""},
+    {"string table", "unknown element", ""},
+    {"theme", "unknown attribute", ""},
+    {"UI file", "unknown attribute", ""},
+    {"string table", "unknown attribute", ""},
+    {"layout", "unknown element", "<hologram> is an element that this version does not know"},
     // What the library does not understand is kept.
     {"settings", "unknown element", ""},
     {"presets", "unknown element", ""},
