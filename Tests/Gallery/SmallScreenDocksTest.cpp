@@ -249,12 +249,15 @@ TEST_F(SmallScreenDocksTest, ATabDraggedOutOfAGroupFoldedForRoomLeavesEveryGroup
 {
     struct Drop {
         const char* name;
+        const char* tag;
         std::function<Point()> at;
     };
     const Drop drops[] = {
-        {"on Canvas' body", [] { return onScreen(groupViewOf("canvas-panel")).center(); }},
-        {"on Canvas' tab bar", [] { return endOfTabBarOf("canvas-panel"); }},
-        {"into the open", [] { return Point(700, 120); }},
+        {"on Canvas' body", "buttons-panel", [] { return onScreen(groupViewOf("canvas-panel")).center(); }},
+        {"on Canvas' tab bar", "buttons-panel", [] { return endOfTabBarOf("canvas-panel"); }},
+        {"into the open", "buttons-panel", [] { return Point(700, 120); }},
+        // The press selects it, and the drag leaves Grid selected again.
+        {"Choices, which is not selected, into the open", "selectors-panel", [] { return Point(700, 120); }},
     };
     for (const Drop& drop : drops) {
         SCOPED_TRACE(drop.name);
@@ -271,9 +274,9 @@ TEST_F(SmallScreenDocksTest, ATabDraggedOutOfAGroupFoldedForRoomLeavesEveryGroup
         };
         const auto before = openOrFolded();
 
-        user.drag(tabOf("buttons-panel"), drop.at());
+        user.drag(tabOf(drop.tag), drop.at());
         user.settle();
-        EXPECT_FALSE(panelNode("buttons-panel").getPanel()->isDocked());
+        EXPECT_FALSE(panelNode(drop.tag).getPanel()->isDocked());
         EXPECT_EQ(openOrFolded(), before);
         EXPECT_THAT(brokenPromises(), testing::IsEmpty());
         gallery.reset();

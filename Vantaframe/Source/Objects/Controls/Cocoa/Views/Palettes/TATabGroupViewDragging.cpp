@@ -94,6 +94,9 @@ void TATabGroupView::draggingSessionEnded(Point point, DragOperation operation)
 {
     PanelDragSource::draggingSessionEnded(point, operation);
     selectAgainWhatWasSelectedBeforeThePress();
+    // Selected again, the tab that was active before the press opens its group again too.
+    if (mIsMouseDownOnTab)
+        foldAgainAsBeforeThePress();
     if (const auto controller = delegate())
         controller->setCurrentDragState(TabDragState::None);
     mIsDragSource = false;
@@ -131,7 +134,7 @@ void TATabGroupView::noteTheFoldsBeforeThePress()
 
 void TATabGroupView::foldAgainAsBeforeThePress()
 {
-    const FoldsBeforePress before = std::exchange(mFoldsBeforePress, {});
+    const FoldsBeforePress& before = mFoldsBeforePress;
     Framework::Palette* palette = before.alive ? before.palette : nullptr;
     if (!palette)
         return;
