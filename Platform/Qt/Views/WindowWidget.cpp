@@ -15,13 +15,16 @@
 #include <QPaintEvent>
 #include <QWindow>
 
+#include <unordered_set>
+
 namespace Tavon::Ardenix::Platform {
 
 namespace {
 
 constexpr std::string_view kDrawing = "Drawing a window";
 
-std::vector<WindowWidget*> sWidgets;
+/// A set, since a window of many palettes asks for its own at each paint and each change of focus.
+std::unordered_set<WindowWidget*> sWidgets;
 
 } // namespace
 
@@ -32,18 +35,27 @@ WindowWidget::WindowWidget(Window& window, std::function<void()> geometryChanged
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
-    sWidgets.push_back(this);
+    sWidgets.insert(this);
 }
 
 Window* WindowWidget::windowOf(const QWindow* handle)
 {
-    const auto widget = std::ranges::find(sWidgets, handle, &QWidget::windowHandle);
-    return handle && widget != sWidgets.end() ? (*widget)->mWindow : nullptr;
+    if (!handle)
+        return nullptr;
+    // Qt finds a widget by its native window at once; a window that has none yet, or no longer, is looked for among
+    // ours.
+    QWidget* widget = handle->handle() ? QWidget::find(handle->winId()) : nullptr;
+    if (!widget || widget->windowHandle() != handle) {
+        const auto found = std::ranges::find(sWidgets, handle, &QWidget::windowHandle);
+        widget = found != sWidgets.end() ? *found : nullptr;
+    }
+    auto* ours = dynamic_cast<WindowWidget*>(widget);
+    return ours && sWidgets.contains(ours) ? ours->mWindow : nullptr;
 }
 
 void WindowWidget::dispose()
 {
-    std::erase(sWidgets, this);
+    sWidgets.erase(this);
     mWindow = nullptr;
     deleteLater();
 }
