@@ -34,13 +34,18 @@ std::vector<PaletteLayout*> LayoutTree::palettesAndDocks() const
 
 void LayoutTree::followStacking()
 {
+    std::vector<const Palette*> palettes;
+    palettes.reserve(mPalettes.size());
+    for (const PaletteLayout* each : mPalettes)
+        palettes.push_back(each->getPalette());
+    const auto depths = Palette::depthsInTheStack(palettes);
+
     std::vector<std::size_t> places;
     std::vector<std::pair<std::size_t, PaletteLayout*>> shown;
     for (std::size_t i = 0; i < mPalettes.size(); ++i) {
-        const Palette* palette = mPalettes[i]->getPalette();
-        if (const auto depth = palette ? Palette::depthInTheStack(*palette) : std::nullopt) {
+        if (depths[i]) {
             places.push_back(i);
-            shown.emplace_back(*depth, mPalettes[i]);
+            shown.emplace_back(*depths[i], mPalettes[i]);
         }
     }
     std::ranges::stable_sort(shown, std::ranges::greater(), [](const auto& each) { return each.first; });

@@ -140,9 +140,9 @@ public:
         PlacedAfresh& operator=(const PlacedAfresh&) = delete;
     };
     static bool isPlacedAfresh();
-    /// How many windows lie in front of the palette's window; none while no window shows it. The view layer defines
-    /// it.
-    static std::optional<std::size_t> depthInTheStack(const Palette& palette);
+    /// For each palette, how many windows lie in front of its window; none while no window shows it. The windows are
+    /// listed once for all of them. The view layer defines it.
+    static std::vector<std::optional<std::size_t>> depthsInTheStack(const std::vector<const Palette*>& palettes);
     /// `node` may be null.
     virtual void layoutChanged(LayoutChangeType type, LayoutObject* node);
     /// While the groups of a layout are built one by one, laying the palette out after each would take time as the
