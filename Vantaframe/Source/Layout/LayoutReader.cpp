@@ -41,7 +41,7 @@ const std::map<std::string_view, KnownAttributes>& knownAttributes()
 {
     static const std::map<std::string_view, KnownAttributes> kKnown{
         {kRootElement, {"<ardenix-ui>", {}}},
-        {"layout", {"<layout>", {"version", "platform", "name", "custom-pal-icon-size"}}},
+        {"layout", {"<layout>", {"version", "platform", "name", "custom-pal-icon-size", "screens"}}},
         {"palette",
             {"palette",
                 {"tag", "bounds", "visible", "compulsory", "width", "height", "layout-background-color",
