@@ -1,9 +1,9 @@
 // The gallery starting from a user's layout of many tab groups, each with a panel of buttons, in one dock: the time
 // grows with the number of groups and not with its square. So it does for the other ways a layout holds many things:
-// many panels in one tab group, floating or docked, many palettes, and many bars in the top dock. And the gallery
-// starting with thousands of named layouts in the user's folder, which are listed without being read whole. And the
-// gallery starting with a theme of the user's whose entry for image buttons gives them many attributes, which is
-// ignored past a bound.
+// many panels in one tab group, floating or docked, many palettes up to their bound, and many bars in the top dock. And
+// the gallery starting with thousands of named layouts in the user's folder, which are listed without being read whole.
+// And the gallery starting with a theme of the user's whose entry for image buttons gives them many attributes, which
+// is ignored past a bound.
 
 #include "Benchmarks/Stage.h"
 #include "Examples/Gallery/Gallery.h"
@@ -71,6 +71,9 @@ struct Container {
     std::vector<int> counts{500, 1000, 2000};
 };
 
+/// A layout shows at most 256 floating palettes: the last count shows what those past them cost.
+const std::vector<int> kPaletteCounts{64, 128, 256, 1600};
+
 const std::vector<Container> kContainers{
     {"panels-in-a-palettes-group",
         [](int count) {
@@ -85,11 +88,12 @@ const std::vector<Container> kContainers{
         [](int count) {
             return palettesOf(count, R"(<tab-group><panel tag="canvas-#" path="Panels/Canvas.xml"/></tab-group>)");
         },
-        {400, 800, 1600}},
+        kPaletteCounts},
     {"palettes-of-a-bar",
         [](int count) {
             return palettesOf(count, R"(<bar tag="tools-#" path="Bars/Tools.xml" orientation="vertical"/>)");
-        }},
+        },
+        kPaletteCounts},
     {"bars-in-a-dock",
         [](int count) {
             std::string text = R"(<dock dock-position="top">)";

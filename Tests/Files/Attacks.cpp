@@ -505,6 +505,14 @@ const std::vector<Attack>& attacks()
                 return R"(<ardenix-ui><layout version="13.0.0.0"/><dock dock-position="right">)" + groups
                     + "</dock></ardenix-ui>";
             }),
+        planting("many palettes",
+            [] {
+                std::string palettes;
+                for (int palette = 0; palette < 257; ++palette)
+                    palettes += "<palette><tab-group><panel tag=\"layers-" + std::to_string(palette)
+                        + R"(" path="Panels/Layers.xml" visible="false"/></tab-group></palette>)";
+                return R"(<ardenix-ui><layout version="13.0.0.0"/>)" + palettes + "</ardenix-ui>";
+            }),
         {.name = "read-only folder",
             .userFolder = {},
             .plant = {},

@@ -69,6 +69,7 @@ const Row kContents[] = {
     {"", "long token", "the value of \"v\" is longer than 1 MB"},
     {"", "huge size", "it is larger than 32 MB"},
     {"", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
+    {"", "many palettes", "it holds more than 256 floating palettes, so those that follow are not shown"},
 };
 
 /// The rows above for each of the kinds, but those that the battery's other tables give the user's layout already.
@@ -196,6 +197,40 @@ TEST(NestingTest, WhatStandsInsideWhatNoWorkspacePutsItInIsNotShownAndTheFileIsK
         EXPECT_THAT(lines.front(), testing::HasSubstr(run.user("Layouts/Layout.xml.refused")));
         EXPECT_EQ(run.readUser("Layouts/Layout.xml.refused"), text);
         EXPECT_LE(count(run.readUser("Layouts/Layout.xml"), kind), count(sound, kind) + shown);
+    }
+}
+
+// A panel, a bar or a load whose file is refused is not shown; the save would drop it, so the file is kept aside with
+// the one line, as for a missing one its element is kept.
+TEST(RefusedFilesTest, AnElementWhoseFileIsRefusedIsNotDroppedUntold)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    const std::string_view elements[] = {
+        R"(<palette><tab-group><panel tag="piped" path="#"/></tab-group></palette>)",
+        R"(<palette><bar tag="piped" path="#" orientation="vertical"/></palette>)",
+        R"(<load path="#" bounds="x: 10; y: 10; width: 100; height: 100;"/>)",
+    };
+    for (const std::string_view each : elements) {
+        SCOPED_TRACE(each);
+        Battery::Run run;
+        run.setUp();
+        fs::create_directories(run.user("UI"));
+        ASSERT_EQ(::mkfifo(run.user("UI/Piped.xml").c_str(), 0600), 0);
+        // A path of the user's own UI folder, as a name relative to the host's.
+        std::string element(each);
+        element.replace(element.find('#'), 1, "../../../../../../../../.." + run.user("UI/Piped.xml"));
+        std::string text = run.readUser("Layouts/Layout.xml");
+        text.insert(text.rfind("</layout>"), element);
+        run.writeUser("Layouts/Layout.xml", text);
+        run.start();
+        Framework::ItemFactory::instance()->handleCommand("sliders-panel");
+        run.quit();
+
+        const std::vector<std::string> lines = takeLog();
+        ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+        EXPECT_THAT(lines.front(), testing::HasSubstr("it is not a regular file"));
+        EXPECT_THAT(lines.front(), testing::HasSubstr(run.user("Layouts/Layout.xml.refused")));
+        EXPECT_EQ(run.readUser("Layouts/Layout.xml.refused"), text);
     }
 }
 

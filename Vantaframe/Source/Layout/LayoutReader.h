@@ -87,8 +87,9 @@ private:
     void finalizeTabGroup();
     BarLayout* findFloatingBar(const std::string& path) const;
     enum class NamedFileState { Readable, Missing, Refused };
-    /// Whether the file that the element names can be read; when it cannot, the line says why.
-    NamedFileState tellOfNamedFile(std::string_view element, const AttributeMap& attributes) const;
+    /// Whether the file that the element names can be read; when it cannot, the line says why. One refused in a user's
+    /// file is a remark, since a save would drop its element.
+    NamedFileState tellOfNamedFile(std::string_view element, const AttributeMap& attributes);
 
     void remark(std::string part, bool kept = false);
     /// What a save would drop of the file, for which the user's file is kept aside: of the element; its notes.
@@ -108,6 +109,7 @@ private:
     bool mInUIRoot = false;
     bool mFoundRoot = false;
     int mElements = 0;
+    int mFloatingPalettes = 0;
     /// Open elements whose contents are skipped with them, all of one name.
     int mSkipping = 0;
     std::string_view mSkippedName;

@@ -18,12 +18,19 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include <string>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
 
 using namespace LayoutSupport;
 using namespace LayoutValues;
+
+namespace {
+
+constexpr int kMostFloatingPalettes = 256;
+
+} // namespace
 
 void LayoutReader::skipElement(std::string_view name)
 {
@@ -48,6 +55,15 @@ void LayoutReader::parsePalette(const AttributeMap& element)
     // No workspace is saved so, and one nested as deep as the reader goes would leave a palette for every level.
     if (openPaletteOrDock()) {
         remark(what + " stands inside another, so it is not shown, nor what it holds");
+        skipElement("palette");
+        return;
+    }
+    // Each is a window of its own, and the window system's work for one grows with the number of those it may lie
+    // over, so that a start takes time by the square of their number. No workspace holds so many.
+    if (++mFloatingPalettes > kMostFloatingPalettes) {
+        if (mFloatingPalettes == kMostFloatingPalettes + 1)
+            remark("it holds more than " + std::to_string(kMostFloatingPalettes)
+                + " floating palettes, so those that follow are not shown, nor what they hold");
         skipElement("palette");
         return;
     }
@@ -147,8 +163,7 @@ void LayoutReader::addToTabGroup(PanelLayout& panel, const AttributeMap& attribu
         mpCurrentTabGroup->setTabVisible(&panel);
 }
 
-LayoutReader::NamedFileState LayoutReader::tellOfNamedFile(
-    std::string_view element, const AttributeMap& attributes) const
+LayoutReader::NamedFileState LayoutReader::tellOfNamedFile(std::string_view element, const AttributeMap& attributes)
 {
     const std::string& path = valueOf(attributes, "path");
     if (path.empty())
@@ -156,9 +171,18 @@ LayoutReader::NamedFileState LayoutReader::tellOfNamedFile(
     const NamedFile file = findResource("Framework/", path);
     if (file)
         return NamedFileState::Readable;
-    Platform::log(mPath + ": the <" + std::string(element) + "> \"" + valueOf(attributes, "tag") + "\" names \"" + path
-        + "\", which is not read: " + file.refusal + ".");
-    return file.isMissing() ? NamedFileState::Missing : NamedFileState::Refused;
+    const std::string what = "the <" + std::string(element) + "> \"" + valueOf(attributes, "tag") + "\" names \"" + path
+        + "\", which is not read: " + file.refusal;
+    if (file.isMissing()) {
+        Platform::log(mPath + ": " + what + ".");
+        return NamedFileState::Missing;
+    }
+    // A save would drop it, so a user's file is kept aside with the line.
+    if (mTellsWhatASaveDrops)
+        remark(what + ", so it is not shown");
+    else
+        Platform::log(mPath + ": " + what + ".");
+    return NamedFileState::Refused;
 }
 
 /// A panel is a tab of its group, and holds nothing but the states of its containers.
