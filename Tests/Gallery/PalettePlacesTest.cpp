@@ -632,4 +632,47 @@ TEST_F(PalettePlacesTest, APaletteTakenAwayComesBackClearOfOneMovedOverItsPlace)
     }
 }
 
+// Popups lies over Colour at the bottom of the screen, a point further right and sticking out above it. A shorter
+// screen draws Colour, which it leaves less of, up towards it, over the whole of Popups but that point: as hidden as if
+// the two were of one width, shown or taken away, so one of them is placed anew.
+TEST_F(PalettePlacesTest, APaletteThatAShorterScreenDrawsOverAnotherAPointNarrowerIsPlacedAnew)
+{
+    const std::string colour = "the palette of colour-panel";
+    const std::string popups = "the palette of popups-panel";
+    const auto heldToTheEye = [](const Rect& outer, const Rect& inner) { return outer.inset(-1, -1).contains(inner); };
+    for (const bool takenAway : {false, true}) {
+        SCOPED_TRACE(takenAway ? "all taken away" : "shown");
+        start();
+        const auto putAt = [&](const std::string& name, Point origin) {
+            const Rect frame = frameOf(name);
+            dragByTheStrip(name, Point(origin.x + frame.width() / 2, origin.y + frame.height() - 4));
+            ASSERT_EQ(frameOf(name).origin, origin) << name;
+        };
+        putAt(colour, Point(700, 0));
+        putAt(popups, Point(701, 200));
+        if (takenAway) {
+            gallery->host().executeCommand("toggle-all", "");
+            user.settle();
+        }
+        {
+            const Rect shorter(0, 0, 1920, 600);
+            const Platform::Handle replaced = Platform::Screen::replaceScreens({{shorter, shorter}});
+            user.settle();
+            if (takenAway) {
+                gallery->host().executeCommand("toggle-all", "");
+                user.settle();
+            }
+            const auto frames = floating();
+            ASSERT_TRUE(frames.contains(colour) && frames.contains(popups));
+            EXPECT_FALSE(heldToTheEye(frames.at(colour), frames.at(popups))) << testing::PrintToString(frames);
+            EXPECT_FALSE(heldToTheEye(frames.at(popups), frames.at(colour)));
+        }
+        user.settle();
+        // Shelf, at the bottom of the desktop, lies below what the shorter screen shows, and is put back on it.
+        takeLog();
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -40,7 +40,7 @@ bool liesWhollyOverOrUnderAShownOne(const Platform::Window& palette)
 {
     return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& other) {
         return other.get() != &palette && other->isVisible() && isPlacedAmongOthers(*other)
-            && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
+            && oneHoldsTheOther(other->frame(), palette.frame());
     });
 }
 
@@ -170,7 +170,7 @@ void placeInTurn(std::vector<Platform::Window*> windows)
             continue;
         const bool hidden = std::any_of(other + 1, ordered.rend(), [&](const auto& front) {
             return std::ranges::find(windows, front.get()) != windows.end()
-                && front->frame().contains((*other)->frame());
+                && holdsToTheEye(front->frame(), (*other)->frame());
         });
         if (hidden)
             hiddenWhole.push_back(other->get());
@@ -295,7 +295,7 @@ bool Cocoa::liesWhollyOverOrUnderAnother(const Platform::Window& palette)
 {
     return std::ranges::any_of(Platform::Application::shared().windows(), [&](const auto& other) {
         return other.get() != &palette && isPlacedAmongOthers(*other)
-            && (other->frame().contains(palette.frame()) || palette.frame().contains(other->frame()));
+            && oneHoldsTheOther(other->frame(), palette.frame());
     });
 }
 

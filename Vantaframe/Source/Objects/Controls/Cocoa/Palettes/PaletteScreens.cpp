@@ -113,7 +113,7 @@ void Cocoa::Palette::placeAnewWhereTheReturnedHoldOthers(
                 continue;
             const Rect frame = palette->mWindow->frame();
             const Rect otherFrame = other->mWindow->frame();
-            if (!frame.contains(otherFrame) && !otherFrame.contains(frame))
+            if (!oneHoldsTheOther(frame, otherFrame))
                 continue;
             const bool otherMoves = byTheScreens(other) && areaOf(otherFrame) < areaOf(frame);
             (otherMoves ? other : palette)->mWindow->setPutBack(true);

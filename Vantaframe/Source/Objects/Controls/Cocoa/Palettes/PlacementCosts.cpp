@@ -39,11 +39,6 @@ constexpr double kMostHangingOff = 0.5;
 /// A palette that another covers to within a point of its edges shows nothing that can be seen or taken hold of.
 constexpr double kUnseen = 1;
 
-bool holdsToTheEye(const Rect& outer, const Rect& inner)
-{
-    return outer.inset(-kUnseen, -kUnseen).contains(inner);
-}
-
 /// What the palette in front hides of the one behind it.
 double costOf(const Rect& front, const Rect& back)
 {
@@ -114,6 +109,16 @@ Rect areaFor(const Rect& frame, const Rect& room, const Rect& visible, const std
 }
 
 } // namespace
+
+bool holdsToTheEye(const Rect& outer, const Rect& inner)
+{
+    return outer.inset(-kUnseen, -kUnseen).contains(inner);
+}
+
+bool oneHoldsTheOther(const Rect& a, const Rect& b)
+{
+    return holdsToTheEye(a, b) || holdsToTheEye(b, a);
+}
 
 double areaOf(const Rect& rect)
 {

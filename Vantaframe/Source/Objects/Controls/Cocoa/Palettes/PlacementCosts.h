@@ -14,6 +14,13 @@ using Platform::Rect;
 /// The area of the rectangle, none for an empty one.
 double areaOf(const Rect& rect);
 
+/// Whether `inner` lies within `outer` to within a point of its edges, where nothing of it can be seen or taken hold
+/// of: a palette a point wider than the one over it is as hidden as one of the same width.
+bool holdsToTheEye(const Rect& outer, const Rect& inner);
+
+/// Whether either of the two lies so within the other.
+bool oneHoldsTheOther(const Rect& a, const Rect& b);
+
 /// The strip along the top of a palette's frame by which it is taken hold of.
 Rect titleBarOf(const Rect& frame);
 
