@@ -174,8 +174,9 @@ void Window::applyFrame(const Rect& frame, FrameOrigin origin)
         mNative->updateFrame();
 
     if (isResized) {
-        if (mVisible && (origin == FrameOrigin::WindowManager || Application::shared().isMouseButtonDown()))
-            mInLiveResize = true;
+        const bool live = origin == FrameOrigin::WindowManager || Application::shared().isMouseButtonDown();
+        if (mVisible && live && !std::exchange(mInLiveResize, true))
+            mFrameBeforeLiveResize = old;
         if (const auto content = mContentView)
             content->setFrame({{}, mFrame.size});
         setNeedsDisplayInRect({{}, mFrame.size});
@@ -210,8 +211,11 @@ void NativeWindow::adoptFrame(Window& window, const Rect& frame)
 void Window::endLiveResize()
 {
     const auto content = mContentView;
-    if (std::exchange(mInLiveResize, false) && content)
+    if (!std::exchange(mInLiveResize, false))
+        return;
+    if (content)
         content->visitSubtree(&View::viewDidEndLiveResize);
+    notify(&WindowDelegate::windowDidEndLiveResize);
 }
 
 void Window::setFrameOrigin(Point origin)

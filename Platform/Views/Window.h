@@ -31,6 +31,8 @@ public:
     virtual void windowDidMove(Window&) {}
     virtual void windowDidResize(Window&) {}
     virtual void windowDidResignKey(Window&) {}
+    /// The user let go of what changed the window's size.
+    virtual void windowDidEndLiveResize(Window&) {}
     /// Is asked when the user wants to close the window.
     virtual bool windowShouldClose(Window&) { return true; }
     virtual void windowWillClose(Window&) {}
@@ -100,6 +102,8 @@ public:
     void setMaxSize(Size size);
     /// A live resize lasts from the first change of size during a drag until the release.
     bool inLiveResize() const { return mInLiveResize; }
+    /// The frame that the last live resize started from.
+    Rect frameBeforeLiveResize() const { return mFrameBeforeLiveResize; }
 
     /// The height of the title bar that the window system draws above the frame of a shown window: 0 where it draws
     /// none, and nothing while it has not said.
@@ -274,6 +278,7 @@ private:
     bool mIgnoresMouseEvents = false;
     bool mAcceptsMouseMovedEvents = false;
     bool mInLiveResize = false;
+    Rect mFrameBeforeLiveResize;
     bool mNeedsLayout = false;
     bool mDrawing = false;
 };

@@ -675,4 +675,30 @@ TEST_F(PalettePlacesTest, APaletteThatAShorterScreenDrawsOverAnotherAPointNarrow
     }
 }
 
+// Colour made taller by its grip, down to the bottom of the screen, would hide Shelf below it whole, and so would a
+// quit and a start: Shelf moves to where it is seen, and stays there. Popups, which Colour comes over in part only,
+// stays.
+TEST_F(PalettePlacesTest, APaletteMadeLargerByItsGripLeavesNoneWhollyUnderIt)
+{
+    const std::string colour = "the palette of colour-panel";
+    const std::string shelf = "the palette of collection-panel";
+    start();
+    const auto before = floating();
+    const Rect frame = frameOf(colour);
+    user.drag(Point(frame.midX(), frame.minY() + 2), Point(kDesktop.maxX() - 20, kDesktop.minY() + 1));
+    user.settle();
+    const auto grown = floating();
+    ASSERT_GT(grown.at(colour).height(), frame.height() + 200);
+    EXPECT_FALSE(grown.at(colour).inset(-1, -1).contains(grown.at(shelf))) << testing::PrintToString(grown);
+    for (const auto& [name, place] : grown) {
+        if (name != colour && name != shelf) {
+            EXPECT_EQ(place, before.at(name)) << name;
+        }
+    }
+    quit();
+    start();
+    EXPECT_EQ(floating(), grown);
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 } // namespace Tavon::Ardenix::Testing

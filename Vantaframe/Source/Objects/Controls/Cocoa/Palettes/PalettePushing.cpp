@@ -76,6 +76,30 @@ void pushAsideThoseCoveredBy(const Platform::Window& window, const Rect& before)
     }
 }
 
+void pushAsideThoseHeldWholeBy(const Platform::Window& window, const Rect& before)
+{
+    if (!isPushable(window) || !ItemFactory::instance()->isUIFrameworkLoaded() || Framework::Palette::isPlacedAfresh())
+        return;
+    const Rect now = window.frame();
+    std::vector<Platform::Window*> stack;
+    std::vector<Platform::Window*> held;
+    bool behind = false;
+    for (const auto& each : Platform::Application::shared().orderedWindows()) {
+        behind = behind || each.get() == &window;
+        if (each.get() == &window || !isPushable(*each))
+            continue;
+        stack.push_back(each.get());
+        if (behind && holdsToTheEye(now, each->frame()) && !holdsToTheEye(before, each->frame())
+            && each->parentWindow() != &window)
+            held.push_back(each.get());
+    }
+    for (Platform::Window* palette : held) {
+        const Rect place = placeBeside(*palette, window, stack);
+        if (place != palette->frame())
+            palette->setFrame(place);
+    }
+}
+
 void keepClearOfTheDocks(Platform::Window& window, const Rect& before)
 {
     if (!isPushable(window) || !ItemFactory::instance()->isUIFrameworkLoaded() || Framework::Palette::isPlacedAfresh())

@@ -15,6 +15,11 @@ namespace Tavon::Ardenix::Framework::Cocoa {
 /// menu bars, and where the palettes around it hide the least of it. Nothing moves while a layout is built or placed.
 void pushAsideThoseCoveredBy(const Platform::Window& window, const Platform::Rect& before);
 
+/// Each shown floating palette behind the window that the user has just made so large that it holds that palette
+/// whole, where it did not at `before`, moves as those covered by a palette that grows do: one that it covers in part
+/// still shows, and is left where the painter put it.
+void pushAsideThoseHeldWholeBy(const Platform::Window& window, const Platform::Rect& before);
+
 /// A floating palette that grows over a dock that it lay clear of at `before` moves back beside it, on the axes along
 /// which it fits between the docks: over one, it would hide the dock's panels and bars.
 void keepClearOfTheDocks(Platform::Window& window, const Platform::Rect& before);

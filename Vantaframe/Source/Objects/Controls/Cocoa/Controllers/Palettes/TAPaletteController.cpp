@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePushing.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -282,6 +283,14 @@ void TAPaletteController::windowDidResize(Platform::Window&)
 {
     if (auto* palette = adapter())
         palette->windowResizeCompleted();
+}
+
+// Made larger by its grip, the palette may hide another whole, which would then be out of reach, and stay so after a
+// quit and a start.
+void TAPaletteController::windowDidEndLiveResize(Platform::Window& window)
+{
+    if (const auto* palette = adapter(); palette && !palette->isDocked())
+        Framework::Cocoa::pushAsideThoseHeldWholeBy(window, window.frameBeforeLiveResize());
 }
 
 } // namespace Tavon::Ardenix

@@ -60,6 +60,7 @@ public:
     void windowDidResignKey(Platform::Window&) override { paletteShouldAutoHide(); }
     void windowDidMove(Platform::Window&) override;
     void windowDidResize(Platform::Window&) override;
+    void windowDidEndLiveResize(Platform::Window& window) override;
 
 private:
     struct DockUnderPointer {
