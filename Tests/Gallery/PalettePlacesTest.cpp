@@ -701,4 +701,27 @@ TEST_F(PalettePlacesTest, APaletteMadeLargerByItsGripLeavesNoneWhollyUnderIt)
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+// On a laptop's screen, Grid's tab let go on the body of Canvas' palette makes it grow down over a corner of Shelf and
+// the top of Editors, whose strips still show: both stay where the painter had them, rather than move over Colour.
+TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerOverALittleOfOthersLeavesThemWhereTheyAre)
+{
+    constexpr Rect kLaptop{0, 0, 1366, 768};
+    const Platform::Handle laptop = Platform::Screen::replaceScreens({{kLaptop, kLaptop}});
+    const std::string canvas = "the palette of canvas-panel";
+    start();
+    const auto before = floating();
+    ASSERT_TRUE(frameOf(canvas).contains(Point(700, kLaptop.height() - 200)));
+    user.drag(tabOf("buttons-panel"), Point(700, kLaptop.height() - 200));
+    user.settle();
+    const auto after = floating();
+    ASSERT_GT(after.at(canvas).height(), before.at(canvas).height());
+    for (const auto& [name, frame] : before) {
+        if (name != canvas) {
+            EXPECT_EQ(after.at(name), frame) << name;
+        }
+    }
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 } // namespace Tavon::Ardenix::Testing

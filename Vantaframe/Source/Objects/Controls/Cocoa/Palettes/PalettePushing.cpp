@@ -30,6 +30,21 @@ double overlapOf(const Rect& a, const Rect& b)
     return areaOf(a.intersected(b));
 }
 
+/// A palette that another comes over a little of, which leaves it enough of its strip to be taken hold of, is still
+/// seen where the painter put it, and stays there: moved, it would come over others instead.
+bool isCoveredALittle(const Rect& frame, const Platform::Window& pusher)
+{
+    // As wide as a thumb; more than this share of a palette hidden is more than a little.
+    constexpr double kGrip = 40;
+    constexpr double kALittle = 0.25;
+    if (pusher.level() == Platform::WindowLevel::Docked)
+        return false;
+    const Rect over = frame.intersected(pusher.frame());
+    const Rect strip = titleBarOf(frame);
+    const double stripLeft = strip.width() - (over.intersects(strip) ? over.intersected(strip).width() : 0);
+    return areaOf(over) <= kALittle * areaOf(frame) && stripLeft >= std::min(kGrip, strip.width());
+}
+
 /// Where the palette goes: the window that pushes it counts as a dock, which the placement keeps clear of.
 Rect placeBeside(Platform::Window& palette, const Platform::Window& pusher, const std::vector<Platform::Window*>& stack)
 {
@@ -66,7 +81,8 @@ void pushAsideThoseCoveredBy(const Platform::Window& window, const Rect& before)
     for (Platform::Window* palette : stack) {
         const Rect frame = palette->frame();
         const double over = overlapOf(frame, now);
-        if (over > 0 && over > overlapOf(frame, before) && palette->parentWindow() != &window)
+        if (over > 0 && over > overlapOf(frame, before) && palette->parentWindow() != &window
+            && !isCoveredALittle(frame, window))
             covered.push_back(palette);
     }
     for (Platform::Window* palette : covered) {

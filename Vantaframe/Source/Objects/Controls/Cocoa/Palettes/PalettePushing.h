@@ -11,8 +11,9 @@ class Window;
 namespace Tavon::Ardenix::Framework::Cocoa {
 
 /// Each shown floating palette that the window lies over now, and did not at `before` (empty when it was not shown),
-/// or over more of it than then, moves to the nearest place where it lies clear of the window, of the docks and of the
-/// menu bars, and where the palettes around it hide the least of it. Nothing moves while a layout is built or placed.
+/// or over more of it than then, unless a palette covers only a little of it and leaves it its strip, moves to the
+/// nearest place where it lies clear of the window, of the docks and of the menu bars, and where the palettes around it
+/// hide the least of it. Nothing moves while a layout is built or placed.
 void pushAsideThoseCoveredBy(const Platform::Window& window, const Platform::Rect& before);
 
 /// Each shown floating palette behind the window that the user has just made so large that it holds that palette
