@@ -154,6 +154,8 @@ public:
             problems.insert(problems.end(), seen.begin(), seen.end());
             const auto docks = WorkspaceInvariants::nothingLiesOverTheDocks(placed, leftToTheUser());
             problems.insert(problems.end(), docks.begin(), docks.end());
+            const auto grown = noneLiesWhollyUnderOneThatGrew(before);
+            problems.insert(problems.end(), grown.begin(), grown.end());
             noteWhatWasHiddenAllAtOnce(before);
             // Last, since it moves the keyboard and ends an edit.
             const auto round = WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { mUser.pressKey(Key::Tab); });
@@ -302,6 +304,31 @@ private:
         std::ostringstream text;
         text << file.rdbuf();
         return text.str();
+    }
+
+    /// A palette that the user made larger by an edge, or a drop by another tab, comes over those beside it, which
+    /// stay where they were: none of them lies wholly under it now that did not before, out of reach, as the user
+    /// who moved one over another leaves it.
+    static std::vector<std::string> noneLiesWhollyUnderOneThatGrew(const WorkspaceInvariants::Places& before)
+    {
+        std::vector<std::string> problems;
+        const auto now = WorkspaceInvariants::places();
+        for (const auto& [name, place] : now) {
+            const auto was = before.find(name);
+            if (was == before.end() || was->second.frame != place.frame)
+                continue;
+            for (const std::string& over : place.under) {
+                const auto otherWas = before.find(over);
+                const auto& other = now.at(over);
+                const bool grew = otherWas != before.end() && other.window.lock() == otherWas->second.window.lock()
+                    && (other.frame.width() > otherWas->second.frame.width()
+                        || other.frame.height() > otherWas->second.frame.height());
+                if (grew && !was->second.under.contains(over))
+                    problems.push_back(name + " at " + describeRect(place.frame) + " lies wholly under " + over
+                        + ", which grew over it to " + describeRect(other.frame));
+            }
+        }
+        return problems;
     }
 
     /// The middle of a tab of one of the shown tab groups, if any shows.
