@@ -105,7 +105,7 @@ protected:
     std::optional<Example::Gallery> gallery;
 };
 
-TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterARestart)
+TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterARestartAndALoad)
 {
     const std::string layers = "the palette of layers-panel";
     struct Case {
@@ -131,10 +131,28 @@ TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterAR
         quit();
         start();
         EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), testing::IsEmpty());
+        // Saved under a name and loaded again on the same screens, as a start gives it back.
+        auto& layouts = *LayoutManager::instance();
+        layouts.saveLayout(L"Day.xml", L"Day");
+        layouts.loadLayout(0);
+        user.settle();
+        EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), testing::IsEmpty()) << "after a Load";
+        // One that an earlier version saved does not say on which screens: its palettes over a bar or a dock are
+        // placed anew, as they may lie where there was none when it was saved.
+        std::string text = userFiles.read("Layouts/Day.xml");
+        const auto screens = text.find(" screens=\"");
+        ASSERT_NE(screens, std::string::npos);
+        text.erase(screens, text.find('"', screens + 10) + 1 - screens);
+        userFiles.write("Layouts/Day.xml", text);
+        layouts.loadLayout(0);
+        user.settle();
+        EXPECT_FALSE(frameOf(layers).contains(each.where())) << "an earlier version's layout";
+        EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
         EXPECT_THAT(takeLog(), testing::IsEmpty());
         // Back to the first start's layout for the next case.
         gallery.reset();
         std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+        std::filesystem::remove(userFiles.path("Layouts/Day.xml"));
     }
 }
 

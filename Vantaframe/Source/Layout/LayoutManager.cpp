@@ -83,10 +83,13 @@ void LayoutManager::load()
     if (mReadStockLayout)
         placeStockPalettes();
     // The docks are all built now, and the palettes that are not shown yet are placed for when they are. Where the
-    // painter left the palettes at the quit, over a dock or a menu bar too, they come back at the start; those of a
-    // named layout, which may have been saved on other screens, are placed anew where they lie over either, as the
-    // shown ones of a stock layout have just been.
-    Palette::placeThosePutBack(!usersOwn && !mReadStockLayout);
+    // painter left the palettes at the quit, over a dock or a menu bar too, they come back at the start, and so do
+    // those of a named layout saved on these screens; those of one saved on others, or by an earlier version that did
+    // not keep its screens, are placed anew where they lie over either, as the shown ones of a stock layout have just
+    // been.
+    const bool leftThereByThePainter =
+        usersOwn || wasSavedOnTheseScreens(TVXStringUTF8(getUserFolderPath() + mLayoutFileName));
+    Palette::placeThosePutBack(!leftThereByThePainter && !mReadStockLayout);
     placedAfresh.reset();
     rebuildLayoutList();
     updateEnhancedGroupsMenu();

@@ -206,7 +206,12 @@ private:
 
     std::wstring getStockFolderPath() const;
     /// The text of the layout file that the tree makes now, and what it must leave out or cut of the tree.
-    std::string layoutText(const std::wstring& displayName, Utility::XML::WriteChanges* changes = nullptr);
+    /// A named layout keeps the screens it was saved on.
+    std::string layoutText(
+        const std::wstring& displayName, Utility::XML::WriteChanges* changes = nullptr, bool withScreens = false);
+    /// Whether the named layout was saved on the screens there are now, where its palettes lie as the painter left
+    /// them.
+    static bool wasSavedOnTheseScreens(const TVXStringUTF8& path);
     void rebuildLayoutList();
     void writeLayout(const std::wstring& fileName, const std::wstring& displayName);
     /// Those taken away all at once that would come back wholly over or under a shown one are placed anew.

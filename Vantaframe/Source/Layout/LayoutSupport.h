@@ -32,6 +32,10 @@ TVXStringUTF8 frameworkFile(const std::string& path);
 /// The host's file of the custom palettes' element of that name ("panel", "button"), as frameworkFile() finds it.
 TVXStringUTF8 customPaletteFile(const std::string& name);
 
+/// The visible frames of the screens there are now, in the form that a named layout keeps them in: a layout saved on
+/// other screens may have palettes over the docks and the menu bars of these, where the painter put none.
+std::string screensText();
+
 /// Has the host fit its documents into the room that the palettes leave.
 void tellHostLayoutChanged();
 /// Has the docks place themselves again.

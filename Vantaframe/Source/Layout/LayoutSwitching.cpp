@@ -9,6 +9,7 @@
 #include "Vantaframe/Source/Layout/LayoutWriter.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringTable.h"
+#include "Vantakit/Public/XMLUtility.h"
 #include "Vantakit/Public/XmlDocument.h"
 
 #include <filesystem>
@@ -18,6 +19,8 @@ namespace Tavon::Ardenix::Framework {
 using namespace LayoutSupport;
 
 namespace {
+
+constexpr char kScreensAttribute[] = "screens";
 
 /// Whether the name stays within the folder that it is appended to.
 bool isPlainFileName(const std::wstring& name)
@@ -151,9 +154,9 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
     // What is taken away for the time being is saved as shown, and comes back at the next start.
     keepTakenAwayClearOfTheShown();
     Utility::XML::WriteChanges changes;
-    std::string text = layoutText(displayName, &changes);
-    const std::wstring folder = getUserFolderPath();
     const bool isUsersLayout = fileName == getDefaultFileName();
+    std::string text = layoutText(displayName, &changes, !isUsersLayout);
+    const std::wstring folder = getUserFolderPath();
     const bool isUnchanged = isUsersLayout && mUsersLayoutText == text && _AppServices()->fileExists(folder + fileName);
     if (isUnchanged || (isUsersLayout && mKeepUsersLayout))
         return;
@@ -191,10 +194,14 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
     }
 }
 
-std::string LayoutManager::layoutText(const std::wstring& displayName, Utility::XML::WriteChanges* changes)
+std::string LayoutManager::layoutText(
+    const std::wstring& displayName, Utility::XML::WriteChanges* changes, bool withScreens)
 {
     Utility::XML::Document document;
     createXML(document, mTree, displayName);
+    Utility::XML::Node* layout = document.root() ? document.root()->mChildren.firstOf("layout") : nullptr;
+    if (layout && withScreens)
+        layout->mAttributes.set(kScreensAttribute, screensText());
     std::string text;
     document.saveToMemory(text, changes);
     return text;
@@ -253,6 +260,26 @@ void LayoutManager::deleteLayout(const std::wstring& name)
 {
     if (const auto layout = findUserLayout(name); layout != mUserLayouts.end())
         deleteLayout(std::distance(mUserLayouts.cbegin(), layout));
+}
+
+// The "layout" element stands at the start of the file, where the writer puts it.
+bool LayoutManager::wasSavedOnTheseScreens(const TVXStringUTF8& path)
+{
+    struct Found {
+        std::string screens;
+    };
+    const auto takeScreens = [](void*, const char* element, const char** attributes) {
+        if (std::string_view(element) == "layout")
+            throw Found{valueOf(toAttributeMap(attributes), kScreensAttribute)};
+    };
+    constexpr std::size_t kWithin = 16 << 10;
+    try {
+        if (const Platform::FileContents start = Platform::readFileStart(path.GetUTF8(), kWithin))
+            Utility::XML::parseXML(nullptr, start.bytes, takeScreens, nullptr, nullptr, nullptr);
+    } catch (const Found& found) {
+        return !found.screens.empty() && found.screens == screensText();
+    }
+    return false;
 }
 
 void LayoutManager::loadLayout(std::size_t index)

@@ -2,6 +2,7 @@
 // where it cannot be seen, and a larger one gives each back the place that the painter gave it, where it finds the
 // room there again. Docks follow their own side.
 #include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/Layout/LayoutSupport.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
@@ -10,9 +11,11 @@
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
 #include <algorithm>
+#include <locale>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -28,6 +31,18 @@ double firstScreenHeight()
 }
 
 } // namespace
+
+std::string LayoutSupport::screensText()
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    for (const Platform::Screen& screen : Platform::Screen::screens()) {
+        const Rect& visible = screen.visibleFrame;
+        text << (text.tellp() > 0 ? "; " : "") << visible.x() << ' ' << visible.y() << ' ' << visible.width() << ' '
+             << visible.height();
+    }
+    return text.str();
+}
 
 void Cocoa::Palette::keepOnTheScreens()
 {
