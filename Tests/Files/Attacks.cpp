@@ -788,6 +788,24 @@ const std::vector<Attack>& attacks()
                 writeFile(run.user("UI/Pixels.png"), damagedPNG(PNGDamage::PixelsCheck));
                 return run.user("UI/Pixels.png");
             }),
+        // One large file, which builds next to nothing, included again and again: each include would read it anew.
+        {.name = "large file included many times",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    run.writeUser("Large.xml",
+                        "<ardenix-ui-include><!--" + std::string(30 << 20, 'x')
+                            + R"(--><label caption="Large"/></ardenix-ui-include>)");
+                    std::string includes;
+                    for (int time = 0; time < 10; ++time)
+                        includes += R"(<include src="Large.xml"/>)";
+                    run.writeUser(kind.file,
+                        R"(<ardenix-ui><groupbox id="mine" width="100" height="40">)" + includes
+                            + "</groupbox></ardenix-ui>");
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
         // A chunk or a segment that declares more than the file holds, though the file ends as a whole one does.
         naming("image chunk past its end",
             [](Run& run, const Kind&) {

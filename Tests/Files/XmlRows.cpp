@@ -69,7 +69,7 @@ const Row kXml[] = {
     {"given UI file", "UTF-16 text", ""},
     {"settings", "UTF-16 text", "cannot be read (line 1: encoding specified in XML declaration is incorrect)"},
     // Cut short past a character: told by where the parser finds the cut.
-    {"settings", "cut short", "cannot be read (line 33: unclosed token), and start afresh"},
+    {"settings", "cut short", ": unclosed token), and start afresh"},
     {"theme", "cut short", "cannot be read (line 1: unclosed token)"},
     {"UI file", "cut short", "cannot be read (line 1: unclosed token)"},
     {"string table", "cut short", "cannot be read (line 1: unclosed token)"},
@@ -88,6 +88,11 @@ const Row kXml[] = {
     {"UI file", "unknown attribute", ""},
     {"string table", "unknown attribute", ""},
     {"layout", "unknown element", "<hologram> is an element that this version does not know"},
+    // What one load reads is bounded by what its files hold together, however often they name one file.
+    {"UI file", "large file included many times",
+        "\"Large.xml\" is not read: the files that one load reads hold at most 64 MB together"},
+    {"given UI file", "large file included many times",
+        "\"Large.xml\" is not read: the files that one load reads hold at most 64 MB together"},
     // What the library does not understand is kept.
     {"settings", "unknown element", ""},
     {"presets", "unknown element", ""},

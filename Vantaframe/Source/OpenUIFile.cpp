@@ -16,6 +16,9 @@ OpenUIFile::OpenUIFile(std::string path)
 {
     ++mOutermost->mFiles;
     mOutermost->mFilesOfLoad.push_back(mPath);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(mPath, error);
+    mOutermost->mBytes += error ? 0 : bytes;
 }
 
 OpenUIFile::~OpenUIFile()
@@ -69,6 +72,9 @@ void OpenUIFile::checkRoomFor(const std::string& name)
             + " levels.");
     if (sInnermost->mOutermost->mFiles >= kMostFiles)
         abandon("\"" + name + "\" is not read: one load reads at most " + std::to_string(kMostFiles) + " files.");
+    if (sInnermost->mOutermost->mBytes >= kMostBytes)
+        abandon("\"" + name + "\" is not read: the files that one load reads hold at most "
+            + std::to_string(kMostBytes >> 20) + " MB together.");
 }
 
 void OpenUIFile::countObject(const std::string& element)

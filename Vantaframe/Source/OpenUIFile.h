@@ -5,6 +5,7 @@
 
 #include "Vantakit/Source/ExpatParser.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ public:
     static constexpr int kDeepestChain = 32;
     static constexpr int kMostFiles = 1000;
     static constexpr int kMostObjects = 20000;
+    /// What the files of one load may hold together: twice what one file may hold, which a file that includes one
+    /// large file many times would otherwise read again for each.
+    static constexpr std::uintmax_t kMostBytes = std::uintmax_t{64} << 20;
 
     explicit OpenUIFile(std::string path);
     OpenUIFile(const OpenUIFile&) = delete;
@@ -80,6 +84,7 @@ private:
     int mDepth;
     int mFiles = 0;
     int mObjects = 0;
+    std::uintmax_t mBytes = 0;
     bool mAbandoned = false;
     /// Of the outermost file: every file that its load opened.
     std::vector<std::string> mFilesOfLoad;
