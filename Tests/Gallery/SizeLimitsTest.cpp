@@ -1,7 +1,16 @@
 // What the gallery's files say of a control's least and greatest size is what the control keeps: a control that sets
 // its own limits, as a library does, drops the element's, so that the file must give them to a container around it.
 
+#include "DataBinding/Client/TypedDataSource.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Support/PanelTabs.h"
+#include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantakit/Public/FileIterator.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -122,6 +131,31 @@ TEST_F(GalleryTest, EveryControlKeepsTheSizeLimitsThatItsFileGivesIt)
             }
         }
     }
+}
+
+// Canvas' symmetry options shown and hidden again leave its palette its limits: made shorter by its corner, however far
+// the pointer goes past its top, it keeps the room that its panel needs, and never becomes a palette of no height.
+TEST_F(GalleryTest, APaletteWhosePanelShowedAndHidAPartKeepsTheRoomThatItNeedsWhenMadeShorter)
+{
+    User user;
+    user.settle();
+    auto& symmetry = *DataBinding::typedSource<bool>(gallery.host().getDataSource(std::string("use-symmetry"), false));
+    for (const bool shown : {true, false}) {
+        symmetry = shown;
+        user.settle();
+    }
+    auto* palette = dynamic_cast<Framework::Cocoa::Palette*>(
+        panelNode("canvas-panel").getPanel()->parentTabGroup()->parentPalette());
+    ASSERT_TRUE(palette && palette->window() && palette->window()->isVisible());
+    Platform::Window& window = *palette->window();
+    const Platform::Rect before = window.frame();
+    const Spot corner(*window.contentView(), {before.width() - 2, before.height() - 2});
+    user.drag(corner, corner.movedBy(0, 900));
+    user.settle();
+    EXPECT_EQ(window.frame().maxY(), before.maxY());
+    EXPECT_GT(window.frame().height(), palette->paletteViewPadding().height) << window.frame().height();
+    EXPECT_THAT(
+        WorkspaceInvariants::panelsHaveRoomAndTabs(WorkspaceInvariants::Collapsing::ByTheUser), ::testing::IsEmpty());
 }
 
 } // namespace Tavon::Ardenix::Testing

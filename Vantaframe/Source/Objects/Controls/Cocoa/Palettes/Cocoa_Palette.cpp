@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <set>
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -59,11 +58,6 @@ SideStrip sideStrip()
     int right = 0;
     ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
     return {top, bottom};
-}
-
-Size paddedLimit(int width, int height, Size padding, double unlimited)
-{
-    return {isSet(width) ? width + padding.width : unlimited, isSet(height) ? height + padding.height : unlimited};
 }
 
 } // namespace
@@ -328,16 +322,6 @@ int Palette::heightShownOnItsScreen() const
     if (!screen)
         return Framework::Palette::heightShownOnItsScreen() - getPadding().y;
     return static_cast<int>(std::floor(screen->visibleFrame.height() - paletteViewPadding().height));
-}
-
-Size Palette::minWindowSize() const
-{
-    return paddedLimit(mWidth.minimum(), mHeight.minimum(), paletteViewPadding(), std::numeric_limits<double>::min());
-}
-
-Size Palette::maxWindowSize() const
-{
-    return paddedLimit(mWidth.maximum(), mHeight.maximum(), paletteViewPadding(), std::numeric_limits<double>::max());
 }
 
 bool Palette::isValidSize(float width, float height) const

@@ -1,0 +1,63 @@
+// Palette: the least and the greatest size of its window, frame and all.
+
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Tavon::Ardenix::Framework::Cocoa {
+
+using Platform::Size;
+
+namespace {
+
+Size paddedLimit(int width, int height, Size padding, double unlimited)
+{
+    return {isSet(width) ? width + padding.width : unlimited, isSet(height) ? height + padding.height : unlimited};
+}
+
+/// The least that a shown group takes: its own minimum, or else its tabs and, open, a row of its panel at least.
+int leastOf(const TabGroupControl& group)
+{
+    if (isSet(group.Height().minimum()))
+        return group.Height().minimum();
+    const Panel* panel = group.activeTab();
+    const int content = group.isCollapsed() || !panel ? 0 : std::max(panel->Height().minimum(), 1);
+    return group.stripHeight() + content;
+}
+
+} // namespace
+
+// A palette whose height has no minimum, as while one of its panels changes what it shows, still keeps the room of its
+// groups' tabs and a row of each open panel: made shorter by its edge, it never becomes a window of no height.
+Size Palette::minWindowSize() const
+{
+    Size least =
+        paddedLimit(mWidth.minimum(), mHeight.minimum(), paletteViewPadding(), std::numeric_limits<double>::min());
+    if (isSet(mHeight.minimum()) || isDocked())
+        return least;
+    int groups = 0;
+    int height = 0;
+    for (const IFrameworkObject* child : mChildren) {
+        const auto* group = dynamic_cast<const TabGroupControl*>(child);
+        if (group && group->isVisible()) {
+            ++groups;
+            height += leastOf(*group);
+        }
+    }
+    if (groups > 0)
+        least.height = paletteViewPadding().height + getInitialOffsetY() + height + panelPadding() * (groups + 1)
+            + getControlSpacingY() * (groups - 1);
+    return least;
+}
+
+Size Palette::maxWindowSize() const
+{
+    return paddedLimit(mWidth.maximum(), mHeight.maximum(), paletteViewPadding(), std::numeric_limits<double>::max());
+}
+
+} // namespace Tavon::Ardenix::Framework::Cocoa
