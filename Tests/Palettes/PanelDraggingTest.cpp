@@ -1,5 +1,6 @@
 #include "Tests/Palettes/PalettesTest.h"
 #include "Tests/Support/Pictures.h"
+#include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TADockingAreaView.h"
@@ -354,6 +355,23 @@ TEST_F(PanelDraggingTest, ATabAloneInItsGroupMovesWithinAFullDockByItsBody)
     // Not so one that leaves a group with other tabs behind.
     EXPECT_EQ(drop(tab("A"), tab("Small")), "left([Small *A] [*Tall])");
     EXPECT_EQ(drop(tab("A"), body("Tall", 40)), "left([*Small] [*Tall]) palette([*A])");
+}
+
+// A tab that leaves a group with other tabs behind, dropped on the body of a group of its own dock, is taken where the
+// dock can show it beside the group that it leaves, once that group is only as tall as its other tabs need.
+TEST_F(PanelDraggingTest, ATabOfAGroupOfTwoMovesWithinADockThatCanShowItByItsBody)
+{
+    writePanel("Tall", {}, R"(width="200" height="value:480;minimum:480;")");
+    writePanel("Long", {}, R"(width="200" height="value:300;minimum:300;")");
+    start(dock("left", group(panel("Tall")) + group(panel("Long") + panel("Small")))
+        + palette(600, 200, group(panel("A"))));
+    const double full = windowOf("Tall").frame().height();
+    EXPECT_EQ(drop(tab("Long"), body("Tall", 40)), "left([*Tall] [*Long] [*Small]) palette([*A])");
+    EXPECT_EQ(windowOf("Tall").frame().height(), full);
+    EXPECT_THAT(
+        WorkspaceInvariants::panelsHaveRoomAndTabs(WorkspaceInvariants::Collapsing::ByTheUser), ::testing::IsEmpty());
+    // Where the dock cannot show it, it is still refused.
+    EXPECT_EQ(drop(tab("A"), body("Tall", 40)), "left([*Tall] [*Long] [*Small]) palette([*A])");
 }
 
 // Moved beside the dock that refused it, the new palette would hide the strips of those that stand there, by which

@@ -31,6 +31,19 @@ int DraggedPanels::minimumHeight() const
     return height;
 }
 
+int DraggedPanels::tallestLeftBehind() const
+{
+    const Panel* panel = first();
+    const TabGroupControl* home = panel ? panel->parentTabGroup() : nullptr;
+    int tallest = 0;
+    for (const Panel* other : home ? home->getTabs() : std::vector<Panel*>()) {
+        const bool leaves = std::ranges::any_of(mEntries, [&](const Entry& entry) { return entry.panel == other; });
+        if (!leaves)
+            tallest = std::max({tallest, orZero(other->Height()), other->Height().minimum()});
+    }
+    return tallest;
+}
+
 int DraggedPanels::heightInANewGroup() const
 {
     const Panel* panel = first();
@@ -39,17 +52,19 @@ int DraggedPanels::heightInANewGroup() const
     const TabGroupControl* home = panel->parentTabGroup();
     const int strip = home ? home->stripHeight() : 0;
     int height = std::max(orZero(panel->Height()), minimumHeight()) + strip;
-    if (!home)
-        return height;
-    int tallestLeft = 0;
-    for (const Panel* other : home->getTabs()) {
-        const bool leaves = std::ranges::any_of(mEntries, [&](const Entry& entry) { return entry.panel == other; });
-        if (!leaves)
-            tallestLeft = std::max(tallestLeft, orZero(other->Height()));
-    }
-    if (tallestLeft > 0)
+    if (const int tallestLeft = tallestLeftBehind(); home && tallestLeft > 0)
         height += std::max(tallestLeft + strip - home->getObjectRect().height, 0);
     return height;
+}
+
+int DraggedPanels::heightGivenUpByTheirGroup() const
+{
+    const Panel* panel = first();
+    const TabGroupControl* home = panel ? panel->parentTabGroup() : nullptr;
+    const int tallestLeft = tallestLeftBehind();
+    if (!home || tallestLeft <= 0)
+        return 0;
+    return std::max(home->getObjectRect().height - tallestLeft - home->stripHeight(), 0);
 }
 
 void DraggedPanels::insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const

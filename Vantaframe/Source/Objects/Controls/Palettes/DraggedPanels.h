@@ -21,6 +21,9 @@ public:
     /// and, when they leave a group that keeps other tabs, as much as that group may grow when it shows the tallest
     /// of them.
     int heightInANewGroup() const;
+    /// What the group that they leave gives up when it keeps other tabs and is then only as tall as the tallest of
+    /// those needs; 0 when it empties, or needs all of its room still.
+    int heightGivenUpByTheirGroup() const;
 
     /// Makes them the group's tabs from `index` on. The last one ends up selected.
     void insertInto(TabGroupControl& group, std::size_t index) const { insertInto(group, index, 0); }
@@ -35,6 +38,8 @@ private:
     };
 
     void insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const;
+    /// The greatest height that a tab of their group that stays there needs; 0 when none stays.
+    int tallestLeftBehind() const;
 
     std::vector<Entry> mEntries;
 };

@@ -143,11 +143,14 @@ bool TAPaletteView::hasRoomForDraggedPanels() const
     const int height = std::max(Framework::orZero(panels.first()->Height()), panels.minimumHeight());
     const Framework::TabGroupControl* home = panels.first()->parentTabGroup();
     if (palette->isDocked()) {
-        // A group that the drag empties leaves the dock, and its room is the new group's, as on a tab strip.
+        // A group that the drag empties leaves the dock, and its room is the new group's, as on a tab strip; one that
+        // keeps other tabs gives up what it then no longer needs.
         const bool empties = home && home->getNumTabs() <= dragged.size();
+        const bool staysInTheDock = home && !empties && home->getParentPtr() == palette;
         auto* node = dynamic_cast<Framework::DockLayout*>(palette->getLayoutObject());
+        const int needed = panels.heightInANewGroup() - (staysInTheDock ? panels.heightGivenUpByTheirGroup() : 0);
         return Framework::LayoutManager::instance()->canDock(
-            node, panels.heightInANewGroup(), empties ? home->getTabGroupLayout() : nullptr);
+            node, needed, empties ? home->getTabGroupLayout() : nullptr);
     }
 
     // A panel that moves within the palette takes no more room than it had.
