@@ -3,6 +3,7 @@
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Public/ICustomPaletteButtonHost.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
@@ -224,6 +225,27 @@ protected:
         return text;
     }
 
+    /// Each button of the palettes of the gallery's own that shows only in part, as "1: selectors-brushes1".
+    std::vector<std::string> buttonsCutShort()
+    {
+        std::vector<std::string> cut;
+        for (const int id : {Example::kMyToolsId, Example::kDroppedPaletteId}) {
+            Framework::IFrameworkObject* found = Example::ownPalette(layouts(), id);
+            const auto* host = dynamic_cast<const Framework::ICustomPaletteButtonHost*>(found);
+            if (!host || !Example::isOwnPaletteShown(layouts(), id))
+                continue;
+            const Utility::Rect room = host->getGlobalRect();
+            for (Framework::IFrameworkObject* child : found->getChildren()) {
+                const auto* shown = dynamic_cast<const Framework::CustomPaletteButton*>(child);
+                const Utility::Rect rect = shown ? shown->getGlobalRect() : room;
+                if (rect.x < room.x || rect.y < room.y || rect.x + rect.width > room.x + room.width
+                    || rect.y + rect.height > room.y + room.height)
+                    cut.push_back(std::to_string(id) + ": " + shown->getItemID());
+            }
+        }
+        return cut;
+    }
+
     /// By its middle with Shift held, to the point, where the middle of what is dragged ends.
     void shiftDrag(Framework::IFrameworkObject& object, const Spot& to)
     {
@@ -314,9 +336,42 @@ TEST_F(OwnPalettesTest, EveryChangeToThePalettesOfTheGallerysOwnComesBackAfterAQ
             act();
             const std::string before = ownPalettes();
             EXPECT_THAT(before, ::testing::HasSubstr(shows));
+            EXPECT_THAT(buttonsCutShort(), ::testing::IsEmpty());
             restart();
             EXPECT_EQ(ownPalettes(), before) << "after a quit and a start";
+            EXPECT_THAT(buttonsCutShort(), ::testing::IsEmpty()) << "after a quit and a start";
         }
+        gallery.reset();
+    }
+}
+
+// A palette of the gallery's own grows for a button that comes to a row or a column that it did not have, so that
+// the button shows whole, at once and after a quit and a start: one joined to My tools below Undo, and a ninth one
+// let go in the open after eight in two rows.
+TEST_F(OwnPalettesTest, APaletteOfTheGallerysOwnGrowsForEachButtonThatItGains)
+{
+    for (const int layout : {0, 1}) {
+        SCOPED_TRACE(layout == 0 ? "Studio" : "Compact");
+        userFiles.emplace();
+        start();
+        layouts().loadDefaultLayout(layout);
+        for (int time = 0;
+             time < 2 && !(layouts().getVisibleStatus("selectors-panel") && layouts().isSelectedTab("selectors-panel"));
+             ++time)
+            gallery->framework().ItemFactory()->handleCommand("selectors-panel");
+        user.settle();
+        const int high = palette(Example::kMyToolsId).getObjectRect().height;
+        shiftDrag(selector("selectors-brush"), Spot(palette(Example::kMyToolsId)));
+        EXPECT_THAT(ownPalettes(), ::testing::HasSubstr("Workspace|Undo@1,0 as text selectors-brushes1@2,0\n"));
+        EXPECT_GT(palette(Example::kMyToolsId).getObjectRect().height, high);
+        EXPECT_THAT(buttonsCutShort(), ::testing::IsEmpty());
+
+        for (int item = 1; item <= 9; ++item)
+            gallery->host().itemDroppedOutside(L"papers" + std::to_wstring(item), 700, 800);
+        EXPECT_THAT(ownPalettes(), ::testing::HasSubstr("papers9@2,0\n"));
+        EXPECT_THAT(buttonsCutShort(), ::testing::IsEmpty());
+        restart();
+        EXPECT_THAT(buttonsCutShort(), ::testing::IsEmpty()) << "after a quit and a start";
         gallery.reset();
     }
 }

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Graphics/Image.h"
 #include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Public/IPanel.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -62,6 +64,38 @@ void givePictureTo(Host& host, const std::string& item)
             {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG}));
 }
 
+/// A palette that has gained a row or a column of buttons grows to show them whole, with the margins that its first
+/// row and column have: otherwise the new ones would show only as far as the palette's old edge.
+void growToShowEveryButton(Framework::IFrameworkObject& palette)
+{
+    auto* panel = dynamic_cast<Framework::IPanel*>(&palette);
+    std::optional<Utility::Rect> cells;
+    for (const auto* child : palette.getChildren()) {
+        if (!dynamic_cast<const Framework::CustomPaletteButton*>(child))
+            continue;
+        const Utility::Rect rect = child->getObjectRect();
+        if (!cells) {
+            cells = rect;
+            continue;
+        }
+        const int right = std::max(cells->x + cells->width, rect.x + rect.width);
+        const int bottom = std::max(cells->y + cells->height, rect.y + rect.height);
+        cells->x = std::min(cells->x, rect.x);
+        cells->y = std::min(cells->y, rect.y);
+        cells->width = right - cells->x;
+        cells->height = bottom - cells->y;
+    }
+    if (!panel || !cells)
+        return;
+    const Utility::Rect room = palette.getObjectRect();
+    const int wider = 2 * cells->x + cells->width - room.width;
+    const int taller = 2 * cells->y + cells->height - room.height;
+    if (wider > 0)
+        panel->resizeWidth(wider);
+    if (taller > 0)
+        panel->resizeHeight(taller);
+}
+
 void addButtons(Gallery& gallery, Framework::IFrameworkObject& palette, std::vector<KeptButton> buttons)
 {
     for (KeptButton& button : buttons) {
@@ -69,6 +103,7 @@ void addButtons(Gallery& gallery, Framework::IFrameworkObject& palette, std::vec
         gallery.framework().LayoutManager()->createCustomPaletteObject("button", &palette, &button);
     }
     palette.flow();
+    growToShowEveryButton(palette);
 }
 
 /// The host's own palette of tools and commands, which it fills whenever a layout has been loaded without its
