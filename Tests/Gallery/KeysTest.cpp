@@ -794,4 +794,43 @@ TEST_F(GalleryKeysTest, AClickGivesTheActiveImageTheKeyboardAndLeavesItWhereItWa
     }
 }
 
+// A tab dragged out of its group takes its panel's keyboard with it: the field of the panel that had it has it again
+// in the palette that the panel goes to, and the next key goes there, whether the tab goes into the open, onto the
+// tab bar of another palette or its body.
+TEST_F(GalleryKeysTest, TheFieldOfAPanelWhoseTabIsDraggedAwayKeepsTheKeyboard)
+{
+    auto& layouts = *Framework::LayoutManager::instance();
+    const std::pair<const char*, std::function<Platform::Point()>> drops[] = {
+        {"into the open", [] { return Platform::Point(800, 500); }},
+        {"onto Layers' tab", [] { return tabOf("layers-panel"); }},
+    };
+    for (const std::size_t layout : {0u, 1u}) {
+        for (const auto& [where, at] : drops) {
+            SCOPED_TRACE(std::string(layout == 0 ? "Studio, " : "Compact, ") + where);
+            layouts.loadDefaultLayout(layout);
+            showPanel("layers-panel");
+            user.settle();
+            user.click(tabOf("sliders-panel"));
+            user.settle();
+            std::vector<Platform::TextField*> fields;
+            collectFields(*gallery.framework().ItemFactory()->findObjectById("Sliders"), fields);
+            ASSERT_FALSE(fields.empty());
+            Platform::TextField& name = *fields.front();
+            retype(name, "Soft");
+            ASSERT_EQ(name.window()->firstResponder(), &name);
+
+            user.drag(tabOf("sliders-panel"), at());
+            user.settle();
+            ASSERT_NE(panelNode("sliders-panel").getPanel(), nullptr);
+            EXPECT_TRUE(name.window() && name.window()->isKeyWindow());
+            EXPECT_EQ(name.window() ? name.window()->firstResponder() : nullptr, &name);
+            EXPECT_THAT(WorkspaceInvariants::theKeyboardIsHeld(), ::testing::IsEmpty());
+            user.type(" chalk");
+            user.pressKey(u'\r');
+            user.settle();
+            EXPECT_EQ(name.stringValue(), "Soft chalk");
+        }
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -7,10 +7,13 @@
 
 #include "Platform/Foundation/Liveness.h"
 #include "Platform/Graphics/Gradient.h"
+#include "Platform/Views/Controls/FieldEditor.h"
 #include "Platform/Views/Delegation.h"
 #include "Platform/Views/View.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PanelDragSource.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TabStrip.h"
+
+#include <optional>
 
 namespace Tavon::Ardenix::Framework {
 class IFrameworkObject;
@@ -164,6 +167,10 @@ private:
     /// press: a drag changes no group's fold.
     void noteTheFoldsBeforeThePress();
     void foldAgainAsBeforeThePress();
+    /// A drag takes the keyboard from the window as it begins. A view of the dragged panels that had it gets it back
+    /// at the end, in whatever window the panels have gone to, so that typing goes on where it was.
+    void noteTheKeyboardOfTheDraggedPanels();
+    void giveTheKeyboardBack();
     std::size_t gapNearest(Platform::Point point) const;
     /// Nothing for a drop that would change nothing, or for which the dock has no room.
     std::optional<std::size_t> insertionIndexFor(const Platform::DraggingInfo& info) const;
@@ -201,6 +208,9 @@ private:
     };
     LivePanel mActiveBeforePress;
     LivePanel mDraggedTab;
+    std::weak_ptr<Platform::Responder> mKeyboardBeforeDrag;
+    /// What was selected in the field being edited, if it was one.
+    std::optional<Platform::TextRange> mSelectionBeforeDrag;
     struct Fold {
         Framework::TabGroupControl* group = nullptr;
         Platform::Liveness::Token alive;

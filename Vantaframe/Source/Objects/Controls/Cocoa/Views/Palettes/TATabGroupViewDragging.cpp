@@ -2,7 +2,10 @@
 
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
+#include "Platform/Views/Controls/FieldEditor.h"
+#include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
@@ -86,6 +89,7 @@ void TATabGroupView::draggingSessionWillBegin(Point point)
     if (mIsMouseDownOnTab)
         foldAgainAsBeforeThePress();
     PanelDragSource::draggingSessionWillBegin(point);
+    noteTheKeyboardOfTheDraggedPanels();
     if (window())
         window()->makeFirstResponder(nullptr);
 }
@@ -97,6 +101,7 @@ void TATabGroupView::draggingSessionEnded(Point point, DragOperation operation)
     // Selected again, the tab that was active before the press opens its group again too.
     if (mIsMouseDownOnTab)
         foldAgainAsBeforeThePress();
+    giveTheKeyboardBack();
     if (const auto controller = delegate())
         controller->setCurrentDragState(TabDragState::None);
     mIsDragSource = false;
@@ -106,6 +111,41 @@ void TATabGroupView::draggingSessionEnded(Point point, DragOperation operation)
     mActiveBeforePress = {};
     mDraggedTab = {};
     mFoldsBeforePress = {};
+}
+
+void TATabGroupView::noteTheKeyboardOfTheDraggedPanels()
+{
+    mKeyboardBeforeDrag.reset();
+    mSelectionBeforeDrag.reset();
+    Platform::Window* window = this->window();
+    auto* view = window && window->isKeyWindow() ? dynamic_cast<Platform::View*>(window->firstResponder()) : nullptr;
+    if (!view)
+        return;
+    for (const Framework::Object* object : draggingObjects()) {
+        const auto* panel = dynamic_cast<const Framework::Cocoa::ICocoaObject*>(object);
+        const Platform::View* content = panel ? panel->containerView() : nullptr;
+        if (content && view->isDescendantOf(content))
+            mKeyboardBeforeDrag = view->weak_from_this();
+    }
+    const auto* field = dynamic_cast<const Platform::TextField*>(view);
+    if (!mKeyboardBeforeDrag.expired() && field && field->currentEditor())
+        mSelectionBeforeDrag = field->currentEditor()->selectedRange();
+}
+
+void TATabGroupView::giveTheKeyboardBack()
+{
+    const auto responder = std::exchange(mKeyboardBeforeDrag, {}).lock();
+    auto* view = dynamic_cast<Platform::View*>(responder.get());
+    Platform::Window* window = view ? view->window() : nullptr;
+    if (!window || !window->isVisible() || view->isHiddenOrHasHiddenAncestor())
+        return;
+    window->makeKeyWindow();
+    if (!window->isKeyWindow() || !window->makeFirstResponder(view))
+        return;
+    // The edit goes on where it was, rather than with all its text selected.
+    const auto* field = dynamic_cast<const Platform::TextField*>(view);
+    if (const auto selection = std::exchange(mSelectionBeforeDrag, {}); field && field->currentEditor() && selection)
+        field->currentEditor()->setSelectedRange(*selection);
 }
 
 void TATabGroupView::selectAgainWhatWasSelectedBeforeThePress()
