@@ -376,4 +376,20 @@ TEST_F(OwnPalettesTest, APaletteOfTheGallerysOwnGrowsForEachButtonThatItGains)
     }
 }
 
+// A button Shift-dragged from one palette of the gallery's own onto the other moves there, after its last button, and
+// stays there after a quit and a start: My tools' eraser let go on Dropped.
+TEST_F(OwnPalettesTest, AButtonShiftDraggedOntoTheOtherPaletteOfTheGallerysOwnMovesThere)
+{
+    userFiles.emplace();
+    start();
+    gallery->host().itemDroppedOutside(L"papers1", 700, 800);
+    user.settle();
+    shiftDrag(button(Example::kMyToolsId, "Tools|Eraser"), Spot(palette(Example::kDroppedPaletteId)));
+    const std::string moved = "1 shown: Tools|Brush@0,0 Tools|Fill@0,2 Workspace|Undo@1,0 as text\n"
+                              "2 shown: Tools|Eraser@0,1 papers1@0,0\n";
+    EXPECT_EQ(ownPalettes(), moved);
+    restart();
+    EXPECT_EQ(ownPalettes(), moved) << "after a quit and a start";
+}
+
 } // namespace Tavon::Ardenix::Testing

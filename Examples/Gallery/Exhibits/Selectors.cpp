@@ -192,8 +192,9 @@ void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x,
 }
 
 /// Where a button of a palette of the gallery's own is Shift-dragged to. Let go over its palette, it goes to the cell
-/// there, and the button that held that cell takes the one it left; let go off the palette, it leaves it, and a palette
-/// left without buttons goes. Either way the next start gives back the palette as it was left.
+/// there, and the button that held that cell takes the one it left; let go over the other palette of the gallery's
+/// own, it moves there, after its last button; let go elsewhere, it leaves its palette, and a palette left without
+/// buttons goes. Either way the next start gives back the palettes as they were left.
 class ButtonMover {
 public:
     explicit ButtonMover(Gallery& gallery)
@@ -212,7 +213,10 @@ public:
         const Utility::Rect area = host->getGlobalRect();
         if (!contains(area, x, y)) {
             // Not now: the button is still in the handling of its drag.
-            mLeave = Platform::callAfter(0, [this, id, item = button->getItemID()] { leave(id, item); });
+            mLeave = Platform::callAfter(0, [this, id, x, y, item = button->getItemID()] {
+                joinAnotherAt(id, item, x, y);
+                leave(id, item);
+            });
             return;
         }
         // The point is the middle of what was dragged, whose first cell is as wide as the button is high.
@@ -246,6 +250,14 @@ private:
 
     /// How many cells the panel's width or height holds.
     static int cellsIn(int length) { return (length - 2 * kIndent + kCellPitch - 32) / kCellPitch; }
+
+    void joinAnotherAt(int id, const std::string& item, int x, int y)
+    {
+        const auto* other = dynamic_cast<const Framework::ICustomPaletteButtonHost*>(
+            ownPaletteAt(*mGallery.framework().LayoutManager(), x, y));
+        if (other && other->getCustomPaletteID() != id)
+            putOnTheDroppedPalette(mGallery, utf8_to_w(item), x, y);
+    }
 
     void leave(int id, const std::string& item)
     {
