@@ -3,7 +3,8 @@
 // many panels in one tab group, floating or docked, many palettes up to their bound, and many bars in the top dock. And
 // the gallery starting with thousands of named layouts in the user's folder, which are listed without being read whole.
 // And the gallery starting with a theme of the user's whose entry for image buttons gives them many attributes, which
-// is ignored past a bound.
+// is ignored past a bound, and with a layout whose many loads name one large file of the user's, which is read no
+// more often than the bound on what they read together allows.
 
 #include "Benchmarks/Stage.h"
 #include "Examples/Gallery/Gallery.h"
@@ -193,6 +194,27 @@ void startWithThemeEntry(benchmark::State& state)
     timeStarts(state, userFolder);
 }
 
+/// A layout whose loads all name one large UI file of the user's, each by a tag of its own.
+void startWithLoadsOfALargeFile(benchmark::State& state)
+{
+    const QTemporaryDir userFolder;
+    const std::string user = userFolder.path().toStdString();
+    QDir(userFolder.path()).mkpath("UI");
+    std::string loads;
+    for (int load = 0; load < state.range(); ++load)
+        loads += "<load tag=\"large-" + std::to_string(load) + "\" path=\"../../../../../../../../../.." + user
+            + R"(/UI/Large.xml" visible="false"/>)" + "\n";
+    if (!Platform::replaceFile(user + "/UI/Large.xml",
+            "<ardenix-ui><!--" + std::string(30 << 20, 'x')
+                + R"(--><groupbox id="large" width="100" height="100"/></ardenix-ui>)")
+        || !QDir(userFolder.path()).mkpath("Layouts")
+        || !Platform::replaceFile(user + "/Layouts/Layout.xml", layoutOf(loads))) {
+        state.SkipWithError("The files cannot be written.");
+        return;
+    }
+    timeStarts(state, userFolder);
+}
+
 BENCHMARK(startWithGroups)
     ->Name("start/groups")
     ->Arg(250)
@@ -212,6 +234,16 @@ const bool kContainersRegistered = [] {
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
     }
+    return true;
+}();
+
+const bool kLoadsRegistered = [] {
+    for (const int count : {1, 10, 40})
+        benchmark::RegisterBenchmark(
+            ("start/loads-of-a-30-MB-file/" + std::to_string(count)).c_str(), startWithLoadsOfALargeFile)
+            ->Arg(count)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -863,6 +863,22 @@ const std::vector<Attack>& attacks()
             .whileSaving = {},
             .saveGoesThrough = true,
             .nothingSaved = false},
+        // One large file named by many loads, each of which would read it anew. Each names it by a path of its own,
+        // since one that says all that another says is the same window listed again.
+        {.name = "large file named by many loads",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    writeFile(run.user("UI/Large.xml"),
+                        "<ardenix-ui><!--" + std::string(30 << 20, 'x')
+                            + R"(--><groupbox id="large" width="100" height="100"/></ardenix-ui>)");
+                    std::string named = climbingTo(run, kind, run.user("UI/Large.xml"));
+                    for (int load = 0; load < 4; ++load, named = "./" + named)
+                        kind.names(run, named);
+                },
+            .whileSaving = {},
+            .saveGoesThrough = true,
+            .nothingSaved = false},
         // A file of the user's that is no UI file, such as the settings.
         naming("file of another root",
             [](Run& run, const Kind& kind) {

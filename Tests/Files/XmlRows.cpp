@@ -109,6 +109,10 @@ const Row kXml[] = {
         "holds 1 document type declaration and 1 CDATA section, which this version does not keep"},
     {"layout load", "three large files",
         "the files of the user's folder that one layout names build at most 20000 objects together", "UI/Large.xml"},
+    {"layout load", "large file named by many loads",
+        "is not read, nor any later file of the user's folder that the layout names: together they would hold more "
+        "than 64 MB",
+        "UI/Large.xml"},
     {"layout", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
     {"layout", "newer version", "it was written by version 99.1.0.0, which is newer than this one"},
     {"layout", "unknown parts", "<hologram> is an element that this version does not know"},

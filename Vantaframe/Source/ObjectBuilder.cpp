@@ -224,20 +224,6 @@ IFrameworkObject* ObjectBuilder::construct(const std::string& element, Attribute
     }
 }
 
-ObjectBuilder::SharedBound::SharedBound()
-{
-    if (OpenUIFile::sSharedBounds++ == 0) {
-        OpenUIFile::sSharedObjects = 0;
-        OpenUIFile::sSharedBoundTold = false;
-        ++OpenUIFile::sSharedLoads;
-    }
-}
-
-ObjectBuilder::SharedBound::~SharedBound()
-{
-    --OpenUIFile::sSharedBounds;
-}
-
 std::string ObjectBuilder::readingPosition()
 {
     return sConstructions > 0 ? std::string() : OpenUIFile::position();
@@ -273,6 +259,7 @@ void ObjectBuilder::deleteParentlessObjects()
 bool ObjectBuilder::parse(const TVXStringUTF8& path, const std::string& name)
 {
     OpenUIFile::checkRoomFor(name);
+    SharedBound::countBytesOf(path.GetUTF8(), name);
     const OpenUIFile file(path.GetUTF8());
     std::string fault;
     if (Utility::XML::parseXML(file.parser(), path, readXMLNodeStart, readXMLNodeEnd, nullptr, this, &fault)) {

@@ -8,6 +8,7 @@
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Source/TemplateManager.h"
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <string>
@@ -75,13 +76,21 @@ public:
     /// While one lives, the files of the user's folder that the loads made meanwhile read build no more objects
     /// together than one load may: a layout loads its files one at a time, and may name a large one, or the same one,
     /// over and over. The first load past the bound is told, and it and every later one of such files end at their
-    /// first object.
+    /// first object. Nor do they hold more bytes together than the files of one load may, so that a large file named
+    /// by many loads is not read again for each: the first past that is told, and neither it nor a later one is read.
     class SharedBound {
     public:
         SharedBound();
         ~SharedBound();
         SharedBound(const SharedBound&) = delete;
         SharedBound& operator=(const SharedBound&) = delete;
+
+        /// Before the file at `path`, which its element names `name`, is opened.
+        static void countBytesOf(const std::string& path, const std::string& name);
+
+    private:
+        static inline std::uintmax_t sBytes = 0;
+        static inline bool sBytesTold = false;
     };
 
     /// The two tags of an element. Each answers the object that the element built, or null.
