@@ -513,6 +513,16 @@ const std::vector<Attack>& attacks()
                         + R"(" path="Panels/Layers.xml" visible="false"/></tab-group></palette>)";
                 return R"(<ardenix-ui><layout version="13.0.0.0"/>)" + palettes + "</ardenix-ui>";
             }),
+        // Each is built, though its group shows one at a time.
+        planting("many panels",
+            [] {
+                std::string panels;
+                for (int panel = 0; panel < 1025; ++panel)
+                    panels += "<panel tag=\"layers-" + std::to_string(panel)
+                        + R"(" path="Panels/Layers.xml" visible="false"/>)";
+                return R"(<ardenix-ui><layout version="13.0.0.0"/><palette><tab-group>)" + panels
+                    + "</tab-group></palette></ardenix-ui>";
+            }),
         {.name = "read-only folder",
             .userFolder = {},
             .plant = {},

@@ -70,6 +70,7 @@ const Row kContents[] = {
     {"", "huge size", "it is larger than 32 MB"},
     {"", "many groups", "it holds more than 5000 palettes, docks, tab groups, panels, bars and loaded files"},
     {"", "many palettes", "it holds more than 256 floating palettes, so those that follow are not shown"},
+    {"", "many panels", "it holds more than 1024 panels, so those that follow are not shown"},
 };
 
 /// The rows above for each of the kinds, but those that the battery's other tables give the user's layout already.

@@ -110,6 +110,7 @@ private:
     bool mFoundRoot = false;
     int mElements = 0;
     int mFloatingPalettes = 0;
+    int mPanels = 0;
     /// Open elements whose contents are skipped with them, all of one name.
     int mSkipping = 0;
     std::string_view mSkippedName;

@@ -29,6 +29,9 @@ using namespace LayoutValues;
 namespace {
 
 constexpr int kMostFloatingPalettes = 256;
+/// Each is built whole though its group shows one at a time, and a few hundred take as much memory as the rest of a
+/// workspace. No workspace holds so many.
+constexpr int kMostPanels = 1024;
 
 } // namespace
 
@@ -207,6 +210,11 @@ void LayoutReader::parsePanel(const AttributeMap& element)
     // A panel is one object, which one tab shows.
     if (const std::string& tag = valueOf(attributes, "tag"); !tag.empty() && !mPanelTags.insert(tag).second) {
         remark(what + " is listed more than once, and only the first is shown");
+        return;
+    }
+    if (++mPanels > kMostPanels) {
+        if (mPanels == kMostPanels + 1)
+            remark("it holds more than " + std::to_string(kMostPanels) + " panels, so those that follow are not shown");
         return;
     }
     refuseLengths(attributes, what, {"width", "height"});
