@@ -6,6 +6,7 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <fstream>
+#include <malloc.h>
 
 namespace Tavon::Ardenix::Benchmarks {
 
@@ -40,6 +41,16 @@ std::unique_ptr<Example::PlainWindow> Stage::show(const std::string& path)
 void Stage::drawFrame()
 {
     Platform::Application::shared().runLoopOneStep();
+}
+
+} // namespace Tavon::Ardenix::Benchmarks
+
+namespace Tavon::Ardenix::Benchmarks {
+
+double Stage::heapBytes()
+{
+    const auto info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 } // namespace Tavon::Ardenix::Benchmarks

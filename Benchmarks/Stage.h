@@ -24,6 +24,8 @@ public:
     static std::unique_ptr<Example::PlainWindow> show(const std::string& path);
     /// Paints what has changed, in our windows and in Qt's.
     static void drawFrame();
+    /// What the process holds on the heap now.
+    static double heapBytes();
 
 private:
     QTemporaryDir mFolder;

@@ -28,7 +28,6 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,12 +49,6 @@ constexpr std::chrono::seconds kLoadingTime{5};
 constexpr std::chrono::milliseconds kShownTime{100};
 /// Well beyond the half second in which the web engine finishes with the pages of a hundred switches here.
 constexpr std::chrono::milliseconds kSettling{2000};
-
-double heapBytes()
-{
-    const auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
-}
 
 void runLoopFor(std::chrono::milliseconds time)
 {
@@ -103,11 +96,11 @@ double heapBytesPerRound(int rounds, const Round& round)
 {
     round();
     runLoopFor(kSettling);
-    const double before = heapBytes();
+    const double before = Stage::heapBytes();
     for (int i = 0; i < rounds; ++i)
         round();
     runLoopFor(kSettling);
-    return (heapBytes() - before) / rounds;
+    return (Stage::heapBytes() - before) / rounds;
 }
 
 /// Makes the engine's page as the web view does, through the same plug-in; null where there is no engine.

@@ -11,17 +11,10 @@
 #include <QEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace Tavon::Ardenix::Benchmarks {
 
 namespace {
-
-double heapBytes()
-{
-    const auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
-}
 
 template <class Toggle>
 void toggleAll(benchmark::State& state, const Toggle& toggle)
@@ -38,12 +31,12 @@ void toggleAll(benchmark::State& state, const Toggle& toggle)
     // Twice, so that each round ends with everything shown again.
     toggleOnce();
     toggleOnce();
-    const double before = heapBytes();
+    const double before = Stage::heapBytes();
     for (auto _ : state) {
         toggleOnce();
         toggleOnce();
     }
-    state.counters["heap-per-round-bytes"] = (heapBytes() - before) / static_cast<double>(state.iterations());
+    state.counters["heap-per-round-bytes"] = (Stage::heapBytes() - before) / static_cast<double>(state.iterations());
 }
 
 void toggleObjects(benchmark::State& state)
