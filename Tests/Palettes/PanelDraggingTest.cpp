@@ -374,6 +374,22 @@ TEST_F(PanelDraggingTest, ATabOfAGroupOfTwoMovesWithinADockThatCanShowItByItsBod
     EXPECT_EQ(drop(tab("A"), body("Tall", 40)), "left([*Tall] [*Long] [*Small]) palette([*A])");
 }
 
+// The group that a tab leaves is counted as it is once the tab has gone, showing again the tab that was in front
+// before the press, and not as the press made it, nor as the tab next to it would: the dock takes the tab where it
+// shows it, on the strip or the body of another of its groups.
+TEST_F(PanelDraggingTest, AGroupThatATabLeavesCountsInItsDockAsItIsOnceTheTabHasGone)
+{
+    writePanel("Tall", {}, R"(width="200" height="value:480;minimum:480;")");
+    writePanel("Long", {}, R"(width="200" height="value:600;minimum:600;")");
+    writePanel("Huge", {}, R"(width="200" height="value:700;minimum:700;")");
+    const std::string layout =
+        dock("left", group(panel("Tall")) + group(panel("A") + panel("B") + panel("Huge") + panel("Long")));
+    start(layout);
+    EXPECT_EQ(drop(tab("Long"), emptyStrip("Tall")), "left([Tall *Long] [*A B Huge])");
+    start(layout);
+    EXPECT_EQ(drop(tab("B"), body("Tall", 40)), "left([*Tall] [*B] [*A Huge Long])");
+}
+
 // Moved beside the dock that refused it, the new palette would hide the strips of those that stand there, by which
 // they are moved and raised: it goes where it hides the least of them instead.
 TEST_F(PanelDraggingTest, ATabThatAFullDockRefusesIsPutClearOfTheStripsOfThePalettesBesideIt)

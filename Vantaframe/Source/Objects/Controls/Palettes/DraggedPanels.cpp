@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -31,20 +32,34 @@ int DraggedPanels::minimumHeight() const
     return height;
 }
 
-int DraggedPanels::tallestLeftBehind() const
+int DraggedPanels::heightLeftBehind(const Panel* shownNext) const
 {
     const Panel* panel = first();
     const TabGroupControl* home = panel ? panel->parentTabGroup() : nullptr;
-    int tallest = 0;
-    for (const Panel* other : home ? home->getTabs() : std::vector<Panel*>()) {
-        const bool leaves = std::ranges::any_of(mEntries, [&](const Entry& entry) { return entry.panel == other; });
-        if (!leaves)
-            tallest = std::max({tallest, orZero(other->Height()), other->Height().minimum()});
+    if (!home)
+        return 0;
+    const auto leaves = [this](const Panel* tab) {
+        return std::ranges::any_of(mEntries, [&](const Entry& entry) { return entry.panel == tab; });
+    };
+    std::vector<const Panel*> staying;
+    std::size_t activeAmongThem = 0;
+    for (const Panel* tab : home->getTabs()) {
+        if (tab == home->activeTab())
+            activeAmongThem = staying.size();
+        if (!leaves(tab))
+            staying.push_back(tab);
     }
-    return tallest;
+    if (staying.empty())
+        return 0;
+    // The group shows the tab that was in front, or, when that one leaves, the one that takes its place.
+    const Panel* next = std::ranges::find(staying, shownNext) != staying.end()
+        ? shownNext
+        : staying[std::min(activeAmongThem, staying.size() - 1)];
+    const int content = home->isCollapsed() ? 0 : std::max(orZero(next->Height()), next->Height().minimum());
+    return content + home->stripHeight();
 }
 
-int DraggedPanels::heightInANewGroup() const
+int DraggedPanels::heightInANewGroup(const Panel* shownNext) const
 {
     const Panel* panel = first();
     if (!panel)
@@ -52,19 +67,17 @@ int DraggedPanels::heightInANewGroup() const
     const TabGroupControl* home = panel->parentTabGroup();
     const int strip = home ? home->stripHeight() : 0;
     int height = std::max(orZero(panel->Height()), minimumHeight()) + strip;
-    if (const int tallestLeft = tallestLeftBehind(); home && tallestLeft > 0)
-        height += std::max(tallestLeft + strip - home->getObjectRect().height, 0);
+    if (const int left = heightLeftBehind(shownNext); home && left > 0)
+        height += std::max(left - home->getObjectRect().height, 0);
     return height;
 }
 
-int DraggedPanels::heightGivenUpByTheirGroup() const
+int DraggedPanels::heightGivenUpByTheirGroup(const Panel* shownNext) const
 {
     const Panel* panel = first();
     const TabGroupControl* home = panel ? panel->parentTabGroup() : nullptr;
-    const int tallestLeft = tallestLeftBehind();
-    if (!home || tallestLeft <= 0)
-        return 0;
-    return std::max(home->getObjectRect().height - tallestLeft - home->stripHeight(), 0);
+    const int left = heightLeftBehind(shownNext);
+    return home && left > 0 ? std::max(home->getObjectRect().height - left, 0) : 0;
 }
 
 void DraggedPanels::insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const

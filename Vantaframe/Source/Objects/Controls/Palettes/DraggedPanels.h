@@ -18,12 +18,12 @@ public:
     /// The greatest of their minimum heights, and at least 0.
     int minimumHeight() const;
     /// What a dock gives up when they come as a tab group of their own: the first panel and the group's tab strip;
-    /// and, when they leave a group that keeps other tabs, as much as that group may grow when it shows the tallest
-    /// of them.
-    int heightInANewGroup() const;
-    /// What the group that they leave gives up when it keeps other tabs and is then only as tall as the tallest of
-    /// those needs; 0 when it empties, or needs all of its room still.
-    int heightGivenUpByTheirGroup() const;
+    /// and, when they leave a group that keeps other tabs, as much as that group grows for the tab that it shows then
+    /// (see heightLeftBehind()).
+    int heightInANewGroup(const Panel* shownNext = nullptr) const;
+    /// What the group that they leave gives up when it keeps other tabs and is then only as tall as the tab that it
+    /// shows then needs; 0 when it empties, or needs all of its room still.
+    int heightGivenUpByTheirGroup(const Panel* shownNext = nullptr) const;
 
     /// Makes them the group's tabs from `index` on. The last one ends up selected.
     void insertInto(TabGroupControl& group, std::size_t index) const { insertInto(group, index, 0); }
@@ -38,8 +38,10 @@ private:
     };
 
     void insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const;
-    /// The greatest height that a tab of their group that stays there needs; 0 when none stays.
-    int tallestLeftBehind() const;
+    /// How tall the group that they leave is once they have left, showing the tab in front then: `shownNext` when it
+    /// stays there, else the one in front or the one that takes its place; 0 when it empties. A taller tab clicked
+    /// later finds the room that its dock makes by folding others.
+    int heightLeftBehind(const Panel* shownNext) const;
 
     std::vector<Entry> mEntries;
 };

@@ -148,7 +148,10 @@ bool TAPaletteView::hasRoomForDraggedPanels() const
         const bool empties = home && home->getNumTabs() <= dragged.size();
         const bool staysInTheDock = home && !empties && home->getParentPtr() == palette;
         auto* node = dynamic_cast<Framework::DockLayout*>(palette->getLayoutObject());
-        const int needed = panels.heightInANewGroup() - (staysInTheDock ? panels.heightGivenUpByTheirGroup() : 0);
+        const auto* source = dynamic_cast<const TATabGroupView*>(TAPanelDragManager::sharedManager().draggingClient());
+        const Framework::Panel* shownNext = source ? source->shownAfterTheDrag() : nullptr;
+        const int needed =
+            panels.heightInANewGroup(shownNext) - (staysInTheDock ? panels.heightGivenUpByTheirGroup(shownNext) : 0);
         return Framework::LayoutManager::instance()->canDock(
             node, needed, empties ? home->getTabGroupLayout() : nullptr);
     }

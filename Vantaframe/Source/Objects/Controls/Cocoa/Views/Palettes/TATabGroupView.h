@@ -120,6 +120,8 @@ public:
     IObjectController* objectController() override;
     Framework::IDockableObject* dockableObject() const override;
     int heightToDock() const override;
+    /// The tab in front of the group again once a drag has taken the pressed one away: the one before the press.
+    Framework::Panel* shownAfterTheDrag() const { return mActiveBeforePress.get(); }
     void dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge) override;
     void dockObjectsAtPoint(Platform::Point point) override;
 

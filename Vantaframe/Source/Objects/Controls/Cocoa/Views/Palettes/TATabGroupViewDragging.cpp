@@ -224,7 +224,7 @@ Framework::IDockableObject* TATabGroupView::dockableObject() const
 
 int TATabGroupView::heightToDock() const
 {
-    return DraggedPanels(draggingObjects()).heightInANewGroup();
+    return DraggedPanels(draggingObjects()).heightInANewGroup(shownAfterTheDrag());
 }
 
 void TATabGroupView::dockObjectsOnScreen(const Platform::Screen& screen, ScreenEdge edge)
@@ -288,13 +288,16 @@ std::optional<std::size_t> TATabGroupView::insertionIndexFor(const DraggingInfo&
         return staysPut ? std::nullopt : std::optional(gap);
     }
 
-    const int minimum =
-        isWholeGroup ? DraggedPanels(source->draggingObjects()).minimumHeight() : orZero(from->Height().minimum());
+    const DraggedPanels dragged(source->draggingObjects());
+    const int minimum = isWholeGroup ? dragged.minimumHeight() : orZero(from->Height().minimum());
     const int growth = std::max(minimum - orZero(to->Height()), 0);
-    // A group that the drag empties leaves the dock, and its room is the destination's.
+    // A group that the drag empties leaves the dock, and its room is the destination's; one of the same dock that
+    // keeps other tabs gives up what it no longer needs once the pressed tab has gone.
     const bool empties = isWholeGroup || from->getNumTabs() == 1;
+    const bool sameDock = to->getDockLayout() && from->getDockLayout() == to->getDockLayout();
+    const int givenUp = sameDock && !empties ? dragged.heightGivenUpByTheirGroup(source->shownAfterTheDrag()) : 0;
     return LayoutManager::instance()->canDock(
-               to->getDockLayout(), growth, empties ? from->getTabGroupLayout() : nullptr)
+               to->getDockLayout(), growth - givenUp, empties ? from->getTabGroupLayout() : nullptr)
         ? std::optional(gap)
         : std::nullopt;
 }
