@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -64,35 +63,29 @@ void givePictureTo(Host& host, const std::string& item)
             {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG}));
 }
 
-/// A palette that has gained a row or a column of buttons grows to show them whole, with the margins that its first
-/// row and column have: otherwise the new ones would show only as far as the palette's old edge.
+/// The margin on each side of the grid of the custom palettes' panel, as its file has it.
+constexpr int kGridIndent = 6;
+
+/// A palette that has gained a row or a column of buttons grows to show them whole, with the grid's margin after
+/// them: otherwise the new ones would show only as far as the palette's old edge.
 void growToShowEveryButton(Framework::IFrameworkObject& palette)
 {
     auto* panel = dynamic_cast<Framework::IPanel*>(&palette);
-    std::optional<Utility::Rect> cells;
+    int right = 0;
+    int bottom = 0;
     for (const auto* child : palette.getChildren()) {
         if (!dynamic_cast<const Framework::CustomPaletteButton*>(child))
             continue;
         const Utility::Rect rect = child->getObjectRect();
-        if (!cells) {
-            cells = rect;
-            continue;
-        }
-        const int right = std::max(cells->x + cells->width, rect.x + rect.width);
-        const int bottom = std::max(cells->y + cells->height, rect.y + rect.height);
-        cells->x = std::min(cells->x, rect.x);
-        cells->y = std::min(cells->y, rect.y);
-        cells->width = right - cells->x;
-        cells->height = bottom - cells->y;
+        right = std::max(right, rect.x + rect.width);
+        bottom = std::max(bottom, rect.y + rect.height);
     }
-    if (!panel || !cells)
+    if (!panel || right == 0)
         return;
     const Utility::Rect room = palette.getObjectRect();
-    const int wider = 2 * cells->x + cells->width - room.width;
-    const int taller = 2 * cells->y + cells->height - room.height;
-    if (wider > 0)
+    if (const int wider = right + kGridIndent - room.width; wider > 0)
         panel->resizeWidth(wider);
-    if (taller > 0)
+    if (const int taller = bottom + kGridIndent - room.height; taller > 0)
         panel->resizeHeight(taller);
 }
 
@@ -238,6 +231,7 @@ public:
         button->setGridRow(row);
         button->setGridCol(column);
         palette->flow();
+        growToShowEveryButton(*palette);
         keepButtonsOf(mGallery, id);
     }
 
@@ -245,11 +239,8 @@ private:
     /// The pitch of the grid of the custom palettes' panel: a cell and the space after it.
     static constexpr int kCellPitch = 36;
 
-    /// The panel's margin on each side.
-    static constexpr int kIndent = 6;
-
     /// How many cells the panel's width or height holds.
-    static int cellsIn(int length) { return (length - 2 * kIndent + kCellPitch - 32) / kCellPitch; }
+    static int cellsIn(int length) { return (length - 2 * kGridIndent + kCellPitch - 32) / kCellPitch; }
 
     void joinAnotherAt(int id, const std::string& item, int x, int y)
     {
