@@ -24,6 +24,19 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUnreadable = "cannot be read";
 
+/// Adds `element` to the user's layout, starts, shows a panel, so that the quit saves the layout, and quits: the layout
+/// as the start found it.
+std::string runWithElement(Run& run, const std::string& element)
+{
+    std::string text = run.readUser("Layouts/Layout.xml");
+    text.insert(text.rfind("</layout>"), element);
+    run.writeUser("Layouts/Layout.xml", text);
+    run.start();
+    Framework::ItemFactory::instance()->handleCommand("sliders-panel");
+    run.quit();
+    return text;
+}
+
 /// What each attack on a layout's contents must be told, the same for every layout the user has.
 const Row kContents[] = {
     {"", "none", ""},
@@ -185,12 +198,7 @@ TEST(NestingTest, WhatStandsInsideWhatNoWorkspacePutsItInIsNotShownAndTheFileIsK
         Battery::Run run;
         run.setUp();
         const std::string sound = run.readUser("Layouts/Layout.xml");
-        std::string text = sound;
-        text.insert(text.rfind("</layout>"), element);
-        run.writeUser("Layouts/Layout.xml", text);
-        run.start();
-        Framework::ItemFactory::instance()->handleCommand("sliders-panel");
-        run.quit();
+        const std::string text = runWithElement(run, element);
 
         const std::vector<std::string> lines = takeLog();
         ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
@@ -220,12 +228,7 @@ TEST(RefusedFilesTest, AnElementWhoseFileIsRefusedIsNotDroppedUntold)
         // A path of the user's own UI folder, as a name relative to the host's.
         std::string element(each);
         element.replace(element.find('#'), 1, "../../../../../../../../.." + run.user("UI/Piped.xml"));
-        std::string text = run.readUser("Layouts/Layout.xml");
-        text.insert(text.rfind("</layout>"), element);
-        run.writeUser("Layouts/Layout.xml", text);
-        run.start();
-        Framework::ItemFactory::instance()->handleCommand("sliders-panel");
-        run.quit();
+        const std::string text = runWithElement(run, element);
 
         const std::vector<std::string> lines = takeLog();
         ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
