@@ -7,6 +7,8 @@
 #include "Tests/Files/Battery.h"
 #include "Tests/Files/PlainPNG.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Public/IDialog.h"
+#include "Vantaframe/Public/IItemFactory.h"
 #include "Vantakit/Source/ImageFiles.h"
 
 #include <gmock/gmock.h>
@@ -158,11 +160,14 @@ TEST_P(ImageTotalTest, IsBoundedAndToldOnce)
         ASSERT_THAT(lines, testing::ElementsAre(testing::HasSubstr(files[0] + " is not loaded: it has 4100 x 4100")));
         break;
     case Files::OneLarge:
-        if (row.road.oneLargeFills)
+        // The file is told in each reading that asks for more of it than the user's share holds: the host's own files,
+        // which the theme reaches, and the user's.
+        if (row.road.oneLargeFills) {
+            EXPECT_THAT(lines, testing::SizeIs(testing::AllOf(testing::Ge(1u), testing::Le(2u))));
             EXPECT_THAT(lines,
-                testing::ElementsAre(
-                    testing::StartsWith("The image " + files[0] + " is not shown: the images shown take")));
-        else
+                testing::Each(testing::StartsWith(
+                    "The image " + files[0] + " is not shown: the images of the user's folders that are shown take")));
+        } else
             EXPECT_THAT(lines, testing::ElementsAre());
         break;
     case Files::TwelveLarge: {
@@ -173,7 +178,7 @@ TEST_P(ImageTotalTest, IsBoundedAndToldOnce)
         for (const std::string& line : lines) {
             if (line.starts_with("Reading \"" + run.user("UI/Mine.xml") + "\" wrote "))
                 continue;
-            EXPECT_THAT(line, testing::HasSubstr("and all of them together may take at most 256 MB."));
+            EXPECT_THAT(line, testing::HasSubstr("together they may take at most 128 MB of the 256 MB"));
             const auto named = std::ranges::find_if(
                 files, [&](const std::string& file) { return line.starts_with("The image " + file + " is not"); });
             ASSERT_NE(named, files.end()) << line;
@@ -181,6 +186,57 @@ TEST_P(ImageTotalTest, IsBoundedAndToldOnce)
         }
         break;
     }
+    }
+}
+
+// A user's file whose images would take the whole bound before the host's own are drawn: the host's icons are shown
+// all the same, and only the user's files are told of, each once.
+TEST(ImageShareTest, AUsersImagesLeaveTheHostsOwnTheirRoom)
+{
+    const Platform::Handle desktop = batteryScreen();
+    Battery::Run run;
+    run.setUp();
+    // Each 256 KB decoded, more of them than the whole bound holds.
+    constexpr int kImages = 1200;
+    const std::string bytes = orangePNG(256);
+    std::string buttons;
+    for (int index = 0; index < kImages; ++index) {
+        const std::string name = "Pictures/Many" + std::to_string(index) + ".png";
+        run.writeUser(name, bytes);
+        buttons += "<image-button src=\"" + run.user(name) + "\" width=\"16\" height=\"16\"/>\n";
+    }
+    run.writeUser("UI/Mine.xml",
+        "<ardenix-ui>\n<palette id=\"mine\" x=\"300\" y=\"300\" width=\"800\" height=\"600\" flow=\"left-to-right\">\n"
+            + buttons + "</palette>\n</ardenix-ui>\n");
+    // Built before any of the host's palettes.
+    std::string layout = run.readUser("Layouts/Layout.xml");
+    layout.insert(layout.find('>', layout.find("<layout")) + 1,
+        "<load tag=\"mine\" visible=\"false\" path=\"" + layoutsNameOf(run.user("UI/Mine.xml")) + "\"/>");
+    run.writeUser("Layouts/Layout.xml", layout);
+
+    run.start();
+    // What the host shows afterwards has its pictures too: Sharpen's presets' buttons are first drawn here.
+    const std::unique_ptr<Framework::IDialog> dialog{
+        run.gallery().framework().ItemFactory()->loadDialog(L"Sharpen", false)};
+    ASSERT_TRUE(dialog);
+    dialog->doNonModal(nullptr, nullptr);
+    Platform::screenshotOfWindows();
+    const std::size_t kept = Utility::keptImageBytes();
+    dialog->endNonModal();
+    run.quit();
+
+    EXPECT_LE(kept, Utility::kMostBytesOfImages);
+    const std::vector<std::string> lines = takeLog();
+    ASSERT_GE(lines.size(), 1u);
+    std::set<std::string> told;
+    for (const std::string& line : lines) {
+        // The layout names the file by a path from the host's folder of panels.
+        if (line.starts_with("Reading \"") && line.find("/UI/Mine.xml\" wrote ") != std::string::npos)
+            continue;
+        ASSERT_THAT(line, testing::StartsWith("The image " + run.user("Pictures/Many")))
+            << testing::PrintToString(lines);
+        EXPECT_THAT(line, testing::HasSubstr("the images of the user's folders that are shown take"));
+        EXPECT_TRUE(told.insert(line.substr(0, line.find(".png") + 4)).second) << "told twice: " << line;
     }
 }
 

@@ -2,10 +2,8 @@
 
 #include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
-#include "Vantakit/Public/FileIterator.h"
 #include "Vantakit/Public/ImageBuffer.h"
 
-#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -52,6 +50,13 @@ struct KnownImageEntry {
     std::shared_ptr<const Platform::Image::Data> data;
     Platform::Size size;
     std::uint64_t lastUse = 0;
+    bool isUsers = false;
+};
+
+/// The file that pixels are of, or are made of.
+struct FileName {
+    std::string path;
+    bool isUsers = false;
 };
 
 std::string megabytes(std::size_t bytes)
@@ -74,15 +79,24 @@ public:
     std::size_t countedBytes() const { return mCounted; }
     std::size_t remembered() const { return mFiles.size() + mFileNames.size(); }
 
-    /// Frees what nothing but the store holds, the longest unused first, until `bytes` more fit.
-    bool makeRoomFor(std::size_t bytes);
-    void count(std::size_t bytes) { mCounted += bytes; }
-    void uncount(std::size_t bytes) { mCounted -= bytes; }
+    /// Frees what nothing but the store holds, the longest unused first, until `bytes` more fit, in the user's share
+    /// too when they are of a user's file.
+    bool makeRoomFor(std::size_t bytes, bool isUsers);
+    void count(std::size_t bytes, bool isUsers)
+    {
+        mCounted += bytes;
+        mCountedOfUsers += isUsers ? bytes : 0;
+    }
+    void uncount(std::size_t bytes, bool isUsers)
+    {
+        mCounted -= bytes;
+        mCountedOfUsers -= isUsers ? bytes : 0;
+    }
     /// Once for each file in a reading, however many controls ask for it or for what is made of it: the room that a
     /// later reading finds is another, and one that is refused again says so.
-    void tellNoRoom(const std::string& file, std::string_view what);
+    void tellNoRoom(const FileName& file, std::string_view what, std::size_t bytes);
     /// The file that a key begins with.
-    std::string fileOf(const std::string& key) const;
+    FileName fileOf(const std::string& key) const;
     std::uint64_t nextUse() { return ++mUses; }
 
     std::map<std::string, KnownBlock> knownBlocks;
@@ -98,10 +112,11 @@ private:
     std::map<FileIdentity, KeptFile> mFiles;
     /// The version of each file that was last asked for by its path.
     std::map<std::string, FileIdentity> mLatest;
-    std::map<std::string, std::string> mFileNames;
+    std::map<std::string, FileName> mFileNames;
     std::set<std::string> mToldNoRoom;
     std::uint64_t mNoRoomReading = 0;
     std::size_t mCounted = 0;
+    std::size_t mCountedOfUsers = 0;
     std::uint64_t mUses = 0;
 };
 
@@ -110,16 +125,6 @@ private:
 std::string shown(const std::string& path)
 {
     return std::filesystem::path(path).lexically_normal().string();
-}
-
-/// Why the file cannot be read, told by what stands at its path; empty when it is missing.
-std::string refusalOfUnreadable(const std::string& path, const Platform::FileContents& file)
-{
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0
-        && errno == ELOOP)
-        return "it is a link that leads round in a loop";
-    return file.fault == Platform::FileFault::Missing ? std::string() : file.reason();
 }
 
 std::string keyOf(const FileIdentity& identity)
@@ -189,9 +194,11 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
             + " scans, and an image may hold at most " + std::to_string(kMostScansOfAnImage) + ".");
         return {};
     }
-    std::optional<CountedBytes> counted = CountedBytes::take(static_cast<std::size_t>(pixels) * sizeof(std::uint32_t));
+    const FileName name{path, isUsersImageFile(path)};
+    const std::size_t decodedBytes = static_cast<std::size_t>(pixels) * sizeof(std::uint32_t);
+    std::optional<CountedBytes> counted = CountedBytes::take(decodedBytes, name.isUsers);
     if (!counted) {
-        tellNoRoom(path, "is not loaded");
+        tellNoRoom(name, "is not loaded", decodedBytes);
         hadNoRoom = true;
         return {};
     }
@@ -210,7 +217,7 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
     block->file = path;
     block->counted = std::move(*counted);
     block->key = key;
-    mFileNames[key] = path;
+    mFileNames[key] = name;
     kept.block = block;
     return block;
 }
@@ -225,25 +232,28 @@ void ImageStore::supersede(const std::string& path, const FileIdentity& identity
     mFiles.erase(entry);
 }
 
-bool ImageStore::makeRoomFor(std::size_t bytes)
+bool ImageStore::makeRoomFor(std::size_t bytes, bool isUsers)
 {
-    while (mCounted + bytes > kMostBytesOfImages) {
-        // What nothing but the store holds, used the longest ago: a file's pixels, or what was made of them.
+    while (mCounted + bytes > kMostBytesOfImages || (isUsers && mCountedOfUsers + bytes > kMostBytesOfUsersImages)) {
+        // What nothing but the store holds, used the longest ago: a file's pixels, or what was made of them; only what
+        // is of the user's files while it is their share that is short.
+        const bool usersOnly = isUsers && mCountedOfUsers + bytes > kMostBytesOfUsersImages;
         std::uint64_t oldest = UINT64_MAX;
         std::function<void()> drop;
-        const auto consider = [&](std::uint64_t lastUse, auto dropIt) {
-            if (lastUse < oldest) {
+        const auto consider = [&](std::uint64_t lastUse, bool ofUsers, auto dropIt) {
+            if (lastUse < oldest && (ofUsers || !usersOnly)) {
                 oldest = lastUse;
                 drop = dropIt;
             }
         };
         for (auto entry = mFiles.begin(); entry != mFiles.end(); ++entry) {
             if (entry->second.block && entry->second.block.use_count() == 1)
-                consider(entry->second.lastUse, [this, entry] { mFiles.erase(entry); });
+                consider(entry->second.lastUse, entry->second.block->counted.isUsers(),
+                    [this, entry] { mFiles.erase(entry); });
         }
         for (auto entry = knownBlocks.begin(); entry != knownBlocks.end(); ++entry) {
             if (entry->second.kept && entry->second.kept.use_count() == 1)
-                consider(entry->second.lastUse, [this, entry] {
+                consider(entry->second.lastUse, entry->second.kept->counted.isUsers(), [this, entry] {
                     // The block forgets its key as it goes, which must not find the entry half erased.
                     const std::shared_ptr<PixelBlock> doomed = std::move(entry->second.kept);
                     knownBlocks.erase(entry);
@@ -251,7 +261,7 @@ bool ImageStore::makeRoomFor(std::size_t bytes)
         }
         for (auto entry = knownImages.begin(); entry != knownImages.end(); ++entry) {
             if (entry->second.data && entry->second.data.use_count() == 1)
-                consider(entry->second.lastUse, [this, entry] { knownImages.erase(entry); });
+                consider(entry->second.lastUse, entry->second.isUsers, [this, entry] { knownImages.erase(entry); });
         }
         if (!drop)
             return false;
@@ -261,23 +271,29 @@ bool ImageStore::makeRoomFor(std::size_t bytes)
     return true;
 }
 
-void ImageStore::tellNoRoom(const std::string& file, std::string_view what)
+void ImageStore::tellNoRoom(const FileName& file, std::string_view what, std::size_t bytes)
 {
     if (const std::uint64_t reading = Platform::LogReading::readingsBegun(); reading != mNoRoomReading) {
         mToldNoRoom.clear();
         mNoRoomReading = reading;
     }
-    if (!mToldNoRoom.insert(file).second)
+    if (!mToldNoRoom.insert(file.path).second)
         return;
-    Platform::log("The image " + shown(file) + " " + std::string(what) + ": the images shown take "
-        + megabytes(mCounted) + " already, and all of them together may take at most " + megabytes(kMostBytesOfImages)
-        + ".");
+    if (file.isUsers && mCountedOfUsers + bytes > kMostBytesOfUsersImages)
+        Platform::log("The image " + shown(file.path) + " " + std::string(what)
+            + ": the images of the user's folders that are shown take " + megabytes(mCountedOfUsers)
+            + " already, and together they may take at most " + megabytes(kMostBytesOfUsersImages) + " of the "
+            + megabytes(kMostBytesOfImages) + " that all images may take.");
+    else
+        Platform::log("The image " + shown(file.path) + " " + std::string(what) + ": the images shown take "
+            + megabytes(mCounted) + " already, and all of them together may take at most "
+            + megabytes(kMostBytesOfImages) + ".");
 }
 
-std::string ImageStore::fileOf(const std::string& key) const
+FileName ImageStore::fileOf(const std::string& key) const
 {
     const auto file = mFileNames.find(key.substr(0, key.find(kStepSeparator)));
-    return file == mFileNames.end() ? std::string() : file->second;
+    return file == mFileNames.end() ? FileName() : file->second;
 }
 
 /// Drops what no longer stands for anything, so that the table does not grow with every picture ever made.
@@ -288,39 +304,34 @@ void dropExpired(std::map<std::string, KnownBlock>& table)
 
 } // namespace
 
-std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder)
-{
-    std::vector<TVXStringUTF8> files = FileIterator::List(folder);
-    std::erase_if(files, [](const TVXStringUTF8& entry) { return entry.IsDirectory(); });
-    return files;
-}
-
 CountedBytes::CountedBytes(CountedBytes&& other) noexcept
     : mBytes(std::exchange(other.mBytes, 0))
+    , mIsUsers(other.mIsUsers)
 {
 }
 
 CountedBytes& CountedBytes::operator=(CountedBytes&& other) noexcept
 {
     if (this != &other) {
-        ImageStore::shared().uncount(mBytes);
+        ImageStore::shared().uncount(mBytes, mIsUsers);
         mBytes = std::exchange(other.mBytes, 0);
+        mIsUsers = other.mIsUsers;
     }
     return *this;
 }
 
 CountedBytes::~CountedBytes()
 {
-    ImageStore::shared().uncount(mBytes);
+    ImageStore::shared().uncount(mBytes, mIsUsers);
 }
 
-std::optional<CountedBytes> CountedBytes::take(std::size_t bytes)
+std::optional<CountedBytes> CountedBytes::take(std::size_t bytes, bool isUsers)
 {
     ImageStore& store = ImageStore::shared();
-    if (!store.makeRoomFor(bytes))
+    if (!store.makeRoomFor(bytes, isUsers))
         return std::nullopt;
-    store.count(bytes);
-    return CountedBytes(bytes);
+    store.count(bytes, isUsers);
+    return CountedBytes(bytes, isUsers);
 }
 
 PixelBlock::PixelBlock(std::unique_ptr<std::uint32_t[]> pixels, std::size_t width, std::size_t height)
@@ -372,9 +383,9 @@ std::shared_ptr<PixelBlock> newPixelBlock(std::size_t width, std::size_t height,
     const std::size_t bytes = width * height * sizeof(std::uint32_t);
     std::optional<CountedBytes> counted;
     if (source && !source->file.empty()) {
-        counted = CountedBytes::take(bytes);
+        counted = CountedBytes::take(bytes, source->counted.isUsers());
         if (!counted) {
-            ImageStore::shared().tellNoRoom(source->file, "is not shown");
+            ImageStore::shared().tellNoRoom({source->file, source->counted.isUsers()}, "is not shown", bytes);
             return {};
         }
     }
@@ -444,9 +455,10 @@ Platform::Image knownImage(const std::string& key)
 bool hasRoomFor(std::size_t bytes, const std::string& key)
 {
     ImageStore& store = ImageStore::shared();
-    if (store.makeRoomFor(bytes))
+    const FileName file = store.fileOf(key);
+    if (store.makeRoomFor(bytes, file.isUsers))
         return true;
-    store.tellNoRoom(store.fileOf(key), "is not shown");
+    store.tellNoRoom(file, "is not shown", bytes);
     return false;
 }
 
@@ -456,27 +468,16 @@ Platform::Image makeKnown(const Platform::Image& image, const std::string& key)
         return {};
     ImageStore& store = ImageStore::shared();
     const auto bytes = static_cast<std::size_t>(image.pixelsWide()) * image.pixelsHigh() * Platform::kBytesPerPixel;
-    std::optional<CountedBytes> counted = CountedBytes::take(bytes);
+    const FileName file = store.fileOf(key);
+    std::optional<CountedBytes> counted = CountedBytes::take(bytes, file.isUsers);
     if (!counted) {
-        store.tellNoRoom(store.fileOf(key), "is not shown");
+        store.tellNoRoom(file, "is not shown", bytes);
         return {};
     }
     Platform::Image result = image.keeping(std::make_shared<const CountedBytes>(std::move(*counted)));
-    store.knownImages.insert_or_assign(key, KnownImageEntry{result.weakData().lock(), result.size(), store.nextUse()});
+    store.knownImages.insert_or_assign(
+        key, KnownImageEntry{result.weakData().lock(), result.size(), store.nextUse(), file.isUsers});
     return result;
-}
-
-void tellFolderWithoutImages(const TVXStringUTF8& folder)
-{
-    // Once, however many controls name it.
-    static std::set<std::pair<std::string, std::int64_t>> told;
-    struct stat status {};
-    const std::int64_t changed = ::stat(folder.GetUTF8(), &status) == 0
-        ? status.st_mtim.tv_nsec + status.st_mtim.tv_sec * std::int64_t{1'000'000'000}
-        : 0;
-    if (!told.emplace(folder.GetUTF8(), changed).second)
-        return;
-    Platform::log("The image " + shown(folder.GetUTF8()) + " is a folder that holds no PNG or JPEG image.");
 }
 
 std::size_t keptImageBytes()

@@ -8,6 +8,7 @@
 // taken for a hostile one.
 #pragma once
 
+#include "Platform/Foundation/File.h"
 #include "Platform/Graphics/Image.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
@@ -38,6 +39,12 @@ std::size_t scansOfJPEG(std::string_view bytes);
 std::string refusalOfHeaderless(std::span<const std::uint8_t> bytes, const std::string& remarks);
 /// The most that the decoded images of files, and what is made of them, may take together.
 inline constexpr std::size_t kMostBytesOfImages = std::size_t{256} << 20;
+/// The most of that which the images of files in the user's folders may take: what a user's files name may be
+/// anything downloaded, and must leave the host's own pictures their room however much of it asks to be shown.
+inline constexpr std::size_t kMostBytesOfUsersImages = kMostBytesOfImages / 2;
+
+/// Whether the file lies in the user's folder or the user's UI folder, by its name or by where its links lead.
+bool isUsersImageFile(const std::string& path);
 
 /// A share of the bound of all images, held for as long as what it counts lives.
 class CountedBytes {
@@ -47,18 +54,22 @@ public:
     CountedBytes& operator=(CountedBytes&& other) noexcept;
     ~CountedBytes();
 
-    /// Frees what nothing shows, the longest unused first, until the bytes fit. Nothing when they do not.
-    static std::optional<CountedBytes> take(std::size_t bytes);
+    /// Frees what nothing shows, the longest unused first, until the bytes fit: within the user's share too when they
+    /// are of a user's file, freeing only what is of the user's files for that share. Nothing when they do not fit.
+    static std::optional<CountedBytes> take(std::size_t bytes, bool isUsers);
 
     std::size_t bytes() const { return mBytes; }
+    bool isUsers() const { return mIsUsers; }
 
 private:
-    explicit CountedBytes(std::size_t bytes)
+    CountedBytes(std::size_t bytes, bool isUsers)
         : mBytes(bytes)
+        , mIsUsers(isUsers)
     {
     }
 
     std::size_t mBytes = 0;
+    bool mIsUsers = false;
 };
 
 /// Pixels in the buffer form, which buffers and images share. Only a buffer that holds them alone changes them.
@@ -129,6 +140,10 @@ Platform::Image makeKnown(const Platform::Image& image, const std::string& key);
 /// The size that a file's PNG or JPEG image has, without decoding it and without a log line, for the entries of a
 /// folder, where other files may lie too. Nothing for a file that holds no image within the bounds.
 std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path);
+
+/// Why the file at `path`, whose reading gave `file`, cannot be read, told by what stands there; empty when it is
+/// missing.
+std::string refusalOfUnreadable(const std::string& path, const Platform::FileContents& file);
 
 /// Logs that a folder taken for the variants of an image holds none.
 void tellFolderWithoutImages(const TVXStringUTF8& folder);
