@@ -283,6 +283,26 @@ TVXStringUTF8 namedResourcePath(const std::string& folder, const std::string& na
     return file ? file.path : TVXStringUTF8();
 }
 
+bool mayReadListFile(const std::string& name)
+{
+    if (!ObjectBuilder::isReadingUsersFile())
+        return true;
+    const std::string folder = w_to_utf8(_AppServices()->resolveResourcePath(L"data-sources"));
+    // By its name, as a line shows it: the folder need not be there for a name to climb out of it.
+    const std::string path = normalized(fs::path(folder + '/' + name + ".xml")).string();
+    std::string refusal = refusalOfAbsoluteName(name, folder);
+    if (refusal.empty())
+        refusal = refusalOfPlaceNamed(path, name);
+    // What is there but no regular file its reader tells of.
+    std::error_code error;
+    if (refusal.empty() && !fs::exists(fs::symlink_status(path, error)))
+        refusal = kMissing;
+    if (refusal.empty())
+        return true;
+    tellAboutNamedFile("the list file \"" + name + ".xml\" is not read: " + refusal + ".");
+    return false;
+}
+
 bool isInUsersFolders(const std::string& path)
 {
     const auto all = places();

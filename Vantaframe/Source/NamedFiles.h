@@ -64,6 +64,11 @@ std::wstring namedImagePath(const std::string& name, bool mayBeMissing = false);
 /// file of the user's names it, for the host may leave out what its own files name.
 TVXStringUTF8 namedResourcePath(const std::string& folder, const std::string& name);
 
+/// Whether the list file "<name>.xml" of the host's "data-sources" folder, which a combo box names, may be read; when
+/// not, a line says why. The host's own files name what they like there; a file of the user's only what lies in the
+/// places above, and one that is not there is told.
+bool mayReadListFile(const std::string& name);
+
 /// Whether the full path lies in the user's folder or in the user's UI folder.
 bool isInUsersFolders(const std::string& path);
 

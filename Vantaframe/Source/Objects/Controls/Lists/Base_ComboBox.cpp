@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -61,7 +62,8 @@ void ComboBox::readItems(const ItemsText& items)
     } else if (items.namesStringTable()) {
         strings->getCategory(TVXStringUTF8(items.argument()), mItems);
     } else if (items.namesFile()) {
-        ListDataSource<unsigned long>::loadListFromXML(items.argument(), mKeys, mItems, mItemEnabled);
+        if (mayReadListFile(items.argument()))
+            ListDataSource<unsigned long>::loadListFromXML(items.argument(), mKeys, mItems, mItemEnabled);
     } else {
         for (const std::string& piece : items.pieces())
             mItems.emplace_back(strings->getString(piece));

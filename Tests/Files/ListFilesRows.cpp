@@ -1,0 +1,94 @@
+// The list files that a combo box of a user's file names: only those that lie in the UI folders and the user's folder
+// are read, and each that is not read is told with its reason. (The gallery ships no folder of lists, so that it reads
+// none of them; what a list file holds is the combo box's tests'.)
+#include "Tests/Files/Battery.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The name by which a combo box names the list file at `path`: relative to the host's folder of lists, without
+/// ".xml".
+std::string listNameOf(const std::string& path)
+{
+    const std::string name = fs::path(path).lexically_relative(GALLERY_FOLDER "/data-sources").string();
+    return name.substr(0, name.size() - std::string_view(".xml").size());
+}
+
+struct ListCase {
+    std::string name;
+    /// Puts the list file in place, and returns the name by which the combo box names it.
+    std::function<std::string(Run&)> plant;
+    /// What the one line says.
+    std::string reason;
+};
+
+std::string outsideList(Run& run)
+{
+    return run.writeOutside("List.xml", R"(<list><item key="k" value="OUTSIDE"/></list>)");
+}
+
+const ListCase kListCases[] = {
+    {"Climbing", [](Run& run) { return listNameOf(outsideList(run)); },
+        "is not read: it climbs with \"..\" out of the UI folders and the user's folder"},
+    {"Absolute",
+        [](Run& run) {
+            const std::string path = outsideList(run);
+            return path.substr(0, path.size() - 4);
+        },
+        "is not read: it is an absolute path, but the name is taken as relative to"},
+    {"LinkToOutside",
+        [](Run& run) {
+            fs::create_directories(run.user("UI"));
+            fs::create_symlink(outsideList(run), run.user("UI/List.xml"));
+            return listNameOf(run.user("UI/List.xml"));
+        },
+        "outside the UI folders and the user's folder"},
+    {"Missing", [](Run& run) { return listNameOf(run.user("UI/Gone.xml")); }, "is not read: it does not exist"},
+};
+
+class ListFilesTest : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ListFilesTest, AUsersComboBoxReadsNoListFileOutsideAndTellsWhy)
+{
+    const ListCase& each = GetParam();
+    const Platform::Handle desktop = batteryScreen();
+    Battery::Run run;
+    run.setUp();
+    const std::string named = each.plant(run);
+    run.writeUser("UI/Mine.xml",
+        "<ardenix-ui>\n<palette id=\"mine\" x=\"300\" y=\"300\" width=\"200\" height=\"40\">\n<combo "
+        "id=\"battery-combo\" "
+        "items=\"file:"
+            + named + "\" data-source=\"battery-list\" width=\"120\" height=\"20\"/>\n</palette>\n</ardenix-ui>\n");
+    run.start();
+    run.gallery().host().addSource("battery-list", std::wstring(L"k"));
+    run.gallery().showUI(run.user("UI/Mine.xml"));
+    auto* combo =
+        dynamic_cast<Framework::ComboBox*>(run.gallery().framework().ItemFactory()->findObjectById("battery-combo"));
+    ASSERT_TRUE(combo);
+    const std::wstring shown = combo->getSelectedLabel();
+    run.quit();
+
+    const std::vector<std::string> lines = takeLog();
+    EXPECT_NE(shown, L"OUTSIDE");
+    ASSERT_THAT(lines, testing::ElementsAre(testing::HasSubstr(run.user("UI/Mine.xml"))));
+    EXPECT_THAT(lines.front(), testing::HasSubstr("the list file \"" + named + ".xml\""));
+    EXPECT_THAT(lines.front(), testing::HasSubstr(each.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListFiles, ListFilesTest, testing::ValuesIn(kListCases), caseName<ListCase>);
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Testing::Battery
