@@ -845,6 +845,16 @@ const std::vector<Attack>& attacks()
                     throw std::system_error(errno, std::generic_category(), "mkfifo");
                 return climbingTo(run, kind, pipe);
             }),
+        // A kind of presets whose file's name is within what the system allows, but whose save's own files, and the
+        // name under which a file is kept aside, would not be: the sound presets of that kind stand there.
+        naming("long kind of presets",
+            [](Run& run, const Kind&) {
+                const std::string name(250, 'k');
+                std::string presets = run.readUser("Presets/Pen.xml");
+                presets.replace(presets.find("ID=\"Pen\""), 8, "ID=\"" + name + "\"");
+                run.writeUser("Presets/" + name + ".xml", presets);
+                return name;
+            }),
         // A file that the user renamed, or that came from another system: no path by which it could be opened.
         {.name = "name not in UTF-8",
             .userFolder = {},

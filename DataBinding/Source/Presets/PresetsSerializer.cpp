@@ -33,6 +33,10 @@ Registry& instances()
     return serializers;
 }
 
+/// The longest name that a kind's file may have: a save writes the file first under a name 15 bytes longer, and keeps
+/// aside one that it cannot save over under a name a few bytes longer, within the 255 bytes that a name may have.
+constexpr std::size_t kLongestFileName = 255 - 16;
+
 /// A presets folder that is something else is no place to look for presets in, and the user should know.
 void checkFolder(const std::wstring& folder, const std::string& kind)
 {
@@ -58,6 +62,14 @@ PresetsSerializer* PresetsSerializer::Instance(const std::string& kind)
     if (kind.find('/') != std::string::npos) {
         Platform::log("The presets of \"" + excerpt(kind) + "\" are neither read nor saved: their file would be \""
             + w_to_utf8(fileName) + "\", but a kind of presets has its file in the presets folder itself.");
+        serializer = std::make_unique<PresetsSerializer>(std::wstring());
+        return serializer.get();
+    }
+    if (const std::size_t length = kind.size() + std::string_view(".xml").size(); length > kLongestFileName) {
+        Platform::log("The presets of \"" + excerpt(kind) + "\" are neither read nor saved: their file \""
+            + w_to_utf8(fileName) + "\" has a name of " + std::to_string(length)
+            + " bytes, and a kind of presets has a file of at most " + std::to_string(kLongestFileName)
+            + ", so that its saves can name their own files beside it.");
         serializer = std::make_unique<PresetsSerializer>(std::wstring());
         return serializer.get();
     }
