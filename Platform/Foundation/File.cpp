@@ -23,14 +23,20 @@ std::string megabytes(std::size_t bytes)
     return bytes % kMegabyte == 0 ? std::to_string(bytes / kMegabyte) + " MB" : std::to_string(bytes) + " bytes";
 }
 
-/// With `cut`, a larger file gives its first `limit` bytes instead of being refused.
-FileContents readRegularFile(const std::string& path, std::size_t limit, bool cut)
+/// How often a read begins again when what it looked at was replaced by a link before it was opened.
+constexpr int kMostReadings = 3;
+
+/// With `cut`, a larger file gives its first `limit` bytes instead of being refused. `replaced` is set when a link was
+/// put in the place of a file kept in its folder between the look at it and its opening, which nothing then reads.
+FileContents readRegularFileOnce(const std::string& path, std::size_t limit, bool cut, bool& replaced)
 {
     if (!path.empty() && !isFolderWhereItBelongs(path))
         return failed(FileFault::FolderOutside, limit);
-    // A file kept in its folder is read only where a save would write it.
+    // A file kept in its folder is read only where a save would write it, and is opened as what was looked at: no link
+    // that another program puts in its place afterwards is followed.
     std::string opened = path;
-    if (!path.empty() && confinementOf(path) && isLink(path)) {
+    const bool isKept = !path.empty() && confinementOf(path);
+    if (isKept && isLink(path)) {
         const auto real = realPath(path);
         const auto home = realPath(folderOf(path));
         if (real && (!home || !isWithinFolder(*real, *home)))
@@ -55,9 +61,12 @@ FileContents readRegularFile(const std::string& path, std::size_t limit, bool cu
         return failed(FileFault::TooLarge, limit);
 
     // Asked again of what was opened, which may since have been put in the path's place.
-    const Descriptor file(::open(opened.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0)
+    const Descriptor file(
+        ::open(opened.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (isKept ? O_NOFOLLOW : 0)));
+    if (file.get() < 0) {
+        replaced = isKept && errno == ELOOP;
         return failed(FileFault::Unreadable, limit, errno);
+    }
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return failed(FileFault::NotRegular, limit);
 
@@ -85,6 +94,19 @@ FileContents readRegularFile(const std::string& path, std::size_t limit, bool cu
     if (length > limit && !cut)
         return failed(FileFault::TooLarge, limit);
     contents.bytes.resize(std::min(length, limit));
+    return contents;
+}
+
+FileContents readRegularFile(const std::string& path, std::size_t limit, bool cut)
+{
+    FileContents contents;
+    for (int reading = 0; reading < kMostReadings; ++reading) {
+        bool replaced = false;
+        contents = readRegularFileOnce(path, limit, cut, replaced);
+        if (!replaced)
+            return contents;
+    }
+    // Replaced again at each reading, by a link that is looked at next time.
     return contents;
 }
 
