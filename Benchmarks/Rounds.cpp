@@ -13,12 +13,15 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
 namespace Tavon::Ardenix::Benchmarks {
 
 namespace {
+
+constexpr std::chrono::milliseconds kSettling{2000};
 
 const std::vector<Platform::Screen> kDesktop{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}};
 
@@ -40,9 +43,12 @@ void repeat(benchmark::State& state, const std::function<void(Framework::LayoutM
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     once();
+    // The web engine ends the pages of the web views that a layout takes down some time after, on threads of its own.
+    Stage::runLoopFor(kSettling);
     const double before = Stage::heapBytes();
     for (auto _ : state)
         once();
+    Stage::runLoopFor(kSettling);
     state.counters["heap-per-round-bytes"] = (Stage::heapBytes() - before) / static_cast<double>(state.iterations());
 }
 
@@ -93,12 +99,12 @@ BENCHMARK(changeScreens)->Name("rounds/screen-changes/20")->Iterations(20)->Unit
 BENCHMARK(changeScreens)->Name("rounds/screen-changes/80")->Iterations(80)->Unit(benchmark::kMillisecond);
 // Each of ten, or of forty, named layouts in turn, four times over.
 BENCHMARK(switchNamedLayoutsInTurn)
-    ->Name("rounds/named-layouts-in-turn")
+    ->Name("rounds/named-layouts-in-turn/10")
     ->Arg(10)
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(switchNamedLayoutsInTurn)
-    ->Name("rounds/named-layouts-in-turn")
+    ->Name("rounds/named-layouts-in-turn/40")
     ->Arg(40)
     ->Iterations(160)
     ->Unit(benchmark::kMillisecond);

@@ -5,6 +5,11 @@
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <fstream>
 #include <malloc.h>
 
@@ -46,6 +51,15 @@ void Stage::drawFrame()
 } // namespace Tavon::Ardenix::Benchmarks
 
 namespace Tavon::Ardenix::Benchmarks {
+
+void Stage::runLoopFor(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+    // The main loop deletes the windows of the closed palettes when the turn ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 double Stage::heapBytes()
 {

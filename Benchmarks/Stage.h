@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+
 namespace Tavon::Ardenix::Benchmarks {
 
 /// A host with a running framework, in a temporary folder. Each benchmark makes its own, and closes its windows first.
@@ -26,6 +28,8 @@ public:
     static void drawFrame();
     /// What the process holds on the heap now.
     static double heapBytes();
+    /// Runs the loop idle for `time`, and deletes what waits for the end of its turn.
+    static void runLoopFor(std::chrono::milliseconds time);
 
 private:
     QTemporaryDir mFolder;

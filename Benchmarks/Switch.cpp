@@ -19,11 +19,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -50,22 +48,13 @@ constexpr std::chrono::milliseconds kShownTime{100};
 /// Well beyond the half second in which the web engine finishes with the pages of a hundred switches here.
 constexpr std::chrono::milliseconds kSettling{2000};
 
-void runLoopFor(std::chrono::milliseconds time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
-    loop.exec();
-    // The main loop deletes the windows of the closed palettes when the turn ends.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 /// Runs the loop until `isDone` or the time is up.
 template <class Condition>
 void runLoopUntil(const Condition& isDone, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!isDone() && std::chrono::steady_clock::now() < end)
-        runLoopFor(std::chrono::milliseconds(5));
+        Stage::runLoopFor(std::chrono::milliseconds(5));
 }
 
 void collectWebViews(
@@ -95,11 +84,11 @@ template <class Round>
 double heapBytesPerRound(int rounds, const Round& round)
 {
     round();
-    runLoopFor(kSettling);
+    Stage::runLoopFor(kSettling);
     const double before = Stage::heapBytes();
     for (int i = 0; i < rounds; ++i)
         round();
-    runLoopFor(kSettling);
+    Stage::runLoopFor(kSettling);
     return (Stage::heapBytes() - before) / rounds;
 }
 
@@ -152,7 +141,7 @@ void layoutSwitch(benchmark::State& state)
     const auto switchToLoadedPage = [&] {
         switchOnce();
         runLoopUntil(webViewsHaveLoaded, kLoadingTime);
-        runLoopFor(kShownTime);
+        Stage::runLoopFor(kShownTime);
     };
     for (int i = 0; i < kWarmUp; ++i)
         switchToLoadedPage();
@@ -171,7 +160,7 @@ void layoutSwitch(benchmark::State& state)
             page->widget()->show();
             page->load(address);
             runLoopUntil([&] { return client.hasLoaded; }, kLoadingTime);
-            runLoopFor(kShownTime);
+            Stage::runLoopFor(kShownTime);
         });
     }
     state.counters["heap-per-switch-bytes"] = heapBytesPerRound(kWeighedSwitches, switchToLoadedPage);
