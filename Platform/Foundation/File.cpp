@@ -67,6 +67,11 @@ FileContents readRegularFileOnce(const std::string& path, std::size_t limit, boo
         replaced = isKept && errno == ELOOP;
         return failed(FileFault::Unreadable, limit, errno);
     }
+    // Nor through a folder on its way that was swapped for a link out meanwhile.
+    if (isKept && !isOpenedWhereItBelongs(path, file.get())) {
+        replaced = true;
+        return failed(FileFault::FolderOutside, limit);
+    }
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return failed(FileFault::NotRegular, limit);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <iterator>
 #include <map>
@@ -83,6 +84,21 @@ bool isFolderWhereItBelongs(const std::string& path)
         return true;
     const auto folder = realPath(folderOf(path));
     return !folder || withSeparator(*folder) == *confinement || isWithinFolder(*folder, *confinement);
+}
+
+bool isOpenedWhereItBelongs(const std::string& path, int descriptor)
+{
+    const auto confinement = confinementOf(path);
+    if (!confinement)
+        return true;
+    std::string place(PATH_MAX, '\0');
+    const ssize_t length =
+        ::readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), place.data(), place.size());
+    // Where the system does not say, the look at its name stands.
+    if (length <= 0)
+        return true;
+    place.resize(static_cast<std::size_t>(length));
+    return withSeparator(place) == *confinement || isWithinFolder(place, *confinement);
 }
 
 bool isInRefusedFolder(const std::string& path)

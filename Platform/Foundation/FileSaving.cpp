@@ -176,6 +176,9 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
         return missingFolder(folderOf(target.path));
     if (folder.get() < 0)
         return {SaveFault::System, errno};
+    // Looked at again as it was opened: a link on its way that another program swapped since leads no save out.
+    if (!isOpenedWhereItBelongs(path, folder.get()))
+        return {SaveFault::FolderOutside};
     const std::string name = nameOf(target.path);
     removeLeftovers(folder.get(), name);
 
@@ -366,6 +369,8 @@ SaveResult keepFileAside(const std::string& path, std::string_view why)
         return missingFolder(folderOf(path));
     if (folder.get() < 0)
         return {SaveFault::System, errno};
+    if (!isOpenedWhereItBelongs(path, folder.get()))
+        return {SaveFault::FolderOutside};
     const Aside aside = keepAside(folder.get(), nameOf(path), why, false);
     if (aside.name.empty())
         return {SaveFault::System, aside.error};

@@ -50,6 +50,9 @@ std::optional<std::string> confinementOf(const std::string& path);
 /// Whether the real folder of `path` lies where the path belongs; true for a path that is kept nowhere, and for a
 /// folder that is not there, which nothing is read from or saved in.
 bool isFolderWhereItBelongs(const std::string& path);
+/// The same of what `descriptor` opened for `path`, its folder or the file itself: where it lies now, whatever another
+/// program put on its way since it was looked at by its name.
+bool isOpenedWhereItBelongs(const std::string& path, int descriptor);
 /// Whether saves are kept out of the folder of `path` (keepSavesOut), by its name or its real path.
 bool isInRefusedFolder(const std::string& path);
 /// The folder that `path` is kept in (keepLinksIn), without its last '/', when what stands at its name now is not the
