@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
@@ -297,6 +298,14 @@ bool Cocoa::liesWhollyOverOrUnderAnother(const Platform::Window& palette)
         return other.get() != &palette && isPlacedAmongOthers(*other)
             && oneHoldsTheOther(other->frame(), palette.frame());
     });
+}
+
+bool Cocoa::holdsBarsAlone(const Platform::Window& palette)
+{
+    const auto controller = std::dynamic_pointer_cast<TAPaletteController>(palette.delegate());
+    const Cocoa::Palette* adapter = controller ? controller->adapter() : nullptr;
+    const auto* node = adapter ? dynamic_cast<const PaletteLayout*>(adapter->getLayoutObject()) : nullptr;
+    return node && node->getTabGroups().empty() && !node->getBars().empty();
 }
 
 std::vector<Cocoa::Palette*> Cocoa::allPalettes()

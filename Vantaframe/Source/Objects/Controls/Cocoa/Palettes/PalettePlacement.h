@@ -19,6 +19,9 @@ bool liesOverABarOrADock(const Platform::Window& palette);
 /// Whether the palette holds another whole, or lies whole within one, shown or hidden.
 bool liesWhollyOverOrUnderAnother(const Platform::Window& palette);
 
+/// Whether the palette holds bars and no tab groups, as a tool bar does.
+bool holdsBarsAlone(const Platform::Window& palette);
+
 /// Every palette that has a window, floating or docked, shown or not.
 std::vector<Palette*> allPalettes();
 

@@ -4,6 +4,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
@@ -34,15 +35,7 @@ double overlapOf(const Rect& a, const Rect& b)
 /// seen where the painter put it, and stays there: moved, it would come over others instead.
 bool isCoveredALittle(const Rect& frame, const Platform::Window& pusher)
 {
-    // As wide as a thumb; more than this share of a palette hidden is more than a little.
-    constexpr double kGrip = 40;
-    constexpr double kALittle = 0.25;
-    if (pusher.level() == Platform::WindowLevel::Docked)
-        return false;
-    const Rect over = frame.intersected(pusher.frame());
-    const Rect strip = titleBarOf(frame);
-    const double stripLeft = strip.width() - (over.intersects(strip) ? over.intersected(strip).width() : 0);
-    return areaOf(over) <= kALittle * areaOf(frame) && stripLeft >= std::min(kGrip, strip.width());
+    return pusher.level() != Platform::WindowLevel::Docked && !hidesMoreThanALittle(pusher.frame(), frame, false);
 }
 
 /// Where the palette goes: the window that pushes it counts as a dock, which the placement keeps clear of.
@@ -54,14 +47,131 @@ Rect placeBeside(Platform::Window& palette, const Platform::Window& pusher, cons
     Obstacles obstacles{{}, {}, bars.all(), {}};
     for (const auto& screen : Platform::Screen::screens())
         obstacles.screens.push_back(screen.visibleFrame);
+    obstacles.placesAToolBar = holdsBarsAlone(palette);
     bool behind = false;
     for (const Platform::Window* other : stack) {
-        if (other == &palette)
+        if (other == &palette) {
             behind = true;
-        else if (other != &pusher)
-            (behind ? obstacles.behind : obstacles.inFront).push_back(other->frame());
+            continue;
+        }
+        if (other == &pusher)
+            continue;
+        (behind ? obstacles.behind : obstacles.inFront).push_back(other->frame());
+        if (holdsBarsAlone(*other))
+            obstacles.toolBars.push_back(other->frame());
     }
     return placed(palette.frame(), obstacles, bars);
+}
+
+/// The way in which a dock pushes what it comes over: straight away from its side of the screen, across its length.
+struct Away {
+    bool across;
+    double sign;
+
+    /// The edge of the frame that the push comes to first, counted in the way of the push.
+    double nearEdge(const Rect& frame) const
+    {
+        return across ? (sign > 0 ? frame.minX() : -frame.maxX()) : (sign > 0 ? frame.minY() : -frame.maxY());
+    }
+    double farEdge(const Rect& frame) const
+    {
+        return across ? (sign > 0 ? frame.maxX() : -frame.minX()) : (sign > 0 ? frame.maxY() : -frame.minY());
+    }
+    /// The frame moved on by the least that clears it of the pusher.
+    Rect clearOf(const Rect& frame, const Rect& pusher) const
+    {
+        const double by = sign * std::max(0.0, farEdge(pusher) - nearEdge(frame));
+        return across ? frame.offset(by, 0) : frame.offset(0, by);
+    }
+};
+
+Away awayFrom(const Platform::Window& dock)
+{
+    const Rect frame = dock.frame();
+    const auto screen = dock.screen() ? dock.screen() : Platform::Screen::firstScreen();
+    const Rect visible = screen ? screen->visibleFrame : frame;
+    if (frame.height() >= frame.width())
+        return {true, frame.midX() < visible.midX() ? 1.0 : -1.0};
+    return {false, frame.midY() < visible.midY() ? 1.0 : -1.0};
+}
+
+/// A palette that the dock pushes, with where it goes and where it stood.
+struct Pushed {
+    Platform::Window* window;
+    Rect frame;
+    Rect was;
+    bool isAToolBar;
+    bool moved = false;
+};
+
+/// Whether the two, `front` in front of `back`, lie over each other more than a little.
+bool lieOverEachOther(const Pushed& front, const Pushed& back)
+{
+    return hidesMoreThanALittle(front.frame, back.frame, back.isAToolBar);
+}
+
+/// Whether the palette is where a push may leave it: on the screens, clear of the docks and the menu bars, and neither
+/// holding another whole nor lying wholly under one.
+bool mayStayWherePushed(const Pushed& palette, const std::vector<Pushed>& all, const Bars& bars)
+{
+    const Rect frame = palette.frame.inset(1, 1);
+    return !runsPastTheScreens(palette.frame, bars)
+        && std::ranges::none_of(bars.all(), [&](const Rect& bar) { return bar.intersects(frame); })
+        && std::ranges::none_of(all,
+            [&](const Pushed& other) { return &other != &palette && oneHoldsTheOther(other.frame, palette.frame); });
+}
+
+/// A dock takes its side of the screen: each palette that it comes over moves straight out of its way by the least
+/// that clears it, and keeps its place along the dock. One that a moved one then lies over more than a little, further
+/// on in the way of the push, is pushed on in turn; the others stay. One that cannot stay where it is pushed, off the
+/// screen or over the dock at the other side, goes where the placement finds room.
+void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::Window*>& stack,
+    const std::vector<Platform::Window*>& covered)
+{
+    const Away away = awayFrom(dock);
+    std::vector<Pushed> all;
+    for (Platform::Window* window : stack)
+        all.push_back({window, window->frame(), window->frame(), holdsBarsAlone(*window)});
+    std::vector<std::size_t> toPushOn;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (std::ranges::find(covered, all[index].window) != covered.end()) {
+            all[index].frame = away.clearOf(all[index].frame, dock.frame());
+            all[index].moved = true;
+            toPushOn.push_back(index);
+        }
+    }
+    // Each push moves a palette on, never back, so the pushes end; the bound is for frames that no push clears.
+    for (std::size_t pushes = 0; !toPushOn.empty() && pushes < all.size() * all.size(); ++pushes) {
+        const std::size_t pusher = toPushOn.front();
+        toPushOn.erase(toPushOn.begin());
+        for (std::size_t other = 0; other < all.size(); ++other) {
+            const double ahead = away.nearEdge(all[other].was) - away.nearEdge(all[pusher].was);
+            if (other == pusher || ahead < 0 || (ahead == 0 && other < pusher))
+                continue;
+            const bool overEachOther =
+                pusher < other ? lieOverEachOther(all[pusher], all[other]) : lieOverEachOther(all[other], all[pusher]);
+            const Rect next = away.clearOf(all[other].frame, all[pusher].frame);
+            if (overEachOther && next != all[other].frame) {
+                all[other].frame = next;
+                all[other].moved = true;
+                toPushOn.push_back(other);
+            }
+        }
+    }
+    const Bars bars = barsAndDocks();
+    std::vector<Platform::Window*> placedAnew;
+    for (const Pushed& palette : all) {
+        if (!palette.moved)
+            continue;
+        palette.window->setFrame(palette.frame);
+        if (!mayStayWherePushed(palette, all, bars))
+            placedAnew.push_back(palette.window);
+    }
+    for (Platform::Window* palette : placedAnew) {
+        const Rect place = placeBeside(*palette, dock, stack);
+        if (place != palette->frame())
+            palette->setFrame(place);
+    }
 }
 
 } // namespace
@@ -85,6 +195,8 @@ void pushAsideThoseCoveredBy(const Platform::Window& window, const Rect& before)
             && !isCoveredALittle(frame, window))
             covered.push_back(palette);
     }
+    if (window.level() == Platform::WindowLevel::Docked)
+        return pushAlongTheDock(window, stack, covered);
     for (Platform::Window* palette : covered) {
         const Rect place = placeBeside(*palette, window, stack);
         if (place != palette->frame())

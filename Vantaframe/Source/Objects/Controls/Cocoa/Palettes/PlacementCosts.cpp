@@ -39,17 +39,35 @@ constexpr double kMostHangingOff = 0.5;
 /// A palette that another covers to within a point of its edges shows nothing that can be seen or taken hold of.
 constexpr double kUnseen = 1;
 
-/// What the palette in front hides of the one behind it.
-double costOf(const Rect& front, const Rect& back)
+/// As wide as a thumb: a strip that keeps this much free can still be taken hold of.
+constexpr double kGrip = 40;
+/// More than this share of a palette hidden is more than a little.
+constexpr double kALittle = 0.25;
+/// The widest part of the strip that the palette in front leaves free.
+double gripLeftBy(const Rect& front, const Rect& strip)
+{
+    const Rect over = strip.intersected(front);
+    if (over.isEmpty())
+        return strip.width();
+    return std::max(over.minX() - strip.minX(), strip.maxX() - over.maxX());
+}
+
+/// What the palette in front hides of the one behind it. Each tool of a bar is taken hold of, as a strip is.
+double costOf(const Rect& front, const Rect& back, bool backIsAToolBar)
 {
     double cost = 0;
     if (holdsToTheEye(front, back))
         cost += kHidesWhole;
     else if (holdsToTheEye(back, front))
         cost += kHiddenWhenRaised;
-    cost += kCoversTitleBar * areaOf(titleBarOf(back).intersected(front));
-    cost += areaOf(back.intersected(front));
-    return cost;
+    const double over = areaOf(back.intersected(front));
+    cost += kCoversTitleBar * (backIsAToolBar ? over : areaOf(titleBarOf(back).intersected(front)));
+    return cost + over;
+}
+
+bool isAToolBar(const Rect& frame, const Obstacles& obstacles)
+{
+    return std::ranges::find(obstacles.toolBars, frame) != obstacles.toolBars.end();
 }
 
 /// The screen's visible frame, less what the docks take of it on the first screen.
@@ -115,6 +133,18 @@ bool holdsToTheEye(const Rect& outer, const Rect& inner)
     return outer.inset(-kUnseen, -kUnseen).contains(inner);
 }
 
+bool hidesMoreThanALittle(const Rect& front, const Rect& back, bool backIsAToolBar)
+{
+    const Rect over = back.intersected(front);
+    if (over.isEmpty())
+        return false;
+    // Less than a point along an edge is nothing that the eye misses.
+    if (backIsAToolBar)
+        return over.width() > kUnseen && over.height() > kUnseen;
+    const Rect strip = titleBarOf(back);
+    return areaOf(over) > kALittle * areaOf(back) || gripLeftBy(front, strip) < std::min(kGrip, strip.width());
+}
+
 bool oneHoldsTheOther(const Rect& a, const Rect& b)
 {
     return holdsToTheEye(a, b) || holdsToTheEye(b, a);
@@ -134,9 +164,9 @@ double costOf(const Rect& frame, const Obstacles& obstacles)
 {
     double cost = 0;
     for (const Rect& other : obstacles.inFront)
-        cost += costOf(other, frame);
+        cost += costOf(other, frame, obstacles.placesAToolBar);
     for (const Rect& other : obstacles.behind)
-        cost += costOf(frame, other);
+        cost += costOf(frame, other, isAToolBar(other, obstacles));
     // A dock held whole shows nothing of itself, where one covered in part still shows some of its tabs.
     for (const Rect& bar : obstacles.bars)
         cost += kCoversBar * areaOf(frame.intersected(bar)) + (frame.contains(bar) ? kHidesWhole : 0);
@@ -169,6 +199,26 @@ Bars barsAndDocks()
     return bars;
 }
 
+namespace {
+
+/// Each place in the area, on a grid and along its edges too, where a palette fits flush.
+void forEachPlaceIn(const Rect& area, const Rect& frame, const std::function<void(const Rect&)>& consider)
+{
+    const double lastX = std::max(area.minX(), area.maxX() - frame.width());
+    const double lastY = std::max(area.minY(), area.maxY() - frame.height());
+    for (double y = area.minY();; y = std::min(y + kStep, lastY)) {
+        for (double x = area.minX();; x = std::min(x + kStep, lastX)) {
+            consider({x, y, frame.width(), frame.height()});
+            if (x >= lastX)
+                break;
+        }
+        if (y >= lastY)
+            break;
+    }
+}
+
+} // namespace
+
 std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
 {
     const auto distanceOf = [&](const Rect& candidate) {
@@ -176,27 +226,48 @@ std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const R
     };
     Rect best = frame;
     double bestCost = costOf(frame, obstacles);
-    const auto consider = [&](double x, double y) {
-        const Rect candidate{x, y, frame.width(), frame.height()};
+    forEachPlaceIn(area, frame, [&](const Rect& candidate) {
         const double cost = costOf(candidate, obstacles);
         if (cost + distanceOf(candidate) < bestCost + distanceOf(best)) {
             best = candidate;
             bestCost = cost;
         }
-    };
-    // Along the edges of the area too, where a palette fits flush.
-    const double lastX = std::max(area.minX(), area.maxX() - frame.width());
-    const double lastY = std::max(area.minY(), area.maxY() - frame.height());
-    for (double y = area.minY();; y = std::min(y + kStep, lastY)) {
-        for (double x = area.minX();; x = std::min(x + kStep, lastX)) {
-            consider(x, y);
-            if (x >= lastX)
-                break;
-        }
-        if (y >= lastY)
-            break;
-    }
+    });
     return {best, bestCost};
+}
+
+std::optional<Rect> nearestPlaceOverALittle(
+    const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
+{
+    // Four points of another's strip covered weigh as a point further away, and a palette covered whole as this many:
+    // where a dock refused a palette, it lies beside the dock rather than further out over none of the strips there.
+    constexpr double kStripCovered = 0.25;
+    constexpr double kHiddenWhole = 100;
+    const auto weightOf = [&](const Rect& candidate) -> std::optional<double> {
+        const Rect inner = candidate.inset(kUnseen, kUnseen);
+        if (std::ranges::any_of(obstacles.bars, [&](const Rect& bar) { return bar.intersects(inner); }))
+            return std::nullopt;
+        double weight = std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
+        for (const Rect& other : obstacles.behind) {
+            if (hidesMoreThanALittle(candidate, other, isAToolBar(other, obstacles)))
+                return std::nullopt;
+            const Rect strip = titleBarOf(other).intersected(candidate);
+            weight += kStripCovered * (strip.isEmpty() ? 0 : strip.width());
+            if (areaOf(other) > 0)
+                weight += kHiddenWhole * areaOf(other.intersected(candidate)) / areaOf(other);
+        }
+        return weight;
+    };
+    std::optional<Rect> nearest;
+    double nearestWeight = 0;
+    forEachPlaceIn(area, frame, [&](const Rect& candidate) {
+        const auto weight = weightOf(candidate);
+        if (weight && (!nearest || *weight < nearestWeight)) {
+            nearest = candidate;
+            nearestWeight = *weight;
+        }
+    });
+    return nearest;
 }
 
 Rect areaFor(const Rect& frame, const Bars& bars)

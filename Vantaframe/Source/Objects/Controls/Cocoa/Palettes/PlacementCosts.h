@@ -4,6 +4,7 @@
 
 #include "Platform/Graphics/Geometry.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,16 @@ struct Obstacles {
     std::vector<Rect> behind;
     std::vector<Rect> bars;
     std::vector<Rect> screens;
+    /// Those of the palettes in front and behind that hold bars alone: each point of one is a tool that is taken hold
+    /// of, as a strip is.
+    std::vector<Rect> toolBars = {};
+    /// Whether the palette placed is such a one.
+    bool placesAToolBar = false;
 };
+
+/// Whether the palette in front hides more than a little of the one behind it: more than a quarter of it, or so much
+/// of its strip that no grip is left, or any tool of a bar.
+bool hidesMoreThanALittle(const Rect& front, const Rect& back, bool backIsAToolBar);
 
 /// What the palettes in front of a palette at `frame` and the edges of the screens hide of it, and what it hides of
 /// the palettes behind it, the bars and the docks.
@@ -56,6 +66,12 @@ Bars barsAndDocks();
 /// The nearest of the places in the area to `from` where the palettes around hide the least of it, and what they
 /// hide there.
 std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles);
+
+/// The nearest of the places in the area to `from` where the palette, in front of the others, hides no tool of a bar,
+/// no more than a little of any palette, and no menu bar or dock; a place over others' strips counts as further away
+/// by what it covers of them. None where every place hides more.
+std::optional<Rect> nearestPlaceOverALittle(
+    const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles);
 
 /// Where the palette may go: on its screen, between the docks where it fits there.
 Rect areaFor(const Rect& frame, const Bars& bars);

@@ -9,6 +9,7 @@
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
@@ -97,15 +98,23 @@ Utility::Point PanelDragSource::cornerAbove(Point point, int height)
 
 namespace {
 
-/// The frames of the other palettes that show.
-std::vector<Platform::Rect> framesOfTheOthers(const Platform::Window& palette)
+/// The other palettes that show.
+std::vector<const Platform::Window*> theOthers(const Platform::Window& palette)
 {
-    std::vector<Platform::Rect> frames;
+    std::vector<const Platform::Window*> others;
     for (const auto& other : Platform::Application::shared().windows()) {
         if (other.get() != &palette && other->isVisible() && other->level() == Platform::WindowLevel::Floating
             && dynamic_cast<const TAPalette*>(other.get()))
-            frames.push_back(other->frame());
+            others.push_back(other.get());
     }
+    return others;
+}
+
+std::vector<Platform::Rect> framesOfTheOthers(const Platform::Window& palette)
+{
+    std::vector<Platform::Rect> frames;
+    for (const Platform::Window* other : theOthers(palette))
+        frames.push_back(other->frame());
     return frames;
 }
 
@@ -116,8 +125,8 @@ bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
         [&](const Platform::Rect& other) { return frame.contains(other) || other.contains(frame); });
 }
 
-/// The palette stays in front of the others, and goes where it hides the least of their strips, by which they are
-/// moved and raised.
+/// The palette stays in front of the others, and goes where it leaves each of them its strip, by which they are moved
+/// and raised, and most of itself.
 void keepClearOfTheStripsOfTheOthers(Platform::Window& palette)
 {
     using namespace Framework::Cocoa::Placement;
@@ -129,7 +138,15 @@ void keepClearOfTheStripsOfTheOthers(Platform::Window& palette)
     Obstacles obstacles{{}, others, bars.all(), {}};
     for (const Platform::Screen& screen : Platform::Screen::screens())
         obstacles.screens.push_back(screen.visibleFrame);
-    if (const Platform::Rect place = placed(frame, obstacles, bars); place != frame)
+    for (const Platform::Window* other : theOthers(palette)) {
+        if (Framework::Cocoa::holdsBarsAlone(*other))
+            obstacles.toolBars.push_back(other->frame());
+    }
+    obstacles.placesAToolBar = Framework::Cocoa::holdsBarsAlone(palette);
+    // Near where it was let go, over a little of the others if need be, rather than far away over none of their
+    // strips but over the tools of a bar, or most of another palette.
+    const auto near = nearestPlaceOverALittle(areaFor(frame, bars), frame, frame, obstacles);
+    if (const Platform::Rect place = near ? *near : placed(frame, obstacles, bars); place != frame)
         palette.setFrame(place);
 }
 

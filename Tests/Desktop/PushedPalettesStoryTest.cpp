@@ -1,0 +1,152 @@
+// The palettes that the gallery moves by itself on a real X server, under a window manager and under none, with a
+// real pointer: a tab let go at the left edge makes a dock there that moves only what it comes over, straight out of
+// its way, and on a laptop's screen a tab that the full dock at the right refuses lies beside it, near where it was let
+// go, over no tool of the Tools bar and over no more than a little of any palette.
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/PanelTabs.h"
+#include "Tests/Support/PushedPalettes.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Platform::Point;
+using Platform::Rect;
+using namespace PushedPalettes;
+
+constexpr Rect kLaptop{0, 0, 1366, 768};
+
+void settle()
+{
+    for (int turn = 0; turn < 25; ++turn) {
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class PushedPalettesStoryTest : public DesktopTest {
+protected:
+    explicit PushedPalettesStoryTest(WindowManager manager = WindowManager::Openbox)
+        : DesktopTest(manager)
+    {
+    }
+
+    ~PushedPalettesStoryTest() override
+    {
+        gallery.reset();
+        takeLog();
+    }
+
+    void start(const Rect& screen)
+    {
+        screens = Platform::Screen::replaceScreens({{screen, screen}});
+        gallery.emplace(userFiles.path());
+        show(gallery->mainWindow());
+        settle();
+    }
+
+    /// Presses the tab, takes it a little way and then to `to`, and lets it go there.
+    static void dragTab(const std::string& tag, Point to)
+    {
+        const Point from = tabOf(tag);
+        xdotool(moveTo(from) + "mousedown 1");
+        xdotool(moveTo(from - Point(0, 30)));
+        xdotool(moveTo(to));
+        xdotool("mouseup 1");
+        settle();
+    }
+
+    void expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
+    void expectARefusedTabToLieNearWhereItWasLetGo();
+
+    Platform::Handle screens;
+    TemporaryFolder userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
+class BarePushedPalettesStoryTest : public PushedPalettesStoryTest {
+protected:
+    BarePushedPalettesStoryTest()
+        : PushedPalettesStoryTest(WindowManager::None)
+    {
+    }
+};
+
+void PushedPalettesStoryTest::expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver()
+{
+    start(Rect({}, kScreenSize));
+    const auto places = WorkspaceInvariants::places();
+    const auto before = floating();
+    dragTab("sliders-panel", {0, kScreenSize.height / 2});
+    ASSERT_TRUE(
+        eventually([] { return Framework::LayoutManager::instance()->hasDock(0, Framework::DockStyle::Left); }));
+    settle();
+    const Rect dock = WorkspaceInvariants::places().at("the dock of sliders-panel").frame;
+    const auto after = floating();
+    EXPECT_THAT(movedOnlyOutOfTheWayOf(dock, before, after), testing::IsEmpty()) << "the dock at " << describe(dock);
+    EXPECT_THAT(coveredMoreThanALittle(movedBetween(before, after)), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
+    // Where the server has them too, with a window manager's moves in play.
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (window->isVisible() && window->level() == Platform::WindowLevel::Floating) {
+            EXPECT_TRUE(eventually([&] { return frameOnServer(*window) == window->frame(); }))
+                << describe(window->frame());
+        }
+    }
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
+void PushedPalettesStoryTest::expectARefusedTabToLieNearWhereItWasLetGo()
+{
+    start(kLaptop);
+    dragTab("sliders-panel", {700, kLaptop.height() - 700});
+    ASSERT_TRUE(eventually([] { return floating().contains("the palette of sliders-panel"); }));
+    const auto places = WorkspaceInvariants::places();
+    const Rect dock = places.at("the dock of lists-panel").frame;
+    dragTab("sliders-panel", {kLaptop.maxX() - 1, kLaptop.height() - 300});
+    ASSERT_TRUE(floating().contains("the palette of sliders-panel")) << "refused by the dock";
+    const Rect stroke = floating().at("the palette of sliders-panel");
+    EXPECT_LE(stroke.maxX(), dock.minX());
+    EXPECT_LT(dock.minX() - stroke.maxX(), stroke.width()) << describe(stroke);
+    EXPECT_THAT(coveredMoreThanALittle({"the palette of sliders-panel"}), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
+TEST_F(PushedPalettesStoryTest, ADockMadeAtTheLeftEdgeMovesOnlyWhatItComesOverStraightAside)
+{
+    expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
+}
+
+TEST_F(BarePushedPalettesStoryTest, ADockMadeAtTheLeftEdgeMovesOnlyWhatItComesOverStraightAside)
+{
+    expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
+}
+
+TEST_F(PushedPalettesStoryTest, ATabThatAFullDockRefusesLiesNearWhereItWasLetGo)
+{
+    expectARefusedTabToLieNearWhereItWasLetGo();
+}
+
+TEST_F(BarePushedPalettesStoryTest, ATabThatAFullDockRefusesLiesNearWhereItWasLetGo)
+{
+    expectARefusedTabToLieNearWhereItWasLetGo();
+}
+
+} // namespace Tavon::Ardenix::Testing
