@@ -77,6 +77,15 @@ struct Away {
     {
         return across ? (sign > 0 ? frame.maxX() : -frame.minX()) : (sign > 0 ? frame.maxY() : -frame.minY());
     }
+    /// The frame moved back, against the push, as far as it takes to lie within the area along the way of the push.
+    Rect keptWithin(const Rect& area, const Rect& frame) const
+    {
+        if (across && frame.width() <= area.width())
+            return frame.offset(std::clamp(frame.x(), area.minX(), area.maxX() - frame.width()) - frame.x(), 0);
+        if (!across && frame.height() <= area.height())
+            return frame.offset(0, std::clamp(frame.y(), area.minY(), area.maxY() - frame.height()) - frame.y());
+        return frame;
+    }
     /// The frame moved on by the least that clears it of the pusher.
     Rect clearOf(const Rect& frame, const Rect& pusher) const
     {
@@ -111,20 +120,25 @@ bool lieOverEachOther(const Pushed& front, const Pushed& back)
 }
 
 /// Whether the palette is where a push may leave it: on the screens, clear of the docks and the menu bars, and neither
-/// holding another whole nor lying wholly under one.
-bool mayStayWherePushed(const Pushed& palette, const std::vector<Pushed>& all, const Bars& bars)
+/// holding another whole nor lying wholly under one. On a screen too small for all, it may lie over a part of another.
+bool mayStayWherePushed(std::size_t index, const std::vector<Pushed>& all, const Bars& bars)
 {
-    const Rect frame = palette.frame.inset(1, 1);
-    return !runsPastTheScreens(palette.frame, bars)
-        && std::ranges::none_of(bars.all(), [&](const Rect& bar) { return bar.intersects(frame); })
-        && std::ranges::none_of(all,
-            [&](const Pushed& other) { return &other != &palette && oneHoldsTheOther(other.frame, palette.frame); });
+    const Rect frame = all[index].frame.inset(1, 1);
+    if (runsPastTheScreens(all[index].frame, bars)
+        || std::ranges::any_of(bars.all(), [&](const Rect& bar) { return bar.intersects(frame); }))
+        return false;
+    for (std::size_t other = 0; other < all.size(); ++other) {
+        if (other != index && oneHoldsTheOther(all[other].frame, all[index].frame))
+            return false;
+    }
+    return true;
 }
 
 /// A dock takes its side of the screen: each palette that it comes over moves straight out of its way by the least
 /// that clears it, and keeps its place along the dock. One that a moved one then lies over more than a little, further
 /// on in the way of the push, is pushed on in turn; the others stay. One that cannot stay where it is pushed, off the
-/// screen or over the dock at the other side, goes where the placement finds room.
+/// screen or over the dock at the other side, stops at the edge of the room there; one that then holds another whole,
+/// or lies wholly under one, goes where the placement finds room.
 void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::Window*>& stack,
     const std::vector<Platform::Window*>& covered)
 {
@@ -158,14 +172,19 @@ void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::
             }
         }
     }
+    // Pushed against the dock at the other side, it stops there.
     const Bars bars = barsAndDocks();
+    for (Pushed& palette : all) {
+        if (palette.moved)
+            palette.frame = away.keptWithin(areaFor(palette.was, bars), palette.frame);
+    }
     std::vector<Platform::Window*> placedAnew;
-    for (const Pushed& palette : all) {
-        if (!palette.moved)
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (!all[index].moved)
             continue;
-        palette.window->setFrame(palette.frame);
-        if (!mayStayWherePushed(palette, all, bars))
-            placedAnew.push_back(palette.window);
+        all[index].window->setFrame(all[index].frame);
+        if (!mayStayWherePushed(index, all, bars))
+            placedAnew.push_back(all[index].window);
     }
     for (Platform::Window* palette : placedAnew) {
         const Rect place = placeBeside(*palette, dock, stack);
