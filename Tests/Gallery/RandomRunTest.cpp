@@ -30,6 +30,8 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -204,9 +206,38 @@ private:
     /// be saved again.
     void restart()
     {
+        auto atTheQuit = WorkspaceInvariants::places();
+        // The layout keeps whole pixels: a window that the user left between two comes back on one of them.
+        for (auto& [name, place] : atTheQuit) {
+            const Platform::Rect& frame = place.frame;
+            place.frame = Platform::Rect(
+                std::round(frame.x()), std::round(frame.y()), std::round(frame.width()), std::round(frame.height()));
+        }
+        // What was hidden all at once comes back at the start: the docks make room for the bars among it again, and a
+        // palette that lies where one of them comes back is placed clear of it.
+        auto& layouts = *Framework::LayoutManager::instance();
+        if (!layouts.areAllObjectsVisible() || !layouts.areAllPanelsVisible()) {
+            std::vector<Platform::Rect> hidden;
+            for (const auto& window : Platform::Application::shared().windows()) {
+                if (!window->isVisible()
+                    && (window->level() == Platform::WindowLevel::Floating
+                        || window->level() == Platform::WindowLevel::Docked))
+                    hidden.push_back(window->frame());
+            }
+            std::erase_if(atTheQuit, [&](const auto& each) {
+                const auto window = each.second.window.lock();
+                return !window || window->level() != Platform::WindowLevel::Floating
+                    || std::ranges::any_of(
+                        hidden, [&](const Platform::Rect& frame) { return frame.intersects(each.second.frame); });
+            });
+        }
         mGallery.reset();
         const std::string saved = savedLayout();
         start();
+        // The save writes what the layout remembers, the windows show what was made of it. A group within a palette
+        // that its grip resized may come back a little lower, since it is stacked from another offset then.
+        EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit, WorkspaceInvariants::Within::Nothing),
+            ::testing::IsEmpty());
         Framework::LayoutManager::instance()->save();
         EXPECT_EQ(savedLayout(), saved) << "The workspace changed from a quit to the next start";
     }

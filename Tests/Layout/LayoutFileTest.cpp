@@ -424,6 +424,57 @@ TEST_F(LayoutFileTest, ACollapsedContainerAndALoadedWindowAreRemembered)
     EXPECT_EQ(paletteOf("Color").getObjectRect().height, height);
 }
 
+// The host keeps the container's source from one run to the next, so that it is built hidden at the start: the panel
+// comes back as short as it was left, whether its file gives it a least height that counts the container or none.
+class AContainerKeptHiddenTest : public WorkspaceTest, public ::testing::WithParamInterface<const char*> {
+public:
+    using WorkspaceTest::kPanelSize;
+
+protected:
+    /// The source that shows the container.
+    DataBinding::DataSource<bool>& startWithTheContainerShown()
+    {
+        auto& shown = host.addSource("shown", true);
+        writePanel("Color",
+            R"(<container visible="data-source:shown;" collapse="extras-size" height="value:50;minimum:50;maximum:50;"/>)",
+            GetParam());
+        start(palette(50, 50, group(panel("Color"))));
+        return shown;
+    }
+};
+
+TEST_P(AContainerKeptHiddenTest, ComesBackWithoutItsHeightAfterARestart)
+{
+    auto& shown = startWithTheContainerShown();
+    const int height = paletteOf("Color").getObjectRect().height;
+    shown = false;
+    ASSERT_EQ(paletteOf("Color").getObjectRect().height, height - 50);
+
+    restartAndReadLayout();
+    EXPECT_EQ(paletteOf("Color").getObjectRect().height, height - 50);
+    shown = true;
+    EXPECT_EQ(paletteOf("Color").getObjectRect().height, height);
+}
+
+// Hidden by the host while the framework was ended, the container is shown again by the layout that remembers it so.
+TEST_P(AContainerKeptHiddenTest, ComesBackWithItsHeightWhereTheLayoutShowsIt)
+{
+    auto& shown = startWithTheContainerShown();
+    const int height = paletteOf("Color").getObjectRect().height;
+
+    EndUserExperience();
+    shown = false;
+    restart();
+    EXPECT_TRUE(shown.getValue());
+    EXPECT_EQ(paletteOf("Color").getObjectRect().height, height);
+    shown = false;
+    EXPECT_EQ(paletteOf("Color").getObjectRect().height, height - 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelSizes, AContainerKeptHiddenTest,
+    ::testing::Values(
+        R"( width="value:200;minimum:100;" height="value:120;minimum:120;")", AContainerKeptHiddenTest::kPanelSize));
+
 TEST_F(LayoutFileTest, AnEndedFrameworkNoLongerHearsTheHost)
 {
     auto& docked = host.addSource("vertical-dock-panel-visible-datasource", true);

@@ -431,7 +431,7 @@ std::vector<std::string> palettesCanBeTakenHoldOf()
     return problems;
 }
 
-std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit)
+std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit, Within within)
 {
     std::vector<std::string> problems;
     const Places now = places();
@@ -442,7 +442,7 @@ std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit)
         else if (!samePlace(found->second.frame, was.frame))
             problems.push_back(name + " is at " + describe(found->second.frame) + " after a quit and a start, not at "
                 + describe(was.frame));
-        else {
+        else if (within == Within::Groups) {
             for (const auto& [group, frame] : was.groups) {
                 const auto now = found->second.groups.find(group);
                 if (now == found->second.groups.end() || !samePlace(now->second, frame))

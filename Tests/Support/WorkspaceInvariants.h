@@ -69,9 +69,12 @@ std::vector<std::string> nothingLiesOverTheDocks(const Places& before, const std
 /// strip, on a screen and clear of the windows in front of it, to be taken hold of, moved and brought to the front.
 std::vector<std::string> palettesCanBeTakenHoldOf();
 
+/// Whether theWorkspaceComesBack() looks at the tab groups within each window too, or only at the windows.
+enum class Within { Groups, Nothing };
+
 /// After a quit and a start: every palette, bar and dock that showed at the quit shows again where it was, and so does
 /// each of its tab groups, with its tabs in the same order.
-std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit);
+std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit, Within within = Within::Groups);
 
 /// Whether the user may have collapsed a tab group, which then shows only its tabs.
 enum class Collapsing { ByTheUser, Never };

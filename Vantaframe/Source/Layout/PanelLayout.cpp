@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 
+#include "DataBinding/Client/BindingText.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
@@ -8,7 +9,9 @@
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
+#include "Vantakit/Public/StringUtility.h"
 
 #include <algorithm>
 
@@ -91,8 +94,12 @@ void PanelLayout::applyContainerStates()
         }
         if (const std::string& name = valueOf(*state, "visibility-data-source");
             !name.empty() && name == visibilityName) {
-            if (auto* visible = optionalSource<bool>(name); visible && !valueOf(*state, "collapse").empty())
+            if (auto* visible = optionalSource<bool>(name); visible && !valueOf(*state, "collapse").empty()) {
                 *visible = valueOf(*state, "collapse") != "true";
+                // The container has given or taken its height to or from the file's height of the panel, which the
+                // layout remembers as it was with the container so.
+                keepRememberedHeight();
+            }
         }
         states.erase(state);
     }
@@ -108,6 +115,15 @@ void PanelLayout::applyContainerStates()
         Platform::log("The layout \"" + mStatesLayout + "\" remembers containers of the panel \"" + mPath
             + "\" by the sources " + names + ", which belong to no container of it; they are left alone."
             + LayoutManager::instance()->setUsersLayoutAside(mStatesLayout, "refused"));
+}
+
+void PanelLayout::keepRememberedHeight()
+{
+    const std::string& text = valueOf(mAttributes, "height");
+    if (text.empty() || DataBinding::hasDataSourceTag(text))
+        return;
+    if (const int height = Utility::UnitValue<int>::parse(mb_to_w(text)).value(); isSet(height))
+        mpPanel->setHeight(height);
 }
 
 Panel* PanelLayout::createObject(IFrameworkObject* parent)

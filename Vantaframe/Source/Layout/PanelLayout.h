@@ -59,6 +59,8 @@ private:
     /// An open panel is on the screen only while its tab is the selected one of an expanded group.
     bool isCovered() const;
     void applyContainerStates();
+    /// Gives the panel the height that the layout remembers it by.
+    void keepRememberedHeight();
 
     Panel* mpPanel = nullptr;
     std::string mPath;

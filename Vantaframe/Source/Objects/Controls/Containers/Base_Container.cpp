@@ -71,9 +71,11 @@ void Container::postCreate()
         linkSliderToEdit();
 
     const int minimum = mVisibleHeightConstraints.minimum();
-    if (!isVisible())
+    if (!isVisible()) {
         showChildren(false);
-    else if (Panel* panel = parentPanel(); panel && mAutoHeight.getValue() && isSet(minimum))
+        if (alive)
+            takeHeightOffThePanel();
+    } else if (Panel* panel = parentPanel(); panel && mAutoHeight.getValue() && isSet(minimum))
         panel->setHeightLimits(minimum, kNotSet);
 }
 
@@ -145,6 +147,8 @@ void Container::resizeEnclosingPanel()
     const auto alive = livenessToken();
     const int growth = isAutomatic ? 0 : takeCollapsedHeight();
     TabGroupControl* group = alive ? panel->parentTabGroup() : nullptr;
+    if (alive && !isAutomatic && !(group && group->parentPalette()))
+        resizePanelAlone(*panel, growth);
     if (!group)
         return;
 
@@ -157,6 +161,30 @@ void Container::resizeEnclosingPanel()
         growPalette(*group, *panel, growth);
     }
     group->setResizing(false);
+}
+
+// The panel's file gives its height with the container shown, and one built hidden is never hidden: it takes off the
+// panel what hiding would, before the panel is first laid out.
+void Container::takeHeightOffThePanel()
+{
+    Panel* panel = parentPanel();
+    if (panel && mCollapseSource && !mAutoHeight.getValue())
+        resizePanelAlone(*panel, takeCollapsedHeight());
+}
+
+// Until the panel lies in a palette, there is no palette to grow: the panel's own height and its limits take the
+// difference, and the palette takes them from it once it is laid out. A layout that remembers the panel then gives it
+// the height it was left with.
+void Container::resizePanelAlone(Panel& panel, int amount)
+{
+    const UnitValue<int>& height = panel.Height();
+    if (!isSet(height.value()) || amount == 0)
+        return;
+    const auto grown = [amount](int length) { return isSet(length) ? std::max(length + amount, 0) : length; };
+    const int minimum = grown(height.minimum());
+    const int maximum = grown(height.maximum());
+    panel.setHeight(grown(height.value()));
+    panel.setHeightLimits(minimum, maximum);
 }
 
 /// How much the palette is to grow. Hiding stores the height that showing gives back.

@@ -43,6 +43,8 @@ private:
     void sizeToChildren();
     Panel* parentPanel() const;
     void resizeEnclosingPanel();
+    void takeHeightOffThePanel();
+    void resizePanelAlone(Panel& panel, int amount);
     int takeCollapsedHeight();
     void growPalette(TabGroupControl& group, Panel& panel, int amount);
     void broadcast(Notification notification);
