@@ -348,6 +348,7 @@ protected:
     void expectATabLetGoOverADockToLieBesideIt();
     void expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
     void expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks();
+    void expectAPaletteLeftWhollyUnderAnotherToComeBackInFront();
 
     Platform::Handle screens;
     TemporaryFolder userFiles;
@@ -837,6 +838,62 @@ TEST_F(WorkspaceStoryTest, APaletteLetGoPastAnEdgeLiesOnTheScreenClearOfTheDocks
 TEST_F(BareWorkspaceStoryTest, APaletteLetGoPastAnEdgeLiesOnTheScreenClearOfTheDocks)
 {
     expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks();
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// Layers moved by its strip into Colour, and Colour brought in front of it by a click on its strip: nothing of Layers
+// shows. After a quit and a start it lies where it was, in front of Colour, on the server too.
+void WorkspaceStoryTest::expectAPaletteLeftWhollyUnderAnotherToComeBackInFront()
+{
+    start();
+    const Rect colour = settledFrameOnServer(windowOf("colour-panel"));
+    const Rect layers = settledFrameOnServer(windowOf("layers-panel"));
+    const auto strip = stripOf(windowOf("layers-panel"));
+    ASSERT_TRUE(strip);
+    carry(*strip, *strip + (colour.origin - layers.origin) + Point(10, 10));
+    settle();
+    const Rect under = settledFrameOnServer(windowOf("layers-panel"));
+    ASSERT_TRUE(colour.inset(-1, -1).contains(under)) << describe(under);
+    xdotool(moveTo(Point(colour.minX() - 40, colour.minY() - 40)));
+    settle();
+    // What shows of Layers, at points over the whole of it.
+    const auto pixels = [&] {
+        std::vector<Platform::Color> shown;
+        for (int row = 1; row < 6; ++row) {
+            for (int column = 1; column < 6; ++column)
+                shown.push_back(pixelOnServer(
+                    Point(under.minX() + under.width() * column / 6, under.minY() + under.height() * row / 6)));
+        }
+        return shown;
+    };
+    const auto layersShown = pixels();
+    const auto colourStrip = stripOf(windowOf("colour-panel"));
+    ASSERT_TRUE(colourStrip);
+    ASSERT_FALSE(under.contains(*colourStrip));
+    xdotool(moveTo(*colourStrip) + "click 1");
+    xdotool(moveTo(Point(colour.minX() - 40, colour.minY() - 40)));
+    settle();
+    ASSERT_TRUE(eventually([&] { return pixels() != layersShown; })) << "Colour came in front of Layers";
+
+    gallery.reset();
+    start();
+    EXPECT_EQ(settledFrameOnServer(windowOf("layers-panel")), under);
+    xdotool(moveTo(Point(colour.minX() - 40, colour.minY() - 40)));
+    EXPECT_TRUE(eventually([&] { return pixels() == layersShown; })) << "Colour hides the whole of Layers";
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), ::testing::IsEmpty());
+}
+
+TEST_F(WorkspaceStoryTest, APaletteLeftWhollyUnderAnotherComesBackInFrontAfterAStart)
+{
+    expectAPaletteLeftWhollyUnderAnotherToComeBackInFront();
+}
+
+TEST_F(BareWorkspaceStoryTest, APaletteLeftWhollyUnderAnotherComesBackInFrontAfterAStart)
+{
+    expectAPaletteLeftWhollyUnderAnotherToComeBackInFront();
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -742,4 +742,30 @@ TEST_F(PalettePlacesTest, APaletteThatADropMakesLargerOverALittleOfOthersLeavesT
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+// Layers moved over the middle of Colour, and Colour then brought in front of it by a click on its strip: nothing of
+// Layers shows, and after a quit and a start it comes in front of Colour where the painter left it.
+TEST_F(PalettePlacesTest, APaletteLeftWhollyUnderAnotherComesBackInFrontOfItAfterARestart)
+{
+    const std::string colour = "the palette of colour-panel";
+    const std::string layers = "the palette of layers-panel";
+    start();
+    const Rect over = frameOf(colour);
+    const Rect under = frameOf(layers);
+    ASSERT_LT(under.width(), over.width());
+    ASSERT_LT(under.height(), over.height());
+    dragByTheStrip(layers, Point(over.minX() + 10 + under.width() / 2, over.minY() + 10 + under.height() - 4));
+    user.click(Point(over.midX(), over.maxY() - 4));
+    user.settle();
+    const auto left = floating();
+    ASSERT_TRUE(left.at(colour).contains(left.at(layers))) << testing::PrintToString(left);
+    ASSERT_THAT(WorkspaceInvariants::places().at(layers).under, testing::Contains(colour));
+
+    quit();
+    start();
+    EXPECT_EQ(floating(), left);
+    EXPECT_THAT(WorkspaceInvariants::places().at(layers).under, testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 } // namespace Tavon::Ardenix::Testing

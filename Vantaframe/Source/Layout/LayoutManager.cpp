@@ -90,6 +90,8 @@ void LayoutManager::load()
     const bool leftThereByThePainter =
         usersOwn || wasSavedOnTheseScreens(TVXStringUTF8(getUserFolderPath() + mLayoutFileName));
     Palette::placeThosePutBack(!leftThereByThePainter && !mReadStockLayout);
+    // One left wholly under another comes back in front of it, where it can be taken hold of.
+    Palette::bringForwardThoseHiddenWhole();
     placedAfresh.reset();
     rebuildLayoutList();
     updateEnhancedGroupsMenu();

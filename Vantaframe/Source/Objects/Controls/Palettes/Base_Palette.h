@@ -143,6 +143,10 @@ public:
     /// For each palette, how many windows lie in front of its window; none while no window shows it. The windows are
     /// listed once for all of them. The view layer defines it.
     static std::vector<std::optional<std::size_t>> depthsInTheStack(const std::vector<const Palette*>& palettes);
+    /// Brings to the front each shown floating palette that another lies wholly over, where nothing of it can be seen
+    /// or taken hold of, unless it would then lie wholly over one itself: that one is placed anew where it is seen. The
+    /// view layer defines it.
+    static void bringForwardThoseHiddenWhole();
     /// `node` may be null.
     virtual void layoutChanged(LayoutChangeType type, LayoutObject* node);
     /// While the groups of a layout are built one by one, laying the palette out after each would take time as the

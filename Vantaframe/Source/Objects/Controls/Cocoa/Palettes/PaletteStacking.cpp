@@ -1,9 +1,13 @@
 // How deep in the stack of windows a palette lies, which a layout keeps so that a start stacks the palettes again as
-// the user left them.
+// the user left them, unless one comes back where nothing of it can be seen.
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Tavon::Ardenix::Framework {
@@ -25,6 +29,63 @@ std::vector<std::optional<std::size_t>> Palette::depthsInTheStack(const std::vec
         found.push_back(depth != depths.end() ? std::optional(depth->second) : std::nullopt);
     }
     return found;
+}
+
+namespace {
+
+/// The shown floating palettes, the front one first.
+std::vector<Platform::Window*> shownFloatingPalettes()
+{
+    std::vector<Platform::Window*> shown;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (window->isVisible() && window->level() == Platform::WindowLevel::Floating
+            && dynamic_cast<const TAPalette*>(window.get()))
+            shown.push_back(window.get());
+    }
+    return shown;
+}
+
+} // namespace
+
+// The painter may have left a palette under a larger one, brought in front of it by a click: a start gives it back so,
+// where only the Window menu could reach it, and it would close it. It comes just in front of those that hide it.
+void Palette::bringForwardThoseHiddenWhole()
+{
+    using Cocoa::Placement::holdsToTheEye;
+    if (Platform::Screen::screens().empty())
+        return;
+    std::vector<Platform::Window*> placedAnew;
+    const std::size_t count = shownFloatingPalettes().size();
+    for (std::size_t round = 0; round < count; ++round) {
+        const std::vector<Platform::Window*> stack = shownFloatingPalettes();
+        Platform::Window* hidden = nullptr;
+        Platform::Window* over = nullptr;
+        // From the back, so that those brought forward keep their order among themselves.
+        for (auto back = stack.rbegin(); back != stack.rend() && !hidden; ++back) {
+            if (std::ranges::find(placedAnew, *back) != placedAnew.end())
+                continue;
+            for (auto front = back + 1; front != stack.rend(); ++front) {
+                if (holdsToTheEye((*front)->frame(), (*back)->frame())) {
+                    hidden = *back;
+                    over = *front;
+                }
+            }
+        }
+        if (!hidden)
+            break;
+        // One as large as the other would only hide that one in turn.
+        const bool wouldHideAnother = std::ranges::any_of(stack, [&](const Platform::Window* other) {
+            return other != hidden && holdsToTheEye(hidden->frame(), other->frame());
+        });
+        if (wouldHideAnother) {
+            static_cast<TAPalette*>(hidden)->setPutBack(true);
+            placedAnew.push_back(hidden);
+        } else {
+            hidden->orderWindow(Platform::Ordering::Above, over);
+        }
+    }
+    if (!placedAnew.empty())
+        placeThosePutBack(false);
 }
 
 } // namespace Tavon::Ardenix::Framework
