@@ -768,4 +768,21 @@ TEST_F(PalettePlacesTest, APaletteLeftWhollyUnderAnotherComesBackInFrontOfItAfte
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+// The Tools bar's buttons stand in one column of their own size: an edge dragged outwards leaves the bar as it is, and
+// a quit and a start give it back so, where it came back as narrow as its buttons after it had been widened.
+TEST_F(PalettePlacesTest, TheToolsBarKeepsTheSizeOfItsButtonsWhenAnEdgeIsDraggedOutwards)
+{
+    const std::string tools = "the palette of tools-bar";
+    start();
+    const Rect frame = frameOf(tools);
+    user.drag(Point(frame.maxX() - 1, frame.midY()), Point(frame.maxX() + 80, frame.midY()));
+    user.drag(Point(frame.midX(), frame.minY() + 1), Point(frame.midX(), frame.minY() - 80));
+    user.settle();
+    EXPECT_EQ(frameOf(tools), frame);
+    quit();
+    start();
+    EXPECT_EQ(frameOf(tools), frame);
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 } // namespace Tavon::Ardenix::Testing
