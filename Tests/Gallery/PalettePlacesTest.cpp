@@ -785,4 +785,68 @@ TEST_F(PalettePlacesTest, TheToolsBarKeepsTheSizeOfItsButtonsWhenAnEdgeIsDragged
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+// A day's steps on each kind of screen, each of which must give back the palettes where the start put them: Studio
+// started afresh on a laptop's screen, a desktop's, a large one and a large one at twice the scale lies on it with
+// every palette seen and clear of the docks and the menu bar; a smaller screen and this one again, a switch to Compact
+// and back, a Save and a Load, and a quit and a start each leave every palette where it was.
+TEST_F(PalettePlacesTest, EveryStepOfADayGivesBackThePalettesWhereTheStartPutThem)
+{
+    struct Row {
+        const char* what;
+        Rect screen;
+        double scale;
+    };
+    const Row rows[] = {
+        {"laptop", {0, 0, 1366, 768}, 1},
+        {"desktop", kDesktop, 1},
+        {"large", {0, 0, 3840, 2160}, 1},
+        {"large at twice the scale", kDesktop, 2},
+    };
+    auto& layouts = *LayoutManager::instance();
+    const auto stock = [&](const std::wstring& name) {
+        const auto list = layouts.getStockLayoutList();
+        layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(list.begin(), list.find(name))));
+        user.settle();
+    };
+    const auto expectAllSeen = [] {
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), testing::IsEmpty());
+        for (const auto& [name, place] : WorkspaceInvariants::places())
+            EXPECT_THAT(place.under, testing::IsEmpty()) << name;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Platform::Handle screen = Platform::Screen::replaceScreens({{row.screen, row.screen, row.scale}});
+        TemporaryFolder folder;
+        gallery.emplace(folder.path());
+        user.settle();
+        const auto started = floating();
+        ASSERT_GE(started.size(), 5u);
+        expectAllSeen();
+        {
+            const Rect smaller(0, 0, row.screen.width() * 3 / 4, row.screen.height() * 3 / 4);
+            const Platform::Handle less = Platform::Screen::replaceScreens({{smaller, smaller, row.scale}});
+            user.settle();
+            EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty()) << "on a smaller screen";
+        }
+        user.settle();
+        EXPECT_EQ(floating(), started) << "after a smaller screen and this one again";
+        stock(L"Compact");
+        stock(L"Studio");
+        EXPECT_EQ(floating(), started) << "after a switch to Compact and back";
+        layouts.saveLayout(L"Day.xml", L"Day");
+        layouts.loadLayout(0);
+        user.settle();
+        EXPECT_EQ(floating(), started) << "after a Save and a Load";
+        quit();
+        gallery.emplace(folder.path());
+        user.settle();
+        EXPECT_EQ(floating(), started) << "after a quit and a start";
+        expectAllSeen();
+        gallery.reset();
+        takeLog();
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing
