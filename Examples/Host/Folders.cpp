@@ -6,6 +6,7 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace Tavon::Ardenix::Example {
@@ -138,10 +139,11 @@ bool Folders::deleteFile(const TVXStringUTF8& path)
         tell("it is a folder and not a file");
         return false;
     }
-    const bool removed = fs::remove(path.StrGet(), error);
-    if (error)
-        tell(Platform::SaveResult{Platform::SaveFault::System, error.value()}.reason());
-    return removed;
+    const Platform::SaveResult removed = Platform::removeFile(path.StrGet());
+    // One that is gone already is what was asked for.
+    if (!removed && !(removed.fault == Platform::SaveFault::System && removed.error == ENOENT))
+        tell(removed.reason());
+    return static_cast<bool>(removed);
 }
 
 std::wstring Folders::resolveImagePath(const std::string& name)

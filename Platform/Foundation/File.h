@@ -131,6 +131,9 @@ std::string keepingRefusal(const std::string& path);
 /// is taken) in its folder, where a save could go and under the refusals of saves; a link is renamed itself, never
 /// followed. `keptAs` of the answer names where it is kept.
 SaveResult keepFileAside(const std::string& path, std::string_view why);
+/// Removes what stands at the path, where a save could go and under the refusals of saves, from the folder that it lies
+/// in then: never through a folder on its way that another program swapped for a link out since it was looked at.
+SaveResult removeFile(const std::string& path);
 /// Makes the folder, and those on its way, unless it is there. A save into a folder that could not be made says why.
 SaveResult makeFolder(const std::string& path);
 /// Why a folder could not be made, in a few words to end a line that names it: "the disk is read-only".

@@ -379,6 +379,20 @@ SaveResult keepFileAside(const std::string& path, std::string_view why)
     return kept;
 }
 
+SaveResult removeFile(const std::string& path)
+{
+    if (SaveResult refused = placeFault(path); !refused)
+        return refused;
+    const Descriptor folder(::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return {SaveFault::System, errno};
+    if (!isOpenedWhereItBelongs(path, folder.get()))
+        return {SaveFault::FolderOutside};
+    if (::unlinkat(folder.get(), nameOf(path).c_str(), 0) != 0)
+        return {SaveFault::System, errno};
+    return {};
+}
+
 bool replaceFile(const std::string& path, std::string_view contents)
 {
     return static_cast<bool>(saveFile(path, contents));

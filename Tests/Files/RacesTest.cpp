@@ -75,11 +75,12 @@ TEST(RacesTest, AFileSwappedForALinkOutWhileItIsReadIsNeverReadFromOutside)
     EXPECT_GT(whole, 0);
 }
 
-TEST(RacesTest, AFolderSwappedForALinkOutWhileFilesAreSavedAndReadInItTakesNoSaveOutsideAndGivesNothingOfIt)
+TEST(RacesTest, AFolderSwappedForALinkOutWhileFilesAreSavedReadAndRemovedInItTouchesNothingOutside)
 {
     const TemporaryFolder root;
     const std::string inside = root.makeFolder("User/Layouts.real");
     const std::string outside = root.write("Outside/Layouts/Layout.xml", "outside");
+    root.write("Outside/Layouts/Layout.xml.changed", "outside, kept");
     const std::string folder = root.path("User/Layouts");
     const std::string planted = root.path("User/.planted");
     ASSERT_EQ(::symlink(inside.c_str(), folder.c_str()), 0);
@@ -97,14 +98,16 @@ TEST(RacesTest, AFolderSwappedForALinkOutWhileFilesAreSavedAndReadInItTakesNoSav
             const Platform::FileContents contents = Platform::readFile(folder + "/Layout.xml", 1 << 10);
             fromOutside += contents && contents.bytes == "outside" ? 1 : 0;
             (void)Platform::keepFileAside(folder + "/Layout.xml", "changed");
+            (void)Platform::removeFile(folder + "/Layout.xml.changed");
         }
     }
 
     EXPECT_EQ(root.read("Outside/Layouts/Layout.xml"), "outside");
+    EXPECT_EQ(root.read("Outside/Layouts/Layout.xml.changed"), "outside, kept");
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root.path("Outside/Layouts")))
         ++entries;
-    EXPECT_EQ(entries, 1U);
+    EXPECT_EQ(entries, 2U);
     EXPECT_EQ(fromOutside, 0);
     EXPECT_GT(saved, 0);
 }
