@@ -45,6 +45,9 @@ constexpr Setting kSettings[] = {
     {"sharpen-edges-only", L"0"},
     {"lists-medium", L"2"},
     {"lists-paper", L"1"},
+    // The Colour panel's current colour and its second one, which a swatch or the switch button sets.
+    {"current-color-rgb", L"3968208"},
+    {"colour-paper", L"5924040"},
 };
 
 } // namespace

@@ -19,14 +19,15 @@ using DataBinding::IDataSource;
 using DataBinding::TypedDataSource;
 
 /// The host's current colour, which the wheel edits as HSL and everything else as RGB. The previous colour is the one
-/// that a drag on the wheel started from.
+/// that a drag on the wheel started from. The current colour and the second one are the painter's, kept from one run to
+/// the next; the HSL form follows the RGB one and so needs no keeping of its own.
 class ColourHost {
 public:
     explicit ColourHost(Host& host)
         : mHost(host)
         , mHSL(host.addSource<unsigned int>("colour-hsl", 0))
-        , mRGB(host.addSource<unsigned int>("current-color-rgb", 0x00D0563C))
-        , mPaper(host.addSource<unsigned int>("colour-paper", 0x00F2E6C8))
+        , mRGB(host.addSource<unsigned int>("current-color-rgb", 0x00D0563C, true))
+        , mPaper(host.addSource<unsigned int>("colour-paper", 0x00F2E6C8, true))
         , mPrevious(host.addSource<unsigned int>("previous-color", 0x003C8CD0))
         , mDragDone(host.addSource("colorwheel-complete-drag", true))
         , mMixerChanged(host.addSource("colour-mixer-changed", false))
