@@ -120,19 +120,24 @@ TEST_F(MessageBoxTest, AnAlertEndedWithoutAButtonAnswersAsItsSetSays)
     }
 }
 
-TEST_F(MessageBoxTest, EscapePressesOnlyCancelAndOnlyAThirdButtonHasCommandD)
+// Escape never presses a button but Cancel; an alert of one button it ends as if none was pressed, so that a notice
+// goes and a lone action is not taken.
+TEST_F(MessageBoxTest, EscapePressesOnlyCancelOrEndsALoneButtonsAlertAndOnlyAThirdButtonHasCommandD)
 {
     const struct {
         unsigned short code;
+        const char* caption;
         const char* withCommandD;
         bool hasCancel;
-    } cases[] = {{1, "", false}, {3, "", true}, {4, "", false}, {9, "Discard", true}};
+    } cases[] = {
+        {1, "", "", false}, {1, "Go", "", false}, {3, "", "", true}, {4, "", "", false}, {9, "", "Discard", true}};
 
     for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.code);
+        SCOPED_TRACE(std::to_string(expected.code) + " " + expected.caption);
         user.meanwhile([&] {
             QWidget& alert = *QApplication::activeModalWidget();
-            for (const auto* button : alert.findChildren<QPushButton*>()) {
+            const auto buttons = alert.findChildren<QPushButton*>();
+            for (const auto* button : buttons) {
                 const QKeySequence key = button->shortcut();
                 EXPECT_EQ(key == QKeySequence("Ctrl+D"), button->text() == expected.withCommandD);
                 EXPECT_EQ(key == QKeySequence("Esc"), button->text() == "Stop");
@@ -140,11 +145,12 @@ TEST_F(MessageBoxTest, EscapePressesOnlyCancelAndOnlyAThirdButtonHasCommandD)
             if (!expected.hasCancel) {
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
                 QApplication::sendEvent(&alert, &escape);
-                EXPECT_TRUE(alert.isVisible());
+                EXPECT_EQ(alert.isVisible(), buttons.size() > 1);
             }
             alert.hide();
         });
-        box.Show(L"Sure?"s, expected.code);
+        // Ended without a button, the notice answers as the code's row has it for none.
+        EXPECT_EQ(box.Show("Flatten", expected.code, expected.caption, "", ""), 3);
     }
 }
 

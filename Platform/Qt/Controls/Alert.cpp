@@ -100,11 +100,14 @@ class AlertBox final : public QMessageBox {
         showSign();
     }
 
-    /// Qt would have Escape press a lone button, or the one at the place of a refusal, whatever it says.
+    /// Qt would have Escape press a lone button, or the one at the place of a refusal, whatever it says. An alert of
+    /// one button is a notice, which Escape ends with no button pressed, so that a lone action is not taken by it.
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() != Qt::Key_Escape || escapeButton())
             QMessageBox::keyPressEvent(event);
+        else if (buttons().size() == 1)
+            done(0);
     }
 
     // Not every window manager leaves out the minimise button that an alert does not ask for. Minimised, the alert

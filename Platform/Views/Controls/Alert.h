@@ -19,7 +19,7 @@ public:
     };
 
     /// Return presses the default button, which reads "OK" if it is given no title. Escape presses the button that
-    /// has it as its key equivalent, or else the one titled "Cancel".
+    /// has it as its key equivalent, or else the one titled "Cancel"; an alert of one button it ends with None.
     Alert(String messageText, const String& defaultButton, const String& alternateButton, const String& otherButton,
         String informativeText);
 
