@@ -183,6 +183,37 @@ TEST_F(TabGroupTest, APanelFromAnotherGroupTakesThisGroupsSize)
     EXPECT_EQ(tabsOf("A").getTabTitle(2), L"");
 }
 
+// A group knows its tabs without searching them, so that it is built in a time in step with their number: a tab
+// closed, taken to another group or added twice is a tab of the group once, where it was last put, and of no other.
+TEST_F(TabGroupTest, ATabClosedMovedAwayOrAddedAgainIsATabOfOneGroupOnce)
+{
+    start(palette(100, 100, group(panel("A") + panel("B") + panel("C"))) + palette(500, 100, group(panel("D"))));
+    Framework::Panel& moved = panelOf("B");
+
+    tabsOf("A").insertTab(&moved, std::size_t{0});
+    tabsOf("A").addTab(&panelOf("C"));
+    EXPECT_EQ(tabsOf("A").getNumTabs(), 3u);
+    EXPECT_EQ(outline(), "palette([*A B C]) palette([*D])");
+
+    tabsOf("A").closeTab(&moved);
+    panelNode("B").show(true, true);
+    tabsOf("A").addTab(&moved);
+    EXPECT_EQ(tabsOf("A").getNumTabs(), 3u);
+    EXPECT_EQ(outline(), "palette([A *B C]) palette([*D])");
+
+    for (const char* home : {"D", "A"}) {
+        SCOPED_TRACE(home);
+        Framework::TabGroupControl& from = tabsOf("B");
+        from.removeLogicalTab(&moved);
+        tabsOf(home).insertTab(&moved, std::size_t{0});
+        tabsOf(home).insertTab(&moved, std::size_t{99});
+        EXPECT_EQ(tabsOf(home).getTabs().front(), &moved);
+        EXPECT_EQ(tabsOf(home).getNumTabs(), std::string(home) == "D" ? 2u : 3u);
+        EXPECT_EQ(from.getNumTabs(), std::string(home) == "D" ? 2u : 1u);
+    }
+    EXPECT_EQ(outline(), "palette([B A *C]) palette([*D])");
+}
+
 TEST_F(TabGroupTest, PadsWidenTheGroupAndDeepenItsStripAroundThePanel)
 {
     startWithTabs(R"(pad-left="3" pad-right="4" pad-top="1" pad-bottom="2")");

@@ -229,12 +229,12 @@ void TabGroupLayout::hideTab(PanelLayout* panel, ObjectVisibility visibility)
 
 void TabGroupLayout::insertTab(PanelLayout* panel, const PanelLayout* before)
 {
-    if (!panel || contains(mPanels, panel))
+    if (!panel || !mMembers.insert(panel).second)
         return;
 
     if (!mPanels.empty() && panel->getPanel() && mpTabGroupControl)
         mpTabGroupControl->fitPanel(*panel->getPanel());
-    mPanels.insert(std::ranges::find(mPanels, before), panel);
+    mPanels.insert(before ? std::ranges::find(mPanels, before) : mPanels.end(), panel);
     if (panel->isVisible())
         mVisiblePanels.insert(panel);
     panel->setTabGroup(this);
@@ -252,6 +252,7 @@ bool TabGroupLayout::removeTabAndDestroyEmptyPalette(PanelLayout* panel)
         return false;
 
     mVisiblePanels.erase(panel);
+    mMembers.erase(panel);
     std::erase(mPanels, panel);
     panel->setTabGroup(nullptr);
 

@@ -5,6 +5,7 @@
 #include "Vantaframe/Source/Layout/LayoutObject.h"
 
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace Tavon::Ardenix::Framework {
@@ -74,6 +75,8 @@ private:
 
     BuiltObject<TabGroupControl> mpTabGroupControl;
     std::vector<PanelLayout*> mPanels;
+    /// The panels of mPanels, by which a group of thousands is built without a search of them for each one added.
+    std::unordered_set<const PanelLayout*> mMembers;
     std::set<const PanelLayout*> mVisiblePanels;
     PaletteLayout* mpPalette = nullptr;
     PanelLayout* mpActivePanel = nullptr;

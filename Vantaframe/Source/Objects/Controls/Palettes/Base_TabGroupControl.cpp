@@ -68,7 +68,10 @@ void TabGroupControl::postCreate()
 
 void TabGroupControl::removeChild(IFrameworkObject* child)
 {
-    std::erase(mTabs, child);
+    if (const auto tab = std::ranges::find(mTabs, child); tab != mTabs.end()) {
+        mTabSet.erase(*tab);
+        mTabs.erase(tab);
+    }
     if (child == mActiveTab)
         mActiveTab = nullptr;
     Object::removeChild(child);
@@ -92,7 +95,7 @@ void TabGroupControl::insertTab(Panel* panel, std::size_t index)
         return;
 
     index = std::min(index, mTabs.size());
-    const bool isNew = indexOf(panel) == kNoTab;
+    const bool isNew = mTabSet.insert(panel).second;
     if (isNew)
         mTabs.insert(mTabs.begin() + static_cast<std::ptrdiff_t>(index), panel);
     // A panel that a layout has just built under the group is its last child: a search through thousands of them, at
@@ -189,6 +192,7 @@ void TabGroupControl::closeTabIndex(std::size_t index)
         return;
 
     Panel* successor = nullptr;
+    mTabSet.erase(panel);
     std::erase(mTabs, panel);
     if (panel == mActiveTab) {
         successor = tabAt(std::min(index, mTabs.size() - 1));

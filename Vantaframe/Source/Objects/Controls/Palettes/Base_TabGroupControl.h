@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Utility/ColorAttribute.h"
 
 #include <memory>
+#include <unordered_set>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -149,6 +150,8 @@ private:
     Utility::Rect panelRect() const;
 
     std::vector<Panel*> mTabs;
+    /// The panels of mTabs, by which a group of thousands is built without a search of them for each tab added.
+    std::unordered_set<const Panel*> mTabSet;
     Panel* mActiveTab = nullptr;
     bool mCollapsed = false;
     bool mFolded = false;
