@@ -191,6 +191,13 @@ void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::
         if (place != palette->frame())
             palette->setFrame(place);
     }
+    // Where the room left has no place for one clear of another that holds it whole, it comes in front, to be seen.
+    for (const Pushed& palette : all) {
+        for (const Pushed& other : all) {
+            if (palette.moved && &other != &palette && holdsToTheEye(other.window->frame(), palette.window->frame()))
+                palette.window->orderWindow(Platform::Ordering::Above, other.window);
+        }
+    }
 }
 
 } // namespace
