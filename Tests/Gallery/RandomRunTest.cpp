@@ -279,7 +279,8 @@ private:
         }
     }
 
-    /// Keeps where the palettes lay that the action hid with the others, until all are shown again.
+    /// Keeps where the palettes lay that the action hid with the others, as they lay at their latest hiding, until all
+    /// are shown again.
     void noteWhatWasHiddenAllAtOnce(const WorkspaceInvariants::Places& before)
     {
         auto& layouts = *Framework::LayoutManager::instance();
@@ -302,7 +303,7 @@ private:
         }
         for (const auto& [name, place] : before) {
             if (!now.contains(name))
-                mHiddenAllAtOnce.try_emplace(name, place);
+                mHiddenAllAtOnce.insert_or_assign(name, place);
         }
         for (const auto& [name, place] : before) {
             for (const std::string& over : now.contains(name) ? place.under : std::set<std::string>{}) {
@@ -354,7 +355,10 @@ private:
                 const bool grew = otherWas != before.end() && other.window.lock() == otherWas->second.window.lock()
                     && (other.frame.width() > otherWas->second.frame.width()
                         || other.frame.height() > otherWas->second.frame.height());
-                if (grew && !was->second.under.contains(over))
+                // Held whole already before it grew: the press on its edge brought it to the front, as a click does.
+                const bool heldAlready =
+                    otherWas != before.end() && otherWas->second.frame.inset(-1, -1).contains(was->second.frame);
+                if (grew && !heldAlready && !was->second.under.contains(over))
                     problems.push_back(name + " at " + describeRect(place.frame) + " lies wholly under " + over
                         + ", which grew over it to " + describeRect(other.frame));
             }
