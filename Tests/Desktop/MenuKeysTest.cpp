@@ -11,6 +11,7 @@
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
+#include "Tests/Support/Script.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -22,10 +23,8 @@
 #include "Vantakit/Public/StringUtility.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -138,13 +137,7 @@ protected:
 
     ~MenuKeysTest() override { gallery.reset(); }
 
-    static void settle()
-    {
-        for (int turn = 0; turn < 10; ++turn) {
-            QThread::msleep(20);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { Script::settle(10); }
 
     /// Gives the keyboard to the view by a click on it, or to the window itself, which becomes the key window with
     /// none of its views the first responder. Answers false where the view is under another window, or where the

@@ -9,12 +9,11 @@
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/PushedPalettes.h"
+#include "Tests/Support/Script.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -31,10 +30,7 @@ constexpr Rect kLaptop{0, 0, 1366, 768};
 
 void settle()
 {
-    for (int turn = 0; turn < 25; ++turn) {
-        QThread::msleep(20);
-        QCoreApplication::processEvents();
-    }
+    Script::settle(25);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/Script.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IVantaframe.h"
@@ -12,9 +13,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
-
-#include <QCoreApplication>
-#include <QThread>
 
 #include <cmath>
 #include <optional>
@@ -135,14 +133,7 @@ protected:
         gallery.reset();
         gallery.emplace(userFiles.path());
         show(gallery->mainWindow());
-        for (int turn = 0; turn < 25; ++turn)
-            settleATurn();
-    }
-
-    static void settleATurn()
-    {
-        QThread::msleep(20);
-        QCoreApplication::processEvents();
+        Script::settle(25);
     }
 
     /// Where the colour changes, going down the dock that holds the panel a few points inside its left edge, counted
@@ -182,8 +173,7 @@ TEST_F(RealDockingGalleryTest, AQuitAndAStartShowEveryDockedGroupWhereItWas)
     start();
     auto& group = *panelNode("groups-panel").getTabGroup()->getTabGroupControl();
     group.selectTab(panelNode("groups-panel").getPanel(), true);
-    for (int turn = 0; turn < 25; ++turn)
-        settleATurn();
+    Script::settle(25);
     const std::vector<int> before = edgesDownTheDockOf("sliders-panel");
     ASSERT_GT(before.size(), 8u) << "the strips and panels of four groups";
     start();

@@ -4,11 +4,10 @@
 // layout back as it was read.
 
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Support/Script.h"
 #include "Tests/Support/TemporaryFolder.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QThread>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -106,13 +105,7 @@ protected:
 
     /// Time for the gallery to hear of a change of the desktop, which nothing on the server shows while the monitor
     /// is off.
-    static void settle()
-    {
-        for (int turn = 0; turn < 50; ++turn) {
-            QThread::msleep(20);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { Script::settle(50); }
 
     void quit(QProcess& gallery) const
     {

@@ -8,12 +8,11 @@
 #include "Platform/Views/Screen.h"
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/Script.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -38,10 +37,7 @@ std::string describe(const Rect& rect)
 
 void settle()
 {
-    for (int turn = 0; turn < 10; ++turn) {
-        QThread::msleep(20);
-        QCoreApplication::processEvents();
-    }
+    Script::settle(10);
 }
 
 } // namespace

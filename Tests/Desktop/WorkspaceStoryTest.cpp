@@ -9,6 +9,7 @@
 #include "Tests/Desktop/DesktopTest.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
+#include "Tests/Support/Script.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -28,7 +29,6 @@
 #include "Vantakit/Public/StringUtility.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <gmock/gmock.h>
 
 #include <QDeadlineTimer>
@@ -47,8 +47,6 @@ using Framework::LayoutManager;
 using Platform::Point;
 using Platform::Rect;
 
-/// A turn of the loop on a real display gives the X server a moment to answer.
-constexpr unsigned long kTurnMilliseconds = 20;
 /// A tab dropped in the open lands with its group where the dragged picture of the group was, give or take the
 /// palette's title strip.
 constexpr double kNearThePointer = 40;
@@ -171,13 +169,7 @@ protected:
         settle();
     }
 
-    static void settle()
-    {
-        for (int turn = 0; turn < 10; ++turn) {
-            QThread::msleep(kTurnMilliseconds);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { Script::settle(10); }
 
     /// Does it, and answers what no longer holds once it has settled.
     static std::vector<std::string> afterSettling(
@@ -188,12 +180,8 @@ protected:
         settle();
         if (placedBefore)
             before = placedBefore();
-        auto problems = WorkspaceInvariants::all(
-            [] {
-                QThread::msleep(kTurnMilliseconds);
-                QCoreApplication::processEvents();
-            },
-            before, WorkspaceInvariants::Collapsing::Never);
+        auto problems =
+            WorkspaceInvariants::all([] { Script::settle(1); }, before, WorkspaceInvariants::Collapsing::Never);
         const auto broken = LayoutManager::instance()->tree().selfCheck();
         problems.insert(problems.end(), broken.begin(), broken.end());
         return problems;

@@ -13,6 +13,7 @@ namespace Tavon::Ardenix::Testing {
 namespace {
 
 constexpr std::chrono::seconds kPatience(10);
+constexpr unsigned long kTurnMilliseconds = 20;
 
 int loopLevel()
 {
@@ -58,6 +59,14 @@ void Script::settle()
     // A window that has just been shown is drawn one turn after that.
     Platform::Application::shared().runLoopOneStep();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Script::settle(int turns)
+{
+    for (int turn = 0; turn < turns; ++turn) {
+        QThread::msleep(kTurnMilliseconds);
+        QCoreApplication::processEvents();
+    }
 }
 
 void Script::runFirstOf(std::deque<Step>& steps)

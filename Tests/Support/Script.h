@@ -26,6 +26,9 @@ public:
     void setStandingPlan(Step plan) { mStandingPlan = std::move(plan); }
 
     static void settle();
+    /// Sleeps a turn and runs what came meanwhile, the given number of times: time for another program, such as the
+    /// window manager, to answer, and for what its answer sets off.
+    static void settle(int turns);
 
 private:
     void runFirstOf(std::deque<Step>& steps);
