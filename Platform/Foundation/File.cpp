@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,13 @@ std::string megabytes(std::size_t bytes)
     return bytes % kMegabyte == 0 ? std::to_string(bytes / kMegabyte) + " MB" : std::to_string(bytes) + " bytes";
 }
 
+/// What a test does right before a read opens a file (whileOpeningFiles).
+std::function<void(const std::string&)>& beforeOpening()
+{
+    static std::function<void(const std::string&)> call;
+    return call;
+}
+
 /// How often a read begins again when what it looked at was replaced by a link before it was opened.
 constexpr int kMostReadings = 3;
 
@@ -30,12 +38,14 @@ constexpr int kMostReadings = 3;
 /// put in the place of a file kept in its folder between the look at it and its opening, which nothing then reads.
 FileContents readRegularFileOnce(const std::string& path, std::size_t limit, bool cut, bool& replaced)
 {
-    if (!path.empty() && !isFolderWhereItBelongs(path))
+    // A file is kept in its folder by what its name names, also when the name climbs into the folder from elsewhere.
+    const std::string named = path.empty() ? path : lexicallyNormal(path);
+    if (!path.empty() && !isFolderWhereItBelongs(named))
         return failed(FileFault::FolderOutside, limit);
     // A file kept in its folder is read only where a save would write it, and is opened as what was looked at: no link
     // that another program puts in its place afterwards is followed.
     std::string opened = path;
-    const bool isKept = !path.empty() && confinementOf(path);
+    const bool isKept = !path.empty() && confinementOf(named);
     if (isKept && isLink(path)) {
         const auto real = realPath(path);
         const auto home = realPath(folderOf(path));
@@ -60,6 +70,8 @@ FileContents readRegularFileOnce(const std::string& path, std::size_t limit, boo
     if (static_cast<std::size_t>(status.st_size) > limit && !cut)
         return failed(FileFault::TooLarge, limit);
 
+    if (beforeOpening())
+        beforeOpening()(path);
     // Asked again of what was opened, which may since have been put in the path's place.
     const Descriptor file(
         ::open(opened.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (isKept ? O_NOFOLLOW : 0)));
@@ -68,7 +80,7 @@ FileContents readRegularFileOnce(const std::string& path, std::size_t limit, boo
         return failed(FileFault::Unreadable, limit, errno);
     }
     // Nor through a folder on its way that was swapped for a link out meanwhile.
-    if (isKept && !isOpenedWhereItBelongs(path, file.get())) {
+    if (isKept && !isOpenedWhereItBelongs(named, file.get())) {
         replaced = true;
         return failed(FileFault::FolderOutside, limit);
     }
@@ -171,6 +183,12 @@ FileContents readFile(const std::string& path, std::size_t limit)
 FileContents readFileStart(const std::string& path, std::size_t bytes)
 {
     return readRegularFile(path, bytes, true);
+}
+
+Handle whileOpeningFiles(std::function<void(const std::string& path)> call)
+{
+    beforeOpening() = std::move(call);
+    return Handle([] { beforeOpening() = nullptr; });
 }
 
 std::optional<FileStamp> stampOf(const std::string& path)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ FileContents readFileStart(const std::string& path, std::size_t bytes);
 /// regular file, or larger than `limit`. Empty when it would read it, and when nothing can be found there, which a
 /// caller tells as it tells a file that is missing.
 std::string refusalOfReading(const std::string& path, std::size_t limit);
+
+/// For a test of what another program does between the looks at a file and its opening: calls `call` with the name
+/// of each file that a read opens, right before it opens it, while the handle lives.
+Handle whileOpeningFiles(std::function<void(const std::string& path)> call);
 
 /// What tells whether the file at a path is still the one that stood there before: where the system keeps it, its
 /// size and when it was last written.

@@ -365,6 +365,7 @@ Attack naming(std::string name, std::function<std::string(Run&, const Kind&)> pl
 std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
 {
     std::ranges::move(contentAttacks(), std::back_inserter(attacks));
+    std::ranges::move(swapAttacks(), std::back_inserter(attacks));
     return attacks;
 }
 

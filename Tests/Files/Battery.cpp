@@ -17,6 +17,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
@@ -244,8 +245,21 @@ void expectTold(std::vector<std::string> lines, const Row& row, const Run& run)
 
 } // namespace
 
+namespace {
+
+bool sIsTakingSnapshot = false;
+
+} // namespace
+
+bool isTakingSnapshot()
+{
+    return sIsTakingSnapshot;
+}
+
 Snapshot snapshot(const std::string& folder, const std::string& skip)
 {
+    const bool wasTaking = std::exchange(sIsTakingSnapshot, true);
+    const Platform::Handle taken([wasTaking] { sIsTakingSnapshot = wasTaking; });
     Snapshot entries;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator();

@@ -41,6 +41,8 @@ using Snapshot = std::map<std::string, Entry>;
 
 /// Everything below `folder`, which ends in '/'; `skip` is a name below it that is left out with all it holds.
 Snapshot snapshot(const std::string& folder, const std::string& skip = {});
+/// Whether snapshot() is reading what it finds, which no attack on the gallery's reading takes for one of its reads.
+bool isTakingSnapshot();
 
 /// A user's folder in the state the gallery leaves it after a first run (a layout, a named layout, settings, presets
 /// and a key set), next to folders that belong to nobody, and the gallery run on it.
@@ -161,6 +163,9 @@ struct ElementNumber {
     std::string holding(std::string_view number) const;
 };
 const std::vector<ElementNumber>& elementNumbers();
+
+/// What another program does to a file between the reader's looks at it and its opening.
+std::vector<Attack> swapAttacks();
 
 const Kind& kind(const std::string& name);
 const Attack& attack(const std::string& name);

@@ -57,22 +57,27 @@ TEST(RacesTest, AFileSwappedForALinkOutWhileItIsReadIsNeverReadFromOutside)
     const std::string file = root.path("User/Layouts/Mine.xml");
     const std::string planted = root.path("User/Layouts/.planted");
     const Platform::Handle kept = Platform::keepLinksIn(root.path("User/"));
+    root.makeFolder("Resources/Framework");
 
-    int fromOutside = 0;
-    int whole = 0;
-    {
-        const Swapper otherProgram(planted, file,
-            {[&](const char* at) { return ::link(own.c_str(), at); },
-                [&](const char* at) { return ::symlink(outside.c_str(), at); }});
-        for (int time = 0; time < 20'000; ++time) {
-            const Platform::FileContents contents = Platform::readFile(file, 1 << 10);
-            fromOutside += contents && contents.bytes == "outside" ? 1 : 0;
-            whole += contents && contents.bytes == "own" ? 1 : 0;
+    // By its own name, and by one that climbs into the user's folder from elsewhere, as a layout names a UI file.
+    for (const std::string& name : {file, root.path("Resources/Framework/../../User/Layouts/Mine.xml")}) {
+        SCOPED_TRACE(name);
+        int fromOutside = 0;
+        int whole = 0;
+        {
+            const Swapper otherProgram(planted, file,
+                {[&](const char* at) { return ::link(own.c_str(), at); },
+                    [&](const char* at) { return ::symlink(outside.c_str(), at); }});
+            for (int time = 0; time < 20'000; ++time) {
+                const Platform::FileContents contents = Platform::readFile(name, 1 << 10);
+                fromOutside += contents && contents.bytes == "outside" ? 1 : 0;
+                whole += contents && contents.bytes == "own" ? 1 : 0;
+            }
         }
-    }
 
-    EXPECT_EQ(fromOutside, 0);
-    EXPECT_GT(whole, 0);
+        EXPECT_EQ(fromOutside, 0);
+        EXPECT_GT(whole, 0);
+    }
 }
 
 TEST(RacesTest, AFolderSwappedForALinkOutWhileFilesAreSavedReadAndRemovedInItTouchesNothingOutside)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace Tavon::Ardenix::Platform {
@@ -44,6 +45,11 @@ std::string withSeparator(std::string folder)
     if (!folder.ends_with('/'))
         folder += '/';
     return folder;
+}
+
+std::string lexicallyNormal(const std::string& path)
+{
+    return std::filesystem::path(path).lexically_normal().string();
 }
 
 std::optional<std::string> realPath(const std::string& path)

@@ -41,6 +41,8 @@ std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
 std::string withSeparator(std::string folder);
 std::string withoutSeparator(std::string path);
+/// The path without "." and "..", taken by its name alone: "/a/b/../c" is "/a/c".
+std::string lexicallyNormal(const std::string& path);
 /// Nothing where the path, or a link on its way, leads nowhere.
 std::optional<std::string> realPath(const std::string& path);
 bool isWithinFolder(const std::string& path, const std::string& folder);

@@ -1,0 +1,113 @@
+// Another program that puts a link to a file beside the user's folder in the place of one of the user's files after
+// the reader has looked at it and before it opens it.
+#include "Tests/Files/Battery.h"
+
+#include "Platform/Foundation/File.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Where the user's file waits while the link stands in its place.
+std::string asideOf(const std::string& file)
+{
+    return file + ".swapped";
+}
+
+/// The file beside the user's folder that the link leads to, made before the run so that the run itself neither opens
+/// nor changes anything there.
+std::string outsideCopyOf(Run& run, const std::string& file)
+{
+    return run.outside("Swapped/" + fs::path(file).filename().string());
+}
+
+void plantOutsideCopy(Run& run, const std::string& file)
+{
+    fs::create_directories(run.outside("Swapped"));
+    fs::copy_file(file, outsideCopyOf(run, file), fs::copy_options::overwrite_existing);
+}
+
+/// Swaps `file` for the link at the first opening of it, by whatever name the reader gives, and puts the user's file
+/// back when it ends.
+class SwappedAtOpening {
+public:
+    SwappedAtOpening(Run& run, std::string file)
+        : mFile(std::move(file))
+        , mOutside(outsideCopyOf(run, mFile))
+        , mHook(Platform::whileOpeningFiles([this](const std::string& path) { swap(path); }))
+    {
+    }
+    SwappedAtOpening(const SwappedAtOpening&) = delete;
+    SwappedAtOpening& operator=(const SwappedAtOpening&) = delete;
+    ~SwappedAtOpening()
+    {
+        mHook.cancel();
+        if (mIsSwapped) {
+            fs::remove(mFile);
+            fs::rename(asideOf(mFile), mFile);
+        }
+    }
+
+private:
+    void swap(const std::string& path)
+    {
+        if (mIsSwapped || isTakingSnapshot() || fs::path(path).lexically_normal() != fs::path(mFile))
+            return;
+        mIsSwapped = true;
+        fs::rename(mFile, asideOf(mFile));
+        fs::create_symlink(mOutside, mFile);
+    }
+
+    std::string mFile;
+    std::string mOutside;
+    bool mIsSwapped = false;
+    Platform::Handle mHook;
+};
+
+/// The file that a kind names, in the user's UI folder.
+constexpr const char* kNamed = "UI/Swapped.png";
+
+} // namespace
+
+std::vector<Attack> swapAttacks()
+{
+    return {
+        {.name = "replaced between its check and its read",
+            .userFolder = {},
+            .plant = [](Run& run, const Kind& kind) { plantOutsideCopy(run, run.user(kind.file)); },
+            .whileSaving = {},
+            .whileRunning = [](Run& run, const Kind& kind) -> std::shared_ptr<void> {
+                return std::make_shared<SwappedAtOpening>(run, run.user(kind.file));
+            },
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        // Named by a name that climbs into the user's folder from where the kind's names start, as a layout names a
+        // UI file of the user's.
+        {.name = "named file replaced between its check and its read",
+            .userFolder = {},
+            .plant =
+                [](Run& run, const Kind& kind) {
+                    if (!kind.names)
+                        throw std::invalid_argument("The kind " + kind.name + " names no file");
+                    fs::create_directories(run.user("UI"));
+                    run.writeUser(kNamed, "<ardenix-ui/>");
+                    plantOutsideCopy(run, run.user(kNamed));
+                    const std::string named =
+                        fs::path(run.user(kNamed)).lexically_relative(kind.namesFrom(run)).string();
+                    kind.names(run, named);
+                },
+            .whileSaving = {},
+            .whileRunning = [](Run& run, const Kind&) -> std::shared_ptr<void> {
+                return std::make_shared<SwappedAtOpening>(run, run.user(kNamed));
+            },
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+    };
+}
+
+} // namespace Tavon::Ardenix::Testing::Battery

@@ -1,0 +1,28 @@
+// Every file that is read, and every file that one names, swapped for a link out between the reader's looks at it and
+// its opening: the file outside is never opened, and the link is told as one.
+#include "Tests/Files/Battery.h"
+
+namespace Tavon::Ardenix::Testing::Battery {
+
+namespace {
+
+constexpr const char* kLinkOut = "it is a link to a file outside its folder";
+
+std::vector<Row> rows()
+{
+    std::vector<Row> all;
+    for (const char* kind : {"theme", "UI file", "given UI file", "string table", "opened key set", "selected preset",
+             "loaded named layout"})
+        all.emplace_back(kind, "replaced between its check and its read", kLinkOut);
+    // A theme's images and externs are read by the controls that it themes, which the run builds none of.
+    for (const char* kind :
+        {"layout panel", "layout bar", "layout load", "UI include", "UI extern", "UI image", "UI popup"})
+        all.emplace_back(kind, "named file replaced between its check and its read", kLinkOut, "UI/Swapped.png");
+    return all;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Swaps, HostileFilesTest, testing::ValuesIn(rows()), rowName);
+
+} // namespace Tavon::Ardenix::Testing::Battery
