@@ -24,22 +24,11 @@ public:
     Utility::ImageBuffer* icon(int) override { return nullptr; }
 };
 
-Platform::TableView* findTable(Platform::View& view)
-{
-    if (auto* table = dynamic_cast<Platform::TableView*>(&view))
-        return table;
-    for (const auto& subview : view.subviews()) {
-        if (auto* table = findTable(*subview))
-            return table;
-    }
-    return nullptr;
-}
-
 /// The element is to show the host's source "rows".
 void timeScrolling(benchmark::State& state, Stage& stage, const std::string& element)
 {
     const auto window = Stage::show(stage.writeUI(element));
-    Platform::TableView& table = *findTable(*window->view());
+    Platform::TableView& table = *Stage::find<Platform::TableView>(*window->view());
     const int first = static_cast<int>(state.range()) / 2 - kScrolledRows;
     int step = 0;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "Examples/Host/Host.h"
 #include "Examples/Host/PlainWindow.h"
+#include "Platform/Views/View.h"
 
 #include <QTemporaryDir>
 
@@ -30,6 +31,19 @@ public:
     static double heapBytes();
     /// Runs the loop idle for `time`, and deletes what waits for the end of its turn.
     static void runLoopFor(std::chrono::milliseconds time);
+
+    /// The first view of the kind in the tree below `view`, itself included, or null.
+    template <class Kind>
+    static Kind* find(Platform::View& view)
+    {
+        if (auto* found = dynamic_cast<Kind*>(&view))
+            return found;
+        for (const auto& subview : view.subviews()) {
+            if (auto* found = find<Kind>(*subview))
+                return found;
+        }
+        return nullptr;
+    }
 
 private:
     QTemporaryDir mFolder;

@@ -89,6 +89,43 @@ TEST_P(ListFilesTest, AUsersComboBoxReadsNoListFileOutsideAndTellsWhy)
 
 INSTANTIATE_TEST_SUITE_P(ListFiles, ListFilesTest, testing::ValuesIn(kListCases), caseName<ListCase>);
 
+TEST(ManyItemsTest, AUsersComboBoxListsItsFirstTenThousandItemsAndTellsOfTheRest)
+{
+    const Platform::Handle desktop = batteryScreen();
+    for (const int count : {10'000, 10'001, 60'000}) {
+        SCOPED_TRACE(count);
+        std::string items;
+        for (int item = 0; item < count; ++item)
+            items += (item == 0 ? "i" : ";i") + std::to_string(item);
+        Battery::Run run;
+        run.setUp();
+        run.writeUser("UI/Mine.xml",
+            "<ardenix-ui>\n<palette id=\"mine\" x=\"300\" y=\"300\" width=\"200\" height=\"40\">\n<combo "
+            "id=\"battery-combo\" items=\""
+                + items + "\" data-source=\"battery-list\" width=\"120\" height=\"20\"/>\n</palette>\n</ardenix-ui>\n");
+        run.start();
+        auto& choice = run.gallery().host().addSource("battery-list", std::wstring(L"i9999"));
+        run.gallery().showUI(run.user("UI/Mine.xml"));
+        auto* combo = dynamic_cast<Framework::ComboBox*>(
+            run.gallery().framework().ItemFactory()->findObjectById("battery-combo"));
+        ASSERT_TRUE(combo);
+        EXPECT_EQ(combo->getSelectedLabel(), L"i9999");
+        choice.setValue(L"i10000", nullptr);
+        EXPECT_EQ(combo->getSelectedLabel(), L"");
+        run.quit();
+
+        const std::vector<std::string> lines = takeLog();
+        if (count <= 10'000) {
+            EXPECT_THAT(lines, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(lines, testing::ElementsAre(testing::HasSubstr(run.user("UI/Mine.xml"))));
+        EXPECT_THAT(lines.front(),
+            testing::HasSubstr("the combo box lists only the first 10000 of the " + std::to_string(count)
+                + " items that its \"items\" give"));
+    }
+}
+
 } // namespace
 
 } // namespace Tavon::Ardenix::Testing::Battery

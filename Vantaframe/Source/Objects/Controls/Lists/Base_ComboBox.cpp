@@ -7,6 +7,7 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -64,10 +65,24 @@ void ComboBox::readItems(const ItemsText& items)
     } else if (items.namesFile()) {
         if (mayReadListFile(items.argument()))
             ListDataSource<unsigned long>::loadListFromXML(items.argument(), mKeys, mItems, mItemEnabled);
+        keepTheFirstItems(mItems.size(), "of the list file \"" + items.argument() + ".xml\"");
     } else {
-        for (const std::string& piece : items.pieces())
-            mItems.emplace_back(strings->getString(piece));
+        const std::vector<std::string> pieces = items.pieces();
+        for (std::size_t index = 0; index < std::min(pieces.size(), kMostItems); ++index)
+            mItems.emplace_back(strings->getString(pieces[index]));
+        keepTheFirstItems(pieces.size(), "that its \"items\" give");
     }
+}
+
+void ComboBox::keepTheFirstItems(std::size_t count, const std::string& from)
+{
+    if (count <= kMostItems)
+        return;
+    for (auto* texts : {&mItems, &mKeys})
+        texts->resize(std::min(texts->size(), kMostItems));
+    mItemEnabled.resize(std::min(mItemEnabled.size(), kMostItems));
+    tellAboutNamedFile("the combo box lists only the first " + std::to_string(kMostItems) + " of the "
+        + std::to_string(count) + " items " + from + ".");
 }
 
 void ComboBox::create()

@@ -12,6 +12,11 @@ namespace Tavon::Ardenix::Framework {
 
 class ComboBox : public FormatterObject, public ScrollerTheming {
 public:
+    /// The most items that a combo box reads from its "items" or a list file: a menu of more takes longer to open than
+    /// anybody would wait, long before the index of a 16-bit source could no longer name them. The host's sources
+    /// and string tables give what they hold.
+    static constexpr std::size_t kMostItems = 10'000;
+
     explicit ComboBox(IFrameworkObject* parent);
 
     void initializeAttributes(AttributeMap& attributes) override;
@@ -58,6 +63,8 @@ private:
     };
 
     void readItems(const ItemsText& items);
+    /// Of the `count` items read, keeps kMostItems and tells of the rest, which `from` says where they come from.
+    void keepTheFirstItems(std::size_t count, const std::string& from);
     void appendItemsOf(const DataBinding::IListDataSource& list);
     void writeChoice(short index);
     DataBinding::IListDataSource* listSource() const;
