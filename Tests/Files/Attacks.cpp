@@ -459,6 +459,14 @@ const std::vector<Attack>& attacks()
             }),
         planting("long token", [] { return R"(<x v=")" + std::string((1 << 20) + 1, 'v') + R"("/>)"; }),
         planting("huge size", [] { return "<x>" + std::string(32 << 20, ' ') + "</x>"; }),
+        // A key set of more bindings than there are keys to press, each of a key of its own, within the bound of size.
+        planting("many bindings",
+            [] {
+                std::string set;
+                for (int key = 1; key <= 30'000; ++key)
+                    set += "Menus|K" + std::to_string(key) + ',' + std::to_string(key) + '\r';
+                return set;
+            }),
         // Of themes, whose entries every element of their type is given.
         editing("entry of many attributes", R"(type="label")",
             [] {

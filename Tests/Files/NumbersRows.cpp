@@ -28,6 +28,7 @@ const Row kNumbers[] = {
     {"opened key set", "cut short", "a last line that has no end"},
     {"opened key set", "duplicates", "bound before"},
     {"opened key set", "huge size", "it is larger than 1 MB"},
+    {"opened key set", "many bindings", "is opened without 10000 lines after its first 20000 keys bound"},
 
     {"selected preset", "none", ""},
     {"selected preset", "NaN", "holds \"nan\" for \"pen-scale\", which is not a finite number"},

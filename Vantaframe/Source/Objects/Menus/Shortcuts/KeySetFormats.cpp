@@ -136,6 +136,10 @@ TextReading fromText(std::string_view text)
 
     std::set<std::uint32_t> bound;
     while (!text.empty()) {
+        if (bound.size() == kMostBindings) {
+            reading.linesPastBound = countLines(text);
+            break;
+        }
         const std::size_t end = text.find(kLineEnd);
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == text.npos ? text.size() : end + 1);

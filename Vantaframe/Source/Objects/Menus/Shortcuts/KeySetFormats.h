@@ -21,6 +21,9 @@ bool canHoldGuid(std::string_view guid);
 /// the file cannot hold is left out, and counted in `leftOut`.
 std::string toText(const ShortcutTable& table, std::size_t* leftOut = nullptr);
 
+/// The most keys that a key-set file binds: some twenty thousand, far more than there are keys to press.
+inline constexpr std::size_t kMostBindings = 20'000;
+
 /// What a key-set file held, and what of it was left out.
 struct TextReading {
     /// A key code as often as it came; the first binding of a code wins when they are added.
@@ -32,6 +35,8 @@ struct TextReading {
     std::size_t cutLines = 0;
     /// Bindings whose key code an earlier line binds, which are among the bindings.
     std::size_t repeatedKeys = 0;
+    /// The lines after the one that binds the last key that the bound lets it bind, which are not read.
+    std::size_t linesPastBound = 0;
     /// Whether line feeds alone ended lines that were lost.
     bool lineFeedEnds = false;
     /// Whether the file is UTF-16 text, of which nothing can be read.
@@ -40,7 +45,8 @@ struct TextReading {
 
 /// Reads the file strictly: a key code is decimal digits alone, at most 4294967295; a line holds no zero byte; the last
 /// line counts only when its end is there, so a file cut short binds nothing wrong. A byte-order mark and line feeds
-/// after the carriage returns, as editors write them, are taken. An overlong line is cut, and is the last one read.
+/// after the carriage returns, as editors write them, are taken. An overlong line is cut, and is the last one read; so
+/// is the line that binds the kMostBindings-th key.
 TextReading fromText(std::string_view text);
 
 /// A resource: for each binding 64 bytes that hold the GUID and its zero byte, then the code in 4, little-endian.

@@ -76,6 +76,10 @@ std::string leftOut(const KeySetFormats::TextReading& reading)
     }
     if (reading.cutLines > 0)
         parts.emplace_back("a last line that has no end, as if the file were cut short");
+    if (reading.linesPastBound > 0) {
+        parts.push_back(count(reading.linesPastBound, "line", "lines") + " after its first "
+            + std::to_string(KeySetFormats::kMostBindings) + " keys bound, the most that a key set binds");
+    }
     std::string text;
     for (std::size_t index = 0; index < parts.size(); ++index)
         text += (index == 0 ? "" : index + 1 == parts.size() ? " and " : ", ") + parts[index];
