@@ -426,6 +426,18 @@ const std::vector<Kind>& kinds()
                     write(run.user("UI/Themes/Externs.xml"),
                         "<ui-theme name=\"default\"><control type=\"extern\" src=\"" + named + "\"/></ui-theme>");
                 }},
+        // A combo box's list file, which the host's folder of lists holds: the name is without its ".xml".
+        {.name = "theme list file",
+            .file = "UI/Themes/Lists.xml",
+            .read = {},
+            .change = {},
+            .save = {},
+            .namesFrom = [](Run&) { return galleryFolder("data-sources/"); },
+            .names =
+                [](Run& run, const std::string& named) {
+                    write(run.user("UI/Themes/Lists.xml"),
+                        "<ui-theme name=\"default\"><control type=\"combo\" items=\"file:" + named + "\"/></ui-theme>");
+                }},
         // A kind of presets names its file in the presets folder.
         userUI(
             "UI presets", [](const std::string& path) { return "<preset-control ID=\"" + path + "\"/>"; },

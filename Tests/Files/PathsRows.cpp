@@ -55,6 +55,9 @@ const Row kPaths[] = {
     {"theme extern", "absolute path", kFromFramework},
     {"theme extern", "named link to outside", kLinkOut},
     {"theme extern", "missing file", kMissing},
+    {"theme list file", "climbing path", kClimbs},
+    {"theme list file", "absolute path", "is not read: it is an absolute path, but the name is taken as relative to"},
+    {"theme list file", "missing file", kMissing},
     // Whatever a kind's name holds, it names no file beyond the presets folder; the line names that folder.
     {"UI presets", "climbing path", kPresetsFolder, "Presets"},
     {"UI presets", "climbing to presets", kPresetsFolder, "Presets"},

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
 #include "Vantaframe/Source/ToldOnce.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -185,7 +186,21 @@ void ControlThemeSet::dropFilesThatAreNotRead(AttributeMap& entry) const
         return std::nullopt;
     };
     std::vector<std::string> dropped;
+    const auto drop = [&](const std::string& key, const std::string& value, const std::string& refusal) {
+        Platform::log(mUsersFile + ": the theme gives <" + type + "> the " + key + " \"" + value
+            + "\", which is not read: " + refusal + ".");
+        dropped.push_back(key);
+    };
     for (const auto& [key, value] : entry) {
+        // A combo box's list file, which its items name unless they name a source or a category first.
+        if (key == "items") {
+            const ItemsText items(value);
+            const bool namesFile = !items.namesDataSource() && !items.namesStringTable() && items.namesFile();
+            if (const std::string refusal = namesFile ? refusalOfListFile(items.argument()) : std::string();
+                !refusal.empty())
+                drop(key, value, refusal);
+            continue;
+        }
         const bool namesImage = std::ranges::find(kImageKeys, key) != kImageKeys.end();
         const auto folder = resourceFolder(key);
         if (value.empty() || value.find(':') != std::string::npos || (!namesImage && !folder))
@@ -193,11 +208,7 @@ void ControlThemeSet::dropFilesThatAreNotRead(AttributeMap& entry) const
         const NamedFile file = folder ? findResource(*folder, value) : findImage(utf8_to_w(value));
         if (file)
             continue;
-        const std::string refusal =
-            !folder && file.isMissing() ? refusalOfMissingImage(value, mUsersFile) : file.refusal;
-        Platform::log(mUsersFile + ": the theme gives <" + type + "> the " + key + " \"" + value
-            + "\", which is not read: " + refusal + ".");
-        dropped.push_back(key);
+        drop(key, value, !folder && file.isMissing() ? refusalOfMissingImage(value, mUsersFile) : file.refusal);
     }
     for (const auto& key : dropped)
         entry.erase(key);

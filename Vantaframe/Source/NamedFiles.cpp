@@ -287,6 +287,15 @@ bool mayReadListFile(const std::string& name)
 {
     if (!ObjectBuilder::isReadingUsersFile())
         return true;
+    const std::string refusal = refusalOfListFile(name);
+    if (refusal.empty())
+        return true;
+    tellAboutNamedFile("the list file \"" + name + ".xml\" is not read: " + refusal + ".");
+    return false;
+}
+
+std::string refusalOfListFile(const std::string& name)
+{
     const std::string folder = w_to_utf8(_AppServices()->resolveResourcePath(L"data-sources"));
     // By its name, as a line shows it: the folder need not be there for a name to climb out of it.
     const std::string path = normalized(fs::path(folder + '/' + name + ".xml")).string();
@@ -297,10 +306,7 @@ bool mayReadListFile(const std::string& name)
     std::error_code error;
     if (refusal.empty() && !fs::exists(fs::symlink_status(path, error)))
         refusal = kMissing;
-    if (refusal.empty())
-        return true;
-    tellAboutNamedFile("the list file \"" + name + ".xml\" is not read: " + refusal + ".");
-    return false;
+    return refusal;
 }
 
 bool isInUsersFolders(const std::string& path)

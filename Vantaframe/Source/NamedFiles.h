@@ -68,6 +68,8 @@ TVXStringUTF8 namedResourcePath(const std::string& folder, const std::string& na
 /// not, a line says why. The host's own files name what they like there; a file of the user's only what lies in the
 /// places above, and one that is not there is told.
 bool mayReadListFile(const std::string& name);
+/// Why a file of the user's may not name that list file, or empty when it may.
+std::string refusalOfListFile(const std::string& name);
 
 /// Whether the full path lies in the user's folder or in the user's UI folder.
 bool isInUsersFolders(const std::string& path);
