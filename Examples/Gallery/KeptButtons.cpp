@@ -1,9 +1,12 @@
 #include "Examples/Gallery/KeptButtons.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
+#include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace Tavon::Ardenix::Example {
@@ -63,6 +66,29 @@ std::vector<std::string_view> split(std::string_view text, char separator)
     return parts;
 }
 
+/// Whether the button is built: not when a value of it cannot be read, or is one that no user's file could give it,
+/// which is told by the setting and the file where it stands.
+bool isSound(KeptButton& button, const std::string& setting, const std::string& file)
+{
+    constexpr const char* kElement = "custom-pal-button";
+    std::vector<std::string> faults;
+    const std::optional<Framework::RefusedNumber> unreadable = Framework::unreadableValue(kElement, button);
+    if (unreadable)
+        faults.push_back("its " + unreadable->key + " \"" + unreadable->value + "\" cannot be read");
+    for (const Framework::RefusedNumber& refused : Framework::takeRefusedNumbers(kElement, button)) {
+        if (!unreadable || refused.key != unreadable->key)
+            faults.push_back("its " + refused.key + " \"" + refused.value + "\" is not taken: " + refused.reason);
+    }
+    if (faults.empty())
+        return true;
+    std::string line = "The settings \"" + file + "\" keep in \"" + setting + "\" a button of \"" + button["item-id"]
+        + "\" that is not built";
+    for (std::size_t index = 0; index < faults.size(); ++index)
+        line += (index == 0 ? ": " : index + 1 == faults.size() ? " and " : ", ") + faults[index];
+    Platform::log(line + ".");
+    return false;
+}
+
 } // namespace
 
 std::string writeButtons(Framework::IFrameworkObject& palette)
@@ -87,8 +113,10 @@ std::string writeButtons(Framework::IFrameworkObject& palette)
     return text;
 }
 
-std::vector<KeptButton> readButtons(const std::string& text)
+std::vector<KeptButton> readButtons(const DataBinding::DataSource<std::string>& kept, const std::string& file)
 {
+    const std::string text = kept.getValue();
+    const std::string setting = kept.getName();
     std::vector<KeptButton> buttons;
     for (const std::string_view written : split(text, ';')) {
         KeptButton button;
@@ -99,6 +127,8 @@ std::vector<KeptButton> readButtons(const std::string& text)
         }
         if (const auto item = button.find("item-id"); item != button.end() && !item->second.empty()) {
             button["tool-tip"] = item->second;
+            if (!isSound(button, setting, file))
+                continue;
             buttons.push_back(std::move(button));
         }
     }

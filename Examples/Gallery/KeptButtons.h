@@ -2,6 +2,7 @@
 // holds from one run to the next: the layout keeps the palette, and the host what is on it.
 #pragma once
 
+#include "DataBinding/Client/DataSource.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 
 #include <string>
@@ -15,7 +16,8 @@ using KeptButton = Framework::AttributeMap;
 
 /// The buttons of the palette, in the order in which it holds them.
 std::string writeButtons(Framework::IFrameworkObject& palette);
-/// What writeButtons() wrote. A button without an item is left out.
-std::vector<KeptButton> readButtons(const std::string& text);
+/// What writeButtons() wrote, which the setting `kept` holds in the settings file `file`. A button without an item is
+/// left out; so is one that holds a value that it cannot take, with one line that names the file and the setting.
+std::vector<KeptButton> readButtons(const DataBinding::DataSource<std::string>& kept, const std::string& file);
 
 } // namespace Tavon::Ardenix::Example

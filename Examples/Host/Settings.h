@@ -28,6 +28,8 @@ public:
     bool saveSettings(const std::string& path);
     void setPersistenceEnabled(bool enabled) { mPersistenceEnabled = enabled; }
 
+    /// The file last loaded, or empty.
+    const std::string& settingsPath() const { return mPath; }
     DataBinding::DataSourceSerializer* settingsDocument() override { return mSerializer.get(); }
     bool isPersistenceEnabled() override { return mPersistenceEnabled; }
 

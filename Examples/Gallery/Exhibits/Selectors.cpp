@@ -109,7 +109,9 @@ void fillCustomPalette(Gallery& gallery)
     Framework::IFrameworkObject* palette = layouts.createNewCustomPalette({450, 150, 150, 84}, attributes);
     if (!palette || !palette->getChildren().empty())
         return;
-    if (std::vector<KeptButton> kept = readButtons(keptButtons(gallery.host(), kMyToolsId).getValue()); !kept.empty())
+    if (std::vector<KeptButton> kept =
+            readButtons(keptButtons(gallery.host(), kMyToolsId), gallery.host().settingsPath());
+        !kept.empty())
         return addButtons(gallery, *palette, std::move(kept));
 
     std::vector<KeptButton> buttons;
@@ -132,7 +134,8 @@ Framework::IFrameworkObject* makeTheDroppedPalette(Gallery& gallery, Utility::Re
         gallery.framework().LayoutManager()->createNewCustomPalette(place, attributes);
     // Whether the layout brought it back or it is new, it holds what was dropped on it before.
     if (palette && palette->getChildren().empty())
-        addButtons(gallery, *palette, readButtons(keptButtons(gallery.host(), kDroppedPaletteId).getValue()));
+        addButtons(gallery, *palette,
+            readButtons(keptButtons(gallery.host(), kDroppedPaletteId), gallery.host().settingsPath()));
     return palette;
 }
 
