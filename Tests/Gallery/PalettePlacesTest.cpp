@@ -111,6 +111,9 @@ TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterAR
     struct Case {
         const char* over;
         std::function<Point()> where;
+        /// Whether a start from a layout that does not say on which screens it was left, as an earlier version saved
+        /// it, places it anew, as one left on a larger screen.
+        bool asOnALargerScreen = false;
     };
     const Case cases[] = {
         {"the menu bar", [this] { return menuBarOf(gallery->mainWindow()).center(); }},
@@ -120,6 +123,15 @@ TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterAR
                 const Rect dock = frameOf("the dock of sliders-panel");
                 return Point(dock.midX(), dock.maxY() - 30);
             }},
+        {"the right dock and past the edge of the screen",
+            [this] { return Point(kDesktop.maxX() - 40, frameOf("the dock of sliders-panel").midY()); }, true},
+    };
+    const auto withoutScreens = [this](const std::string& file) {
+        std::string text = userFiles.read(file);
+        const auto screens = text.find(" screens=\"");
+        ASSERT_NE(screens, std::string::npos) << file;
+        text.erase(screens, text.find('"', screens + 10) + 1 - screens);
+        userFiles.write(file, text);
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string("Layers over ") + each.over);
@@ -131,6 +143,17 @@ TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterAR
         quit();
         start();
         EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), testing::IsEmpty());
+        // As an earlier version left it, the layout is read as that version read it.
+        quit();
+        const std::string kept = userFiles.read("Layouts/Layout.xml");
+        withoutScreens("Layouts/Layout.xml");
+        start();
+        EXPECT_EQ(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit).empty(), !each.asOnALargerScreen)
+            << "an earlier version's own layout";
+        EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty()) << "an earlier version's own layout";
+        gallery.reset();
+        userFiles.write("Layouts/Layout.xml", kept);
+        start();
         // Saved under a name and loaded again on the same screens, as a start gives it back.
         auto& layouts = *LayoutManager::instance();
         layouts.saveLayout(L"Day.xml", L"Day");
@@ -139,11 +162,7 @@ TEST_F(PalettePlacesTest, APaletteLeftOverTheMenuBarOrADockComesBackThereAfterAR
         EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit), testing::IsEmpty()) << "after a Load";
         // One that an earlier version saved does not say on which screens: its palettes over a bar or a dock are
         // placed anew, as they may lie where there was none when it was saved.
-        std::string text = userFiles.read("Layouts/Day.xml");
-        const auto screens = text.find(" screens=\"");
-        ASSERT_NE(screens, std::string::npos);
-        text.erase(screens, text.find('"', screens + 10) + 1 - screens);
-        userFiles.write("Layouts/Day.xml", text);
+        withoutScreens("Layouts/Day.xml");
         layouts.loadLayout(0);
         user.settle();
         EXPECT_FALSE(frameOf(layers).contains(each.where())) << "an earlier version's layout";

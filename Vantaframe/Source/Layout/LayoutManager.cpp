@@ -86,10 +86,11 @@ void LayoutManager::load()
     // painter left the palettes at the quit, over a dock or a menu bar too, they come back at the start, and so do
     // those of a named layout saved on these screens; those of one saved on others, or by an earlier version that did
     // not keep its screens, are placed anew where they lie over either, as the shown ones of a stock layout have just
-    // been.
-    const bool leftThereByThePainter =
-        usersOwn || wasSavedOnTheseScreens(TVXStringUTF8(getUserFolderPath() + mLayoutFileName));
-    Palette::placeThosePutBack(!leftThereByThePainter && !mReadStockLayout);
+    // been. A layout left on these very screens was left by the painter as it is, also where it runs past them.
+    const bool leftOnTheseScreens = !mReadStockLayout
+        && wasSavedOnTheseScreens(
+            TVXStringUTF8(getUserFolderPath() + (usersOwn ? getDefaultFileName() : mLayoutFileName)));
+    Palette::placeThosePutBack(!usersOwn && !leftOnTheseScreens && !mReadStockLayout, leftOnTheseScreens);
     // One left wholly under another comes back in front of it, where it can be taken hold of.
     Palette::bringForwardThoseHiddenWhole();
     placedAfresh.reset();

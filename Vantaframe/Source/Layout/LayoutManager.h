@@ -205,12 +205,10 @@ private:
     void onDockedPanelsVisibility(const DataBinding::IDataSource*);
 
     std::wstring getStockFolderPath() const;
-    /// The text of the layout file that the tree makes now, and what it must leave out or cut of the tree.
-    /// A named layout keeps the screens it was saved on.
-    std::string layoutText(
-        const std::wstring& displayName, Utility::XML::WriteChanges* changes = nullptr, bool withScreens = false);
-    /// Whether the named layout was saved on the screens there are now, where its palettes lie as the painter left
-    /// them.
+    /// The text of the layout file that the tree makes now, and what it must leave out or cut of the tree. The file
+    /// keeps the screens it was saved on, the user's own as a named one.
+    std::string layoutText(const std::wstring& displayName, Utility::XML::WriteChanges* changes = nullptr);
+    /// Whether the layout was saved on the screens there are now, where its palettes lie as the painter left them.
     static bool wasSavedOnTheseScreens(const TVXStringUTF8& path);
     void rebuildLayoutList();
     void writeLayout(const std::wstring& fileName, const std::wstring& displayName);

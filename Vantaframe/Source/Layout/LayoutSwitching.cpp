@@ -155,7 +155,7 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
     keepTakenAwayClearOfTheShown();
     Utility::XML::WriteChanges changes;
     const bool isUsersLayout = fileName == getDefaultFileName();
-    std::string text = layoutText(displayName, &changes, !isUsersLayout);
+    std::string text = layoutText(displayName, &changes);
     const std::wstring folder = getUserFolderPath();
     const bool isUnchanged = isUsersLayout && mUsersLayoutText == text && _AppServices()->fileExists(folder + fileName);
     if (isUnchanged || (isUsersLayout && mKeepUsersLayout))
@@ -194,13 +194,12 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
     }
 }
 
-std::string LayoutManager::layoutText(
-    const std::wstring& displayName, Utility::XML::WriteChanges* changes, bool withScreens)
+std::string LayoutManager::layoutText(const std::wstring& displayName, Utility::XML::WriteChanges* changes)
 {
     Utility::XML::Document document;
     createXML(document, mTree, displayName);
     Utility::XML::Node* layout = document.root() ? document.root()->mChildren.firstOf("layout") : nullptr;
-    if (layout && withScreens)
+    if (layout)
         layout->mAttributes.set(kScreensAttribute, screensText());
     std::string text;
     document.saveToMemory(text, changes);

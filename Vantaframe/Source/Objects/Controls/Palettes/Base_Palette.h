@@ -119,8 +119,9 @@ public:
     /// fits there, and over as little of the other palettes as the screen allows; with `alsoOverBars`, also those that
     /// lie over a dock or a window's menu bar. Where some shown palette runs past the right edge of the screens over a
     /// dock, as those of a layout left on a wider screen do, those are placed too, and so are those that run past the
-    /// screens. The view layer defines it.
-    static void placeThosePutBack(bool alsoOverBars = true);
+    /// screens, unless `leftOnTheseScreens` says that the layout was left so on the screens there are. The view layer
+    /// defines it.
+    static void placeThosePutBack(bool alsoOverBars = true, bool leftOnTheseScreens = false);
     /// Places each of the palettes taken away for the time being that would come back wholly over or under a palette
     /// that shows, clear of the shown ones and of the others taken away. The view layer defines it.
     static void placeClearOfTheShown(const std::vector<Palette*>& takenAway);

@@ -420,7 +420,7 @@ void Palette::placeClearOfTheBars(const std::vector<Palette*>& shown)
         Hidden::Ignored);
 }
 
-void Palette::placeThosePutBack(bool alsoOverBars)
+void Palette::placeThosePutBack(bool alsoOverBars, bool leftOnTheseScreens)
 {
     if (Platform::Screen::screens().empty()) {
         if (isPlacedAfresh() || alsoOverBars)
@@ -437,8 +437,9 @@ void Palette::placeThosePutBack(bool alsoOverBars)
     }
     // Where a palette that shows lies as on a larger screen, the layout was left on one, where none of them lay over a
     // dock or a menu bar that lies there on this one: those are placed anew, and so are those that run past this one.
+    // One left so on these very screens is as the painter left it.
     const Bars bars = barsAndDocks();
-    const bool fromALargerScreen = std::ranges::any_of(floating, [&](const TAPalette* palette) {
+    const bool fromALargerScreen = !leftOnTheseScreens && std::ranges::any_of(floating, [&](const TAPalette* palette) {
         return palette->isVisible() && liesAsOnALargerScreen(palette->frame(), bars);
     });
     alsoOverBars = alsoOverBars || fromALargerScreen;
