@@ -18,8 +18,10 @@
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_TemporalPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
@@ -231,6 +233,13 @@ private:
                         hidden, [&](const Platform::Rect& frame) { return frame.intersects(each.second.frame); });
             });
         }
+        // The quick palette comes up round the pointer each time it shows, at a start as well.
+        std::vector<std::string> atThePointer;
+        for (const Framework::LoadLayout* external : layouts.tree().mExternals) {
+            if (dynamic_cast<const Framework::Cocoa::TemporalPalette*>(external->getFrameworkObject())
+                && atTheQuit.erase(external->getTag()))
+                atThePointer.push_back(external->getTag());
+        }
         mGallery.reset();
         const std::string saved = savedLayout();
         start();
@@ -238,6 +247,13 @@ private:
         // that its grip resized may come back a little lower, since it is stacked from another offset then.
         EXPECT_THAT(WorkspaceInvariants::theWorkspaceComesBack(atTheQuit, WorkspaceInvariants::Within::Nothing),
             ::testing::IsEmpty());
+        const auto shown = WorkspaceInvariants::places();
+        const Point pointer = Platform::Application::shared().mouseLocation();
+        for (const std::string& name : atThePointer) {
+            const auto found = shown.find(name);
+            EXPECT_TRUE(found != shown.end() && found->second.frame.contains(pointer))
+                << name << " does not come back round the pointer at " << describe(pointer);
+        }
         Framework::LayoutManager::instance()->save();
         EXPECT_EQ(savedLayout(), saved) << "The workspace changed from a quit to the next start";
     }
