@@ -767,22 +767,63 @@ TEST_F(PalettePlacesTest, APaletteLeftWhollyUnderAnotherComesBackInFrontOfItAfte
 {
     const std::string colour = "the palette of colour-panel";
     const std::string layers = "the palette of layers-panel";
-    start();
-    const Rect over = frameOf(colour);
-    const Rect under = frameOf(layers);
-    ASSERT_LT(under.width(), over.width());
-    ASSERT_LT(under.height(), over.height());
-    dragByTheStrip(layers, Point(over.minX() + 10 + under.width() / 2, over.minY() + 10 + under.height() - 4));
-    user.click(Point(over.midX(), over.maxY() - 4));
-    user.settle();
-    const auto left = floating();
-    ASSERT_TRUE(left.at(colour).contains(left.at(layers))) << testing::PrintToString(left);
-    ASSERT_THAT(WorkspaceInvariants::places().at(layers).under, testing::Contains(colour));
+    for (const bool withoutAScreen : {false, true}) {
+        // Without a screen, each is put back on the one that comes, clear of the others.
+        SCOPED_TRACE(withoutAScreen ? "a Load made while no screen shows anything, once one comes" : "a restart");
+        start();
+        const Rect over = frameOf(colour);
+        const Rect under = frameOf(layers);
+        ASSERT_LT(under.width(), over.width());
+        ASSERT_LT(under.height(), over.height());
+        dragByTheStrip(layers, Point(over.minX() + 10 + under.width() / 2, over.minY() + 10 + under.height() - 4));
+        user.click(Point(over.midX(), over.maxY() - 4));
+        user.settle();
+        const auto left = floating();
+        ASSERT_TRUE(left.at(colour).contains(left.at(layers))) << testing::PrintToString(left);
+        ASSERT_THAT(WorkspaceInvariants::places().at(layers).under, testing::Contains(colour));
 
-    quit();
+        if (withoutAScreen) {
+            auto& layouts = *LayoutManager::instance();
+            layouts.saveLayout(L"Day.xml", L"Day");
+            const Platform::Handle none = Platform::Screen::replaceScreens({});
+            layouts.loadLayout(0);
+            user.settle();
+        } else {
+            quit();
+            start();
+        }
+        user.settle();
+        if (!withoutAScreen) {
+            EXPECT_EQ(floating(), left);
+        }
+        EXPECT_THAT(WorkspaceInvariants::places().at(layers).under, testing::IsEmpty())
+            << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        gallery.reset();
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+        std::filesystem::remove(userFiles.path("Layouts/Day.xml"));
+    }
+}
+
+// Editors dragged over a quarter of Layers, below its strip: Layers hidden and shown again from the Window menu comes
+// back where it was, in front of Editors, as one that nothing lay over does, rather than placed anew far from there.
+TEST_F(PalettePlacesTest, APaletteThatTheWindowMenuShowsAgainComesBackWhereItWasOverPartOfAnother)
+{
+    const std::string editors = "the palette of editors-panel";
+    const std::string layers = "the palette of layers-panel";
     start();
-    EXPECT_EQ(floating(), left);
-    EXPECT_THAT(WorkspaceInvariants::places().at(layers).under, testing::IsEmpty());
+    const Rect under = frameOf(layers);
+    const Rect over = frameOf(editors);
+    dragByTheStrip(editors, Point(under.minX() + under.width() / 4 - over.width() / 2, under.maxY() - 60));
+    const Rect moved = frameOf(editors);
+    ASSERT_TRUE(moved.intersects(under) && !moved.contains(under)) << testing::PrintToString(floating());
+    for (int times = 0; times < 2; ++times) {
+        gallery->host().executeCommand("Layers|Title", {});
+        user.settle();
+    }
+    EXPECT_EQ(frameOf(layers), under);
+    EXPECT_EQ(frameOf(editors), moved);
     EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }

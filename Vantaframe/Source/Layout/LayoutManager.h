@@ -13,8 +13,8 @@
 #include "Vantaframe/Source/Layout/WorkspaceObserver.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
+#include <map>
 #include <optional>
-#include <set>
 
 namespace Tavon::Ardenix::Utility {
 class VersionData;
@@ -214,8 +214,9 @@ private:
     void writeLayout(const std::wstring& fileName, const std::wstring& displayName);
     /// Those taken away all at once that would come back wholly over or under a shown one are placed anew.
     void keepTakenAwayClearOfTheShown();
-    /// Those that show now and did not before are placed clear of the others where there is room.
-    void placeWhatCameUp(const std::set<const Palette*>& shownBefore);
+    /// Those that show now and did not before, by whether each was built and shown before, are placed clear of the
+    /// others where there is room.
+    void placeWhatCameUp(const std::map<const Palette*, bool>& before);
     const KnownName& knownNameIn(const TVXStringUTF8& path);
     /// Why a save or a delete of the named layout's file must keep the file that stands there now aside: another
     /// program replaced or changed what the list showed, or made a file where the list showed none. Empty when it need

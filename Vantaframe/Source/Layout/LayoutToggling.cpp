@@ -14,7 +14,7 @@
 #include "Vantakit/Public/StringTable.h"
 
 #include <array>
-#include <set>
+#include <map>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -115,34 +115,37 @@ std::wstring titleOf(const PaletteLayout& node)
     return {};
 }
 
-/// The palettes of the tree and the loaded files that show now.
-std::set<const Palette*> shownPalettes(const LayoutTree& tree)
+/// The palettes of the tree and the loaded files that are built, and whether each shows now.
+std::map<const Palette*, bool> builtPalettes(const LayoutTree& tree)
 {
-    std::set<const Palette*> shown;
+    std::map<const Palette*, bool> built;
     for (const PaletteLayout* node : tree.mPalettes) {
-        if (const Palette* palette = node->getPalette(); palette && palette->isVisible())
-            shown.insert(palette);
+        if (const Palette* palette = node->getPalette())
+            built.emplace(palette, palette->isVisible());
     }
     for (const LoadLayout* external : tree.mExternals) {
-        if (const auto* palette = dynamic_cast<const Palette*>(external->getFrameworkObject());
-            palette && palette->isVisible())
-            shown.insert(palette);
+        if (const auto* palette = dynamic_cast<const Palette*>(external->getFrameworkObject()))
+            built.emplace(palette, palette->isVisible());
     }
-    return shown;
+    return built;
 }
 
 } // namespace
 
-// A palette that a command shows comes where it was, unless it would lie there over others that show, which the
-// painter may have moved there meanwhile: then it is placed where it hides the least of them.
-void LayoutManager::placeWhatCameUp(const std::set<const Palette*>& shownBefore)
+// A palette that a command shows again comes where it was, unless nothing of it, or of another that shows, could be
+// seen there, as when the painter moved another there meanwhile, or it would lie over a dock: then it is placed where
+// it hides the least of them. One that is built to be shown is placed so wherever it lies over another.
+void LayoutManager::placeWhatCameUp(const std::map<const Palette*, bool>& before)
 {
-    std::vector<Palette*> cameUp;
-    for (const Palette* palette : shownPalettes(mTree)) {
-        if (!shownBefore.contains(palette))
-            cameUp.push_back(const_cast<Palette*>(palette));
+    std::vector<Palette*> built;
+    std::vector<Palette*> shownAgain;
+    for (const auto& [palette, shows] : builtPalettes(mTree)) {
+        const auto was = before.find(palette);
+        if (shows && (was == before.end() || !was->second))
+            (was == before.end() ? built : shownAgain).push_back(const_cast<Palette*>(palette));
     }
-    Palette::placeShownAnew(cameUp);
+    Palette::placeShownAnew(built);
+    Palette::placeShownAgain(shownAgain);
 }
 
 // Finding and asking.
@@ -222,7 +225,7 @@ bool LayoutManager::toggleObject(const std::string& tag)
     auto* bar = dynamic_cast<BarLayout*>(getLayoutObjectByGuid(tag));
     if (!bar)
         return false;
-    const auto shownBefore = shownPalettes(mTree);
+    const auto before = builtPalettes(mTree);
 
     const bool showedBars = bar->getPaletteLayout()->numBarsVisible() > 0;
     // A dock that the command shows or widens is the painter's doing, as one that a drop changes.
@@ -236,7 +239,7 @@ bool LayoutManager::toggleObject(const std::string& tag)
     PaletteLayout* palette = bar->getPaletteLayout();
     if (const bool showsBars = palette->numBarsVisible() > 0; showsBars != showedBars)
         palette->toggleVisibility(showsBars);
-    placeWhatCameUp(shownBefore);
+    placeWhatCameUp(before);
     return true;
 }
 
@@ -256,11 +259,11 @@ bool LayoutManager::togglePanel(PanelLayout* panel)
     // The panel that the command shows, or the one that takes the place of the one that it hides, may widen a dock.
     const ChangedByThePainter byThePainter;
     if (!isInFront(*panel)) {
-        const auto shownBefore = shownPalettes(mTree);
+        const auto before = builtPalettes(mTree);
         if (palette->isPaletteCollapsed())
             palette->expandPalette();
         panel->show(true, true);
-        placeWhatCameUp(shownBefore);
+        placeWhatCameUp(before);
     } else if (dynamic_cast<DockLayout*>(palette)) {
         panel->hide(ObjectVisibility::Invisible);
     } else {
@@ -300,13 +303,13 @@ bool LayoutManager::toggleExternal(const std::string& tag)
         return true;
     }
 
-    const auto shownBefore = shownPalettes(mTree);
+    const auto before = builtPalettes(mTree);
     external->open();
     for (const char* other : kExclusiveColorWindows) {
         if (tag != other)
             hideExternal(other);
     }
-    placeWhatCameUp(shownBefore);
+    placeWhatCameUp(before);
     return true;
 }
 

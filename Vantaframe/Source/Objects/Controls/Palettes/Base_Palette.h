@@ -131,6 +131,11 @@ public:
     /// Places each of the floating palettes just shown that lies over a dock or a menu bar where it covers the least of
     /// them and of the other palettes, near where it is; the others stay. The view layer defines it.
     static void placeClearOfTheBars(const std::vector<Palette*>& shown);
+    /// Of the floating palettes that a command has just shown again, places as `placeShownAnew` does each that lies
+    /// wholly over or under another shown one, over a dock or a menu bar, or with too little of its title bar on the
+    /// screens to be taken hold of; the others come back where they were, over those that the painter moved beside
+    /// their places meanwhile. The view layer defines it.
+    static void placeShownAgain(const std::vector<Palette*>& shown);
     /// While one lives, the palettes being built are those of a layout made for a screen of one size, which are then
     /// placed on the screens there are: one that lies off them is put back without a word, since that is no fault.
     class PlacedAfresh {

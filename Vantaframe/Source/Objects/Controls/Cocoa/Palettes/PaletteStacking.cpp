@@ -4,6 +4,7 @@
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 
@@ -45,7 +46,37 @@ std::vector<Platform::Window*> shownFloatingPalettes()
     return shown;
 }
 
+/// Whether too little of its title bar lies on any screen to take hold of it by.
+bool isOutOfReachOfTheScreens(const Platform::Rect& frame)
+{
+    constexpr double kGrip = 40;
+    const Platform::Rect bar = Cocoa::Placement::titleBarOf(frame);
+    return std::ranges::none_of(Platform::Screen::screens(), [&](const Platform::Screen& screen) {
+        const Platform::Rect seen = screen.visibleFrame.intersected(bar);
+        return seen.height() > 0 && seen.width() >= std::min(kGrip, bar.width());
+    });
+}
+
 } // namespace
+
+void Palette::placeShownAgain(const std::vector<Palette*>& shown)
+{
+    using Cocoa::Placement::oneHoldsTheOther;
+    const std::vector<Platform::Window*> stack = shownFloatingPalettes();
+    std::vector<Palette*> placedAnew;
+    for (Palette* each : shown) {
+        const auto* palette = dynamic_cast<const Cocoa::Palette*>(each);
+        const Platform::Window* window = palette ? palette->window() : nullptr;
+        if (!window || std::ranges::find(stack, window) == stack.end())
+            continue;
+        const bool hidesOrIsHidden = std::ranges::any_of(stack, [&](const Platform::Window* other) {
+            return other != window && oneHoldsTheOther(other->frame(), window->frame());
+        });
+        if (hidesOrIsHidden || Cocoa::liesOverABarOrADock(*window) || isOutOfReachOfTheScreens(window->frame()))
+            placedAnew.push_back(each);
+    }
+    placeShownAnew(placedAnew);
+}
 
 // The painter may have left a palette under a larger one, brought in front of it by a click: a start gives it back so,
 // where only the Window menu could reach it, and it would close it. It comes just in front of those that hide it.
