@@ -235,10 +235,9 @@ private:
         }
         // The quick palette comes up round the pointer each time it shows, at a start as well.
         std::vector<std::string> atThePointer;
-        for (const Framework::LoadLayout* external : layouts.tree().mExternals) {
-            if (dynamic_cast<const Framework::Cocoa::TemporalPalette*>(external->getFrameworkObject())
-                && atTheQuit.erase(external->getTag()))
-                atThePointer.push_back(external->getTag());
+        for (const std::string& name : temporalPalettes()) {
+            if (atTheQuit.erase(name))
+                atThePointer.push_back(name);
         }
         mGallery.reset();
         const std::string saved = savedLayout();
@@ -354,18 +353,33 @@ private:
         return text.str();
     }
 
+    /// The names of the palettes that come up where their sources ask each time they show, and go again.
+    static std::set<std::string> temporalPalettes()
+    {
+        std::set<std::string> names;
+        for (const Framework::LoadLayout* external : Framework::LayoutManager::instance()->tree().mExternals) {
+            if (dynamic_cast<const Framework::Cocoa::TemporalPalette*>(external->getFrameworkObject()))
+                names.insert(external->getTag());
+        }
+        return names;
+    }
+
     /// A palette that the user made larger by an edge, or a drop by another tab, comes over those beside it, which
     /// stay where they were: none of them lies wholly under it now that did not before, out of reach, as the user
-    /// who moved one over another leaves it.
+    /// who moved one over another leaves it. The quick palette, which lies over the others until it goes, the user
+    /// makes larger over them as they move it over them.
     static std::vector<std::string> noneLiesWhollyUnderOneThatGrew(const WorkspaceInvariants::Places& before)
     {
         std::vector<std::string> problems;
         const auto now = WorkspaceInvariants::places();
+        const std::set<std::string> temporal = temporalPalettes();
         for (const auto& [name, place] : now) {
             const auto was = before.find(name);
             if (was == before.end() || was->second.frame != place.frame)
                 continue;
             for (const std::string& over : place.under) {
+                if (temporal.contains(over))
+                    continue;
                 const auto otherWas = before.find(over);
                 const auto& other = now.at(over);
                 const bool grew = otherWas != before.end() && other.window.lock() == otherWas->second.window.lock()
