@@ -15,6 +15,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace Tavon::Ardenix::Testing {
@@ -127,6 +128,11 @@ protected:
 /// The gallery's own docks, in its stock layouts.
 class RealDockingGalleryTest : public DesktopTest {
 protected:
+    explicit RealDockingGalleryTest(WindowManager manager = WindowManager::Openbox)
+        : DesktopTest(manager)
+    {
+    }
+
     /// Starts the gallery, or quits it and starts it again, and lets its windows come up on the server.
     void start()
     {
@@ -135,6 +141,24 @@ protected:
         show(gallery->mainWindow());
         Script::settle(25);
     }
+
+    static void loadStockLayout(const std::wstring& name)
+    {
+        const auto list = Framework::LayoutManager::instance()->getStockLayoutList();
+        Framework::LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
+        Script::settle(25);
+    }
+
+    /// Presses there, carries it a little and then to `to`, and lets go.
+    static void carry(Point from, Point to)
+    {
+        xdotool(moveTo(from) + "mousedown 1");
+        xdotool(moveTo(from + Point(12, -20)));
+        xdotool(moveTo(to) + "sleep 0.1 mouseup 1");
+        Script::settle(25);
+    }
+
+    void expectATabDroppedIntoADockedGroupToShowAsAClickOnItShowsIt();
 
     /// Where the colour changes, going down the dock that holds the panel a few points inside its left edge, counted
     /// from the dock's top: the edges of its groups, tabs and panels.
@@ -178,6 +202,70 @@ TEST_F(RealDockingGalleryTest, AQuitAndAStartShowEveryDockedGroupWhereItWas)
     ASSERT_GT(before.size(), 8u) << "the strips and panels of four groups";
     start();
     EXPECT_EQ(edgesDownTheDockOf("sliders-panel"), before);
+}
+
+class BareRealDockingGalleryTest : public RealDockingGalleryTest {
+protected:
+    BareRealDockingGalleryTest()
+        : RealDockingGalleryTest(WindowManager::None)
+    {
+    }
+};
+
+// A tab that joins a group of a dock is shown there as a click on its tab shows it, at its own height, whatever the
+// group showed before: Stroke back into Compact's upper group after Colour went there, which is taller, and Brushes
+// back into the lower group, which showed the shorter Workspace. The groups of the dock have the same edges on the
+// server as in a fresh start with that tab clicked.
+void RealDockingGalleryTest::expectATabDroppedIntoADockedGroupToShowAsAClickOnItShowsIt()
+{
+    const Point open(900, 500);
+    struct Row {
+        const char* tag;
+        /// What joins the group before it, and then leaves it again, or null.
+        const char* before;
+        /// A panel of the group that it goes back to.
+        const char* group;
+    };
+    for (const Row& row :
+        {Row{"sliders-panel", "colour-panel", "buttons-panel"}, Row{"popups-panel", nullptr, "workspace-panel"}}) {
+        SCOPED_TRACE(row.tag);
+        // From the stock layouts, not from what the last row left.
+        gallery.reset();
+        std::filesystem::remove_all(userFiles.path("Layouts"));
+        start();
+        loadStockLayout(L"Compact");
+        auto& group = *panelNode(row.tag).getTabGroup()->getTabGroupControl();
+        group.selectTab(panelNode(row.tag).getPanel(), true);
+        Script::settle(25);
+        const std::vector<int> clicked = edgesDownTheDockOf(row.group);
+        group.selectTab(group.getTabs().front(), true);
+        Script::settle(25);
+
+        carry(tabOf(row.tag), open);
+        ASSERT_FALSE(panelNode(row.tag).getPanel()->isDocked());
+        if (row.before) {
+            carry(tabOf(row.before), endOfTabBarOf(row.tag));
+            ASSERT_EQ(panelNode(row.before).getTabGroup(), panelNode(row.tag).getTabGroup());
+            carry(tabOf(row.before), endOfTabBarOf(row.group));
+            ASSERT_EQ(panelNode(row.before).getTabGroup(), panelNode(row.group).getTabGroup());
+        }
+        carry(tabOf(row.tag), endOfTabBarOf(row.group));
+        ASSERT_EQ(panelNode(row.tag).getTabGroup(), panelNode(row.group).getTabGroup());
+        EXPECT_EQ(edgesDownTheDockOf(row.group), clicked);
+        // And so it stays after a quit and a start.
+        start();
+        EXPECT_EQ(edgesDownTheDockOf(row.group), clicked);
+    }
+}
+
+TEST_F(RealDockingGalleryTest, ATabDroppedIntoADockedGroupShowsAsAClickOnItShowsIt)
+{
+    expectATabDroppedIntoADockedGroupToShowAsAClickOnItShowsIt();
+}
+
+TEST_F(BareRealDockingGalleryTest, ATabDroppedIntoADockedGroupShowsAsAClickOnItShowsIt)
+{
+    expectATabDroppedIntoADockedGroupToShowAsAClickOnItShowsIt();
 }
 
 TEST_F(RealDockingTest, ATabIsTornOffAndItsPaletteDocked)

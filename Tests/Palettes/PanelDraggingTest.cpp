@@ -8,6 +8,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
+#include <filesystem>
+
 namespace Tavon::Ardenix::Testing {
 
 using Platform::Point;
@@ -388,6 +390,47 @@ TEST_F(PanelDraggingTest, AGroupThatATabLeavesCountsInItsDockAsItIsOnceTheTabHas
     EXPECT_EQ(drop(tab("Long"), emptyStrip("Tall")), "left([Tall *Long] [*A B Huge])");
     start(layout);
     EXPECT_EQ(drop(tab("B"), body("Tall", 40)), "left([*Tall] [*B] [*A Huge Long])");
+}
+
+// A tab dropped on a strip is shown as a click on it would show it: its group takes the panel's own height, whether the
+// panel that the group showed before was taller or shorter, in a dock or a palette, also after a click on another tab
+// and back, and after a quit and a start.
+TEST_F(PanelDraggingTest, ATabDroppedOnAStripShowsAtItsOwnHeight)
+{
+    writePanel("Short", {}, R"(width="200" height="value:100;minimum:60;")");
+    writePanel("Long", {}, R"(width="200" height="value:400;minimum:200;")");
+    const std::string layout = dock("left", group(panel("Grid")) + group(panel("Lists")))
+        + palette(600, 100, group(panel("Short"))) + palette(900, 100, group(panel("Long")));
+    const auto shownAtItsOwnHeight = [](const std::string& tag, int own) {
+        const int strip = tabsOf(tag).stripHeight();
+        EXPECT_EQ(panelOf(tag).getObjectRect().height, own) << tag;
+        EXPECT_EQ(tabsOf(tag).getObjectRect().height, own + strip) << tag;
+    };
+    struct Case {
+        std::string dragged;
+        int own;
+        std::string onto;
+        /// Dropped onto it first, so that the group shows a panel of the other height.
+        std::string shownThere;
+    };
+    for (const Case& each : {Case{"Short", 100, "Long", "Long"}, Case{"Long", 400, "Short", "Short"},
+             Case{"Short", 100, "Grid", "Long"}, Case{"Long", 400, "Grid", "Short"}}) {
+        SCOPED_TRACE(each.dragged + " onto " + each.onto);
+        // From the stock layout, not from what the last case saved.
+        std::filesystem::remove(userFiles.path("Layouts/Layout.xml"));
+        start(layout);
+        if (each.shownThere != each.onto)
+            drop(tab(each.shownThere), emptyStrip(each.onto));
+        drop(tab(each.dragged), emptyStrip(each.onto));
+        ASSERT_EQ(&tabsOf(each.dragged), &tabsOf(each.onto)) << outline();
+        ASSERT_EQ(tabsOf(each.dragged).activeTab(), &panelOf(each.dragged)) << outline();
+        shownAtItsOwnHeight(each.dragged, each.own);
+        user.click(tab(each.onto));
+        user.click(tab(each.dragged));
+        shownAtItsOwnHeight(each.dragged, each.own);
+        restartAndReadLayout();
+        shownAtItsOwnHeight(each.dragged, each.own);
+    }
 }
 
 // Moved beside the dock that refused it, the new palette would hide the strips of those that stand there, by which

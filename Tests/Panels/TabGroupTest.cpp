@@ -167,19 +167,23 @@ TEST_F(TabGroupTest, MovingATabNamesAGapAndTheLayoutFollows)
     }
 }
 
-TEST_F(TabGroupTest, APanelFromAnotherGroupTakesThisGroupsSize)
+// It keeps its own height, which the group takes as it shows the panel, as after a click on its tab: given the room of
+// the panel shown before, it would be cut short there, or leave the group half empty.
+TEST_F(TabGroupTest, APanelFromAnotherGroupTakesThisGroupsWidthAndKeepsItsHeight)
 {
-    writePanel("B", {}, R"(width="200" height="300")");
+    writePanel("B", {}, R"(width="value:180;minimum:100;" height="300")");
     start(palette(100, 100, group(panel("A"))) + palette(500, 100, group(panel("B") + panel("C"))));
     Framework::Panel& moved = panelOf("B");
 
     tabsOf("B").removeLogicalTab(&moved);
     tabsOf("A").insertTab(&moved, std::size_t{99});
+    EXPECT_EQ(moved.getObjectRect().width, panelOf("A").getObjectRect().width);
+    EXPECT_EQ(moved.getObjectRect().height, 300);
     tabsOf("A").selectTab(&moved, false);
 
     EXPECT_EQ(outline(), "palette([A *B]) palette([*C])");
     EXPECT_EQ(viewOf(moved).window(), tabView().window());
-    EXPECT_EQ(tabsOf("A").Height(), 120 + kStrip);
+    EXPECT_EQ(tabsOf("A").Height(), 300 + kStrip);
     EXPECT_EQ(tabsOf("A").getTabTitle(2), L"");
 }
 

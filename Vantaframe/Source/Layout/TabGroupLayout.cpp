@@ -232,8 +232,10 @@ void TabGroupLayout::insertTab(PanelLayout* panel, const PanelLayout* before)
     if (!panel || !mMembers.insert(panel).second)
         return;
 
+    // A panel that joins keeps its own height, which the group takes once it shows the panel, as after a click on its
+    // tab: the room of the panel shown before would cut a taller one short for good, or leave the group half empty.
     if (!mPanels.empty() && panel->getPanel() && mpTabGroupControl)
-        mpTabGroupControl->fitPanel(*panel->getPanel());
+        mpTabGroupControl->fitTabBehind(*panel->getPanel());
     mPanels.insert(before ? std::ranges::find(mPanels, before) : mPanels.end(), panel);
     if (panel->isVisible())
         mVisiblePanels.insert(panel);

@@ -315,16 +315,22 @@ void TabGroupControl::fitPanel(Panel& panel) const
         panel.moveAndSize(panelRect());
 }
 
+void TabGroupControl::fitTabBehind(Panel& panel) const
+{
+    if (!mActiveTab || mCollapsed)
+        return;
+    const Rect room = panelRect();
+    panel.moveAndSize(Rect(room.x, room.y, room.width, panel.getObjectRect().height));
+}
+
 void TabGroupControl::moveAndSize(int x, int y, int width, int height)
 {
     Object::moveAndSize(x, y, width, height);
-    // The tabs behind take the group's width and keep their own heights, which the group takes again when one of them
-    // is shown.
     for (Panel* panel : mTabs) {
         if (panel == mActiveTab)
             fitPanel(*panel);
-        else if (mActiveTab && !mCollapsed)
-            panel->moveAndSize(Rect(panelRect().x, panelRect().y, panelRect().width, panel->getObjectRect().height));
+        else
+            fitTabBehind(*panel);
     }
     if (!mCollapsed)
         mActualHeight = mHeight;

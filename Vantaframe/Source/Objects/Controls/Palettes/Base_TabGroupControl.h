@@ -76,6 +76,9 @@ public:
     void resize();
     /// Gives the panel the room below the strip.
     void fitPanel(Panel& panel) const;
+    /// Gives a tab that does not show, or has just come, the group's place and width. It keeps its own height, which
+    /// the group takes once it shows that tab.
+    void fitTabBehind(Panel& panel) const;
     /// The height when expanded.
     Utility::UnitValue<int> actualHeight() const { return mActualHeight; }
     /// Either limit may be unset.
