@@ -433,6 +433,23 @@ TEST_F(PanelDraggingTest, ATabDroppedOnAStripShowsAtItsOwnHeight)
     }
 }
 
+// Let go on a dock's empty foot, below its groups, a tab makes a group of its own there at its own height. The group
+// that it leaves shows the tab in front before the press again, and not, until the drag is over, the tall one beside
+// it, for which the dock would have cut the new group and the others short for good.
+TEST_F(PanelDraggingTest, ATabLetGoOnTheFootOfADockMakesAGroupThereAtItsOwnHeight)
+{
+    writePanel("Long", {}, R"(width="200" height="value:400;minimum:200;")");
+    writePanel("Huge", {}, R"(width="200" height="value:700;minimum:700;")");
+    start(dock("left", group(panel("A")) + group(panel("B") + panel("Long") + panel("Huge"))));
+    const Platform::Rect lowest =
+        viewOf("B").window()->convertRectToScreen(viewOf("B").convertRectToView(viewOf("B").bounds(), nullptr));
+    EXPECT_EQ(drop(tab("Long"), Point(lowest.midX(), lowest.minY() - 100)), "left([*A] [*B Huge] [*Long])");
+    for (const auto& [tag, own] : {std::pair{"A", 120}, {"B", 120}, {"Long", 400}}) {
+        EXPECT_EQ(panelOf(tag).getObjectRect().height, own) << tag;
+        EXPECT_EQ(tabsOf(tag).getObjectRect().height, own + tabsOf(tag).stripHeight()) << tag;
+    }
+}
+
 // Moved beside the dock that refused it, the new palette would hide the strips of those that stand there, by which
 // they are moved and raised: it goes where it hides the least of them instead.
 TEST_F(PanelDraggingTest, ATabThatAFullDockRefusesIsPutClearOfTheStripsOfThePalettesBesideIt)

@@ -9,7 +9,8 @@
 
 namespace Tavon::Ardenix::Framework {
 
-DraggedPanels::DraggedPanels(const std::vector<Object*>& objects)
+DraggedPanels::DraggedPanels(const std::vector<Object*>& objects, Panel* shownNext)
+    : mShownNext{shownNext, shownNext ? shownNext->livenessToken() : Platform::Liveness::Token()}
 {
     for (Object* object : objects) {
         if (auto* panel = dynamic_cast<Panel*>(object); panel && panel->getPanelLayout())
@@ -80,9 +81,23 @@ int DraggedPanels::heightGivenUpByTheirGroup(const Panel* shownNext) const
     return home && left > 0 ? std::max(home->getObjectRect().height - left, 0) : 0;
 }
 
+bool DraggedPanels::leaveShowingWhatStays() const
+{
+    Panel* panel = first();
+    TabGroupControl* home = panel ? panel->parentTabGroup() : nullptr;
+    Panel* next = mShownNext.alive ? mShownNext.panel : nullptr;
+    const bool leaves = std::ranges::any_of(mEntries, [&](const Entry& entry) { return entry.panel == next; });
+    // Else the group would show the tab beside the one that leaves until the drag is over, at that tab's height.
+    if (home && next && !leaves && next->parentTabGroup() == home && home->activeTab() != next)
+        home->selectTab(next, false);
+    return first() != nullptr;
+}
+
 void DraggedPanels::insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const
 {
     const auto groupAlive = group.livenessToken();
+    if (skipped == 0 && (!leaveShowingWhatStays() || !groupAlive))
+        return;
     for (const auto& [panel, alive] : std::span(mEntries).subspan(skipped)) {
         if (groupAlive && alive && panel->parentTabGroup())
             panel->parentTabGroup()->removeLogicalTab(panel);
@@ -96,6 +111,8 @@ void DraggedPanels::insertInto(TabGroupControl& group, std::size_t index, std::s
 TabGroupControl* DraggedPanels::moveTogether(const std::function<void(Panel&)>& placeFirst) const
 {
     const auto home = [this] { return first() ? first()->parentTabGroup() : nullptr; };
+    if (!leaveShowingWhatStays())
+        return nullptr;
     if (Panel* panel = first())
         placeFirst(*panel);
     if (TabGroupControl* group = home())

@@ -10,8 +10,9 @@ namespace Tavon::Ardenix::Framework {
 
 class DraggedPanels {
 public:
-    /// Takes those of the objects that are panels of the layout.
-    explicit DraggedPanels(const std::vector<Object*>& objects);
+    /// Takes those of the objects that are panels of the layout. `shownNext` is the tab that the group they leave shows
+    /// once they have gone, when it stays there.
+    explicit DraggedPanels(const std::vector<Object*>& objects, Panel* shownNext = nullptr);
 
     /// Null when there is none.
     Panel* first() const;
@@ -38,12 +39,17 @@ private:
     };
 
     void insertInto(TabGroupControl& group, std::size_t index, std::size_t skipped) const;
+    /// Before they leave, the group that they leave shows the tab that it shows once they have gone, so that its
+    /// palette makes room for where they go with that group at the height that it keeps. Answers false if the first
+    /// of them is gone meanwhile.
+    bool leaveShowingWhatStays() const;
     /// How tall the group that they leave is once they have left, showing the tab in front then: `shownNext` when it
     /// stays there, else the one in front or the one that takes its place; 0 when it empties. A taller tab clicked
     /// later finds the room that its dock makes by folding others.
     int heightLeftBehind(const Panel* shownNext) const;
 
     std::vector<Entry> mEntries;
+    Entry mShownNext{};
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -94,7 +94,9 @@ bool TAPaletteView::performDragOperation(const DraggingInfo& info)
     const Point point = mClientView->convertPointFromView(info.location, nullptr);
     const auto* neighbour = dynamic_cast<TATabGroupView*>(subviewAtPoint(point));
     Framework::TabGroupControl* group = neighbour ? neighbour->tabGroup() : nullptr;
-    const Framework::DraggedPanels panels(TAPanelDragManager::sharedManager().draggingObjects());
+    const auto* source = dynamic_cast<const TATabGroupView*>(TAPanelDragManager::sharedManager().draggingClient());
+    const Framework::DraggedPanels panels(
+        TAPanelDragManager::sharedManager().draggingObjects(), source ? source->shownAfterTheDrag() : nullptr);
     if (!info.pasteboard.hasType(TAPanelDragType) || !panels.first() || !group)
         return false;
 

@@ -207,6 +207,9 @@ std::vector<Framework::Object*> TATabGroupView::draggingObjects() const
     const Framework::TabGroupControl* group = tabGroup();
     if (group && dragState() == TabDragState::WholeGroup)
         return {group->getTabs().begin(), group->getTabs().end()};
+    // The pressed tab, also once its group shows again the one that was in front before the press.
+    if (Framework::Panel* dragged = mDraggedTab.get(); group && dragState() == TabDragState::ActiveTab && dragged)
+        return {dragged};
     if (group && dragState() == TabDragState::ActiveTab && group->activeTab())
         return {group->activeTab()};
     return {};
@@ -252,7 +255,7 @@ Framework::TabGroupControl* TATabGroupView::moveDraggedPanels(
 {
     const bool isWholeGroup = dragState() == TabDragState::WholeGroup;
     const std::size_t activeIndex = activeTabIndex();
-    Framework::TabGroupControl* home = DraggedPanels(draggingObjects()).moveTogether(placeFirst);
+    Framework::TabGroupControl* home = DraggedPanels(draggingObjects(), shownAfterTheDrag()).moveTogether(placeFirst);
     if (home && isWholeGroup)
         home->selectTabIndex(activeIndex, false);
     return home;
@@ -315,12 +318,13 @@ bool TATabGroupView::performDragOperation(const DraggingInfo& info)
         return false;
 
     Framework::TabGroupControl& group = *tabGroup();
+    const auto& source = static_cast<const TATabGroupView&>(*info.source);
     // Dropped on a docked group's tabs, a panel may widen the dock.
     const Framework::ChangedByThePainter byThePainter;
     if (info.source.get() == this)
         group.moveTab(group.getActiveTabIndex(), *gap);
     else
-        DraggedPanels(static_cast<TATabGroupView&>(*info.source).draggingObjects()).insertInto(group, *gap);
+        DraggedPanels(source.draggingObjects(), source.shownAfterTheDrag()).insertInto(group, *gap);
     return true;
 }
 
