@@ -55,6 +55,9 @@ TEST_F(GrownGroupsTest, ThePapersKeepTheirHeightInATallGroup)
 {
     user.settle();
     user.drag(tabOf("libraries-panel"), tabOf("colour-panel") + Platform::Point(80, 0));
+    // The group shows Libraries at its own height, as a click on its tab does; the palette's grip makes it taller.
+    const Platform::Rect frame = frameOf("the palette of colour-panel");
+    user.drag(Platform::Point(frame.midX(), frame.minY() + 2), Platform::Point(frame.midX(), frame.minY() - 200));
     auto* libraries = Framework::ItemFactory::instance()->findObjectById("Libraries");
     ASSERT_TRUE(libraries);
     const auto views = objectsOfKindUnder<Framework::LibraryView>(*libraries);
