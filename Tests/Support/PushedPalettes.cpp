@@ -3,6 +3,7 @@
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 
 #include <algorithm>
 #include <sstream>
@@ -65,6 +66,21 @@ std::vector<std::string> coveredMoreThanALittle(const std::set<std::string>& mov
         }
     }
     std::vector<std::string> problems;
+    // Several in front may each hide a little of one that moved, and together most of it.
+    for (std::size_t back = 0; back < stack.size(); ++back) {
+        const auto& [backName, backFrame] = stack[back];
+        std::vector<Rect> over;
+        std::string names;
+        for (std::size_t front = 0; front < back && moved.contains(backName); ++front) {
+            const Rect part = stack[front].second.intersected(backFrame.inset(1, 1));
+            if (part.isEmpty())
+                continue;
+            over.push_back(part);
+            names += (names.empty() ? "" : " and ") + stack[front].first;
+        }
+        if (over.size() > 1 && Framework::Cocoa::Placement::areaCoveredTogether(over) > areaOf(backFrame) / 4)
+            problems.push_back(backName + " at " + describe(backFrame) + " lies more than a quarter under " + names);
+    }
     for (std::size_t front = 0; front < stack.size(); ++front) {
         for (std::size_t back = front + 1; back < stack.size(); ++back) {
             const auto& [frontName, frontFrame] = stack[front];

@@ -19,7 +19,8 @@ std::set<std::string> movedBetween(
     const std::map<std::string, Platform::Rect>& before, const std::map<std::string, Platform::Rect>& after);
 
 /// One sentence for each palette that one in front of it covers more than a quarter of, or that covers any tool of
-/// a bar, where one of the two is named in `moved`.
+/// a bar, where one of the two is named in `moved`, and for each one named there that several in front of it cover more
+/// than a quarter of together.
 std::vector<std::string> coveredMoreThanALittle(const std::set<std::string>& moved);
 
 /// One sentence for each palette that a dock that came at `dock`'s side moved other than straight away from it, by

@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Tavon::Ardenix::Framework::Cocoa {
@@ -89,8 +90,12 @@ struct Away {
     /// The frame moved on by the least that clears it of the pusher.
     Rect clearOf(const Rect& frame, const Rect& pusher) const
     {
-        const double by = sign * std::max(0.0, farEdge(pusher) - nearEdge(frame));
-        return across ? frame.offset(by, 0) : frame.offset(0, by);
+        return movedOn(frame, std::max(0.0, farEdge(pusher) - nearEdge(frame)));
+    }
+    /// The frame moved on, in the way of the push, by that much.
+    Rect movedOn(const Rect& frame, double by) const
+    {
+        return across ? frame.offset(sign * by, 0) : frame.offset(0, sign * by);
     }
 };
 
@@ -119,6 +124,86 @@ bool lieOverEachOther(const Pushed& front, const Pushed& back)
     return hidesMoreThanALittle(front.frame, back.frame, back.isAToolBar);
 }
 
+/// How far the palettes ahead of one that moved are pushed on.
+enum class Push {
+    /// As far as keeps how they lay: those that lay clear of one another stay clear, and those that lay over one
+    /// another lie over no more of each other than they did. Where the room allows it, the palettes only move.
+    KeepingHowTheyLay,
+    /// Where the room is too small for that, only as far as leaves none over another more than a little, in the order
+    /// in which they lie, nor holding another whole.
+    ToALittle,
+};
+
+/// Whether the palette ahead, at `frame`, is still in the way of the one that pushes it.
+bool inTheWay(const std::vector<Pushed>& all, std::size_t pusher, std::size_t other, const Rect& frame, Push push)
+{
+    Pushed ahead = all[other];
+    ahead.frame = frame;
+    if (push == Push::KeepingHowTheyLay) {
+        // Less than a point is nothing that the eye misses.
+        constexpr double kAPoint = 1;
+        return overlapOf(all[pusher].frame, frame) > overlapOf(all[pusher].was, ahead.was) + kAPoint;
+    }
+    // The one with the lower place in the stack is in front.
+    const Pushed& front = pusher < other ? all[pusher] : ahead;
+    const Pushed& back = pusher < other ? ahead : all[pusher];
+    if (oneHoldsTheOther(front.frame, back.frame) || lieOverEachOther(front, back))
+        return true;
+    if (!front.frame.intersects(back.frame))
+        return false;
+    // Each over a little of it, those in front of it may hide more than a little together.
+    std::vector<Rect> inFront;
+    for (std::size_t index = 0; index < std::max(pusher, other); ++index)
+        inFront.push_back(index == other ? frame : all[index].frame);
+    return hiddenMoreThanALittle(back.frame, inFront);
+}
+
+/// The palette ahead moved on by the least that takes it out of the way of the one that pushes it, at most as far as
+/// clears it.
+Rect outOfTheWay(const Away& away, const std::vector<Pushed>& all, std::size_t pusher, std::size_t other, Push push)
+{
+    const Rect& frame = all[other].frame;
+    const Rect clear = away.clearOf(frame, all[pusher].frame);
+    const double distance = std::abs(clear.x() - frame.x()) + std::abs(clear.y() - frame.y());
+    for (double by = 1; by < distance; ++by) {
+        const Rect next = away.movedOn(frame, by);
+        if (!inTheWay(all, pusher, other, next, push))
+            return next;
+    }
+    return clear;
+}
+
+/// Those that the dock comes over move straight out of its way by the least that clears it; each that a moved one
+/// is then in the way of, further on in the way of the push, is pushed on in turn, and the others stay.
+std::vector<Pushed> pushedOn(const Away& away, const Rect& dock, std::vector<Pushed> all, Push push)
+{
+    std::vector<std::size_t> toPushOn;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (all[index].moved) {
+            all[index].frame = away.clearOf(all[index].was, dock);
+            toPushOn.push_back(index);
+        }
+    }
+    // Each push moves a palette on, never back, so the pushes end; the bound is for frames that no push clears.
+    for (std::size_t pushes = 0; !toPushOn.empty() && pushes < all.size() * all.size(); ++pushes) {
+        const std::size_t pusher = toPushOn.front();
+        toPushOn.erase(toPushOn.begin());
+        for (std::size_t other = 0; other < all.size(); ++other) {
+            const double ahead = away.nearEdge(all[other].was) - away.nearEdge(all[pusher].was);
+            if (other == pusher || ahead < 0 || (ahead == 0 && other < pusher)
+                || !inTheWay(all, pusher, other, all[other].frame, push))
+                continue;
+            const Rect next = outOfTheWay(away, all, pusher, other, push);
+            if (next != all[other].frame) {
+                all[other].frame = next;
+                all[other].moved = true;
+                toPushOn.push_back(other);
+            }
+        }
+    }
+    return all;
+}
+
 /// Whether the palette is where a push may leave it: on the screens, clear of the docks and the menu bars, and neither
 /// holding another whole nor lying wholly under one. On a screen too small for all, it may lie over a part of another.
 bool mayStayWherePushed(std::size_t index, const std::vector<Pushed>& all, const Bars& bars)
@@ -134,46 +219,37 @@ bool mayStayWherePushed(std::size_t index, const std::vector<Pushed>& all, const
     return true;
 }
 
+/// Whether every palette that moved stays within the room between the docks, where it may stay.
+bool fitsInTheRoom(const Away& away, const std::vector<Pushed>& all, const Bars& bars)
+{
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (all[index].moved
+            && (away.keptWithin(areaFor(all[index].was, bars), all[index].frame) != all[index].frame
+                || !mayStayWherePushed(index, all, bars)))
+            return false;
+    }
+    return true;
+}
+
 /// A dock takes its side of the screen: each palette that it comes over moves straight out of its way by the least
-/// that clears it, and keeps its place along the dock. One that a moved one then lies over more than a little, further
-/// on in the way of the push, is pushed on in turn; the others stay. One that cannot stay where it is pushed, off the
-/// screen or over the dock at the other side, stops at the edge of the room there; one that then holds another whole,
-/// or lies wholly under one, goes where the placement finds room.
+/// that clears it, and keeps its place along the dock; those ahead that it comes to lie over are pushed on, keeping how
+/// they lay where there is room for it, else only so far that none lies over another more than a little. One that
+/// cannot stay where it is pushed, off the screen or over the dock at the other side, stops at the edge of the room
+/// there; one that then holds another whole, or lies wholly under one, goes where the placement finds room.
 void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::Window*>& stack,
     const std::vector<Platform::Window*>& covered)
 {
     const Away away = awayFrom(dock);
-    std::vector<Pushed> all;
-    for (Platform::Window* window : stack)
-        all.push_back({window, window->frame(), window->frame(), holdsBarsAlone(*window)});
-    std::vector<std::size_t> toPushOn;
-    for (std::size_t index = 0; index < all.size(); ++index) {
-        if (std::ranges::find(covered, all[index].window) != covered.end()) {
-            all[index].frame = away.clearOf(all[index].frame, dock.frame());
-            all[index].moved = true;
-            toPushOn.push_back(index);
-        }
+    std::vector<Pushed> start;
+    for (Platform::Window* window : stack) {
+        const bool isCovered = std::ranges::find(covered, window) != covered.end();
+        start.push_back({window, window->frame(), window->frame(), holdsBarsAlone(*window), isCovered});
     }
-    // Each push moves a palette on, never back, so the pushes end; the bound is for frames that no push clears.
-    for (std::size_t pushes = 0; !toPushOn.empty() && pushes < all.size() * all.size(); ++pushes) {
-        const std::size_t pusher = toPushOn.front();
-        toPushOn.erase(toPushOn.begin());
-        for (std::size_t other = 0; other < all.size(); ++other) {
-            const double ahead = away.nearEdge(all[other].was) - away.nearEdge(all[pusher].was);
-            if (other == pusher || ahead < 0 || (ahead == 0 && other < pusher))
-                continue;
-            const bool overEachOther =
-                pusher < other ? lieOverEachOther(all[pusher], all[other]) : lieOverEachOther(all[other], all[pusher]);
-            const Rect next = away.clearOf(all[other].frame, all[pusher].frame);
-            if (overEachOther && next != all[other].frame) {
-                all[other].frame = next;
-                all[other].moved = true;
-                toPushOn.push_back(other);
-            }
-        }
-    }
-    // Pushed against the dock at the other side, it stops there.
     const Bars bars = barsAndDocks();
+    std::vector<Pushed> all = pushedOn(away, dock.frame(), start, Push::KeepingHowTheyLay);
+    if (!fitsInTheRoom(away, all, bars))
+        all = pushedOn(away, dock.frame(), start, Push::ToALittle);
+    // Pushed against the dock at the other side, it stops there.
     for (Pushed& palette : all) {
         if (palette.moved)
             palette.frame = away.keptWithin(areaFor(palette.was, bars), palette.frame);

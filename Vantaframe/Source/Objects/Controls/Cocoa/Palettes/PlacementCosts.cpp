@@ -145,6 +145,46 @@ bool hidesMoreThanALittle(const Rect& front, const Rect& back, bool backIsAToolB
     return areaOf(over) > kALittle * areaOf(back) || gripLeftBy(front, strip) < std::min(kGrip, strip.width());
 }
 
+double areaCoveredTogether(const std::vector<Rect>& rects)
+{
+    // Slab by slab between the left and right edges, the spans that the rectangles cover there.
+    std::vector<double> edges;
+    for (const Rect& rect : rects) {
+        edges.push_back(rect.minX());
+        edges.push_back(rect.maxX());
+    }
+    std::ranges::sort(edges);
+    double area = 0;
+    for (std::size_t slab = 0; slab + 1 < edges.size(); ++slab) {
+        const double left = edges[slab];
+        const double right = edges[slab + 1];
+        std::vector<std::pair<double, double>> spans;
+        for (const Rect& rect : rects) {
+            if (right > left && rect.minX() <= left && rect.maxX() >= right && !rect.isEmpty())
+                spans.emplace_back(rect.minY(), rect.maxY());
+        }
+        std::ranges::sort(spans);
+        double covered = 0;
+        double reached = -std::numeric_limits<double>::infinity();
+        for (const auto& [bottom, top] : spans) {
+            covered += std::max(0.0, top - std::max(bottom, reached));
+            reached = std::max(reached, top);
+        }
+        area += covered * (right - left);
+    }
+    return area;
+}
+
+bool hiddenMoreThanALittle(const Rect& back, const std::vector<Rect>& inFront)
+{
+    std::vector<Rect> over;
+    for (const Rect& front : inFront) {
+        if (const Rect part = back.intersected(front); !part.isEmpty())
+            over.push_back(part);
+    }
+    return areaCoveredTogether(over) > kALittle * areaOf(back);
+}
+
 bool oneHoldsTheOther(const Rect& a, const Rect& b)
 {
     return holdsToTheEye(a, b) || holdsToTheEye(b, a);

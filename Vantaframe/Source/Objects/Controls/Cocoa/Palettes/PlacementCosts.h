@@ -42,6 +42,13 @@ struct Obstacles {
 /// of its strip that no grip is left, or any tool of a bar.
 bool hidesMoreThanALittle(const Rect& front, const Rect& back, bool backIsAToolBar);
 
+/// Whether those in front, each over a little of the one behind them, together hide more than a little of it: more
+/// than a quarter.
+bool hiddenMoreThanALittle(const Rect& back, const std::vector<Rect>& inFront);
+
+/// The area that the rectangles cover together, each point counted once.
+double areaCoveredTogether(const std::vector<Rect>& rects);
+
 /// What the palettes in front of a palette at `frame` and the edges of the screens hide of it, and what it hides of
 /// the palettes behind it, the bars and the docks.
 double costOf(const Rect& frame, const Obstacles& obstacles);
