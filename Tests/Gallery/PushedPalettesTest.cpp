@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tavon::Ardenix::Testing {
@@ -30,6 +31,7 @@ using namespace PushedPalettes;
 
 constexpr Rect kDesktop{0, 0, 1920, 1080};
 constexpr Rect kLaptop{0, 0, 1366, 768};
+constexpr Rect kLarge{0, 0, 2560, 1440};
 
 } // namespace
 
@@ -38,14 +40,22 @@ protected:
     ~PushedPalettesTest() override { gallery.reset(); }
 
     /// As at a first start.
-    void start(const Rect& desktop)
+    void start(const Rect& desktop, double scale = 1)
     {
         gallery.reset();
         userFiles.emplace();
         // The screens that the last start replaced come back first.
         screens.cancel();
-        screens = Platform::Screen::replaceScreens({{desktop, desktop}});
+        screens = Platform::Screen::replaceScreens({{desktop, desktop, scale}});
         gallery.emplace(userFiles->path());
+        user.settle();
+    }
+
+    void loadStock(const std::wstring& name)
+    {
+        auto& layouts = *Framework::LayoutManager::instance();
+        const auto stock = layouts.getStockLayoutList();
+        layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(name))));
         user.settle();
     }
 
@@ -109,10 +119,10 @@ TEST_F(PushedPalettesTest, ATabThatAFullDockRefusesLiesNearWhereItWasLetGo)
 }
 
 // Each way in which the program moves palettes that the painter did not take hold of, in both stock layouts, on a
-// laptop's screen and a larger one: a dock made or widened at either side, a palette made larger by a drop and a tab
-// let go where no dock takes it. After each, every palette can be taken hold of and seen, none lies over a dock, none
-// that moved hides more than a little of another or any tool of a bar, and a dock moves only what it comes over,
-// straight out of its way.
+// laptop's screen, a desktop's, a large one and a desktop's at twice the scale: a dock made or widened at either side,
+// a palette made larger by a drop and a tab let go where no dock takes it. After each, every palette can be taken hold
+// of and seen, none lies over a dock or a menu bar, none that moved hides more than a little of another or any tool of
+// a bar, nor lies more than a quarter under others, and a dock moves only what it comes over, straight out of its way.
 TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
 {
     enum class Moves { ByADock, Otherwise };
@@ -127,6 +137,7 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
         std::vector<Step> steps;
         Moves moves;
         std::string dock;
+        double scale = 1;
     };
     const auto leftEdge = [](const Rect& screen) { return Point(0, screen.midY()); };
     const auto rightEdge = [](const Rect& screen) { return Point(screen.maxX() - 1, screen.midY()); };
@@ -138,7 +149,9 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
         return Point(canvas.midX(), canvas.minY() + 20);
     };
     std::vector<Row> rows;
-    for (const Rect& screen : {kDesktop, kLaptop}) {
+    for (const auto& [screen, scale] :
+        {std::pair(kDesktop, 1.0), std::pair(kLaptop, 1.0), std::pair(kLarge, 1.0), std::pair(kDesktop, 2.0)}) {
+        const std::size_t first = rows.size();
         rows.push_back({"Stroke to the left edge", L"Studio", screen, {{"sliders-panel", leftEdge}}, Moves::ByADock,
             "the dock of sliders-panel"});
         rows.push_back({"Editors to the left edge", L"Studio", screen, {{"editors-panel", leftEdge}}, Moves::ByADock,
@@ -158,17 +171,17 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
             {"Stroke to the bottom edge", L"Studio", screen, {{"sliders-panel", bottomEdge}}, Moves::Otherwise, ""});
         rows.push_back({"Layers to the right edge", L"Compact", screen, {{"layers-panel", rightEdge}}, Moves::ByADock,
             "the dock of layers-panel"});
+        rows.push_back(
+            {"Stroke to the top edge", L"Compact", screen, {{"sliders-panel", topEdge}}, Moves::Otherwise, ""});
+        for (std::size_t row = first; row < rows.size(); ++row)
+            rows[row].scale = scale;
     }
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.what) + (row.layout == std::wstring(L"Studio") ? " in Studio" : " in Compact")
-            + " at " + describe(row.screen));
-        start(row.screen);
-        auto& layouts = *Framework::LayoutManager::instance();
-        if (row.layout != std::wstring(L"Studio")) {
-            const auto stock = layouts.getStockLayoutList();
-            layouts.loadDefaultLayout(std::distance(stock.begin(), stock.find(row.layout)));
-            user.settle();
-        }
+            + " at " + describe(row.screen) + (row.scale == 1 ? "" : " at twice the scale"));
+        start(row.screen, row.scale);
+        if (row.layout != std::wstring(L"Studio"))
+            loadStock(row.layout);
         const auto places = WorkspaceInvariants::places();
         const auto before = floating();
         for (const Step& step : row.steps) {
@@ -182,7 +195,7 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
         // refused tab there that hides only a little of each. There only what every workspace holds is asked.
         const std::set<std::string> tooCrowded{
             "Stroke to the left edge", "Editors to the left edge", "Stroke torn off and to the right edge"};
-        const bool roomForAll = row.screen == kDesktop || !tooCrowded.contains(row.what);
+        const bool roomForAll = row.screen != kLaptop || !tooCrowded.contains(row.what);
         if (roomForAll && row.moves == Moves::ByADock && now.contains(row.dock)) {
             EXPECT_THAT(movedOnlyOutOfTheWayOf(now.at(row.dock).frame, before, after), testing::IsEmpty());
         }
@@ -197,8 +210,33 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
         EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
         EXPECT_THAT(takeLog(), testing::IsEmpty());
     }
+}
+
+// With the palettes, bars and docks all hidden and then the palettes shown again, a tab let go at the top edge makes
+// a palette below the place of the top bar, which comes back there with the others.
+TEST_F(PushedPalettesTest, APaletteMadeWhileTheBarsAreHiddenLeavesTheirPlaceFree)
+{
+    start(kDesktop);
+    const Rect bar = WorkspaceInvariants::places().at("the dock of workspace-bar").frame;
+    gallery->host().executeCommand("toggle-all", "");
+    gallery->host().executeCommand("toggle-all-panels", "");
+    user.settle();
+    ASSERT_FALSE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
+    user.drag(tabOf("canvas-panel"), Point(kDesktop.midX() + 200, kDesktop.maxY() - 1));
+    user.settle();
+    ASSERT_TRUE(floating().contains("the palette of canvas-panel"));
+    const Rect made = floating().at("the palette of canvas-panel");
+    EXPECT_LE(made.maxY(), bar.minY()) << describe(made) << " where the bar is at " << describe(bar);
+    const auto places = WorkspaceInvariants::places();
+    gallery->host().executeCommand("toggle-all-panels", "");
+    gallery->host().executeCommand("toggle-all", "");
+    user.settle();
+    ASSERT_TRUE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
+    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
 } // namespace Tavon::Ardenix::Testing

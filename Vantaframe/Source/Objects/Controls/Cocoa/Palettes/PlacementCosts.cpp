@@ -4,6 +4,7 @@
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screen.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 
 #include <algorithm>
@@ -233,10 +234,28 @@ Bars barsAndDocks()
             continue;
         if (window->level() == Platform::WindowLevel::Docked)
             bars.docks.push_back(window->frame());
-        else if (window->level() == Platform::WindowLevel::Normal && window->contentView())
-            visit(*window->contentView());
+        if (window->level() != Platform::WindowLevel::Normal || !window->contentView())
+            continue;
+        visit(*window->contentView());
+        // Its title bar, by which it is moved, lies above its frame.
+        if (const double title = window->titleBarHeight().value_or(0); title > 0) {
+            const Rect frame = window->frame();
+            bars.menuBars.push_back({frame.minX(), frame.maxY(), frame.width(), title});
+        }
     }
     return bars;
+}
+
+std::vector<Rect> docksHiddenAllAtOnce()
+{
+    std::vector<Rect> docks;
+    if (LayoutManager::instance()->areAllObjectsVisible())
+        return docks;
+    for (const auto& window : Platform::Application::shared().windows()) {
+        if (!window->isVisible() && window->level() == Platform::WindowLevel::Docked)
+            docks.push_back(window->frame());
+    }
+    return docks;
 }
 
 namespace {

@@ -53,8 +53,8 @@ double areaCoveredTogether(const std::vector<Rect>& rects);
 /// the palettes behind it, the bars and the docks.
 double costOf(const Rect& frame, const Obstacles& obstacles);
 
-/// The menu bars of the shown windows that are not palettes, such as the one along the top of a main window, and the
-/// shown docks.
+/// The menu bars and the title bars of the shown windows that are not palettes, such as those along the top of a main
+/// window, and the shown docks.
 struct Bars {
     std::vector<Rect> menuBars;
     std::vector<Rect> docks;
@@ -67,8 +67,11 @@ struct Bars {
     }
 };
 
-/// The menu bars and the docks that are shown now.
+/// The menu bars, title bars and docks that are shown now.
 Bars barsAndDocks();
+
+/// The docks that are hidden with everything else, which come back where they were with it.
+std::vector<Rect> docksHiddenAllAtOnce();
 
 /// The nearest of the places in the area to `from` where the palettes around hide the least of it, and what they
 /// hide there.

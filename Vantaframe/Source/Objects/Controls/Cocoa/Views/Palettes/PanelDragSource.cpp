@@ -126,16 +126,29 @@ bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
 }
 
 /// The palette stays in front of the others, and goes where it leaves each of them its strip, by which they are moved
-/// and raised, and most of itself.
-void keepClearOfTheStripsOfTheOthers(Platform::Window& palette)
+/// and raised, and most of itself, and lies over no bar.
+void keepClearOfTheStripsOfTheOthers(Platform::Window& palette, bool moved)
 {
     using namespace Framework::Cocoa::Placement;
     const std::vector<Platform::Rect> others = framesOfTheOthers(palette);
     const Platform::Rect frame = palette.frame();
-    if (std::ranges::none_of(others, [&](const Platform::Rect& other) { return frame.intersects(titleBarOf(other)); }))
-        return;
+    const auto liesOver = [&](const std::vector<Platform::Rect>& bars) {
+        return std::ranges::any_of(bars, [&](const Platform::Rect& bar) { return bar.intersects(frame.inset(1, 1)); });
+    };
+    // Where the drop put it, it may lie over the others, and over a bar: the painter let it go there. Moved by the
+    // program, it leaves their strips free, and the menu bars and title bars, which cannot be opened or taken hold of
+    // under a palette. Nor may it lie where a dock hidden with everything else comes back.
     const Bars bars = barsAndDocks();
-    Obstacles obstacles{{}, others, bars.all(), {}};
+    std::vector<Platform::Rect> keptFree = bars.all();
+    const std::vector<Platform::Rect> hidden = docksHiddenAllAtOnce();
+    keptFree.insert(keptFree.end(), hidden.begin(), hidden.end());
+    const bool overAStrip = moved && std::ranges::any_of(others, [&](const Platform::Rect& other) {
+        return frame.intersects(titleBarOf(other));
+    });
+    const bool overABar = (moved && liesOver(bars.all())) || liesOver(hidden);
+    if (!overAStrip && !overABar)
+        return;
+    Obstacles obstacles{{}, others, keptFree, {}};
     for (const Platform::Screen& screen : Platform::Screen::screens())
         obstacles.screens.push_back(screen.visibleFrame);
     for (const Platform::Window* other : theOthers(palette)) {
@@ -144,8 +157,10 @@ void keepClearOfTheStripsOfTheOthers(Platform::Window& palette)
     }
     obstacles.placesAToolBar = Framework::Cocoa::holdsBarsAlone(palette);
     // Near where it was let go, over a little of the others if need be, rather than far away over none of their
-    // strips but over the tools of a bar, or most of another palette.
+    // strips but over the tools of a bar, or most of another palette. Off a bar, only to such a place.
     const auto near = nearestPlaceOverALittle(areaFor(frame, bars), frame, frame, obstacles);
+    if (!near && !overAStrip)
+        return;
     if (const Platform::Rect place = near ? *near : placed(frame, obstacles, bars); place != frame)
         palette.setFrame(place);
 }
@@ -177,16 +192,17 @@ void PanelDragSource::keepOnScreen(Framework::Palette& palette)
     const double top = std::min(area.maxY(), std::max(frame.maxY(), area.minY() + frame.height()));
     const int right = static_cast<int>(std::lround(left - frame.minX()));
     const int up = static_cast<int>(std::lround(top - frame.maxY()));
-    if (right != 0 || up != 0) {
+    const bool moved = right != 0 || up != 0;
+    if (moved) {
         const Utility::Rect place = palette.getObjectRect();
         palette.move(place.x + right, place.y - up);
-        // Moved there by the program and not by the painter, it must not hide another whole, nor where it is taken
-        // hold of.
-        if (liesWhollyOverOrUnderAnother(*window))
-            Framework::Palette::placeShownAnew({&palette});
-        else
-            keepClearOfTheStripsOfTheOthers(*shown->window());
     }
+    // Moved there by the program and not by the painter, it must not hide another whole, nor where it is taken hold
+    // of; nor may it lie over a menu bar, a title bar or a dock that is hidden with everything else and comes back.
+    if (moved && liesWhollyOverOrUnderAnother(*window))
+        Framework::Palette::placeShownAnew({&palette});
+    else
+        keepClearOfTheStripsOfTheOthers(*shown->window(), moved);
 }
 
 } // namespace Tavon::Ardenix
