@@ -1,7 +1,8 @@
 // The palettes that the gallery moves by itself on a real X server, under a window manager and under none, with a
 // real pointer: a tab let go at the left edge makes a dock there that moves only what it comes over, straight out of
-// its way, and on a laptop's screen a tab that the full dock at the right refuses lies beside it, near where it was let
-// go, over no tool of the Tools bar and over no more than a little of any palette.
+// its way; on a laptop's screen a tab that the full dock at the right refuses lies beside it, near where it was let
+// go, over no tool of the Tools bar and over no more than a little of any palette; and a tab let go at the top edge
+// lies below the main window's title bar and menu bar.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
@@ -69,6 +70,7 @@ protected:
 
     void expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
     void expectARefusedTabToLieNearWhereItWasLetGo();
+    void expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars();
 
     Platform::Handle screens;
     TemporaryFolder userFiles;
@@ -125,6 +127,32 @@ void PushedPalettesStoryTest::expectARefusedTabToLieNearWhereItWasLetGo()
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+void PushedPalettesStoryTest::expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars()
+{
+    start(Rect({}, kScreenSize));
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto stock = layouts.getStockLayoutList();
+    layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(L"Compact"))));
+    settle();
+    dragTab("sliders-panel", {kScreenSize.width / 2 + 200, kScreenSize.height - 1});
+    ASSERT_TRUE(eventually([] { return floating().contains("the palette of sliders-panel"); }));
+    settle();
+    const Rect made = floating().at("the palette of sliders-panel");
+    Platform::Window& main = gallery->mainWindow();
+    ASSERT_TRUE(eventually([&] { return main.titleBarHeight().has_value(); }));
+    const Rect title(main.frame().minX(), main.frame().maxY(), main.frame().width(), *main.titleBarHeight());
+    EXPECT_FALSE(made.intersects(title.inset(1, 1))) << describe(made) << " over the title bar at " << describe(title);
+    EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (window->isVisible() && window->level() == Platform::WindowLevel::Floating) {
+            EXPECT_TRUE(eventually([&] { return frameOnServer(*window) == window->frame(); }))
+                << describe(window->frame());
+        }
+    }
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 TEST_F(PushedPalettesStoryTest, ADockMadeAtTheLeftEdgeMovesOnlyWhatItComesOverStraightAside)
 {
     expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
@@ -143,6 +171,16 @@ TEST_F(PushedPalettesStoryTest, ATabThatAFullDockRefusesLiesNearWhereItWasLetGo)
 TEST_F(BarePushedPalettesStoryTest, ATabThatAFullDockRefusesLiesNearWhereItWasLetGo)
 {
     expectARefusedTabToLieNearWhereItWasLetGo();
+}
+
+TEST_F(PushedPalettesStoryTest, ATabLetGoAtTheTopLiesBelowTheMainWindowsTitleAndMenuBar)
+{
+    expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars();
+}
+
+TEST_F(BarePushedPalettesStoryTest, ATabLetGoAtTheTopLiesBelowTheMainWindowsTitleAndMenuBar)
+{
+    expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars();
 }
 
 } // namespace Tavon::Ardenix::Testing
