@@ -191,10 +191,9 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
         const auto after = floating();
         const auto now = WorkspaceInvariants::places();
         // On a laptop's screen, beside a new dock at the left, the palettes together are larger than the room left by
-        // more than a quarter of each could give, so that some must lie under others; nor is there a place for a
-        // refused tab there that hides only a little of each. There only what every workspace holds is asked.
-        const std::set<std::string> tooCrowded{
-            "Stroke to the left edge", "Editors to the left edge", "Stroke torn off and to the right edge"};
+        // more than a quarter of each could give, so that some must lie under others. There only what every workspace
+        // holds is asked.
+        const std::set<std::string> tooCrowded{"Stroke to the left edge", "Editors to the left edge"};
         const bool roomForAll = row.screen != kLaptop || !tooCrowded.contains(row.what);
         if (roomForAll && row.moves == Moves::ByADock && now.contains(row.dock)) {
             EXPECT_THAT(movedOnlyOutOfTheWayOf(now.at(row.dock).frame, before, after), testing::IsEmpty());

@@ -125,9 +125,12 @@ bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
         [&](const Platform::Rect& other) { return frame.contains(other) || other.contains(frame); });
 }
 
+/// Whether the program moved the palette, and whether it then holds another whole or lies whole within one.
+enum class Moved { No, Yes, OverOrUnderAnotherWhole };
+
 /// The palette stays in front of the others, and goes where it leaves each of them its strip, by which they are moved
 /// and raised, and most of itself, and lies over no bar.
-void keepClearOfTheStripsOfTheOthers(Platform::Window& palette, bool moved)
+void keepClearOfTheStripsOfTheOthers(Framework::Palette& shown, Platform::Window& palette, Moved moved)
 {
     using namespace Framework::Cocoa::Placement;
     const std::vector<Platform::Rect> others = framesOfTheOthers(palette);
@@ -142,10 +145,12 @@ void keepClearOfTheStripsOfTheOthers(Platform::Window& palette, bool moved)
     std::vector<Platform::Rect> keptFree = bars.all();
     const std::vector<Platform::Rect> hidden = docksHiddenAllAtOnce();
     keptFree.insert(keptFree.end(), hidden.begin(), hidden.end());
-    const bool overAStrip = moved && std::ranges::any_of(others, [&](const Platform::Rect& other) {
-        return frame.intersects(titleBarOf(other));
-    });
-    const bool overABar = (moved && liesOver(bars.all())) || liesOver(hidden);
+    const bool whole = moved == Moved::OverOrUnderAnotherWhole;
+    const bool overAStrip =
+        whole || (moved == Moved::Yes && std::ranges::any_of(others, [&](const Platform::Rect& other) {
+            return frame.intersects(titleBarOf(other));
+        }));
+    const bool overABar = (moved != Moved::No && liesOver(bars.all())) || liesOver(hidden);
     if (!overAStrip && !overABar)
         return;
     Obstacles obstacles{{}, others, keptFree, {}};
@@ -159,6 +164,8 @@ void keepClearOfTheStripsOfTheOthers(Platform::Window& palette, bool moved)
     // Near where it was let go, over a little of the others if need be, rather than far away over none of their
     // strips but over the tools of a bar, or most of another palette. Off a bar, only to such a place.
     const auto near = nearestPlaceOverALittle(areaFor(frame, bars), frame, frame, obstacles);
+    if (!near && whole)
+        return Framework::Palette::placeShownAnew({&shown});
     if (!near && !overAStrip)
         return;
     if (const Platform::Rect place = near ? *near : placed(frame, obstacles, bars); place != frame)
@@ -199,10 +206,10 @@ void PanelDragSource::keepOnScreen(Framework::Palette& palette)
     }
     // Moved there by the program and not by the painter, it must not hide another whole, nor where it is taken hold
     // of; nor may it lie over a menu bar, a title bar or a dock that is hidden with everything else and comes back.
-    if (moved && liesWhollyOverOrUnderAnother(*window))
-        Framework::Palette::placeShownAnew({&palette});
-    else
-        keepClearOfTheStripsOfTheOthers(*shown->window(), moved);
+    const Moved how = !moved                    ? Moved::No
+        : liesWhollyOverOrUnderAnother(*window) ? Moved::OverOrUnderAnotherWhole
+                                                : Moved::Yes;
+    keepClearOfTheStripsOfTheOthers(palette, *shown->window(), how);
 }
 
 } // namespace Tavon::Ardenix
