@@ -80,25 +80,41 @@ TEST_F(SearchBoxTest, TypingSearchesTheResultsOpenUnderTheFieldAndPickingARealOn
     EXPECT_FALSE(popup.isVisible());
 }
 
-TEST_F(SearchBoxTest, DownTakesTheKeysToTheResultsAndReturnPicksOne)
-{
-    writeUI("Framework/Popups/Listed.xml", R"(<palette width="160" height="90" flow="fill">
-        <list items="data-source:names;" selected="data-source:picked;"/></palette>)");
-    auto& names = host.addSource("names", std::vector<DataBinding::WString>());
-    auto& picked = host.addSource("picked", -1);
+/// A search box whose results are a list, as the host's are: every query finds Pen and Ink, and a row picked in the
+/// list selects that result.
+class ListedSearchBoxTest : public SearchBoxTest {
+protected:
+    ListedSearchBoxTest()
+    {
+        writeUI("Framework/Popups/Listed.xml", R"(<palette width="160" height="90" flow="fill">
+            <list items="data-source:names;" selected="data-source:picked;"/></palette>)");
+        searcher.listenTo(&query, false);
+        picker.listenTo(&picked, false);
+    }
+
+    LoadedUI& showListed()
+    {
+        return show(R"(<searchbox id="find" flyout="Listed.xml" query="query" results="results" width="160"
+            height="22"/>)");
+    }
+
+    DataBinding::DataSource<std::vector<DataBinding::WString>>& names =
+        host.addSource("names", std::vector<DataBinding::WString>());
+    DataBinding::DataSource<int>& picked = host.addSource("picked", -1);
     Example::SearchResult ink{L"Ink", "brush"};
-    Searcher searcher([&] {
+    Searcher searcher{[this] {
         names.setValue({L"Pen", L"Ink"}, nullptr);
         results.setItems({{&pen, L"Pen"}, {&ink, L"Ink"}});
-    });
-    searcher.listenTo(&query, false);
-    Searcher picker([&] {
+    }};
+    Searcher picker{[this] {
         if (picked.getValue() >= 0)
             results.setSelectedIndex(static_cast<std::size_t>(picked.getValue()));
-    });
-    picker.listenTo(&picked, false);
-    auto& ui = show(R"(<searchbox id="find" flyout="Listed.xml" query="query" results="results" width="160"
-        height="22"/>)");
+    }};
+};
+
+TEST_F(ListedSearchBoxTest, DownTakesTheKeysToTheResultsAndReturnPicksOne)
+{
+    auto& ui = showListed();
     Framework::IFrameworkObject& popup = *ui.get<SearchBox>("find").flyout();
 
     user.click(fieldOf(ui));
@@ -111,6 +127,31 @@ TEST_F(SearchBoxTest, DownTakesTheKeysToTheResultsAndReturnPicksOne)
     user.type("\n");
     EXPECT_EQ(picked.getValue(), 1);
     EXPECT_FALSE(popup.isVisible());
+}
+
+// Once Down has taken the keyboard into the results, a pick and Escape each close them and give the keyboard back to
+// the field, where the typing goes on.
+TEST_F(ListedSearchBoxTest, APickOrEscapeInTheResultsGivesTheKeyboardBackToTheField)
+{
+    auto& ui = showListed();
+    Framework::IFrameworkObject& popup = *ui.get<SearchBox>("find").flyout();
+    Platform::SearchField& field = fieldOf(ui);
+    user.click(field);
+    user.type("n");
+
+    for (const char16_t ending : {Platform::KeyCharacter::Return, Platform::KeyCharacter::Escape}) {
+        SCOPED_TRACE(ending == Platform::KeyCharacter::Return ? "Return" : "Escape");
+        const std::wstring before = query.getValue();
+        ASSERT_TRUE(popup.isVisible());
+        user.pressKey(Platform::KeyCharacter::DownArrow);
+        ASSERT_EQ(field.currentEditor(), nullptr) << "the results have the keyboard";
+        user.pressKey(ending);
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_TRUE(field.window()->isKeyWindow());
+        EXPECT_NE(field.currentEditor(), nullptr);
+        user.type("k");
+        EXPECT_EQ(query.getValue(), before + L"k");
+    }
 }
 
 // As a list that pops up under a field does: the first Escape closes it, and only the next gives the edit up.
@@ -206,13 +247,18 @@ TEST_F(SearchBoxTest, TheEmptyFieldShowsTheHintOfTheStringTable)
 TEST_F(SearchBoxTest, WithoutItsFileOrWithAResultsSourceOfAnotherKindItStillSearches)
 {
     host.addSource("words", L"");
-    auto& ui = show(R"(<searchbox id="find" flyout="Missing.xml" query="query" results="words"/>)");
+    auto& ui =
+        show(R"(<searchbox id="find" flyout="Missing.xml" query="query" results="words" width="160" height="22"/>)");
     auto& box = ui.get<SearchBox>("find");
     EXPECT_EQ(box.flyout(), nullptr);
     box.SearchQueryUpdated(L"pen");
     EXPECT_EQ(query.getValue(), L"pen");
     box.positionAndDisplayFlyout();
     box.onCloseFlyoutEvent(nullptr, nullptr);
+    // Down has no results to go to.
+    user.click(fieldOf(ui));
+    user.pressKey(Platform::KeyCharacter::DownArrow);
+    EXPECT_NE(fieldOf(ui).currentEditor(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_SearchBox.h"
 
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/FieldEditor.h"
+#include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/NotificationMessages.h"
@@ -24,6 +26,16 @@ void SearchBox::setFocusToEditBox() const
         Platform::retain(window)->makeKeyWindow();
 }
 
+namespace {
+
+Platform::Window* windowOf(const IFrameworkObject* object)
+{
+    const auto* shown = dynamic_cast<const ICocoaObject*>(object);
+    return shown ? shown->window() : nullptr;
+}
+
+} // namespace
+
 void SearchBox::notify(const std::string& message, AttributeMap& arguments)
 {
     const auto alive = livenessToken();
@@ -45,11 +57,64 @@ void SearchBox::positionAndDisplayFlyout()
         [this](const Platform::Event& event) { return closeForAPressAt(event.locationOnScreen); });
 }
 
+void SearchBox::onResultsChanged(const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments)
+{
+    const bool hadTheKeyboard = resultsHaveTheKeyboard();
+    const auto alive = livenessToken();
+    Framework::SearchBox::onResultsChanged(sender, arguments);
+    if (alive && hadTheKeyboard && flyout() && !flyout()->isVisible())
+        giveTheFieldTheKeyboard();
+}
+
+void SearchBox::resultsTookTheKeyboard()
+{
+    mEscapeWatch = Platform::Application::shared().addLocalMonitor(Platform::eventMask(Platform::EventType::KeyDown),
+        [this](const Platform::Event& event) { return closeForEscape(event); });
+}
+
+bool SearchBox::closeForEscape(const Platform::Event& event)
+{
+    if (!resultsHaveTheKeyboard()) {
+        mEscapeWatch.cancel();
+        return true;
+    }
+    using namespace Platform;
+    if (event.keyCode != KeyCode::Escape
+        || event.hasModifier(kShiftKeyMask | kControlKeyMask | kOptionKeyMask | kCommandKeyMask))
+        return true;
+    mEscapeWatch.cancel();
+    const auto alive = livenessToken();
+    onCloseFlyoutEvent(nullptr, nullptr);
+    if (alive)
+        giveTheFieldTheKeyboard();
+    return false;
+}
+
+bool SearchBox::resultsHaveTheKeyboard() const
+{
+    const Platform::Window* resultsWindow = windowOf(flyout());
+    return resultsWindow && flyout()->isVisible() && resultsWindow->isKeyWindow();
+}
+
+void SearchBox::giveTheFieldTheKeyboard() const
+{
+    Platform::Window* own = mView ? mView->window() : nullptr;
+    if (!own)
+        return;
+    const auto held = Platform::retain(own);
+    held->makeKeyWindow();
+    auto* field = dynamic_cast<Platform::TextField*>(mView.get());
+    if (!field || field->currentEditor() || !held->makeFirstResponder(field))
+        return;
+    // The typing goes on after what was typed.
+    if (Platform::FieldEditor* editor = field->currentEditor())
+        editor->setSelectedRange({field->stringValue().length(), 0});
+}
+
 bool SearchBox::closeForAPressAt(Platform::Point onScreen)
 {
     IFrameworkObject* results = flyout();
-    const auto* shown = dynamic_cast<ICocoaObject*>(results);
-    const Platform::Window* resultsWindow = shown ? shown->window() : nullptr;
+    const Platform::Window* resultsWindow = windowOf(results);
     if (!resultsWindow || !results->isVisible()) {
         mPressWatch.cancel();
         return true;

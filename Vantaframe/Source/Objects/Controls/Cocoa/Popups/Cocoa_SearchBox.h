@@ -20,11 +20,20 @@ public:
     /// While the results show, a press anywhere but on them and the field closes them, as it closes a menu: also the
     /// press that starts to move the field's palette, which would leave them behind.
     void positionAndDisplayFlyout() override;
+    /// A result picked in the results, once they have the keyboard, gives it back to the field.
+    void onResultsChanged(
+        const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments) override;
+    /// Down in the field has given the results the keyboard: Escape there closes them, as it does in the field.
+    void resultsTookTheKeyboard();
 
 private:
     bool closeForAPressAt(Platform::Point onScreen);
+    bool closeForEscape(const Platform::Event& event);
+    bool resultsHaveTheKeyboard() const;
+    void giveTheFieldTheKeyboard() const;
 
     Platform::Handle mPressWatch;
+    Platform::Handle mEscapeWatch;
 };
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

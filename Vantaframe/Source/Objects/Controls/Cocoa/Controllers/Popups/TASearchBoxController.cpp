@@ -4,6 +4,7 @@
 #include "Platform/Views/Tables/TableView.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Popups/Cocoa_SearchBox.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 
 namespace Tavon::Ardenix {
@@ -49,7 +50,7 @@ bool TASearchBoxController::doCommand(TextField&, EditingCommand command)
         model->onCloseFlyoutEvent(nullptr, nullptr);
         return true;
     }
-    if (command != EditingCommand::MoveDown || !results->isVisible() || !shown || !shown->contentView())
+    if (command != EditingCommand::MoveDown || !results || !results->isVisible() || !shown || !shown->contentView())
         return false;
     const auto list = retain(firstListIn(*shown->contentView()));
     if (!list || list->numberOfRows() == 0)
@@ -59,6 +60,8 @@ bool TASearchBoxController::doCommand(TextField&, EditingCommand command)
     held->makeKeyWindow();
     held->makeFirstResponder(list.get());
     list->selectRowForKeyboard(list->selectedRowIndexes().empty() ? 0 : list->selectedRow());
+    if (auto* box = dynamic_cast<Framework::Cocoa::SearchBox*>(model))
+        box->resultsTookTheKeyboard();
     return true;
 }
 
