@@ -1,12 +1,15 @@
 #include "Examples/Gallery/OwnPalettes.h"
+#include "Examples/Host/LibraryContent.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/ICustomPaletteButtonHost.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_CustomPaletteButton.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Libraries/TALibraryView.h"
 #include "Vantaframe/Source/Objects/Controls/Selectors/Base_Selector.h"
 #include "Vantakit/Public/StringUtility.h"
 
@@ -109,6 +112,62 @@ TEST_F(GallerySelectorsTest, AChoiceShiftDraggedOutLandsOnAPaletteWhoseButtonPic
     EXPECT_EQ(tool->getValue(), 1);
     user.click(*palettes.front()->getChildren().front());
     EXPECT_EQ(tool->getValue(), 0);
+}
+
+// Every library view of the gallery, the Libraries' and the Shelf's: an item dragged within it moves there, and one
+// Shift-dragged out lands on the palette of dropped items as a button that shows the item's picture and its name.
+TEST_F(GallerySelectorsTest, EveryLibrarysItemsMoveWithinItAndShiftDraggedOutBecomeButtonsThatShowThem)
+{
+    auto& layouts = *gallery.framework().LayoutManager();
+    int tried = 0;
+    for (const auto& [command, id] :
+        {std::pair{"libraries-panel", "Libraries"}, std::pair{"collection-panel", "Collection"}}) {
+        // Its tab in front.
+        const std::string item = std::string(id) + "|Title";
+        if (!layouts.isSelectedTab(command) || !gallery.host().isCommandChecked(item, {}))
+            gallery.host().executeCommand(item, {});
+        user.settle();
+        const auto* panel =
+            dynamic_cast<Framework::Cocoa::ICocoaObject*>(Framework::ItemFactory::instance()->findObjectById(id));
+        ASSERT_TRUE(panel && panel->view()) << id;
+        // Found again after each drop, since the Shelf makes its libraries' views anew when one of them changes.
+        const auto libraryAt = [&panel](std::size_t at) -> TALibraryView* {
+            auto shown = subviewsWhere<TALibraryView>(
+                *panel->view(), [](const TALibraryView& view) { return !view.isHiddenOrHasHiddenAncestor(); });
+            if (at >= shown.size())
+                return nullptr;
+            shown[at]->layoutSubtreeIfNeeded();
+            return shown[at];
+        };
+        for (std::size_t at = 0; libraryAt(at); ++at) {
+            // Those whose first items the painter sees.
+            const auto inSight = [&](int index) {
+                const Platform::View* item = libraryAt(at)->viewAtIndex(index);
+                return item && item->window() && !item->visibleRect().isEmpty();
+            };
+            if (!inSight(0) || !inSight(2))
+                continue;
+            SCOPED_TRACE(std::string(id) + ", " + libraryAt(at)->titleView()->caption().utf8());
+            ++tried;
+            notices.clear();
+            user.drag(Spot(*libraryAt(at)->viewAtIndex(0), {18, 18}), Spot(*libraryAt(at)->viewAtIndex(2), {30, 18}));
+            EXPECT_THAT(notices, ::testing::Contains(::testing::StartsWith("moveLibraryItem(")));
+            user.settle();
+
+            user.drag(Spot(*libraryAt(at)->viewAtIndex(1), {18, 18}), Spot(Platform::Point(1000, 500)),
+                Platform::kShiftKeyMask);
+            user.settle();
+            Framework::IFrameworkObject* dropped = Example::ownPalette(layouts, Example::kDroppedPaletteId);
+            ASSERT_TRUE(dropped && !dropped->getChildren().empty());
+            auto& button = dynamic_cast<Framework::CustomPaletteButton&>(*dropped->getChildren().back());
+            const std::string item = button.getItemID();
+            const Example::Library* holder = gallery.host().libraryOfItem(utf8_to_w(item));
+            ASSERT_NE(holder, nullptr) << item;
+            EXPECT_NE(gallery.host().customPaletteItem(item).icon.getPixels(), nullptr) << item;
+            EXPECT_EQ(user.toolTipAt(button), w_to_utf8(holder->findItem(utf8_to_w(item))->name()));
+        }
+    }
+    EXPECT_GE(tried, 3) << "the Libraries' papers, the Shelf's pencils and papers";
 }
 
 TEST_F(GallerySelectorsTest, TheColourSelectorOffersItsChoicesAndClosesLikeAMenu)

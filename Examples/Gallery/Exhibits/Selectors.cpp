@@ -4,6 +4,7 @@
 #include "Examples/Gallery/Follower.h"
 #include "Examples/Gallery/KeptButtons.h"
 #include "Examples/Gallery/OwnPalettes.h"
+#include "Examples/Host/LibraryContent.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Graphics/Image.h"
 #include "Vantaframe/Public/ILayoutManager.h"
@@ -54,13 +55,28 @@ void keepButtonsOf(Gallery& gallery, int id)
     keptButtons(gallery.host(), id) = palette ? writeButtons(*palette) : std::string();
 }
 
+/// The library item of that id, of whichever library holds it, or null.
+const LibraryItem* libraryItem(const Host& host, const std::string& item)
+{
+    const Library* library = host.libraryOfItem(utf8_to_w(item));
+    return library ? library->findItem(utf8_to_w(item)) : nullptr;
+}
+
 /// The icon of an item dropped out of a selector, a library or the shelf is its picture there.
 void givePictureTo(Host& host, const std::string& item)
 {
     CustomPalettes::PaletteItem& entry = host.customPaletteItem(item);
-    if (DataBinding::MemoryBuffer picture; !entry.icon.getPixels() && host.selectorItemImage(utf8_to_w(item), picture))
-        entry.icon.fromCGImage(Platform::Image::decode(std::span<const std::uint8_t>(picture.data, picture.length),
-            {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG}));
+    if (entry.icon.getPixels())
+        return;
+    DataBinding::MemoryBuffer picture;
+    if (!host.selectorItemImage(utf8_to_w(item), picture)) {
+        const LibraryItem* inALibrary = libraryItem(host, item);
+        if (!inALibrary || inALibrary->picture().empty())
+            return;
+        picture = {inALibrary->picture().data(), inALibrary->picture().size()};
+    }
+    entry.icon.fromCGImage(Platform::Image::decode(std::span<const std::uint8_t>(picture.data, picture.length),
+        {Platform::ImageFileType::PNG, Platform::ImageFileType::JPEG}));
 }
 
 /// The margin on each side of the grid of the custom palettes' panel, as its file has it.
@@ -181,9 +197,11 @@ void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x,
         }
     }
     const int cell = last + 1;
+    // The tip names the item as its library does.
+    const LibraryItem* inALibrary = libraryItem(gallery.host(), item);
     addButtons(gallery, *palette,
         {{{"item-id", item}, {"grid-row", std::to_string(cell / columns)}, {"grid-col", std::to_string(cell % columns)},
-            {"tool-tip", item}}});
+            {"tool-tip", inALibrary ? w_to_utf8(inALibrary->name()) : item}}});
     keepButtonsOf(gallery, id);
 }
 
