@@ -1,7 +1,7 @@
 // The gallery's main menu from the keyboard, on a real X server with openbox and real keys: F10 and Alt with a title's
 // letter open the bar's menus from every window that can have the keyboard, whichever view in it has the keyboard, and
 // the menu's Escape gives the keyboard back to that view. A modal window keeps the bar shut; a palette's own keys stay
-// the palette's.
+// the palette's. The brush search's results, like the menus, give the keyboard back to the field once they close.
 
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Foundation/Timer.h"
@@ -20,6 +20,7 @@
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Lists/LayerViewController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_LayerView.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/Base_SearchBox.h"
 #include "Vantakit/Public/StringUtility.h"
 
 #include <QApplication>
@@ -311,6 +312,44 @@ TEST_F(MenuKeysTest, AClickOnALayerLeavesTheMenusToTheirKeys)
     const auto window = std::ranges::find(titles, "Window", [](const auto& title) { return title.second; });
     ASSERT_NE(window, titles.end());
     expectTheKeysToOpenAMenuAndEscapeToGiveTheKeyboardBack(*key, window->first, window->second);
+}
+
+// Once Down has taken the keyboard into the brush search's results, Return picks one and Escape closes them: either way
+// the keyboard is back in the field, where the typing goes on.
+TEST_F(MenuKeysTest, APickOrEscapeInTheSearchResultsGivesTheKeyboardBackToTheField)
+{
+    if (!Framework::LayoutManager::instance()->isSelectedTab("popups-panel")
+        || !gallery->host().isCommandChecked("Popups|Title", {}))
+        gallery->host().executeCommand("Popups|Title", {});
+    Framework::IFrameworkObject* object = Framework::ItemFactory::instance()->findObjectById("popups-search");
+    auto* search = dynamic_cast<Framework::SearchBox*>(object);
+    auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(object);
+    auto* field = shown ? dynamic_cast<Platform::TextField*>(shown->view()) : nullptr;
+    ASSERT_TRUE(search && search->flyout() && field);
+    Window* results = dynamic_cast<Framework::Cocoa::ICocoaObject*>(search->flyout())->window();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(eventually([&] { return seenPointOf(*field).has_value(); }));
+    xdotool(moveTo(*seenPointOf(*field)) + "click 1");
+    ASSERT_TRUE(eventually([&] { return field->currentEditor() != nullptr; }));
+
+    for (const std::string ending : {"Return", "Escape"}) {
+        SCOPED_TRACE(ending);
+        xdotool("key ctrl+a");
+        xdotool("type a");
+        ASSERT_TRUE(eventually([&] { return search->flyout()->isVisible(); }));
+        settle();
+        xdotool("key Down");
+        ASSERT_TRUE(eventually([&] { return field->currentEditor() == nullptr; })) << "the results have the keyboard";
+        xdotool("key " + ending);
+        EXPECT_TRUE(eventually([&] {
+            return !search->flyout()->isVisible() && field->currentEditor()
+                && QGuiApplication::focusWindow() == handleOf(*field->window());
+        }));
+        // Nor is their window left on the screen behind the palette.
+        EXPECT_FALSE(widgetOf(*results)->isVisible());
+        xdotool("type z");
+        EXPECT_TRUE(eventually([&] { return field->stringValue() == "az"; })) << field->stringValue().utf8();
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing
