@@ -174,6 +174,27 @@ TEST_F(TextFieldTest, ThemedCellsShareAnEditorThatKeepsTheLastSelectionColour)
     }
 }
 
+// A hint longer than its field ends in an ellipsis, as one of a field that truncates does, not cut at the edge.
+TEST_F(TextFieldTest, AHintTooLongForItsFieldEndsInAnEllipsis)
+{
+    const auto rowOf = [this](const TextField& hinted) {
+        std::vector<Color> row;
+        for (double x = 0; x < hinted.bounds().width(); ++x)
+            row.push_back(pixel(hinted, {x, hinted.bounds().height() / 2}));
+        return row;
+    };
+    const auto hinted = [this](double y, std::optional<LineBreakMode> mode) {
+        const auto made = add<TextField>(Rect(10, y, 70, 22));
+        if (mode)
+            made->cell().setLineBreakMode(*mode);
+        made->setPlaceholderString("Search brushes and more");
+        return made;
+    };
+    const auto plain = hinted(80, std::nullopt);
+    const auto truncating = hinted(110, LineBreakMode::TruncatingTail);
+    EXPECT_EQ(rowOf(*plain), rowOf(*truncating));
+}
+
 TEST_F(TextFieldTest, AThemedCellMovesItsTextAwayFromTheAlignedEdge)
 {
     const auto themed = addThemed({10, 50, 150, 22}, {});

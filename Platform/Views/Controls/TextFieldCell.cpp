@@ -120,8 +120,12 @@ void TextFieldCell::drawInteriorWithFrame(const Rect& frame, View&)
     if (showsPlaceholder ? mPlaceholder.isEmpty() : mIsBeingEdited)
         return;
     TextAttributes attributes = textAttributes();
-    if (showsPlaceholder)
+    if (showsPlaceholder) {
         attributes.foregroundColor = Color::grayColor();
+        // A hint too long for the field ends in an ellipsis, rather than cut short at the edge.
+        if (attributes.lineBreakMode == LineBreakMode::Clipping)
+            attributes.lineBreakMode = LineBreakMode::TruncatingTail;
+    }
     drawInRect(showsPlaceholder ? mPlaceholder : displayedText(), drawingRectForBounds(frame).inset(kTextPadding, 0),
         attributes);
 }
