@@ -2,6 +2,7 @@
 #include "DataBinding/Client/DataSource.h"
 #include "DataBinding/Client/WString.h"
 #include "Examples/Gallery/OwnPalettes.h"
+#include "Platform/Views/Controls/SearchField.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Window.h"
 #include "Platform/Web/WebView.h"
@@ -205,6 +206,15 @@ TEST_F(GalleryPopupsTest, EscapeClosesTheResultsAndThenClearsTheSearchWithoutOpe
     ASSERT_TRUE(search.flyout()->isVisible());
     EXPECT_EQ(source<std::vector<DataBinding::WString>>("popups-result-names").getValue(),
         (std::vector<DataBinding::WString>{L"Fan"}));
+
+    // The field's clear button clears it as well, and closes them.
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&search);
+    auto* field = shown ? dynamic_cast<Platform::SearchField*>(shown->view()) : nullptr;
+    ASSERT_NE(field, nullptr);
+    const auto& cell = dynamic_cast<const Platform::SearchFieldCell&>(field->cell());
+    user.click(Spot(*field, cell.cancelButtonRectForBounds(field->bounds()).center()));
+    EXPECT_EQ(source<std::wstring>("popups-query").getValue(), L"");
+    EXPECT_FALSE(search.flyout()->isVisible());
 }
 
 // As a menu closes: a press anywhere but on the results or their field closes them, with the keyboard left to what was

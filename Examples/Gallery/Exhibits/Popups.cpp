@@ -43,9 +43,13 @@ void prepare(Gallery& gallery)
     auto& picked = host.addSource("popups-result-index", -1);
     gallery.keep<Follower>(query, [&host, &query, &results, &names, &picked] {
         const std::wstring wanted = lowerCased(query.getValue());
-        // A cleared search asks for nothing, and new results would open the list again.
-        if (wanted.empty())
+        // A cleared search asks for nothing, and new results would open the list again: it closes what the last one
+        // found, as the Escape that clears it does.
+        if (wanted.empty()) {
+            if (DataBinding::IEventResponder* close = host.findResponder("popups-close-results"))
+                close->onEvent(nullptr, nullptr, nullptr);
             return;
+        }
         std::vector<ListSource<ILibraryItem*>::Item> found;
         std::vector<WString> shown;
         const auto offer = [&](ILibraryItem* item) {
