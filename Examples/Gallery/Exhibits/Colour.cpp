@@ -18,9 +18,10 @@ namespace {
 using DataBinding::IDataSource;
 using DataBinding::TypedDataSource;
 
-/// The host's current colour, which the wheel edits as HSL and everything else as RGB. The previous colour is the one
-/// that a drag on the wheel started from. The current colour and the second one are the painter's, kept from one run to
-/// the next; the HSL form follows the RGB one and so needs no keeping of its own.
+/// The host's current colour and its second one, of which the indicator targets one: the wheel, which works in HSL,
+/// the swatches and the colour set edit that one, and the wheel shows it. The previous colour is the one that a drag on
+/// the wheel started from. The two colours are the painter's, kept from one run to the next; the HSL form follows the
+/// RGB one and so needs no keeping of its own.
 class ColourHost {
 public:
     explicit ColourHost(Host& host)
@@ -29,34 +30,59 @@ public:
         , mRGB(host.addSource<unsigned int>("current-color-rgb", 0x00D0563C, true))
         , mPaper(host.addSource<unsigned int>("colour-paper", 0x00F2E6C8, true))
         , mPrevious(host.addSource<unsigned int>("previous-color", 0x003C8CD0))
+        , mPrimaryTargeted(host.addSource("colour-primary-targeted", true))
         , mDragDone(host.addSource("colorwheel-complete-drag", true))
         , mMixerChanged(host.addSource("colour-mixer-changed", false))
+        , mPrimary(mRGB.getValue())
     {
-        host.addSource("colour-primary-targeted", true);
         mHSLListener.bind(&mHSL, this, &ColourHost::hslChanged, false);
         mRGBListener.bind(&mRGB, this, &ColourHost::rgbChanged, true);
+        mPaperListener.bind(&mPaper, this, &ColourHost::showTheEditedColour, false);
+        mTargetListener.bind(&mPrimaryTargeted, this, &ColourHost::showTheEditedColour, false);
         mDragListener.bind(&mDragDone, this, &ColourHost::dragChanged, false);
         host.addResponder("OnAppSwitchPrimaryAndSecondaryColors", [this] {
-            const unsigned int primary = mRGB.getValue();
-            mRGB = mPaper.getValue();
-            mPaper = primary;
+            const unsigned int paper = mPaper.getValue();
+            write(mPaper, mRGB.getValue());
+            write(mRGB, paper);
         });
         host.mixer.announceTo(&mMixerChanged);
     }
 
+    /// The colour that the wheel and the swatches edit.
+    TypedDataSource<unsigned int>& edited() { return mPrimaryTargeted.getValue() ? mRGB : mPaper; }
+
 private:
-    void hslChanged(const IDataSource*) { follow(mRGB, mHost.convertPixel(mHSL.getValue())); }
+    void hslChanged(const IDataSource*) { follow(edited(), mHost.convertPixel(mHSL.getValue())); }
 
     void rgbChanged(const IDataSource*)
     {
-        follow(mHSL, mHost.toDisplayPixel(mRGB.getValue()));
+        // The colour set writes the current colour: with the second one targeted, that is what it meant.
+        if (!mPrimaryTargeted.getValue() && !mWriting) {
+            const unsigned int chosen = mRGB.getValue();
+            write(mRGB, mPrimary);
+            write(mPaper, chosen);
+            return;
+        }
+        mPrimary = mRGB.getValue();
+        showTheEditedColour(nullptr);
         mHost.mixer.setPaint(0xFF000000 | mRGB.getValue());
     }
+
+    void showTheEditedColour(const IDataSource*) { follow(mHSL, mHost.toDisplayPixel(edited().getValue())); }
 
     void dragChanged(const IDataSource*)
     {
         if (!mDragDone.getValue())
-            mPrevious = mRGB.getValue();
+            mPrevious = edited().getValue();
+    }
+
+    /// A write of the host's own, which is not taken for an edit.
+    void write(TypedDataSource<unsigned int>& colour, unsigned int value)
+    {
+        const bool writing = mWriting;
+        mWriting = true;
+        colour = value;
+        mWriting = writing;
     }
 
     /// The two forms do not round-trip exactly, so each write of one is not followed back.
@@ -74,12 +100,18 @@ private:
     TypedDataSource<unsigned int>& mRGB;
     TypedDataSource<unsigned int>& mPaper;
     TypedDataSource<unsigned int>& mPrevious;
+    TypedDataSource<bool>& mPrimaryTargeted;
     TypedDataSource<bool>& mDragDone;
     TypedDataSource<bool>& mMixerChanged;
+    /// The current colour as the painter last set it.
+    unsigned int mPrimary;
     DataBinding::ReflectBinding<ColourHost> mHSLListener;
     DataBinding::ReflectBinding<ColourHost> mRGBListener;
+    DataBinding::ReflectBinding<ColourHost> mPaperListener;
+    DataBinding::ReflectBinding<ColourHost> mTargetListener;
     DataBinding::ReflectBinding<ColourHost> mDragListener;
     bool mFollowing = false;
+    bool mWriting = false;
 };
 
 /// A palette of swatches from light to dark, in the texts that the strip reads.
@@ -104,12 +136,11 @@ void prepare(Gallery& gallery)
     Host& host = gallery.host();
     auto& colours = gallery.keep<ColourHost>(host);
     prepareSwatches(host, colours);
-    host.addResponder(
-        "swatch-pressed", [&host](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
+    host.addResponder("swatch-pressed",
+        [&host, &colours](const DataBinding::IEventSender*, const DataBinding::IEventArguments* arguments) {
             const auto* hit = dynamic_cast<const DataBinding::IColorSwatchEventArgs*>(arguments);
             auto* list = dynamic_cast<ListSource<int>*>(host.getDataSource("colour-swatches", true));
-            auto* rgb = DataBinding::typedSource<unsigned int>(host.getDataSource("current-color-rgb", true));
-            if (!hit || !list || !rgb || !hit->shouldPushColor())
+            if (!hit || !list || !hit->shouldPushColor())
                 return;
             int red = 0;
             int green = 0;
@@ -117,7 +148,7 @@ void prepare(Gallery& gallery)
             if (std::swscanf(list->itemText(static_cast<std::size_t>(hit->indexOfAffectedColor())).c_str(),
                     L"R: %d, G: %d, B: %d", &red, &green, &blue)
                 == 3)
-                *rgb = static_cast<unsigned int>(red << 16 | green << 8 | blue);
+                colours.edited() = static_cast<unsigned int>(red << 16 | green << 8 | blue);
         });
     // The real colour dialog.
     host.onPickColor = [](std::uint32_t& pixel) {
