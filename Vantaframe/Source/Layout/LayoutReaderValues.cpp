@@ -11,8 +11,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <utility>
-#include <vector>
 
 namespace Tavon::Ardenix::Framework::LayoutValues {
 
@@ -24,7 +22,6 @@ constexpr std::array kBoundsNames{"x", "y", "width", "height"};
 
 /// What a length in whole pixels can hold. Within it, what the screens cannot show is brought down to them.
 constexpr double kLongestLength = std::numeric_limits<int>::max();
-static_assert(kLongestWindow < kLongestLength);
 
 } // namespace
 
@@ -61,12 +58,10 @@ std::optional<Utility::Rect> parsePixelBounds(const std::string& text)
     return Utility::Rect(*number("x"), *number("y"), *number("width"), *number("height"));
 }
 
-namespace {
-
-/// Each number of a length or of bounds, and whether it is a corner of bounds; nothing when one is no number in a unit.
-std::optional<std::vector<std::pair<double, bool>>> numbersOf(const std::string& text, bool isBounds)
+bool isShowableLength(const std::string& text, bool isBounds)
 {
-    std::vector<std::pair<double, bool>> numbers;
+    if (DataBinding::hasDataSourceTag(text))
+        return true;
     const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
     const bool named = text.find(':') != std::string::npos;
     for (std::size_t i = named ? 1 : 0; i < pieces.size(); i += named ? 2 : 1) {
@@ -80,40 +75,13 @@ std::optional<std::vector<std::pair<double, bool>>> numbersOf(const std::string&
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
         const bool isUnit = std::all_of(end, piece.data() + piece.size(),
             [](char character) { return std::isalpha(static_cast<unsigned char>(character)) || character == '%'; });
-        if (error != std::errc() || !isUnit)
-            return std::nullopt;
-        numbers.emplace_back(number, isBounds && i < 4);
+        const bool isUnset = number == static_cast<double>(Utility::kNotSet);
+        const bool isCorner = isBounds && i < 4;
+        if (error != std::errc() || !std::isfinite(number) || (std::abs(number) > kLongestLength && !isUnset)
+            || (number < 0 && !isUnset && !isCorner) || !isUnit)
+            return false;
     }
-    return numbers;
-}
-
-bool isUnset(double number)
-{
-    return number == static_cast<double>(Utility::kNotSet);
-}
-
-} // namespace
-
-bool isShowableLength(const std::string& text, bool isBounds)
-{
-    if (DataBinding::hasDataSourceTag(text))
-        return true;
-    const auto numbers = numbersOf(text, isBounds);
-    return numbers && std::ranges::all_of(*numbers, [](const std::pair<double, bool>& found) {
-        const auto [number, isCorner] = found;
-        return isUnset(number)
-            || (std::isfinite(number) && std::abs(number) <= kLongestLength && (number >= 0 || isCorner));
-    });
-}
-
-bool isLongerThanAWindow(const std::string& text, bool isBounds)
-{
-    if (DataBinding::hasDataSourceTag(text))
-        return false;
-    const auto numbers = numbersOf(text, isBounds);
-    return numbers && std::ranges::any_of(*numbers, [](const std::pair<double, bool>& found) {
-        return !found.second && !isUnset(found.first) && found.first > kLongestWindow;
-    });
+    return true;
 }
 
 bool isVisibility(const std::string& text)
