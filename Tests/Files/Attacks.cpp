@@ -295,11 +295,14 @@ const std::vector<Attack> contentAttacks()
                 return whole.substr(0, whole.size() - 3);
             }),
         onContents("empty file", [](const Run&, const Kind&) { return std::string(); }),
-        // Half of the file, ending in the first of the two bytes of "é".
+        // The file up to the last tag that ends before its middle, and then the first of the two bytes of "é": the
+        // cut lies in a character, not in a tag, however the file grows.
         onContents("cut in a character",
             [=](const Run& run, const Kind& kind) {
                 const std::string whole = file(run, kind);
-                return whole.substr(0, whole.size() / 2) + '\xC3';
+                const size_t tagEnd = whole.rfind('>', whole.size() / 2);
+                const size_t cut = tagEnd == std::string::npos ? whole.size() / 2 : tagEnd + 1;
+                return whole.substr(0, cut) + '\xC3';
             }),
         onContents(
             "duplicates", [](const Run& run, const Kind& kind) { return storingNumbers(kind).holdingTwice(run); }),

@@ -13,8 +13,8 @@ std::vector<Row> rows()
 {
     // Each XML kind, and where the parser finds the cut: in a token, or past the last one.
     constexpr std::pair<const char*, const char*> kCuts[] = {
-        {"layout", "line 30: partial character"},
-        {"loaded named layout", "line 30: partial character"},
+        {"layout", "line 29: partial character"},
+        {"loaded named layout", "line 29: partial character"},
         // The gallery's settings grow as it stores more, and their lines with them.
         {"settings", "partial character"},
         {"read setting", "partial character"},
