@@ -4,6 +4,7 @@
 #include "Platform/Foundation/File.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/User.h"
 #include "Vantaframe/Public/ISCKManager.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantakit/Public/Rect.h"
@@ -376,6 +377,10 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
     const Kind& fileKind = kind(row.kind);
     const Attack& hostile = attack(row.attack);
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    // What comes up round the pointer, as the quick palette does, comes up on this screen, wherever an earlier test
+    // left the pointer.
+    User user;
+    user.hover(Platform::Point(960, 540));
 
     Battery::Run run;
     if (!hostile.userFolder.empty())
