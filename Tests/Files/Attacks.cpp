@@ -501,6 +501,15 @@ const std::vector<Attack>& attacks()
         editing("custom palette that is no number", R"(id="1")", R"(id="first")"),
         editing("container state that is no truth value", R"(collapse="false")", R"(collapse="perhaps")"),
         editing("icon size that cannot be shown", R"(custom-pal-icon-size="32")", R"(custom-pal-icon-size="1e999")"),
+        // Numbers that every reader takes, for lengths that no window can have.
+        editing("huge container size", R"(<container collapse="false")",
+            R"(<container size="1000000000" collapse="false")"),
+        editing("huge bar width", R"(tag="tools-bar")", R"(tag="tools-bar" width="1000000000")"),
+        editing("huge group height", R"(height="value:294;minimum:184;")",
+            R"(height="value:1000000000;minimum:1000000000;")"),
+        editing("huge panel minimum", R"(width="value:280;minimum:280;" />)",
+            R"(width="value:280;minimum:1000000000;" />)"),
+        editing("huge palette size", "width: 40; height:244;", "width: 1000000000; height:1000000000;"),
         editing("custom palette below zero", R"(id="1")", R"(id="-5")"),
         editing("version that is no version", R"(version="13.0.0.0">)", R"(version="abc">)"),
         editing("climbing panel path", R"(path="Panels/Sliders.xml")",
@@ -524,6 +533,15 @@ const std::vector<Attack>& attacks()
                     palettes += "<palette><tab-group><panel tag=\"layers-" + std::to_string(palette)
                         + R"(" path="Panels/Layers.xml" visible="false"/></tab-group></palette>)";
                 return R"(<ardenix-ui><layout version="13.0.0.0"/>)" + palettes + "</ardenix-ui>";
+            }),
+        // Each a window of its own, as a palette is: two that differ in their bounds are two windows.
+        planting("many loads",
+            [] {
+                std::string loads;
+                for (int load = 0; load < 257; ++load)
+                    loads += R"(<load path="Palettes/Quick.xml" tag="quick-palette" visible="true" bounds="x: )"
+                        + std::to_string(40 + load) + "; y: 40; width: 200; height: 100;\"/>";
+                return R"(<ardenix-ui><layout version="13.0.0.0"/>)" + loads + "</ardenix-ui>";
             }),
         // Each is built, though its group shows one at a time.
         planting("many panels",

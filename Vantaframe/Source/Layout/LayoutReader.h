@@ -81,6 +81,8 @@ private:
     void skipElement(std::string_view name);
     /// With a remark and the element skipped, whether a panel is open, within which `what` stands.
     bool isWithinAPanel(std::string_view element, const std::string& what);
+    /// Counts one more floating palette, and whether it is past those a layout shows; the first past them is remarked.
+    bool isPastFloatingPalettes();
     void openPalette();
     PaletteLayout* openPaletteOrDock() const;
     void addToTabGroup(PanelLayout& panel, const AttributeMap& attributes);

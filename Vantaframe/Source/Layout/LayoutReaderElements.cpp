@@ -51,6 +51,16 @@ PaletteLayout* LayoutReader::openPaletteOrDock() const
     return mpCurrentPalette ? mpCurrentPalette : mpCurrentDock;
 }
 
+bool LayoutReader::isPastFloatingPalettes()
+{
+    if (++mFloatingPalettes <= kMostFloatingPalettes)
+        return false;
+    if (mFloatingPalettes == kMostFloatingPalettes + 1)
+        remark("it holds more than " + std::to_string(kMostFloatingPalettes)
+            + " floating palettes, so those that follow are not shown, nor what they hold");
+    return true;
+}
+
 void LayoutReader::parsePalette(const AttributeMap& element)
 {
     AttributeMap attributes = element;
@@ -63,10 +73,7 @@ void LayoutReader::parsePalette(const AttributeMap& element)
     }
     // Each is a window of its own, and the window system's work for one grows with the number of those it may lie
     // over, so that a start takes time by the square of their number. No workspace holds so many.
-    if (++mFloatingPalettes > kMostFloatingPalettes) {
-        if (mFloatingPalettes == kMostFloatingPalettes + 1)
-            remark("it holds more than " + std::to_string(kMostFloatingPalettes)
-                + " floating palettes, so those that follow are not shown, nor what they hold");
+    if (isPastFloatingPalettes()) {
         skipElement("palette");
         return;
     }
@@ -276,8 +283,10 @@ void LayoutReader::parseBar(const AttributeMap& attributes)
         return;
     // This is how the additions of a newer version give a bar of the user's the room that it needs now.
     if (const BarLayout* known = findFloatingBar(valueOf(attributes, "path"))) {
+        AttributeMap lengths = attributes;
+        refuseLengths(lengths, describe("bar", attributes), {"width", "height"});
         for (const char* name : {"height", "width"}) {
-            if (const std::string& length = valueOf(attributes, name); !length.empty())
+            if (const std::string& length = valueOf(lengths, name); !length.empty())
                 known->getPaletteLayout()->getAttributes()[name] = length;
         }
         return;
@@ -308,7 +317,9 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
     const std::string& size = valueOf(attributes, "size");
     if (!collapse.empty() && collapse != "true" && collapse != "false") {
         remark("\"collapse\" of a container cannot be " + inQuotes(collapse));
-    } else if (!size.empty() && (!isShowableLength(size, false) || !parse<Utility::Size>(size) || !holdsNumber(size))) {
+    } else if (!size.empty()
+        && (!isShowableLength(size, false) || isLongerThanAWindow(size, false) || !parse<Utility::Size>(size)
+            || !holdsNumber(size))) {
         remark("\"size\" of a container cannot be " + inQuotes(size));
     } else {
         mpCurrentPanel->addContainerState(attributes, mPath);
@@ -342,6 +353,9 @@ void LayoutReader::loadExternal(const AttributeMap& element)
         return;
     }
     if (tellOfNamedFile("load", element) != NamedFileState::Readable)
+        return;
+    // What it builds is a window too, as a palette is, and counts against the same bound.
+    if (isPastFloatingPalettes())
         return;
     AttributeMap attributes = element;
     refuseLengths(attributes, describe("load", attributes), {"bounds"});

@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework::LayoutValues {
 
@@ -22,6 +24,7 @@ constexpr std::array kBoundsNames{"x", "y", "width", "height"};
 
 /// What a length in whole pixels can hold. Within it, what the screens cannot show is brought down to them.
 constexpr double kLongestLength = std::numeric_limits<int>::max();
+static_assert(kLongestWindow < kLongestLength);
 
 } // namespace
 
@@ -58,10 +61,12 @@ std::optional<Utility::Rect> parsePixelBounds(const std::string& text)
     return Utility::Rect(*number("x"), *number("y"), *number("width"), *number("height"));
 }
 
-bool isShowableLength(const std::string& text, bool isBounds)
+namespace {
+
+/// Each number of a length or of bounds, and whether it is a corner of bounds; nothing when one is no number in a unit.
+std::optional<std::vector<std::pair<double, bool>>> numbersOf(const std::string& text, bool isBounds)
 {
-    if (DataBinding::hasDataSourceTag(text))
-        return true;
+    std::vector<std::pair<double, bool>> numbers;
     const auto pieces = Utility::String::Tokenizer<char>(text, ":;").getTokens();
     const bool named = text.find(':') != std::string::npos;
     for (std::size_t i = named ? 1 : 0; i < pieces.size(); i += named ? 2 : 1) {
@@ -75,13 +80,40 @@ bool isShowableLength(const std::string& text, bool isBounds)
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
         const bool isUnit = std::all_of(end, piece.data() + piece.size(),
             [](char character) { return std::isalpha(static_cast<unsigned char>(character)) || character == '%'; });
-        const bool isUnset = number == static_cast<double>(Utility::kNotSet);
-        const bool isCorner = isBounds && i < 4;
-        if (error != std::errc() || !std::isfinite(number) || (std::abs(number) > kLongestLength && !isUnset)
-            || (number < 0 && !isUnset && !isCorner) || !isUnit)
-            return false;
+        if (error != std::errc() || !isUnit)
+            return std::nullopt;
+        numbers.emplace_back(number, isBounds && i < 4);
     }
-    return true;
+    return numbers;
+}
+
+bool isUnset(double number)
+{
+    return number == static_cast<double>(Utility::kNotSet);
+}
+
+} // namespace
+
+bool isShowableLength(const std::string& text, bool isBounds)
+{
+    if (DataBinding::hasDataSourceTag(text))
+        return true;
+    const auto numbers = numbersOf(text, isBounds);
+    return numbers && std::ranges::all_of(*numbers, [](const std::pair<double, bool>& found) {
+        const auto [number, isCorner] = found;
+        return isUnset(number)
+            || (std::isfinite(number) && std::abs(number) <= kLongestLength && (number >= 0 || isCorner));
+    });
+}
+
+bool isLongerThanAWindow(const std::string& text, bool isBounds)
+{
+    if (DataBinding::hasDataSourceTag(text))
+        return false;
+    const auto numbers = numbersOf(text, isBounds);
+    return numbers && std::ranges::any_of(*numbers, [](const std::pair<double, bool>& found) {
+        return !found.second && !isUnset(found.first) && found.first > kLongestWindow;
+    });
 }
 
 bool isVisibility(const std::string& text)

@@ -24,6 +24,13 @@ std::optional<Utility::Rect> parsePixelBounds(const std::string& text);
 /// origin. A length bound to a source is the source's business.
 bool isShowableLength(const std::string& text, bool isBounds);
 
+/// The longest side that a window may have, as the window systems hold it, in 16 bits.
+inline constexpr int kLongestWindow = 32767;
+
+/// Whether a showable length or bounds give a size longer than `kLongestWindow`, which is brought down to the
+/// screens, and saved so.
+bool isLongerThanAWindow(const std::string& text, bool isBounds);
+
 /// What "visible" may say: a keyword, a word holding one, or a source.
 bool isVisibility(const std::string& text);
 
