@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace Tavon::Ardenix::Framework::Cocoa::Placement {
 
 namespace {
@@ -14,7 +22,154 @@ std::string describe(const Rect& rect)
         + std::to_string(rect.height());
 }
 
+/// The search as it was first written, which tries every place of the grid in turn against every palette: the quick
+/// one must find what it finds.
+namespace Everywhere {
+
+void forEachPlaceIn(const Rect& area, const Rect& frame, const std::function<void(const Rect&)>& consider)
+{
+    const double lastX = std::max(area.minX(), area.maxX() - frame.width());
+    const double lastY = std::max(area.minY(), area.maxY() - frame.height());
+    for (double y = area.minY();; y = std::min(y + 12, lastY)) {
+        for (double x = area.minX();; x = std::min(x + 12, lastX)) {
+            consider({x, y, frame.width(), frame.height()});
+            if (x >= lastX)
+                break;
+        }
+        if (y >= lastY)
+            break;
+    }
+}
+
+std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
+{
+    const auto distanceOf = [&](const Rect& candidate) {
+        return std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
+    };
+    Rect best = frame;
+    double bestCost = costOf(frame, obstacles);
+    forEachPlaceIn(area, frame, [&](const Rect& candidate) {
+        const double cost = costOf(candidate, obstacles);
+        if (cost + distanceOf(candidate) < bestCost + distanceOf(best)) {
+            best = candidate;
+            bestCost = cost;
+        }
+    });
+    return {best, bestCost};
+}
+
+std::optional<Rect> nearestPlaceOverALittle(
+    const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
+{
+    const auto weightOf = [&](const Rect& candidate) -> std::optional<double> {
+        const Rect inner = candidate.inset(1, 1);
+        if (std::ranges::any_of(obstacles.bars, [&](const Rect& bar) { return bar.intersects(inner); }))
+            return std::nullopt;
+        double weight = std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
+        for (const Rect& other : obstacles.behind) {
+            if (hidesMoreThanALittle(candidate, other, isAToolBar(other, obstacles)))
+                return std::nullopt;
+            const Rect strip = titleBarOf(other).intersected(candidate);
+            weight += 0.25 * (strip.isEmpty() ? 0 : strip.width());
+            if (areaOf(other) > 0)
+                weight += 100 * areaOf(other.intersected(candidate)) / areaOf(other);
+        }
+        return weight;
+    };
+    std::optional<Rect> nearest;
+    double nearestWeight = 0;
+    forEachPlaceIn(area, frame, [&](const Rect& candidate) {
+        const auto weight = weightOf(candidate);
+        if (weight && (!nearest || *weight < nearestWeight)) {
+            nearest = candidate;
+            nearestWeight = *weight;
+        }
+    });
+    return nearest;
+}
+
+} // namespace Everywhere
+
+/// Palettes strewn over a screen, on the grid of the search or off it, some of them alike, some lower than a strip,
+/// some crowding it and some leaving room, with bars, a second screen and tool bars among them.
+struct Arrangement {
+    Rect area;
+    Rect frame;
+    Rect from;
+    Obstacles obstacles;
+};
+
+Arrangement strewn(std::mt19937& random)
+{
+    const auto between = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto chance = [&](double probability) { return between(0, 1) < probability; };
+    // On the grid, many places cost the same and lie as far away: the first of them in the grid's order is the one.
+    const bool onTheGrid = chance(0.4);
+    const auto at = [&](double low, double high) {
+        const double value = between(low, high);
+        return onTheGrid ? std::round(value / 12) * 12 : value;
+    };
+    const auto sized = [&](double low, double high) {
+        return onTheGrid ? std::round(between(low, high) / 12) * 12 : between(low, high);
+    };
+    Arrangement arrangement;
+    const Rect screen{0, 0, sized(300, 900), sized(240, 700)};
+    arrangement.area = chance(0.8) ? screen : screen.inset(at(0, 60), at(0, 40));
+    arrangement.frame = {at(-50, screen.maxX()), at(-50, screen.maxY()), sized(chance(0.1) ? 4 : 60, 300),
+        sized(chance(0.1) ? 6 : 40, 300)};
+    arrangement.from = chance(0.7) ? arrangement.frame : Rect(at(0, screen.maxX()), at(0, screen.maxY()), 1, 1);
+    Obstacles& obstacles = arrangement.obstacles;
+    obstacles.screens = {screen};
+    if (chance(0.2))
+        obstacles.screens.push_back({screen.maxX(), 0, 400, 300});
+    const int palettes = static_cast<int>(between(0, chance(0.3) ? 4 : 40));
+    for (int index = 0; index < palettes; ++index) {
+        Rect other{at(-40, screen.maxX()), at(-40, screen.maxY()), sized(chance(0.1) ? 3 : 40, 320),
+            sized(chance(0.1) ? 5 : 30, 320)};
+        // Another just like one before, or the frame itself.
+        if (chance(0.1) && !obstacles.behind.empty())
+            other = obstacles.behind.back();
+        else if (chance(0.05))
+            other = arrangement.frame;
+        (chance(0.5) ? obstacles.inFront : obstacles.behind).push_back(other);
+        if (chance(0.15))
+            obstacles.toolBars.push_back(other);
+    }
+    obstacles.placesAToolBar = chance(0.15);
+    if (chance(0.5))
+        obstacles.bars.push_back({0, screen.maxY() - 22, screen.width(), 22});
+    if (chance(0.3))
+        obstacles.bars.push_back({screen.maxX() - 60, 0, 60, screen.height() - 22});
+    return arrangement;
+}
+
 } // namespace
+
+// The search that tries the nearest places first, each against the palettes near it, finds what trying every place
+// against every palette finds, to the last bit of the cost: on the grid, off it, among alike palettes and in crowds.
+TEST(PlacementCostsTest, TheQuickSearchFindsWhatTryingEveryPlaceFinds)
+{
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE("arrangement " + std::to_string(round));
+        const Arrangement each = strewn(random);
+        const auto [place, cost] = bestPlaceIn(each.area, each.frame, each.from, each.obstacles);
+        const auto [expectedPlace, expectedCost] =
+            Everywhere::bestPlaceIn(each.area, each.frame, each.from, each.obstacles);
+        ASSERT_EQ(place, expectedPlace) << describe(place) << " where trying everywhere finds "
+                                        << describe(expectedPlace);
+        ASSERT_EQ(cost, expectedCost);
+        const auto near = nearestPlaceOverALittle(each.area, each.frame, each.from, each.obstacles);
+        const auto expectedNear = Everywhere::nearestPlaceOverALittle(each.area, each.frame, each.from, each.obstacles);
+        ASSERT_EQ(near.has_value(), expectedNear.has_value());
+        if (near) {
+            ASSERT_EQ(*near, *expectedNear)
+                << describe(*near) << " where trying everywhere finds " << describe(*expectedNear);
+        }
+    }
+}
 
 // A palette 496 high in the 496 that the room has below a menu bar, where a larger palette in front reaches to 0.05
 // below that bar: a dock to its right leaves the place under the larger one as the only one that covers no dock.

@@ -17,8 +17,6 @@ namespace Tavon::Ardenix::Framework::Cocoa::Placement {
 
 namespace {
 
-/// How finely the places that a palette might take are tried.
-constexpr double kStep = 12;
 /// What a palette's title bar is, for the palette above it.
 constexpr double kTitleBarHeight = 14;
 /// A palette that would lie wholly under another costs more than any other place; one that covers the title bar of
@@ -51,24 +49,6 @@ double gripLeftBy(const Rect& front, const Rect& strip)
     if (over.isEmpty())
         return strip.width();
     return std::max(over.minX() - strip.minX(), strip.maxX() - over.maxX());
-}
-
-/// What the palette in front hides of the one behind it. Each tool of a bar is taken hold of, as a strip is.
-double costOf(const Rect& front, const Rect& back, bool backIsAToolBar)
-{
-    double cost = 0;
-    if (holdsToTheEye(front, back))
-        cost += kHidesWhole;
-    else if (holdsToTheEye(back, front))
-        cost += kHiddenWhenRaised;
-    const double over = areaOf(back.intersected(front));
-    cost += kCoversTitleBar * (backIsAToolBar ? over : areaOf(titleBarOf(back).intersected(front)));
-    return cost + over;
-}
-
-bool isAToolBar(const Rect& frame, const Obstacles& obstacles)
-{
-    return std::ranges::find(obstacles.toolBars, frame) != obstacles.toolBars.end();
 }
 
 /// The screen's visible frame, less what the docks take of it on the first screen.
@@ -201,13 +181,25 @@ Rect titleBarOf(const Rect& frame)
     return {frame.minX(), frame.maxY() - kTitleBarHeight, frame.width(), kTitleBarHeight};
 }
 
-double costOf(const Rect& frame, const Obstacles& obstacles)
+double hidingCostOf(const Rect& front, const Rect& back, bool backIsAToolBar)
 {
     double cost = 0;
-    for (const Rect& other : obstacles.inFront)
-        cost += costOf(other, frame, obstacles.placesAToolBar);
-    for (const Rect& other : obstacles.behind)
-        cost += costOf(frame, other, isAToolBar(other, obstacles));
+    if (holdsToTheEye(front, back))
+        cost += kHidesWhole;
+    else if (holdsToTheEye(back, front))
+        cost += kHiddenWhenRaised;
+    const double over = areaOf(back.intersected(front));
+    cost += kCoversTitleBar * (backIsAToolBar ? over : areaOf(titleBarOf(back).intersected(front)));
+    return cost + over;
+}
+
+bool isAToolBar(const Rect& frame, const Obstacles& obstacles)
+{
+    return std::ranges::find(obstacles.toolBars, frame) != obstacles.toolBars.end();
+}
+
+double withBarsAndScreens(double cost, const Rect& frame, const Obstacles& obstacles)
+{
     // A dock held whole shows nothing of itself, where one covered in part still shows some of its tabs.
     for (const Rect& bar : obstacles.bars)
         cost += kCoversBar * areaOf(frame.intersected(bar)) + (frame.contains(bar) ? kHidesWhole : 0);
@@ -216,6 +208,16 @@ double costOf(const Rect& frame, const Obstacles& obstacles)
         onTheScreens += areaOf(frame.intersected(screen));
     cost += kOffTheScreens * std::max(0.0, areaOf(frame) - onTheScreens);
     return cost;
+}
+
+double costOf(const Rect& frame, const Obstacles& obstacles)
+{
+    double cost = 0;
+    for (const Rect& other : obstacles.inFront)
+        cost += hidingCostOf(other, frame, obstacles.placesAToolBar);
+    for (const Rect& other : obstacles.behind)
+        cost += hidingCostOf(frame, other, isAToolBar(other, obstacles));
+    return withBarsAndScreens(cost, frame, obstacles);
 }
 
 Bars barsAndDocks()
@@ -256,77 +258,6 @@ std::vector<Rect> docksHiddenAllAtOnce()
             docks.push_back(window->frame());
     }
     return docks;
-}
-
-namespace {
-
-/// Each place in the area, on a grid and along its edges too, where a palette fits flush.
-void forEachPlaceIn(const Rect& area, const Rect& frame, const std::function<void(const Rect&)>& consider)
-{
-    const double lastX = std::max(area.minX(), area.maxX() - frame.width());
-    const double lastY = std::max(area.minY(), area.maxY() - frame.height());
-    for (double y = area.minY();; y = std::min(y + kStep, lastY)) {
-        for (double x = area.minX();; x = std::min(x + kStep, lastX)) {
-            consider({x, y, frame.width(), frame.height()});
-            if (x >= lastX)
-                break;
-        }
-        if (y >= lastY)
-            break;
-    }
-}
-
-} // namespace
-
-std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
-{
-    const auto distanceOf = [&](const Rect& candidate) {
-        return std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
-    };
-    Rect best = frame;
-    double bestCost = costOf(frame, obstacles);
-    forEachPlaceIn(area, frame, [&](const Rect& candidate) {
-        const double cost = costOf(candidate, obstacles);
-        if (cost + distanceOf(candidate) < bestCost + distanceOf(best)) {
-            best = candidate;
-            bestCost = cost;
-        }
-    });
-    return {best, bestCost};
-}
-
-std::optional<Rect> nearestPlaceOverALittle(
-    const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles)
-{
-    // Four points of another's strip covered weigh as a point further away, and a palette covered whole as this many:
-    // where a dock refused a palette, it lies beside the dock rather than further out over none of the strips there.
-    constexpr double kStripCovered = 0.25;
-    constexpr double kHiddenWhole = 100;
-    const auto weightOf = [&](const Rect& candidate) -> std::optional<double> {
-        const Rect inner = candidate.inset(kUnseen, kUnseen);
-        if (std::ranges::any_of(obstacles.bars, [&](const Rect& bar) { return bar.intersects(inner); }))
-            return std::nullopt;
-        double weight = std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
-        for (const Rect& other : obstacles.behind) {
-            if (hidesMoreThanALittle(candidate, other, isAToolBar(other, obstacles)))
-                return std::nullopt;
-            const Rect strip = titleBarOf(other).intersected(candidate);
-            weight += kStripCovered * (strip.isEmpty() ? 0 : strip.width());
-            if (areaOf(other) > 0)
-                weight += kHiddenWhole * areaOf(other.intersected(candidate)) / areaOf(other);
-        }
-        return weight;
-    };
-    std::optional<Rect> nearest;
-    double nearestWeight = 0;
-    forEachPlaceIn(area, frame, [&](const Rect& candidate) {
-        const auto weight = weightOf(candidate);
-        if (weight && (!nearest || *weight < nearestWeight)) {
-            nearest = candidate;
-            nearestWeight = *weight;
-        }
-    });
-    return nearest;
 }
 
 Rect areaFor(const Rect& frame, const Bars& bars)

@@ -53,6 +53,17 @@ double areaCoveredTogether(const std::vector<Rect>& rects);
 /// the palettes behind it, the bars and the docks.
 double costOf(const Rect& frame, const Obstacles& obstacles);
 
+/// What the palette in front hides of the one behind it: none where the two, and the strip of the one behind, lie
+/// apart. Each tool of a bar is taken hold of, as a strip is.
+double hidingCostOf(const Rect& front, const Rect& back, bool backIsAToolBar);
+
+/// Whether the palette is one of those that hold bars alone.
+bool isAToolBar(const Rect& frame, const Obstacles& obstacles);
+
+/// `cost`, what the palettes around hide of a palette at `frame`, with what it hides of the bars and the docks and
+/// what the edges of the screens hide of it.
+double withBarsAndScreens(double cost, const Rect& frame, const Obstacles& obstacles);
+
 /// The menu bars and the title bars of the shown windows that are not palettes, such as those along the top of a main
 /// window, and the shown docks.
 struct Bars {
