@@ -7,6 +7,7 @@
 #include "Platform/Views/Screen.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
+#include "Tests/Support/Popups.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -214,28 +215,73 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
     }
 }
 
-// With the palettes, bars and docks all hidden and then the palettes shown again, a tab let go at the top edge makes
-// a palette below the place of the top bar, which comes back there with the others.
-TEST_F(PushedPalettesTest, APaletteMadeWhileTheBarsAreHiddenLeavesTheirPlaceFree)
+// With the palettes, bars and docks all hidden and then the palettes shown again, a palette that the program puts
+// somewhere meanwhile leaves free the places where the bars and the docks come back, and where the main window, which
+// makes room for them again, then has its menu bar: a tab let go at the top edge, or just below the top bar's place,
+// one shown again from the Window menu where the painter had dragged it over those places, and a named layout loaded.
+TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlacesFree)
 {
-    start(kDesktop);
-    const Rect bar = WorkspaceInvariants::places().at("the dock of workspace-bar").frame;
-    gallery->host().executeCommand("toggle-all", "");
-    gallery->host().executeCommand("toggle-all-panels", "");
-    user.settle();
-    ASSERT_FALSE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
-    user.drag(tabOf("canvas-panel"), Point(kDesktop.midX() + 200, kDesktop.maxY() - 1));
-    user.settle();
-    ASSERT_TRUE(floating().contains("the palette of canvas-panel"));
-    const Rect made = floating().at("the palette of canvas-panel");
-    EXPECT_LE(made.maxY(), bar.minY()) << describe(made) << " where the bar is at " << describe(bar);
-    const auto places = WorkspaceInvariants::places();
-    gallery->host().executeCommand("toggle-all-panels", "");
-    gallery->host().executeCommand("toggle-all", "");
-    user.settle();
-    ASSERT_TRUE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
-    EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty());
-    EXPECT_THAT(takeLog(), testing::IsEmpty());
+    struct Way {
+        const char* what;
+        std::function<void(const Rect& bar)> come;
+    };
+    const auto dropCanvasAt = [this](Point at) {
+        user.drag(tabOf("canvas-panel"), at);
+        user.settle();
+    };
+    const std::vector<Way> ways{
+        {"a tab let go at the top edge",
+            [&](const Rect&) { dropCanvasAt(Point(kDesktop.midX() + 200, kDesktop.maxY() - 1)); }},
+        {"a tab let go just below the top bar's place",
+            [&](const Rect& bar) { dropCanvasAt(Point(kDesktop.midX() + 200, bar.minY() - 12)); }},
+        {"a palette dragged over those places and shown again from the Window menu",
+            [&](const Rect&) {
+                const Rect canvas = floating().at("the palette of canvas-panel");
+                user.drag(Point(canvas.midX(), canvas.maxY() - 4), Point(kDesktop.midX(), kDesktop.maxY() - 4));
+                user.settle();
+                chooseFromMenuBar({"Window", "Canvas"});
+                user.settle();
+                ASSERT_FALSE(floating().contains("the palette of canvas-panel"));
+                chooseFromMenuBar({"Window", "Canvas"});
+                user.settle();
+            }},
+        {"Layers dragged by its strip over the right dock's place",
+            [&](const Rect&) {
+                const Rect layers = floating().at("the palette of layers-panel");
+                user.drag(Point(layers.midX(), layers.maxY() - 4), Point(kDesktop.maxX() - 160, 300 + layers.height()));
+                user.settle();
+            }},
+        {"a named layout loaded",
+            [&](const Rect&) {
+                auto& layouts = *Framework::LayoutManager::instance();
+                layouts.loadLayout(0);
+                user.settle();
+            }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        start(kDesktop);
+        const Rect bar = WorkspaceInvariants::places().at("the dock of workspace-bar").frame;
+        Framework::LayoutManager::instance()->saveLayout(L"Mine.xml", L"Mine");
+        gallery->host().executeCommand("toggle-all", "");
+        gallery->host().executeCommand("toggle-all-panels", "");
+        user.settle();
+        ASSERT_FALSE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
+        way.come(bar);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const auto places = WorkspaceInvariants::places();
+        if (!Framework::LayoutManager::instance()->areAllObjectsVisible()) {
+            if (!Framework::LayoutManager::instance()->areAllPanelsVisible())
+                gallery->host().executeCommand("toggle-all-panels", "");
+            gallery->host().executeCommand("toggle-all", "");
+        }
+        user.settle();
+        ASSERT_TRUE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -142,8 +142,11 @@ public:
                 static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
             auto before = WorkspaceInvariants::places();
             addWhatWasHiddenAllAtOnce(before);
+            const bool barsAway = !mHiddenAllAtOnce.empty();
             mTakenHold.clear();
             act();
+            if (barsAway)
+                mTakenHoldWhileAway.insert(mTakenHold.begin(), mTakenHold.end());
             tell(std::to_string(mAction) + ": " + mLastAction);
             if (mAction >= mFramesFrom)
                 std::fprintf(stderr, "%s", WorkspaceInvariants::describeWindows().c_str());
@@ -156,7 +159,7 @@ public:
             const auto seen = WorkspaceInvariants::all([] { Platform::Application::shared().runLoopOneStep(); }, placed,
                 WorkspaceInvariants::Collapsing::ByTheUser);
             problems.insert(problems.end(), seen.begin(), seen.end());
-            const auto docks = WorkspaceInvariants::nothingLiesOverTheDocks(placed, leftToTheUser());
+            const auto docks = notLeftToTheUser(WorkspaceInvariants::nothingLiesOverTheDocks(placed, leftToTheUser()));
             problems.insert(problems.end(), docks.begin(), docks.end());
             const auto grown = noneLiesWhollyUnderOneThatGrew(before);
             problems.insert(problems.end(), grown.begin(), grown.end());
@@ -304,6 +307,7 @@ private:
             mUnderWhatWasHidden.clear();
             mShownAtTheHiding.clear();
             mChangedWhileHidden.clear();
+            mTakenHoldWhileAway.clear();
             return;
         }
         const auto now = WorkspaceInvariants::places();
@@ -474,15 +478,36 @@ private:
         mUser.drag(from, to, chance(0.9) ? 0 : someKeys());
     }
 
-    /// Those that the user took hold of in this action, and those that come back from being hidden all at once.
+    /// Those that the user took hold of in this action, and the palettes that come back from being hidden all at once,
+    /// as they lay then.
     std::set<std::string> leftToTheUser() const
     {
         std::set<std::string> names;
         for (const auto& [name, place] : WorkspaceInvariants::places()) {
-            if (mTakenHold.contains(place.window.lock().get()) || mHiddenAllAtOnce.contains(name))
+            const bool comesBack = mHiddenAllAtOnce.contains(name) && !name.starts_with("the dock of ");
+            if (mTakenHold.contains(place.window.lock().get()) || comesBack)
                 names.insert(name);
         }
         return names;
+    }
+
+    /// Of what lies over a dock, what the user left there: a dock that comes back from being hidden all at once may
+    /// come back under a palette that the user took hold of and moved there while the docks were away.
+    std::vector<std::string> notLeftToTheUser(std::vector<std::string> problems) const
+    {
+        for (const auto& [palette, place] : WorkspaceInvariants::places()) {
+            if (!mTakenHoldWhileAway.contains(place.window.lock().get()))
+                continue;
+            for (const auto& [dock, was] : mHiddenAllAtOnce) {
+                if (!dock.starts_with("the dock of "))
+                    continue;
+                std::erase_if(problems, [&](const std::string& problem) {
+                    return problem.starts_with(palette + " at ")
+                        && problem.find(" lies over " + dock + " at ") != std::string::npos;
+                });
+            }
+        }
+        return problems;
     }
 
     /// The user takes hold of the frontmost window at the point, which the drag may move or resize as it pleases.
@@ -758,6 +783,8 @@ private:
     std::optional<Platform::Handle> mScreens;
     /// What the user took hold of in this action, to drag it.
     std::set<const Platform::Window*> mTakenHold;
+    /// What the user took hold of while the docks were hidden all at once.
+    std::set<const Platform::Window*> mTakenHoldWhileAway;
 };
 
 } // namespace

@@ -165,7 +165,7 @@ TEST(PlacementCostsTest, TheQuickSearchFindsWhatTryingEveryPlaceFinds)
         const auto expectedNear = Everywhere::nearestPlaceOverALittle(each.area, each.frame, each.from, each.obstacles);
         ASSERT_EQ(near.has_value(), expectedNear.has_value());
         if (near) {
-            ASSERT_EQ(*near, *expectedNear)
+            ASSERT_EQ(*near, onWholePixels(*expectedNear))
                 << describe(*near) << " where trying everywhere finds " << describe(*expectedNear);
         }
     }
@@ -192,6 +192,23 @@ TEST(PlacementCostsTest, APaletteCoveredToWithinAPointIsTakenForOneHiddenWhole)
         const Rect place = bestPlaceIn(each.area, start, start, obstacles).first;
         EXPECT_FALSE(inFront.inset(-1, -1).contains(place)) << describe(place);
     }
+}
+
+} // namespace Tavon::Ardenix::Framework::Cocoa::Placement
+
+namespace Tavon::Ardenix::Framework::Cocoa::Placement {
+
+// On a screen whose width is no whole number of pixels, the place found beside its far edge is still on whole pixels,
+// where a palette is drawn sharp and from where the layout gives it back.
+TEST(PlacementCostsTest, ThePlaceFoundIsOnWholePixels)
+{
+    const Rect area{0.25, 0.5, 1094.575, 700.3};
+    const Rect frame{900, 300, 264, 300};
+    const Obstacles obstacles{{}, {{600, 200, 264, 400}}, {}, {area}};
+    const auto near = nearestPlaceOverALittle(area, frame, frame, obstacles);
+    ASSERT_TRUE(near.has_value());
+    EXPECT_EQ(near->x(), std::round(near->x())) << describe(*near);
+    EXPECT_EQ(near->y(), std::round(near->y())) << describe(*near);
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa::Placement

@@ -359,6 +359,14 @@ void LayoutManager::toggleAllObjects()
             mPanelsHiddenWithObjects = true;
         }
     } else {
+        // The docks come back where they were, and the windows that made room for them make room again: a palette that
+        // the painter opened or moved to their places while they were away makes way for them and their menu bars.
+        std::vector<Palette*> shown;
+        for (const auto& [palette, shows] : builtPalettes(mTree)) {
+            if (shows)
+                shown.push_back(const_cast<Palette*>(palette));
+        }
+        Palette::placeClearOfTheBars(shown);
         bringBack(mHiddenObjects);
         bringBack(mHiddenPanels);
     }

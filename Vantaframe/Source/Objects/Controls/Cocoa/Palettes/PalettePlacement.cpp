@@ -67,7 +67,7 @@ void settleTogether(
                 return std::hypot(frame.x() - original[index].x(), frame.y() - original[index].y());
             };
             if (cost + distance(best) + kGain < now + distance(frames[index])) {
-                frames[index] = best;
+                frames[index] = onWholePixels(best);
                 moved = true;
             }
         }
@@ -135,7 +135,8 @@ void placeInTurn(std::vector<Platform::Window*> windows)
         }
     };
     placeGreedily();
-    const bool restacked = frames != original;
+    // Moved to whole pixels only, they stay as they are stacked.
+    const bool restacked = !std::ranges::equal(frames, original, {}, {}, onWholePixels);
     if (restacked) {
         sortSmallerInFront(windows);
         placeGreedily();
@@ -226,6 +227,11 @@ void placeIntoTheStack(Platform::Window& window, Hidden hidden)
     Obstacles obstacles{{}, {}, bars.all(), {}};
     for (const auto& screen : Platform::Screen::screens())
         obstacles.screens.push_back(screen.visibleFrame);
+    // One that shows leaves free where the docks hidden all at once come back; one that is hidden comes back with them.
+    if (window.isVisible()) {
+        const std::vector<Rect> comingBack = docksHiddenAllAtOnce();
+        obstacles.bars.insert(obstacles.bars.end(), comingBack.begin(), comingBack.end());
+    }
     for (auto each = stack.begin(); each != stack.end(); ++each)
         (each < larger ? obstacles.inFront : obstacles.behind).push_back((*each)->frame());
     // Those hidden all at once come back together, in front of the rest.
@@ -321,7 +327,12 @@ std::vector<Cocoa::Palette*> Cocoa::allPalettes()
 
 bool Cocoa::liesOverABarOrADock(const Platform::Window& palette)
 {
-    return std::ranges::any_of(barsAndDocks().all(), [&](const Rect& bar) { return bar.intersects(palette.frame()); });
+    std::vector<Rect> bars = barsAndDocks().all();
+    if (palette.isVisible()) {
+        const std::vector<Rect> comingBack = docksHiddenAllAtOnce();
+        bars.insert(bars.end(), comingBack.begin(), comingBack.end());
+    }
+    return std::ranges::any_of(bars, [&](const Rect& bar) { return bar.intersects(palette.frame()); });
 }
 
 namespace {

@@ -46,6 +46,8 @@ Rect placeBeside(Platform::Window& palette, const Platform::Window& pusher, cons
     if (pusher.level() != Platform::WindowLevel::Docked)
         bars.docks.push_back(pusher.frame());
     Obstacles obstacles{{}, {}, bars.all(), {}};
+    const std::vector<Rect> comingBack = docksHiddenAllAtOnce();
+    obstacles.bars.insert(obstacles.bars.end(), comingBack.begin(), comingBack.end());
     for (const auto& screen : Platform::Screen::screens())
         obstacles.screens.push_back(screen.visibleFrame);
     obstacles.placesAToolBar = holdsBarsAlone(palette);
@@ -258,6 +260,7 @@ void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::
     for (std::size_t index = 0; index < all.size(); ++index) {
         if (!all[index].moved)
             continue;
+        all[index].frame = onWholePixels(all[index].frame);
         all[index].window->setFrame(all[index].frame);
         if (!mayStayWherePushed(index, all, bars))
             placedAnew.push_back(all[index].window);
@@ -353,8 +356,8 @@ void keepClearOfTheDocks(Platform::Window& window, const Rect& before)
         place.origin.x = std::clamp(now.x(), room.minX(), room.maxX() - now.width());
     if (now.height() <= room.height())
         place.origin.y = std::clamp(now.y(), room.minY(), room.maxY() - now.height());
-    if (place != now)
-        window.setFrame(place);
+    if (onWholePixels(place) != now)
+        window.setFrame(onWholePixels(place));
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

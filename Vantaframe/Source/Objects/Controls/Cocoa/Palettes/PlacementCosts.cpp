@@ -220,6 +220,43 @@ double costOf(const Rect& frame, const Obstacles& obstacles)
     return withBarsAndScreens(cost, frame, obstacles);
 }
 
+namespace {
+
+/// Where a window that makes room for the docks comes to lie once those hidden all at once come back: each that lies
+/// over it, or over its title bar, takes its side of the screen from it.
+Rect roomLeftBy(const std::vector<Rect>& docks, const Platform::Window& window, double titleBar)
+{
+    const Rect frame = window.frame();
+    const Rect withTitle{frame.minX(), frame.minY(), frame.width(), frame.height() + titleBar};
+    const auto screen = window.screen() ? window.screen() : Platform::Screen::firstScreen();
+    const Rect visible = screen ? screen->visibleFrame : frame;
+    double minX = frame.minX(), maxX = frame.maxX(), minY = frame.minY(), maxY = frame.maxY();
+    for (const Rect& dock : docks) {
+        if (!dock.intersects(withTitle))
+            continue;
+        if (dock.width() >= dock.height() && dock.midY() >= visible.midY())
+            maxY = std::min(maxY, dock.minY() - titleBar);
+        else if (dock.width() >= dock.height())
+            minY = std::max(minY, dock.maxY());
+        else if (dock.midX() < visible.midX())
+            minX = std::max(minX, dock.maxX());
+        else
+            maxX = std::min(maxX, dock.minX());
+    }
+    return {minX, minY, std::max(0.0, maxX - minX), std::max(0.0, maxY - minY)};
+}
+
+/// A bar of the window at `was` where it lies in the window at `now`: as far from the top left corner, and no wider
+/// than the window.
+Rect movedWith(const Rect& bar, const Rect& was, const Rect& now)
+{
+    const double left = bar.minX() + now.minX() - was.minX();
+    return {left, bar.minY() + now.maxY() - was.maxY(),
+        std::max(0.0, std::min(bar.maxX() - was.minX() + now.minX(), now.maxX()) - left), bar.height()};
+}
+
+} // namespace
+
 Bars barsAndDocks()
 {
     Bars bars;
@@ -257,7 +294,26 @@ std::vector<Rect> docksHiddenAllAtOnce()
         if (!window->isVisible() && window->level() == Platform::WindowLevel::Docked)
             docks.push_back(window->frame());
     }
-    return docks;
+    if (docks.empty())
+        return docks;
+    // The windows that made room for them make room again, and their menu bars and title bars move with them.
+    std::vector<Rect> places = docks;
+    Bars bars = barsAndDocks();
+    for (const auto& window : Platform::Application::shared().windows()) {
+        if (!window->isVisible() || window->level() != Platform::WindowLevel::Normal)
+            continue;
+        const Rect frame = window->frame();
+        const double title = std::max(0.0, window->titleBarHeight().value_or(0));
+        const Rect room = roomLeftBy(docks, *window, title);
+        if (room == frame)
+            continue;
+        const Rect withTitle{frame.minX(), frame.minY(), frame.width(), frame.height() + title};
+        for (const Rect& bar : bars.menuBars) {
+            if (withTitle.contains(bar))
+                places.push_back(movedWith(bar, frame, room));
+        }
+    }
+    return places;
 }
 
 Rect areaFor(const Rect& frame, const Bars& bars)
@@ -298,14 +354,18 @@ bool liesAsOnALargerScreen(const Rect& frame, const Bars& bars)
         && std::ranges::any_of(bars.docks, [&](const Rect& dock) { return dock.intersects(frame); });
 }
 
-/// Between the docks where it fits there, else over as little of them as it can.
+Rect onWholePixels(const Rect& frame)
+{
+    return {std::round(frame.x()), std::round(frame.y()), frame.width(), frame.height()};
+}
+
 Rect placed(const Rect& frame, const Obstacles& obstacles, const Bars& bars)
 {
     const Rect area = areaFor(frame, bars);
     if (area.contains(frame) && costOf(frame, obstacles) == 0)
-        return frame;
+        return onWholePixels(frame);
     const Rect start = TAPalette::movedInto(area, frame);
-    return bestPlaceIn(area, start, start, obstacles).first;
+    return onWholePixels(bestPlaceIn(area, start, start, obstacles).first);
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa::Placement

@@ -81,7 +81,9 @@ struct Bars {
 /// The menu bars, title bars and docks that are shown now.
 Bars barsAndDocks();
 
-/// The docks that are hidden with everything else, which come back where they were with it.
+/// The docks that are hidden with everything else, which come back where they were with it, and the menu bars and
+/// title bars of the windows that make room for them again, where those come to lie then. A palette that shows while
+/// they are away and that the program places leaves those places free.
 std::vector<Rect> docksHiddenAllAtOnce();
 
 /// The nearest of the places in the area to `from` where the palettes around hide the least of it, and what they
@@ -90,7 +92,7 @@ std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const R
 
 /// The nearest of the places in the area to `from` where the palette, in front of the others, hides no tool of a bar,
 /// no more than a little of any palette, and no menu bar or dock; a place over others' strips counts as further away
-/// by what it covers of them. None where every place hides more.
+/// by what it covers of them. None where every place hides more. On whole pixels.
 std::optional<Rect> nearestPlaceOverALittle(
     const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles);
 
@@ -106,7 +108,11 @@ bool runsPastTheScreens(const Rect& frame, const Bars& bars);
 /// since a palette let go over a dock docks there or is moved beside it.
 bool liesAsOnALargerScreen(const Rect& frame, const Bars& bars);
 
-/// Between the docks where it fits there, else over as little of them as it can.
+/// The frame moved to the nearest whole pixels, where the program puts palettes: one between two is drawn blurred, and
+/// the layout keeps whole pixels, so that a quit and a start would move it.
+Rect onWholePixels(const Rect& frame);
+
+/// Between the docks where it fits there, else over as little of them as it can; on whole pixels.
 Rect placed(const Rect& frame, const Obstacles& obstacles, const Bars& bars);
 
 } // namespace Tavon::Ardenix::Framework::Cocoa::Placement

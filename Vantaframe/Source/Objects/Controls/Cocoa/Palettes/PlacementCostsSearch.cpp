@@ -276,7 +276,7 @@ std::optional<Rect> nearestPlaceOverALittle(
     });
     if (!nearest)
         return std::nullopt;
-    return places.at(*nearest);
+    return onWholePixels(places.at(*nearest));
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa::Placement
