@@ -12,7 +12,10 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include <QOpenGLContext>
 #include <QPointer>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSet>
 
 namespace Tavon::Ardenix::Platform::Web {
@@ -64,6 +67,19 @@ public:
 private:
     PageClient* mClient;
 };
+
+/// The engine's view draws through Qt Quick, which draws with OpenGL unless told otherwise. Where there is none (an X
+/// server without GLX, or QT_XCB_GL_INTEGRATION=none) the view gets nothing to draw with, and the window that holds
+/// it dies at its first flush: there it draws in software. Asked before the first view, as Qt Quick chooses once.
+void drawInSoftwareWithoutOpenGL()
+{
+    static const bool asked = [] {
+        if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL && !QOpenGLContext().create())
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    static_cast<void>(asked);
+}
 
 class EngineView final : public Page {
 public:
@@ -129,5 +145,6 @@ private:
 extern "C" __attribute__((visibility("default"))) Tavon::Ardenix::Platform::Web::Page* vantaframeCreateWebPage(
     QWidget* parent, Tavon::Ardenix::Platform::Web::PageClient* client)
 {
+    Tavon::Ardenix::Platform::Web::drawInSoftwareWithoutOpenGL();
     return new Tavon::Ardenix::Platform::Web::EngineView(parent, client);
 }
