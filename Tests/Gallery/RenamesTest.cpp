@@ -130,6 +130,28 @@ TEST_F(GalleryRenamesTest, EscapeEndsEveryRenameInPlaceAndPutsTheOldNameBack)
     }
 }
 
+// A drawer's title that is longer than its header ends in an ellipsis, as the title of a tab or a field's hint does,
+// rather than being cut at the edge.
+TEST_F(GalleryRenamesTest, ADrawersLongTitleEndsInAnEllipsis)
+{
+    chooseFromCanvasGear("Palette Drawer");
+    chooseFromCanvasGear("Rename");
+    user.type("The canvas of the evening study, with its rulers and mirrors\n");
+    user.settle();
+    const Platform::TextField& label = canvasHeader().titleViewController().titleLabel();
+    ASSERT_FALSE(label.isHidden());
+    const auto row = [&] {
+        std::vector<Platform::Color> pixels;
+        for (double x = 0; x < label.bounds().width(); ++x)
+            pixels.push_back(user.pixel(Spot(label, {x, label.bounds().height() / 2})));
+        return pixels;
+    };
+    const std::vector<Platform::Color> shown = row();
+    const_cast<Platform::TextField&>(label).cell().setLineBreakMode(Platform::LineBreakMode::TruncatingTail);
+    const_cast<Platform::TextField&>(label).setNeedsDisplay();
+    EXPECT_TRUE(shown == row()) << "The title is drawn otherwise than one that ends in an ellipsis";
+}
+
 } // namespace Tavon::Ardenix::Testing
 
 namespace Tavon::Ardenix::Testing {

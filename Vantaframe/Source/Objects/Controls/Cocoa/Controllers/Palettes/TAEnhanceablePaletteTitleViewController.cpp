@@ -34,6 +34,8 @@ TAEnhanceablePaletteTitleViewController::TAEnhanceablePaletteTitleViewController
     , mTitleTextField(std::make_shared<TextField>(kFieldFrame))
 {
     mTitleLabel->setTextColor(Platform::Color::whiteColor());
+    // A title longer than the header is shown cut short with an ellipsis, as the painter may name a palette at length.
+    mTitleLabel->cell().setLineBreakMode(Platform::LineBreakMode::TruncatingTail);
     mTitleTextField->setHidden(true);
 }
 
