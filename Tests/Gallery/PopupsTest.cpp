@@ -192,6 +192,28 @@ TEST_F(GalleryPopupsTest, TheSearchFindsTheBrushesOnTheShelf)
         (std::vector<DataBinding::WString>{L"Chalk"}));
 }
 
+// Once Down has taken the keyboard into the results, typing goes on into the search, as in a list that completes a
+// field: the field takes the keyboard back with what is typed, Backspace included, and the results follow the query.
+TEST_F(GalleryPopupsTest, TypingWhileTheResultsHoldTheKeyboardGoesOnInTheSearch)
+{
+    auto& search = searchFor("er");
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&search);
+    auto* field = shown ? dynamic_cast<Platform::SearchField*>(shown->view()) : nullptr;
+    ASSERT_NE(field, nullptr);
+    user.pressKey(Platform::KeyCharacter::DownArrow);
+    ASSERT_FALSE(field->window()->isKeyWindow());
+
+    user.type("asex");
+    user.pressKey(Platform::KeyCharacter::Backspace);
+    user.type("r");
+    EXPECT_EQ(source<std::wstring>("popups-query").getValue(), L"eraser");
+    EXPECT_TRUE(field->window()->isKeyWindow());
+    EXPECT_TRUE(field->currentEditor());
+    EXPECT_TRUE(search.flyout()->isVisible());
+    EXPECT_EQ(source<std::vector<DataBinding::WString>>("popups-result-names").getValue(),
+        (std::vector<DataBinding::WString>{L"Soft eraser", L"Hard eraser"}));
+}
+
 // Escape closes the results, and then clears the search: a cleared search finds nothing and opens nothing, as a click
 // into the empty field does not.
 TEST_F(GalleryPopupsTest, EscapeClosesTheResultsAndThenClearsTheSearchWithoutOpeningThemAgain)

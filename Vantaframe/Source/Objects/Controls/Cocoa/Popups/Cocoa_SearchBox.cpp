@@ -9,6 +9,8 @@
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 
+#include <algorithm>
+
 namespace Tavon::Ardenix::Framework::Cocoa {
 
 namespace {
@@ -68,25 +70,52 @@ void SearchBox::onResultsChanged(const DataBinding::IEventSender* sender, const 
 
 void SearchBox::resultsTookTheKeyboard()
 {
-    mEscapeWatch = Platform::Application::shared().addLocalMonitor(Platform::eventMask(Platform::EventType::KeyDown),
-        [this](const Platform::Event& event) { return closeForEscape(event); });
+    mKeysWatch = Platform::Application::shared().addLocalMonitor(Platform::eventMask(Platform::EventType::KeyDown),
+        [this](const Platform::Event& event) { return followKeyInTheResults(event); });
 }
 
-bool SearchBox::closeForEscape(const Platform::Event& event)
+namespace {
+
+/// A key that writes into a field, or Backspace, with no modifier but Shift: what a painter types into a search.
+bool isTyping(const Platform::Event& event)
+{
+    using namespace Platform;
+    if (event.hasModifier(kControlKeyMask | kOptionKeyMask | kCommandKeyMask) || event.characters.isEmpty())
+        return false;
+    if (event.keyCode == KeyCode::Backspace)
+        return true;
+    return std::ranges::all_of(event.characters.units(), [](char16_t unit) {
+        // Control characters, and those that the keys printing nothing give.
+        return unit >= u' ' && unit != KeyCharacter::Backspace && (unit < 0xF700 || unit > 0xF8FF);
+    });
+}
+
+} // namespace
+
+bool SearchBox::followKeyInTheResults(const Platform::Event& event)
 {
     if (!resultsHaveTheKeyboard()) {
-        mEscapeWatch.cancel();
+        mKeysWatch.cancel();
         return true;
     }
     using namespace Platform;
-    if (event.keyCode != KeyCode::Escape
-        || event.hasModifier(kShiftKeyMask | kControlKeyMask | kOptionKeyMask | kCommandKeyMask))
+    const bool isEscape = event.keyCode == KeyCode::Escape
+        && !event.hasModifier(kShiftKeyMask | kControlKeyMask | kOptionKeyMask | kCommandKeyMask);
+    if (!isEscape && !isTyping(event))
         return true;
-    mEscapeWatch.cancel();
+    mKeysWatch.cancel();
     const auto alive = livenessToken();
-    onCloseFlyoutEvent(nullptr, nullptr);
-    if (alive)
-        giveTheFieldTheKeyboard();
+    if (isEscape) {
+        onCloseFlyoutEvent(nullptr, nullptr);
+        if (alive)
+            giveTheFieldTheKeyboard();
+        return false;
+    }
+    // As in a list that completes a field, the typing goes on in the field, and the results follow it.
+    giveTheFieldTheKeyboard();
+    Window* own = alive && mView ? mView->window() : nullptr;
+    if (own && own->isKeyWindow() && own->firstResponder() != nullptr)
+        retain(own)->sendEvent(event);
     return false;
 }
 

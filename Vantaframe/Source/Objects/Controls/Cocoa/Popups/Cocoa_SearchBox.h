@@ -23,17 +23,18 @@ public:
     /// A result picked in the results, once they have the keyboard, gives it back to the field.
     void onResultsChanged(
         const DataBinding::IEventSender* sender, const DataBinding::IEventArguments* arguments) override;
-    /// Down in the field has given the results the keyboard: Escape there closes them, as it does in the field.
+    /// Down in the field has given the results the keyboard: Escape there closes them, as it does in the field, and
+    /// what the painter types there goes on into the field.
     void resultsTookTheKeyboard();
 
 private:
     bool closeForAPressAt(Platform::Point onScreen);
-    bool closeForEscape(const Platform::Event& event);
+    bool followKeyInTheResults(const Platform::Event& event);
     bool resultsHaveTheKeyboard() const;
     void giveTheFieldTheKeyboard() const;
 
     Platform::Handle mPressWatch;
-    Platform::Handle mEscapeWatch;
+    Platform::Handle mKeysWatch;
 };
 
 } // namespace Tavon::Ardenix::Framework::Cocoa
