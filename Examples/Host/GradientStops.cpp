@@ -1,10 +1,12 @@
 #include "Examples/Host/GradientStops.h"
 
+#include "Examples/Host/CheckedSource.h"
 #include "Examples/Host/Sources.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace Tavon::Ardenix::Example {
@@ -53,13 +55,53 @@ std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share)
     return mixed;
 }
 
+/// The stops of a text that keeps them, or none when the text holds no sound gradient over that width.
+std::optional<std::vector<GradientStops::Stop>> stopsIn(const std::string& text, int width)
+{
+    const std::size_t bar = text.find('|');
+    const auto positions = wholeNumbersIn(std::string_view(text).substr(0, bar));
+    const auto colors = bar == text.npos ? std::nullopt : wholeNumbersIn(std::string_view(text).substr(bar + 1));
+    if (!positions || !colors || positions->size() != colors->size() || positions->size() < 2 || positions->front() != 0
+        || positions->back() != width - 1)
+        return std::nullopt;
+    std::vector<GradientStops::Stop> stops;
+    for (std::size_t i = 0; i < positions->size(); ++i) {
+        const long long position = (*positions)[i];
+        const long long color = (*colors)[i];
+        if ((i > 0 && position <= stops.back().position) || color < 0 || color > kWhite)
+            return std::nullopt;
+        stops.push_back({static_cast<int>(position), static_cast<std::uint32_t>(color)});
+    }
+    return stops;
+}
+
+std::string keptText(const std::vector<GradientStops::Stop>& stops)
+{
+    std::string positions;
+    std::string colors;
+    for (const GradientStops::Stop& stop : stops) {
+        positions += (positions.empty() ? "" : ";") + std::to_string(stop.position);
+        colors += (colors.empty() ? "" : ";") + std::to_string(stop.color);
+    }
+    return positions + '|' + colors;
+}
+
 } // namespace
 
-GradientStops::GradientStops(Sources& host, const std::string& mapName, const std::string& messagesName, int width)
+GradientStops::GradientStops(
+    Sources& host, const std::string& mapName, const std::string& messagesName, int width, const std::string& keptAs)
     : mMap(host.addSource(mapName, ""))
     , mStops{{0, kBlack}, {(width - 1) / 2, kGrey}, {width - 1, kWhite}}
     , mWidth(width)
 {
+    if (!keptAs.empty()) {
+        mKept = &host.addCheckedSource(keptAs, keptText(mStops), [width](const std::string& text) {
+            return stopsIn(text, width)
+                ? nullptr
+                : "is not two or more stops from the first point to the last, in order, each with a colour";
+        });
+        takeKeptStops();
+    }
     publish();
     listenTo(&host.addSource(messagesName, ""), false);
 }
@@ -141,8 +183,18 @@ void GradientStops::deleteSelectedStop()
     mSelectedStop = std::min(mSelectedStop, static_cast<int>(mStops.size()) - 1);
 }
 
+void GradientStops::takeKeptStops()
+{
+    if (auto kept = stopsIn(mKept->getValue(), mWidth)) {
+        mStops = std::move(*kept);
+        mSelectedStop = std::min(mSelectedStop, static_cast<int>(mStops.size()) - 1);
+    }
+}
+
 void GradientStops::publish()
 {
+    if (mKept)
+        *mKept = keptText(mStops);
     std::string strip;
     for (int column = 0; column < mWidth; ++column)
         strip += std::to_string(colorAt(column)) + ';';

@@ -31,8 +31,10 @@ public:
         bool operator==(const Stop&) const = default;
     };
 
-    /// A ramp from black to white over `width` points, with a grey stop in the middle that is selected.
-    GradientStops(Sources& host, const std::string& mapName, const std::string& messagesName, int width);
+    /// A ramp from black to white over `width` points, with a grey stop in the middle that is selected. With a name to
+    /// keep them as, the stops are kept in the settings, and come back from there at the next start.
+    GradientStops(Sources& host, const std::string& mapName, const std::string& messagesName, int width,
+        const std::string& keptAs = {});
 
     const std::vector<Stop>& stops() const { return mStops; }
     /// -1 for none.
@@ -53,8 +55,11 @@ private:
     void deleteSelectedStop();
     bool isMovable(int index) const { return index > 0 && index + 1 < static_cast<int>(mStops.size()); }
     void publish();
+    void takeKeptStops();
 
     DataBinding::DataSource<std::string>& mMap;
+    /// The positions and the colours of the stops, as "0;127;255|0;8421504;16777215"; null when they are not kept.
+    DataBinding::DataSource<std::string>* mKept = nullptr;
     std::vector<Stop> mStops;
     int mWidth;
     int mSelectedStop = 1;

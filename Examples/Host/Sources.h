@@ -1,12 +1,14 @@
 #pragma once
 
 #include "DataBinding/Client/DataSource.h"
+#include "Examples/Host/CheckedSource.h"
 #include "Examples/Host/LayerTree.h"
 #include "Examples/Host/ListSource.h"
 #include "Examples/Host/NameTable.h"
 #include "Vantaframe/Public/Host/IDataSourceRegistry.h"
 
 #include <map>
+#include <type_traits>
 
 namespace Tavon::Ardenix::Example {
 
@@ -21,6 +23,17 @@ public:
     DataBinding::DataSource<T>& addSource(const std::string& name, const T& initial, bool persistent = false)
     {
         return adoptSource(makeSource(name, initial, persistent));
+    }
+
+    /// A persistent source whose saved value must also pass the check. A value that it refuses is told as one that
+    /// cannot be read is, and the source starts from `initial`.
+    template <class T>
+    DataBinding::DataSource<T>& addCheckedSource(
+        const std::string& name, const T& initial, std::type_identity_t<SavedValueCheck<T>> check)
+    {
+        auto source = std::make_unique<CheckedSource<T>>(name, initial, std::move(check));
+        restoreSavedValue(*source);
+        return adoptSource(std::move(source));
     }
 
     // A literal makes a source of the string type that goes with it.

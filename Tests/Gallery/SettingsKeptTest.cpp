@@ -2,11 +2,21 @@
 #include "DataBinding/Client/IDataSource.h"
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Screen.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
+#include "Vantaframe/Public/IItemFactory.h"
+#include "Vantaframe/Public/ILayoutManager.h"
+#include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ChannelView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ImageListView.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAListCellViews.h"
+#include "Vantakit/Public/StringUtility.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -62,6 +72,29 @@ protected:
         return *found;
     }
 
+    /// Shows the panels, and answers the table of the list of that kind in the Lists panel.
+    template <class List>
+    TATableView& tableOf()
+    {
+        for (const char* command : {"editors-panel", "lists-panel"}) {
+            if (!gallery->framework().LayoutManager()->getVisibleStatus(command))
+                gallery->framework().ItemFactory()->handleCommand(command);
+        }
+        User().settle();
+        auto* panel = Framework::ItemFactory::instance()->findObjectById("Lists");
+        List* list = panel ? firstOfKindUnder<List>(*panel) : nullptr;
+        if (!list)
+            throw std::runtime_error("The Lists panel has no such list");
+        return list->controller()->tableView();
+    }
+
+    std::string text(const char* name)
+    {
+        std::wstring value;
+        setting(name).toString(value);
+        return w_to_utf8(value);
+    }
+
     const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
     TemporaryFolder userFiles;
     std::optional<Example::Gallery> gallery;
@@ -86,6 +119,87 @@ TEST_F(SettingsKeptTest, WhatThePainterSetsIsThereAfterAQuitAndAStart)
         EXPECT_EQ(kept, each.value) << each.source;
     }
     gallery.reset();
+}
+
+// What the painter draws in the Editors, a curve and the stops of a gradient, and hides and picks in the Lists, the
+// channels shown, the chosen channel and the chosen image, is there after a quit and a start, drawn as it was left.
+TEST_F(SettingsKeptTest, WhatThePainterDrawsInTheEditorsAndPicksInTheListsIsThereAfterAQuitAndAStart)
+{
+    gallery.emplace(userFiles.path());
+    TATableView* channels = &tableOf<Framework::Cocoa::ChannelView>();
+    TATableView* images = &tableOf<Framework::Cocoa::ImageListView>();
+    const auto eyeOf = [&](int row) -> Platform::Button& {
+        return dynamic_cast<TAVisibilityCellView&>(*channels->viewAtColumn(0, row)).button();
+    };
+    User user;
+    const std::string curve = text("curve-red");
+    const std::string gradient = text("gradient-map");
+    auto* editors = Framework::ItemFactory::instance()->findObjectById("editors-curve");
+    ASSERT_NE(editors, nullptr);
+    user.drag(Spot(*editors, {128, 256.0 - 150}), Spot(*editors, {128, 256.0 - 190}));
+    user.click(Spot(*Framework::ItemFactory::instance()->findObjectById("editors-gradient"), {8 + 60, 30}));
+    user.click(eyeOf(1));
+    user.click(*channels->viewAtColumn(2, 2));
+    user.click(*images->viewAtColumn(1, 1));
+    EXPECT_EQ(text("lists-channel"), "2");
+    EXPECT_EQ(channels->selectedRow(), 2);
+    const std::string drawnCurve = text("curve-red");
+    const std::string drawnGradient = text("gradient-map");
+    ASSERT_NE(drawnCurve, curve);
+    ASSERT_NE(drawnGradient, gradient);
+    gallery.reset();
+
+    gallery.emplace(userFiles.path());
+    channels = &tableOf<Framework::Cocoa::ChannelView>();
+    images = &tableOf<Framework::Cocoa::ImageListView>();
+    EXPECT_EQ(text("curve-red"), drawnCurve);
+    EXPECT_EQ(text("gradient-map"), drawnGradient);
+    EXPECT_TRUE(eyeOf(0).isOn());
+    EXPECT_FALSE(eyeOf(1).isOn());
+    EXPECT_TRUE(eyeOf(2).isOn());
+    EXPECT_EQ(channels->selectedRow(), 2);
+    EXPECT_EQ(images->selectedRow(), 1);
+    gallery.reset();
+}
+
+// A kept value that the gallery cannot use, a curve of too few points, stops out of order, a channel that is not
+// there, is told in one line each and left for the value that the gallery starts from.
+TEST_F(SettingsKeptTest, AKeptValueThatMakesNoSenseIsToldAndLeftForTheFirstOne)
+{
+    const struct {
+        const char* source;
+        const char* kept;
+    } refused[] = {
+        {"curve-red-points", "0;80;150;208"},
+        {"curve-red-points", "0;80;150;208;nan"},
+        {"curve-red-points", "0;80;150;208;257"},
+        {"gradient-map-stops", "0;200;100;255|0;1;2;16777215"},
+        {"gradient-map-stops", "0;127;255|0;8421504"},
+        {"gradient-map-stops", "0;255|0;16777216"},
+        {"lists-channels-shown", "1;0"},
+        {"lists-channels-shown", "1;2;1"},
+        {"lists-channel", "3"},
+        {"lists-image", "2"},
+    };
+    gallery.emplace(userFiles.path());
+    std::map<std::string, std::string> firstValues;
+    for (const auto& each : refused)
+        firstValues[each.source] = text(each.source);
+    gallery.reset();
+
+    for (const auto& each : refused) {
+        SCOPED_TRACE(std::string(each.source) + " " + each.kept);
+        userFiles.write("Settings.xml",
+            std::string(R"(<?xml version="1.0" encoding="UTF-8"?><settings><datasource name=")") + each.source + "\">"
+                + each.kept + "</datasource></settings>");
+        const std::string file = userFiles.path("Settings.xml");
+        gallery.emplace(userFiles.path());
+        EXPECT_THAT(takeLog(),
+            testing::ElementsAre(
+                testing::StartsWith(file + ": the saved value \"" + each.kept + "\" of '" + each.source + "' ")));
+        EXPECT_EQ(text(each.source), firstValues[each.source]);
+        gallery.reset();
+    }
 }
 
 // A layout saved under the painter's own name is offered at the next start, by the Workspace panel's Load and Delete

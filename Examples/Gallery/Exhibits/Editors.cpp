@@ -1,5 +1,6 @@
 #include "DataBinding/Client/BrushTrackingPoint.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Host/CheckedSource.h"
 #include "Examples/Host/GradientStops.h"
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
@@ -24,12 +25,16 @@ using DataBinding::IEventSender;
 constexpr int BrushDabSize = Framework::BrushDabPreview::BrushDabWidth;
 
 /// A tone curve through five points at the inputs 0, 64, 128, 192 and 256, as the editor marks them. A press picks
-/// the point nearest the pointer, and a drag moves that one up and down; the curve runs smoothly through all five.
+/// the point nearest the pointer, and a drag moves that one up and down; the curve runs smoothly through all five. The
+/// points are kept in the settings.
 class ToneCurve {
 public:
     explicit ToneCurve(Host& host)
-        : mText(host.addSource("curve-red", curveText()))
+        : mPoints(host.addCheckedSource("curve-red-points", pointsText(), refusalOf))
+        , mText(host.addSource("curve-red", std::string()))
     {
+        std::ranges::copy(*wholeNumbersIn(mPoints.getValue()), mOutputs.begin());
+        mText = curveText();
         host.addResponder("pick-curve", [this](const IEventSender*, const IEventArguments* arguments) {
             const int x = pointIn(arguments).x;
             mGrabbed = std::clamp((x + kSpacing / 2) / kSpacing, 0, kPoints - 1);
@@ -41,6 +46,7 @@ public:
             } else if (mGrabbed) {
                 mOutputs[static_cast<std::size_t>(*mGrabbed)] = kTop - std::clamp(point.y, 0, kTop);
                 mText = curveText();
+                mPoints = pointsText();
             }
         });
     }
@@ -55,6 +61,23 @@ private:
     static Framework::MouseEventArguments pointIn(const IEventArguments* arguments)
     {
         return dynamic_cast<const Framework::MouseEventArguments&>(*arguments);
+    }
+
+    static const char* refusalOf(const std::string& points)
+    {
+        const auto outputs = wholeNumbersIn(points);
+        const bool isSound = outputs && outputs->size() == kPoints
+            && std::ranges::all_of(*outputs, [](long long output) { return output >= 0 && output <= kTop; });
+        return isSound ? nullptr : "is not five whole numbers from 0 to 256";
+    }
+
+    /// The outputs of the five points, as "0;80;150;208;256".
+    std::string pointsText() const
+    {
+        std::string text;
+        for (const int output : mOutputs)
+            text += (text.empty() ? "" : ";") + std::to_string(output);
+        return text;
     }
 
     /// One output for each input from 0 to 255, on a curve that overshoots none of the points.
@@ -93,6 +116,7 @@ private:
     /// A gentle lift of the middle tones to begin with.
     std::array<int, kPoints> mOutputs{0, 80, 150, 208, 256};
     std::optional<int> mGrabbed;
+    DataBinding::DataSource<std::string>& mPoints;
     DataBinding::DataSource<std::string>& mText;
 };
 
@@ -227,7 +251,7 @@ void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
     gallery.keep<ToneCurve>(host);
-    gallery.keep<GradientStops>(host, "gradient-map", "gradient-messages", 256);
+    gallery.keep<GradientStops>(host, "gradient-map", "gradient-messages", 256, "gradient-map-stops");
     host.addSource("pen-scale", 0.9f, true);
     host.addSource("pen-power", 0.7f, true);
 

@@ -2,7 +2,13 @@
 #include "DataBinding/Client/IImageListItem.h"
 #include "DataBinding/Client/ITreeData.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Host/CheckedSource.h"
 #include "Vantakit/Public/ImageBuffer.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Example {
 
@@ -10,7 +16,7 @@ namespace {
 
 using namespace DataBinding;
 
-/// Serves as a channel and as an image.
+/// Serves as a channel and as an image. The view tells it what the painter shows, hides and chooses.
 class Swatch : public IChannel, public IImageListItem {
 public:
     /// The colour is 0xAARRGGBB.
@@ -24,16 +30,35 @@ public:
     std::wstring name() const override { return mName; }
     void setName(const std::wstring& name) override { mName = name; }
     bool isVisible() const override { return mVisible; }
-    void setVisible(bool visible) override { mVisible = visible; }
+    void setVisible(bool visible) override
+    {
+        mVisible = visible;
+        if (mChanged)
+            mChanged(*this);
+    }
     bool isSelected() const override { return mSelected; }
-    void setSelected(bool selected) override { mSelected = selected; }
+    void setSelected(bool selected) override
+    {
+        mSelected = selected;
+        if (mChanged)
+            mChanged(*this);
+    }
     Utility::ImageBuffer* icon(int) override { return &mIcon; }
+
+    /// What the settings give back, which is told nobody.
+    void restore(bool visible, bool selected)
+    {
+        mVisible = visible;
+        mSelected = selected;
+    }
+    void onChange(std::function<void(Swatch&)> changed) { mChanged = std::move(changed); }
 
 private:
     std::wstring mName;
     Utility::ImageBuffer mIcon;
     bool mVisible = true;
     bool mSelected = false;
+    std::function<void(Swatch&)> mChanged;
 };
 
 class Folder : public ITreeData {
@@ -69,6 +94,59 @@ struct Items {
     Folder root{0, L"", {&dry, &papers}};
 };
 
+/// Whether each channel shows, as "1;0;1".
+std::string flagsOf(const std::vector<Swatch*>& channels)
+{
+    std::string flags;
+    for (const Swatch* channel : channels)
+        flags += std::string(flags.empty() ? "" : ";") + (channel->isVisible() ? "1" : "0");
+    return flags;
+}
+
+/// A list's swatches, and the setting that keeps which one the painter chose, -1 for none.
+template <class Item>
+struct Chosen {
+    Chosen(ListSource<Item*>& list, std::vector<Swatch*> swatches, DataBinding::DataSource<int>& kept)
+        : list(list)
+        , swatches(std::move(swatches))
+        , kept(kept)
+    {
+    }
+
+    ListSource<Item*>& list;
+    std::vector<Swatch*> swatches;
+    DataBinding::DataSource<int>& kept;
+
+    /// As the settings have it, told nobody: the list's view shows it once it is made.
+    void restore()
+    {
+        const int index = kept.getValue();
+        for (std::size_t i = 0; i < swatches.size(); ++i)
+            swatches[i]->restore(swatches[i]->isVisible(), static_cast<int>(i) == index);
+        list.setSelectedIndex(index < 0 ? ListSource<Item*>::kNoSelection : static_cast<std::size_t>(index));
+    }
+
+    /// The view chose the swatch: the others are no longer chosen, and the list and the settings say so.
+    void follow(const Swatch& chosen)
+    {
+        const auto found = std::ranges::find(swatches, &chosen);
+        if (!chosen.isSelected() || found == swatches.end())
+            return;
+        for (Swatch* other : swatches) {
+            if (other != &chosen)
+                other->restore(other->isVisible(), false);
+        }
+        kept = static_cast<int>(found - swatches.begin());
+        list.setSelectedIndex(static_cast<std::size_t>(found - swatches.begin()));
+    }
+};
+
+/// A setting that keeps the index of one of `count` items, or -1 for none.
+SavedValueCheck<int> indexAmong(int count)
+{
+    return [count](const int& index) { return index >= -1 && index < count ? nullptr : "is not one of the items"; };
+}
+
 void prepare(Gallery& gallery)
 {
     Items& items = gallery.keep<Items>();
@@ -77,16 +155,50 @@ void prepare(Gallery& gallery)
     host.addSource<short>("lists-paper", 0, true);
     host.addSource<ITreeData*>("lists-folders", &items.root);
 
+    // What the painter hides and chooses in the lists is kept, as sizes and toggles are.
+    const std::vector<Swatch*> channelSwatches{&items.red, &items.green, &items.blue};
+    auto& shown = host.addCheckedSource("lists-channels-shown", flagsOf(channelSwatches), [](const std::string& flags) {
+        const auto each = wholeNumbersIn(flags);
+        const bool isSound = each && each->size() == 3
+            && std::ranges::all_of(*each, [](long long flag) { return flag == 0 || flag == 1; });
+        return isSound ? nullptr : "is not a 0 or a 1 for each of the three channels";
+    });
+    const auto flags = wholeNumbersIn(shown.getValue());
+    for (std::size_t i = 0; i < channelSwatches.size(); ++i)
+        channelSwatches[i]->restore((*flags)[i] == 1, false);
+
     auto& channels = host.addList<IChannel*>("lists-channels");
-    for (Swatch* channel : {&items.red, &items.green, &items.blue})
+    for (Swatch* channel : channelSwatches)
         channels.addItem(channel, channel->name());
     auto& images = host.addList<IImageListItem*>("lists-images");
     for (Swatch* image : {&items.harbour, &items.dunes})
         images.addItem(image, image->name());
-    images.setSelectedIndex(0);
+
+    auto& chosenChannel = gallery.keep<Chosen<IChannel>>(
+        channels, channelSwatches, host.addCheckedSource("lists-channel", -1, indexAmong(3)));
+    auto& chosenImage = gallery.keep<Chosen<IImageListItem>>(images, std::vector<Swatch*>{&items.harbour, &items.dunes},
+        host.addCheckedSource("lists-image", 0, indexAmong(2)));
+    chosenChannel.restore();
+    chosenImage.restore();
+    for (Swatch* channel : channelSwatches) {
+        channel->onChange([&shown, &chosenChannel, channelSwatches](const Swatch& changed) {
+            shown = flagsOf(channelSwatches);
+            chosenChannel.follow(changed);
+        });
+    }
+    for (Swatch* image : chosenImage.swatches)
+        image->onChange([&chosenImage](const Swatch& changed) { chosenImage.follow(changed); });
 }
 
-const Exhibit sExhibit{"Lists", prepare};
+// The channel list shows the host's choice once it is told of it, as it is of each later one; its rows are made
+// after the choice that the settings gave back.
+void start(Gallery& gallery)
+{
+    if (auto* channels = dynamic_cast<ListSource<IChannel*>*>(gallery.host().getDataSource("lists-channels", true)))
+        channels->notifyPropertyChanged(DataBinding::PropertyNames::kSelection);
+}
+
+const Exhibit sExhibit{"Lists", prepare, start};
 
 } // namespace
 

@@ -1,0 +1,68 @@
+// A persistent source of the host's whose saved value must make sense to the host, beyond being of its type: a list of
+// points of a curve, of stops of a gradient, the index of an item that is chosen.
+#pragma once
+
+#include "DataBinding/Client/DataSource.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Tavon::Ardenix::Example {
+
+/// Says in a few words what is wrong with a value ("is not five whole numbers from 0 to 256"), or answers null.
+template <class T>
+using SavedValueCheck = std::function<const char*(const T&)>;
+
+/// The whole numbers of a text such as "0;80;150", or none when any part of it is not one. An empty text holds none.
+inline std::optional<std::vector<long long>> wholeNumbersIn(std::string_view text)
+{
+    std::vector<long long> numbers;
+    if (text.empty())
+        return numbers;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view part = text.substr(start, end - start);
+        long long number = 0;
+        const auto [last, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        if (part.empty() || error != std::errc() || last != part.data() + part.size())
+            return std::nullopt;
+        numbers.push_back(number);
+        if (end == text.size())
+            return numbers;
+        start = end + 1;
+    }
+}
+
+template <class T>
+class CheckedSource final : public DataBinding::DataSource<T> {
+public:
+    CheckedSource(const std::string& name, const T& initial, SavedValueCheck<T> check)
+        : DataBinding::DataSource<T>(name, initial, true)
+        , mCheck(std::move(check))
+    {
+    }
+
+    /// A saved value that the check refuses is thrown as one that is not of the type, and the source keeps what it had.
+    void initialize() override
+    {
+        const T before = this->getValue();
+        DataBinding::DataSource<T>::initialize();
+        if (const char* reason = mCheck(this->getValue())) {
+            std::wstring text;
+            this->toString(text);
+            this->setValue(before, nullptr);
+            throw TavPref::Detail::BadStoredValue(reason, std::move(text));
+        }
+    }
+
+private:
+    SavedValueCheck<T> mCheck;
+};
+
+} // namespace Tavon::Ardenix::Example
