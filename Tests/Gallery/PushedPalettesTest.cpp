@@ -224,6 +224,8 @@ TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlac
     struct Way {
         const char* what;
         std::function<void(const Rect& bar)> come;
+        /// Whether the palettes are shown again before, while the bars and docks stay away.
+        bool palettesBack = true;
     };
     const auto dropCanvasAt = [this](Point at) {
         user.drag(tabOf("canvas-panel"), at);
@@ -251,6 +253,15 @@ TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlac
                 user.drag(Point(layers.midX(), layers.maxY() - 4), Point(kDesktop.maxX() - 160, 300 + layers.height()));
                 user.settle();
             }},
+        {"a tab of a dock shown alone from the Window menu, let go at the top",
+            [&](const Rect&) {
+                chooseFromMenuBar({"Window", "Stroke"});
+                user.settle();
+                user.drag(tabOf("sliders-panel"), Point(470, kDesktop.maxY() - 37));
+                user.settle();
+                ASSERT_TRUE(floating().contains("the palette of sliders-panel"));
+            },
+            false},
         {"a named layout loaded",
             [&](const Rect&) {
                 auto& layouts = *Framework::LayoutManager::instance();
@@ -264,7 +275,8 @@ TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlac
         const Rect bar = WorkspaceInvariants::places().at("the dock of workspace-bar").frame;
         Framework::LayoutManager::instance()->saveLayout(L"Mine.xml", L"Mine");
         gallery->host().executeCommand("toggle-all", "");
-        gallery->host().executeCommand("toggle-all-panels", "");
+        if (way.palettesBack)
+            gallery->host().executeCommand("toggle-all-panels", "");
         user.settle();
         ASSERT_FALSE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
         way.come(bar);
