@@ -174,6 +174,12 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
             "the dock of layers-panel"});
         rows.push_back(
             {"Stroke to the top edge", L"Compact", screen, {{"sliders-panel", topEdge}}, Moves::Otherwise, ""});
+        const auto tabBarOf = [](const std::string& tag) { return [tag](const Rect&) { return tabOf(tag); }; };
+        rows.push_back({"Lists from the dock onto Layers' tab bar", L"Studio", screen,
+            {{"lists-panel", tabBarOf("layers-panel")}}, Moves::Otherwise, ""});
+        const auto low = [](const Rect& screen) { return Point(screen.midX(), screen.minY() + 200); };
+        rows.push_back({"Layers torn off low and Colour from the dock onto its tab bar", L"Compact", screen,
+            {{"layers-panel", low}, {"colour-panel", tabBarOf("layers-panel")}}, Moves::Otherwise, ""});
         for (std::size_t row = first; row < rows.size(); ++row)
             rows[row].scale = scale;
     }
@@ -207,6 +213,7 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
         if (roomForAll) {
             EXPECT_THAT(coveredMoreThanALittle(moved), testing::IsEmpty());
         }
+        EXPECT_THAT(runPastTheirScreens(moved), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty());

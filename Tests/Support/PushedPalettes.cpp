@@ -33,6 +33,22 @@ std::string describe(const Rect& rect)
     return text.str();
 }
 
+std::vector<std::string> runPastTheirScreens(const std::set<std::string>& moved)
+{
+    std::vector<std::string> problems;
+    for (const auto& [name, frame] : floating()) {
+        const auto screen = Platform::Screen::screenOfRect(frame);
+        if (!moved.contains(name) || !screen)
+            continue;
+        const Rect& visible = screen->visibleFrame;
+        const bool fits = frame.width() <= visible.width() && frame.height() <= visible.height();
+        // Less than a point along an edge is nothing that the eye misses.
+        if (fits && !visible.inset(-1, -1).contains(frame))
+            problems.push_back(name + " at " + describe(frame) + " runs past its screen at " + describe(visible));
+    }
+    return problems;
+}
+
 std::map<std::string, Rect> floating()
 {
     std::map<std::string, Rect> frames;

@@ -28,6 +28,10 @@ std::vector<std::string> coveredMoreThanALittle(const std::set<std::string>& mov
 std::vector<std::string> movedOnlyOutOfTheWayOf(const Platform::Rect& dock,
     const std::map<std::string, Platform::Rect>& before, const std::map<std::string, Platform::Rect>& after);
 
+/// One sentence for each palette named in `moved` that runs past the edges of the screen that holds the most of it,
+/// where it would fit on that screen.
+std::vector<std::string> runPastTheirScreens(const std::set<std::string>& moved);
+
 /// How a rectangle is told: "x, y, width x height".
 std::string describe(const Platform::Rect& rect);
 

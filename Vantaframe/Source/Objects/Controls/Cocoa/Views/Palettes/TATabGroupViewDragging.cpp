@@ -4,6 +4,7 @@
 
 #include "Platform/Views/Controls/FieldEditor.h"
 #include "Platform/Views/Controls/TextField.h"
+#include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/DockLayout.h"
@@ -31,6 +32,15 @@ using Platform::Point;
 namespace {
 
 constexpr double kDragImageOpacity = 0.3;
+
+/// Whether the floating palette runs past an edge of the screen that holds the most of it, by more than a point.
+bool runsPastItsScreen(const Framework::Palette& palette)
+{
+    const auto* shown = dynamic_cast<const Framework::Cocoa::ICocoaObject*>(&palette);
+    const Platform::Window* window = shown ? shown->window() : nullptr;
+    const auto screen = window ? Platform::Screen::screenOfRect(window->frame()) : std::nullopt;
+    return screen && !palette.isDocked() && !screen->visibleFrame.inset(-1, -1).contains(window->frame());
+}
 
 } // namespace
 
@@ -321,10 +331,18 @@ bool TATabGroupView::performDragOperation(const DraggingInfo& info)
     const auto& source = static_cast<const TATabGroupView&>(*info.source);
     // Dropped on a docked group's tabs, a panel may widen the dock.
     const Framework::ChangedByThePainter byThePainter;
-    if (info.source.get() == this)
+    if (info.source.get() == this) {
         group.moveTab(group.getActiveTabIndex(), *gap);
-    else
-        DraggedPanels(source.draggingObjects(), source.shownAfterTheDrag()).insertInto(group, *gap);
+        return true;
+    }
+    auto* palette = dynamic_cast<Framework::Palette*>(group.getParentPtr());
+    const auto alive = palette ? palette->livenessToken() : Platform::Liveness::Token();
+    const bool ranPast = palette && runsPastItsScreen(*palette);
+    DraggedPanels(source.draggingObjects(), source.shownAfterTheDrag()).insertInto(group, *gap);
+    // The palette grows by the tab, and keeps its top edge: one that then runs past the bottom of its screen comes up
+    // onto it, as one let go there does.
+    if (alive && !ranPast && runsPastItsScreen(*palette))
+        keepOnScreen(*palette);
     return true;
 }
 
