@@ -93,6 +93,10 @@ enum class SaveFault {
     /// A folder on its way whose files are kept in it (keepLinksIn), `where`, was moved away, removed or replaced
     /// since.
     FolderMoved,
+    /// The file, or its folder where `where` names it, is marked immutable, which no permission overcomes.
+    Immutable,
+    /// The same, marked so that it may only grow: it is never replaced, nor is a file in such a folder.
+    AppendOnly,
     System,
 };
 
@@ -101,7 +105,8 @@ struct SaveResult {
     SaveFault fault = SaveFault::None;
     /// The system's error number, for SaveFault::System and SaveFault::FolderMissing.
     int error = 0;
-    /// For SaveFault::NotAFolder, what is no folder; for SaveFault::FolderMoved, the folder that was moved.
+    /// For SaveFault::NotAFolder, what is no folder; for SaveFault::FolderMoved, the folder that was moved; for
+    /// SaveFault::Immutable and SaveFault::AppendOnly, the folder that is marked, or nothing for the file itself.
     std::string where = {};
     /// Whether the last save of the same file failed for the same reason.
     bool isRepeated = false;

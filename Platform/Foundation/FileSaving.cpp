@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +49,27 @@ SaveResult missingFolder(const std::string& folder)
             return {.fault = SaveFault::FolderMissing, .error = whyUnmade};
         path = outer;
     }
+}
+
+/// Why the system said EPERM where no permission was missing: the file or its folder is marked immutable or
+/// append-only, which the permissions do not show. Else the system's own error.
+SaveResult refusal(int folder, const std::string& folderPath, const std::string& name, int error)
+{
+    const auto markOf = [error](int at, const char* path, int flags) -> std::optional<SaveFault> {
+        struct statx status {};
+        if (error != EPERM || ::statx(at, path, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0)
+            return std::nullopt;
+        if ((status.stx_attributes & status.stx_attributes_mask & STATX_ATTR_IMMUTABLE) != 0)
+            return SaveFault::Immutable;
+        if ((status.stx_attributes & status.stx_attributes_mask & STATX_ATTR_APPEND) != 0)
+            return SaveFault::AppendOnly;
+        return std::nullopt;
+    };
+    if (const auto mark = markOf(folder, name.c_str(), 0))
+        return {.fault = *mark, .error = error};
+    if (const auto mark = markOf(folder, "", AT_EMPTY_PATH))
+        return {.fault = *mark, .error = error, .where = withoutSeparator(folderPath)};
+    return {SaveFault::System, error};
 }
 
 /// The file that a save replaces: the path itself, or the file that a link there leads to within its own folder.
@@ -184,13 +206,13 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
 
     const NewFile created = createTemporary(folder.get(), name, target.exists && !isNoFile ? S_IRUSR | S_IWUSR : 0666);
     if (created.descriptor < 0)
-        return {SaveFault::System, created.error};
+        return refusal(folder.get(), folderOf(target.path), name, created.error);
     const std::string& temporary = created.name;
     const int descriptor = created.descriptor;
     Descriptor file(descriptor);
     const auto fail = [&](int error) {
         ::unlinkat(folder.get(), temporary.c_str(), 0);
-        return SaveResult{SaveFault::System, error};
+        return refusal(folder.get(), folderOf(target.path), name, error);
     };
     if (!writeAll(file.get(), contents))
         return fail(errno);
@@ -257,6 +279,14 @@ std::string SaveResult::reason() const
         return "\"" + where + "\", on its way, is a file and not a folder";
     case SaveFault::FolderMoved:
         return movedReason(where);
+    case SaveFault::Immutable:
+        return where.empty() ? "it is marked immutable, which lets no program change or replace it"
+                             : "its folder \"" + where
+                + "\" is marked immutable, which lets no program add, replace or remove a file there";
+    case SaveFault::AppendOnly:
+        return where.empty() ? "it is marked append-only, which lets no program replace it"
+                             : "its folder \"" + where
+                + "\" is marked append-only, which lets no program replace or remove a file there";
     case SaveFault::System:
         break;
     }
@@ -373,7 +403,7 @@ SaveResult keepFileAside(const std::string& path, std::string_view why)
         return {SaveFault::FolderOutside};
     const Aside aside = keepAside(folder.get(), nameOf(path), why, false);
     if (aside.name.empty())
-        return {SaveFault::System, aside.error};
+        return refusal(folder.get(), folderOf(path), nameOf(path), aside.error);
     SaveResult kept;
     kept.keptAs = withSeparator(folderOf(path)) + aside.name;
     return kept;
@@ -389,7 +419,7 @@ SaveResult removeFile(const std::string& path)
     if (!isOpenedWhereItBelongs(path, folder.get()))
         return {SaveFault::FolderOutside};
     if (::unlinkat(folder.get(), nameOf(path).c_str(), 0) != 0)
-        return {SaveFault::System, errno};
+        return refusal(folder.get(), folderOf(path), nameOf(path), errno);
     return {};
 }
 

@@ -369,6 +369,7 @@ std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
 {
     std::ranges::move(contentAttacks(), std::back_inserter(attacks));
     std::ranges::move(swapAttacks(), std::back_inserter(attacks));
+    std::ranges::move(markAttacks(), std::back_inserter(attacks));
     return attacks;
 }
 

@@ -166,6 +166,8 @@ const std::vector<ElementNumber>& elementNumbers();
 
 /// What another program does to a file between the reader's looks at it and its opening.
 std::vector<Attack> swapAttacks();
+/// The kind's file, or its folder, marked immutable or append-only while the gallery runs.
+std::vector<Attack> markAttacks();
 
 const Kind& kind(const std::string& name);
 const Attack& attack(const std::string& name);
