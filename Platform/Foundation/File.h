@@ -58,6 +58,9 @@ std::string refusalOfReading(const std::string& path, std::size_t limit);
 /// For a test of what another program does between the looks at a file and its opening: calls `call` with the name
 /// of each file that a read opens, right before it opens it, while the handle lives.
 Handle whileOpeningFiles(std::function<void(const std::string& path)> call);
+/// The same for saves: calls `call` with the path of each file that a save replaces, once its new file is written and
+/// right before the old one is kept aside and replaced.
+Handle whileSavingFiles(std::function<void(const std::string& path)> call);
 
 /// What tells whether the file at a path is still the one that stood there before: where the system keeps it, its
 /// size and when it was last written.

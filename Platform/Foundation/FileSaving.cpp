@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdio.h>
@@ -20,6 +21,13 @@ namespace {
 std::string movedReason(const std::string& folder)
 {
     return "the folder \"" + folder + "\" was moved away or replaced while this program ran";
+}
+
+/// What a test does right before a save replaces its file (whileSavingFiles).
+std::function<void(const std::string&)>& beforeReplacing()
+{
+    static std::function<void(const std::string&)> call;
+    return call;
 }
 
 /// Why each folder that could not be made was not, by its path.
@@ -221,6 +229,8 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
     // A failure to write out the last bytes is told only here.
     if (::fsync(file.get()) != 0 || !file.close())
         return fail(errno);
+    if (beforeReplacing())
+        beforeReplacing()(path);
     Aside aside;
     if (!keepAsideAs.empty() && target.exists) {
         aside = keepAside(folder.get(), name, keepAsideAs, !isNoFile);
@@ -421,6 +431,12 @@ SaveResult removeFile(const std::string& path)
     if (::unlinkat(folder.get(), nameOf(path).c_str(), 0) != 0)
         return refusal(folder.get(), folderOf(path), nameOf(path), errno);
     return {};
+}
+
+Handle whileSavingFiles(std::function<void(const std::string& path)> call)
+{
+    beforeReplacing() = std::move(call);
+    return Handle([] { beforeReplacing() = nullptr; });
 }
 
 bool replaceFile(const std::string& path, std::string_view contents)

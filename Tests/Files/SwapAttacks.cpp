@@ -32,19 +32,22 @@ void plantOutsideCopy(Run& run, const std::string& file)
     fs::copy_file(file, outsideCopyOf(run, file), fs::copy_options::overwrite_existing);
 }
 
-/// Swaps `file` for the link at the first opening of it, by whatever name the reader gives, and puts the user's file
-/// back when it ends.
-class SwappedAtOpening {
+/// Swaps `file` for the link at the first opening of it, or at the first save of it, by whatever name the reader or
+/// the save gives, and puts the user's file back when it ends.
+class Swapped {
 public:
-    SwappedAtOpening(Run& run, std::string file)
+    enum class At { Opening, Saving };
+
+    Swapped(Run& run, std::string file, At at)
         : mFile(std::move(file))
         , mOutside(outsideCopyOf(run, mFile))
-        , mHook(Platform::whileOpeningFiles([this](const std::string& path) { swap(path); }))
+        , mHook(at == At::Opening ? Platform::whileOpeningFiles([this](const std::string& path) { swap(path); })
+                                  : Platform::whileSavingFiles([this](const std::string& path) { swap(path); }))
     {
     }
-    SwappedAtOpening(const SwappedAtOpening&) = delete;
-    SwappedAtOpening& operator=(const SwappedAtOpening&) = delete;
-    ~SwappedAtOpening()
+    Swapped(const Swapped&) = delete;
+    Swapped& operator=(const Swapped&) = delete;
+    ~Swapped()
     {
         mHook.cancel();
         if (mIsSwapped) {
@@ -82,7 +85,17 @@ std::vector<Attack> swapAttacks()
             .plant = [](Run& run, const Kind& kind) { plantOutsideCopy(run, run.user(kind.file)); },
             .whileSaving = {},
             .whileRunning = [](Run& run, const Kind& kind) -> std::shared_ptr<void> {
-                return std::make_shared<SwappedAtOpening>(run, run.user(kind.file));
+                return std::make_shared<Swapped>(run, run.user(kind.file), Swapped::At::Opening);
+            },
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        // Once the save has written its new file, and right before it replaces the old one.
+        {.name = "replaced between its check and its save",
+            .userFolder = {},
+            .plant = [](Run& run, const Kind& kind) { plantOutsideCopy(run, run.user(kind.file)); },
+            .whileSaving = {},
+            .whileRunning = [](Run& run, const Kind& kind) -> std::shared_ptr<void> {
+                return std::make_shared<Swapped>(run, run.user(kind.file), Swapped::At::Saving);
             },
             .saveGoesThrough = true,
             .nothingSaved = false},
@@ -103,7 +116,7 @@ std::vector<Attack> swapAttacks()
                 },
             .whileSaving = {},
             .whileRunning = [](Run& run, const Kind&) -> std::shared_ptr<void> {
-                return std::make_shared<SwappedAtOpening>(run, run.user(kNamed));
+                return std::make_shared<Swapped>(run, run.user(kNamed), Swapped::At::Opening);
             },
             .saveGoesThrough = true,
             .nothingSaved = false},

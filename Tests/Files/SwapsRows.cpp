@@ -1,5 +1,6 @@
 // Every file that is read, and every file that one names, swapped for a link out between the reader's looks at it and
-// its opening: the file outside is never opened, and the link is told as one.
+// its opening: the file outside is never opened, and the link is told as one. Every file that is saved, swapped for
+// such a link once its save has looked at it: the save replaces the link, and writes nothing through it.
 #include "Tests/Files/Battery.h"
 
 namespace Tavon::Ardenix::Testing::Battery {
@@ -18,6 +19,14 @@ std::vector<Row> rows()
     for (const char* kind :
         {"layout panel", "layout bar", "layout load", "UI include", "UI extern", "UI image", "UI popup"})
         all.emplace_back(kind, "named file replaced between its check and its read", kLinkOut, "UI/Swapped.png");
+    // What is saved at the quit, and read at the start but for the key set, which the start does not read. A save
+    // that finds its file refused tells that too.
+    for (const char* kind : {"layout", "settings"})
+        all.emplace_back(kind, "replaced between its check and its read", kLinkOut);
+    all.emplace_back("presets", "replaced between its check and its read", kLinkOut, std::nullopt,
+        OtherLine{"Presets/Pen.xml", "is not saved: its file"});
+    for (const char* kind : {"layout", "settings", "presets", "key set"})
+        all.emplace_back(kind, "replaced between its check and its save", "");
     return all;
 }
 
