@@ -315,6 +315,13 @@ const std::vector<Attack> contentAttacks()
             [=](const Run& run, const Kind& kind) {
                 return withElementTwice(file(run, kind), "<bar", "tag=\"tools-bar\"");
             }),
+        // A bar of its own tag, in a palette of its own, that shows the file of a floating bar before it.
+        onContents("bar of another's file",
+            [=](const Run& run, const Kind& kind) {
+                return beforeLayoutEnd(file(run, kind),
+                    R"(<palette bounds="x: 900; y: 700; width: 400; height: 244;"><bar tag="tools-bar-2" )"
+                    R"(path="Bars/Tools.xml" orientation="vertical"/></palette>)");
+            }),
         // A second dock at a side that holds one, with a panel of its own.
         onContents("dock listed twice",
             [=](const Run& run, const Kind& kind) {

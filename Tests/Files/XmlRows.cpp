@@ -121,6 +121,8 @@ const Row kXml[] = {
     // So is each of the other elements that name one object.
     {"layout", "custom panel listed twice", "the custom panel 1 is listed more than once, and only the first is shown"},
     {"layout", "bar listed twice", "the bar \"tools-bar\" is listed more than once, and only the first is shown"},
+    {"layout", "bar of another's file",
+        "the bar \"tools-bar-2\" shows the file \"Bars/Tools.xml\", as a bar before it does, so it is not shown"},
     {"layout", "dock listed twice",
         "the dock \"right\" of screen 0 is listed more than once, and only the first is shown, with what it holds"},
     {"layout", "palette inside a palette",

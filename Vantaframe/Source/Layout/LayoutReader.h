@@ -129,6 +129,8 @@ private:
     /// The custom palettes and bars of this file, each by what names it, for those listed again.
     std::set<int> mCustomPanelIds;
     std::set<std::string> mBarNames;
+    /// The files of the bars that this file shows.
+    std::set<std::string> mBarPaths;
     /// The sides of screens that the docks of this file stand at, each as "<side>/<screen>".
     std::set<std::string> mDockPlaces;
     /// The loads of this file, each by all it says: windows of one file and one tag may differ in the rest.

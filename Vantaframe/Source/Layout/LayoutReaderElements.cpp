@@ -281,8 +281,13 @@ void LayoutReader::parseBar(const AttributeMap& attributes)
         return;
     if (isRepeatIn(mBarNames, "bar", attributes))
         return;
-    // This is how the additions of a newer version give a bar of the user's the room that it needs now.
-    if (const BarLayout* known = findFloatingBar(valueOf(attributes, "path"))) {
+    // This is how the additions of a newer version give a bar of the user's the room that it needs now. Within one
+    // file the later bar is not shown either, and a save would drop it.
+    const std::string& path = valueOf(attributes, "path");
+    if (const BarLayout* known = findFloatingBar(path)) {
+        if (mBarPaths.contains(path))
+            remark(describe("bar", attributes) + " shows the file " + inQuotes(path)
+                + ", as a bar before it does, so it is not shown");
         AttributeMap lengths = attributes;
         refuseLengths(lengths, describe("bar", attributes), {"width", "height"});
         for (const char* name : {"height", "width"}) {
@@ -300,11 +305,12 @@ void LayoutReader::parseBar(const AttributeMap& attributes)
     static_cast<void>(isTrue(checked, "external-visible-value", describe("bar", attributes)));
     auto* bar = mTree.make<BarLayout>();
     bar->initializeFrom(checked);
-    bar->setPath(valueOf(attributes, "path"));
+    bar->setPath(path);
     bar->setTag(valueOf(attributes, "tag"));
     bar->setDefaultPaletteAttributes(openPaletteOrDock());
     bar->saveSettingsFromBarToPreferences();
     openPaletteOrDock()->addBar(bar);
+    mBarPaths.insert(path);
 }
 
 void LayoutReader::parseContainer(const AttributeMap& attributes)
