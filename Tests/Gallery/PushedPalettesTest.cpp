@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -220,6 +222,95 @@ TEST_F(PushedPalettesTest, WhatTheProgramMovesLeavesEveryPaletteInReachAndSeen)
         EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
         EXPECT_THAT(takeLog(), testing::IsEmpty());
     }
+}
+
+// On a screen so small that a dock widened by Editors leaves no room beside it, the palettes that it pushes come to
+// lie over one another; each that others then hold whole comes in front of every one of them, and so is seen: it came
+// in front of only the last, which lay behind another that held it.
+TEST_F(PushedPalettesTest, APalettePushedWhereOthersHoldItWholeComesInFrontOfAllOfThem)
+{
+    const Rect small{0, 0, 1056.96, 739.406};
+    gallery.reset();
+    userFiles.emplace();
+    std::filesystem::create_directories(userFiles->path() + "/Layouts");
+    std::ofstream(userFiles->path() + "/Layouts/Layout.xml") << R"(<?xml version="1.0" encoding="utf-8"?>
+<ardenix-ui>
+	<layout custom-pal-icon-size="-1" platform="mac" screens="0 0 1056.96 739.406; 1056.96 114.213 1280 1024" version="13.0.0.0">
+		<dock dock-display="" dock-position="top" visible="true">
+			<bar orientation="horizontal" path="Bars/Workspace.xml" tag="workspace-bar" visible="true" />
+			<bar orientation="horizontal" path="Bars/Options.xml" tag="options-bar" visible="true" />
+		</dock>
+		<dock dock-display="" dock-position="right" visible="true">
+			<tab-group collapsed="false" height="value:232;minimum:232;" visible="true" width="value:260;minimum:260;">
+				<panel active="true" height="value:208;minimum:208;" path="Panels/Sliders.xml" tag="sliders-panel" visible="true" width="value:260;minimum:260;" />
+			</tab-group>
+			<tab-group collapsed="false" height="value:348;minimum:348;" visible="true" width="value:260;minimum:200;">
+				<panel active="true" height="value:324;minimum:324;" path="Panels/Lists.xml" tag="lists-panel" visible="true" width="value:260;minimum:200;" />
+				<panel active="false" height="value:250;minimum:250;" path="Panels/Libraries.xml" tag="libraries-panel" visible="true" width="value:260;minimum:200;" />
+			</tab-group>
+			<tab-group collapsed="false" folded="true" height="value:180;minimum:180;" visible="true" width="value:260;minimum:200;">
+				<panel active="true" height="value:156;minimum:156;" path="Panels/Buttons.xml" tag="buttons-panel" visible="true" width="value:260;minimum:200;" />
+				<panel active="false" height="value:160;minimum:160;" path="Panels/Groups.xml" tag="groups-panel" visible="true" width="value:260;minimum:200;" />
+				<panel active="false" height="value:48;minimum:48;" path="Panels/Selectors.xml" tag="selectors-panel" visible="true" width="value:260;minimum:200;" />
+			</tab-group>
+			<tab-group collapsed="false" folded="true" height="value:128;minimum:128;" visible="true" width="value:260;minimum:200;">
+				<panel active="true" height="value:104;minimum:104;" path="Panels/Workspace.xml" tag="workspace-panel" visible="true" width="value:260;minimum:200;" />
+			</tab-group>
+		</dock>
+		<palette bounds="x: 24; y: 140; width: 40; height:244;" visible="true">
+			<bar orientation="vertical" path="Bars/Tools.xml" tag="tools-bar" visible="true" />
+		</palette>
+		<palette bounds="x: 793; y: 27; width: 260; height:408;" visible="true">
+			<tab-group collapsed="false" height="value:404;minimum:324;" visible="true" width="value:260;minimum:200;">
+				<panel active="true" height="value:380;minimum:300;" path="Panels/Collection.xml" tag="collection-panel" visible="true" width="value:260;minimum:200;" />
+			</tab-group>
+		</palette>
+		<palette bounds="x: 228; y: 23; width: 280; height:328;" visible="true">
+			<tab-group collapsed="false" height="value:324;minimum:184;" visible="true" width="value:280;minimum:200;">
+				<panel active="true" height="value:300;minimum:160;" path="Panels/Popups.xml" tag="popups-panel" visible="true" width="value:280;minimum:200;" />
+			</tab-group>
+		</palette>
+		<palette bounds="x: 516; y: 269; width: 260; height:298;" visible="true">
+			<tab-group collapsed="false" height="value:294;minimum:184;" visible="true" width="value:260;minimum:200;">
+				<panel active="true" height="value:270;minimum:160;" path="Panels/Layers.xml" tag="layers-panel" visible="true" width="value:260;minimum:200;" />
+			</tab-group>
+		</palette>
+		<palette bounds="x: 446; y: 136; width: 150; height:112;" visible="true">
+			<tab-group collapsed="false" height="value:108;minimum:108;" visible="true" width="value:150;minimum:116;">
+				<custom-panel active="true" height="value:84;minimum:84;" id="1" visible="true" width="value:150;minimum:116;" />
+			</tab-group>
+		</palette>
+		<palette bounds="x: 0; y: 400; width: 280; height:476;" visible="true">
+			<tab-group collapsed="false" height="value:472;minimum:472;" visible="true" width="value:280;minimum:280;">
+				<panel active="true" height="value:448;minimum:448;" path="Panels/Colour.xml" tag="colour-panel" visible="true" width="value:280;minimum:280;" />
+			</tab-group>
+		</palette>
+		<palette bounds="x: 140; y: 140; width: 260; height:100;" visible="true">
+			<tab-group collapsed="false" height="value:96;" visible="true" width="value:260;minimum:200;">
+				<panel active="true" height="value:72;" path="Panels/Canvas.xml" tag="canvas-panel" visible="true" width="value:260;minimum:200;">
+					<container collapse="true" size="x: 240px; y: 44px;" size-data-source="symmetry-options-size" visibility-data-source="use-symmetry" />
+				</panel>
+			</tab-group>
+		</palette>
+		<palette bounds="x: 168; y: 304; width: 700; height:488;" visible="true">
+			<tab-group collapsed="false" height="value:484;minimum:484;" visible="true" width="value:700;minimum:700;">
+				<panel active="true" height="value:460;minimum:460;" path="Panels/Editors.xml" tag="editors-panel" visible="true" width="value:700;minimum:700;" />
+			</tab-group>
+		</palette>
+		<load path="Palettes/Quick.xml" tag="quick-palette" visible="false" />
+	</layout>
+</ardenix-ui>)";
+    screens.cancel();
+    screens = Platform::Screen::replaceScreens({{small, small}});
+    gallery.emplace(userFiles->path());
+    user.settle();
+    user.drag(tabOf("canvas-panel"), Point(2, 29.4844));
+    user.settle();
+    const auto places = WorkspaceInvariants::places();
+    user.click(Point(260.291, 489.949));
+    user.settle();
+    EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
 // With the palettes, bars and docks all hidden and then the palettes shown again, a palette that the program puts

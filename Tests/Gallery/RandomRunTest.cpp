@@ -510,15 +510,12 @@ private:
         return problems;
     }
 
-    /// The user takes hold of the frontmost window at the point, which the drag may move or resize as it pleases.
+    /// The user takes hold of the window that the press at the point goes to, which the drag may move or resize as it
+    /// pleases: the frontmost there, its top edge included, as the pointer finds it.
     void takeHold(Point at)
     {
-        for (const auto& window : Platform::Application::shared().orderedWindows()) {
-            if (window->isVisible() && window->frame().contains(at)) {
-                mTakenHold.insert(window.get());
-                return;
-            }
-        }
+        if (const Platform::Window* window = Platform::Application::shared().windowAtPoint(at))
+            mTakenHold.insert(window);
     }
 
     /// A point in one of the visible windows, or now and then anywhere on the screens.

@@ -233,6 +233,35 @@ bool fitsInTheRoom(const Away& away, const std::vector<Pushed>& all, const Bars&
     return true;
 }
 
+/// Where the room left has no place for one clear of another that holds it whole, it comes in front of each that does,
+/// to be seen: in front of the frontmost of them, and not only of the last, which may lie behind another of them.
+void comeInFrontOfThoseThatHoldThem(const std::vector<Pushed>& all)
+{
+    const auto holds = [&](const Platform::Window& holder, const Pushed& palette) {
+        return &holder != palette.window && holdsToTheEye(holder.frame(), palette.window->frame())
+            && std::ranges::any_of(all, [&](const Pushed& each) { return each.window == &holder; });
+    };
+    // Each comes forward only, so the rounds end; one brought in front of a holder may bring another's holder over it.
+    for (std::size_t round = 0; round <= all.size(); ++round) {
+        bool changed = false;
+        for (const Pushed& palette : all) {
+            if (!palette.moved)
+                continue;
+            for (const auto& window : Platform::Application::shared().orderedWindows()) {
+                if (window.get() == palette.window)
+                    break;
+                if (holds(*window, palette)) {
+                    palette.window->orderWindow(Platform::Ordering::Above, window.get());
+                    changed = true;
+                    break;
+                }
+            }
+        }
+        if (!changed)
+            return;
+    }
+}
+
 /// A dock takes its side of the screen: each palette that it comes over moves straight out of its way by the least
 /// that clears it, and keeps its place along the dock; those ahead that it comes to lie over are pushed on, keeping how
 /// they lay where there is room for it, else only so far that none lies over another more than a little. One that
@@ -270,13 +299,7 @@ void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::
         if (place != palette->frame())
             palette->setFrame(place);
     }
-    // Where the room left has no place for one clear of another that holds it whole, it comes in front, to be seen.
-    for (const Pushed& palette : all) {
-        for (const Pushed& other : all) {
-            if (palette.moved && &other != &palette && holdsToTheEye(other.window->frame(), palette.window->frame()))
-                palette.window->orderWindow(Platform::Ordering::Above, other.window);
-        }
-    }
+    comeInFrontOfThoseThatHoldThem(all);
 }
 
 } // namespace
