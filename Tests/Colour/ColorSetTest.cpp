@@ -102,4 +102,68 @@ TEST_F(ColorSetTest, NoMinimumSwatchWidthStillGivesColumnsFromTheScreen)
     EXPECT_EQ(shown(set, 0), Color::blackColor());
 }
 
+/// Where each object below `object` stands, in the order of the tree: "x,y,width,height", "?" for an unset length, and
+/// "-" alone for an object that is hidden.
+std::string framesBelow(Framework::IFrameworkObject& object)
+{
+    const auto length = [](int pixels) {
+        return pixels == Utility::kNotSet ? std::string("?") : std::to_string(pixels);
+    };
+    std::string frames;
+    for (Framework::IFrameworkObject* child : object.getChildren()) {
+        const Utility::Rect rect = child->getObjectRect();
+        frames += frames.empty() ? "" : " ";
+        frames += child->isVisible()
+            ? length(rect.x) + "," + length(rect.y) + "," + length(rect.width) + "," + length(rect.height)
+            : "-";
+        if (const std::string inside = framesBelow(*child); !inside.empty())
+            frames += " (" + inside + ")";
+    }
+    return frames;
+}
+
+TEST_F(ColorSetTest, SwatchesAndTheirNeighboursStandWhereTheirFlowsPutThemAsTheyAreShownHiddenAndResized)
+{
+    auto& snap = host.addSource("snap", false);
+    auto& ui = show(R"(<container id="all" width="400" height="300">
+        <container id="column" flow="top-to-bottom" spacing="x:2;y:2;" width="300" height="260">
+            <button caption="A" width="60" height="20"/>
+            <button caption="B" width="60" height="20" visible="data-source:!snap"/>
+            <colorset rows="2" columns="8" width="120" height="30"/>
+            <container flow="equal-horizontal" width="280" height="30">
+                <button caption="C"/>
+                <color-indicator/>
+                <button caption="D" visible="data-source:snap"/>
+            </container>
+            <color-swatch-strip width="200" height="20"/>
+        </container>
+        <colorset rows="1" columns="6" x="10" y="270" width="300" height="20"/></container>)");
+    std::vector<std::string> frames{framesBelow(ui["all"])};
+
+    snap = true;
+    user.settle();
+    frames.push_back(framesBelow(ui["all"]));
+
+    ui["column"].moveAndSize(0, 0, 200, 200);
+    ui["all"].flow();
+    user.settle();
+    frames.push_back(framesBelow(ui["all"]));
+
+    // The column, with two buttons, a set of 8 columns that has room for 4, a row of a button, an indicator and a
+    // button that the source shows, and a swatch strip; then a set of its own beside it.
+    const std::vector<std::string> expected{
+        "0,0,300,260 (120,0,60,20 120,22,60,20 90,44,120,30 90,44,25,15 115,44,25,15 140,44,25,15 165,44,25,15 - - - - "
+        "90,59,25,15 115,59,25,15 140,59,25,15 165,59,25,15 - - - - 10,76,280,30 (0,15,140,? 140,0,140,30 -) "
+        "50,108,200,20) 10,270,300,20 10,270,50,20 60,270,50,20 110,270,50,20 160,270,50,20 210,270,50,20 "
+        "260,270,50,20",
+        "0,0,300,260 (120,0,60,20 - 90,22,120,30 90,22,25,15 115,22,25,15 140,22,25,15 165,22,25,15 - - - - "
+        "90,37,25,15 115,37,25,15 140,37,25,15 165,37,25,15 - - - - 10,54,280,30 (0,15,93,? 93,0,93,30 186,15,93,?) "
+        "50,86,200,20) 10,270,300,20 10,270,50,20 60,270,50,20 110,270,50,20 160,270,50,20 210,270,50,20 "
+        "260,270,50,20",
+        "0,0,200,200 (70,0,60,20 - 40,22,120,30 40,22,25,15 65,22,25,15 90,22,25,15 115,22,25,15 - - - - 40,37,25,15 "
+        "65,37,25,15 90,37,25,15 115,37,25,15 - - - - -40,54,280,30 (0,15,93,? 93,0,93,30 186,15,93,?) 0,86,200,20) "
+        "10,270,300,20 10,270,50,20 60,270,50,20 110,270,50,20 160,270,50,20 210,270,50,20 260,270,50,20"};
+    EXPECT_EQ(frames, expected);
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -2,6 +2,8 @@
 
 #include "Vantaframe/Public/ISupportsGridFlow.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
+#include "Vantakit/Public/VXStringUTF8.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -94,6 +96,34 @@ struct FlowCounter : Object {
 
     int flowCount = 0;
     bool succeeds = true;
+};
+
+/// Lays out its children as any object does, and counts how often.
+struct CountedFlows : Object {
+    using Object::Object;
+
+    bool flow() override
+    {
+        ++flowCount;
+        return Object::flow();
+    }
+
+    int flowCount = 0;
+};
+
+/// Runs a test's own code whenever it is placed.
+struct Placed : Object {
+    using Object::moveAndSize;
+    using Object::Object;
+
+    void moveAndSize(int x, int y, int width, int height) override
+    {
+        Object::moveAndSize(x, y, width, height);
+        if (placed)
+            placed();
+    }
+
+    std::function<void()> placed;
 };
 
 struct Cell : Object, Framework::ISupportsGridFlow {
@@ -226,6 +256,53 @@ TEST_F(FlowTest, BoundVisibilityAndWidthFlowTheParentAgain)
     first.show();
     EXPECT_FALSE(collapsed.getValue());
     EXPECT_EQ(second.getObjectRect().x, 45);
+}
+
+TEST_F(FlowTest, ChildrenShownOrHiddenTogetherFlowTheirContainerOnce)
+{
+    auto& snap = host.addSource("snap", true);
+    std::string many;
+    for (int child = 0; child < 50; ++child)
+        many += R"(<button width="10" height="10" visible="data-source:!snap"/>)";
+    const std::string sets = R"(<colorset rows="2" columns="40"/><colorset rows="2" columns="40"/>)";
+    const std::string file = uiFiles.write("Many.xml", "<ardenix-ui>" + many + sets + "</ardenix-ui>");
+
+    struct Case {
+        const char* name;
+        std::function<void(Object& container)> change;
+        int flows;
+    };
+    const Case cases[] = {
+        // A set makes its swatches hidden and then shows them, each of which asked for a flow.
+        {"a colour set's swatches",
+            [&](Object& container) {
+                add<Framework::ColorSet>(&container, {{"rows", "2"}, {"columns", "40"}});
+            },
+            1},
+        {"a file's colour sets",
+            [&](Object& container) {
+                Framework::AttributeMap none;
+                Framework::ItemFactory::instance()->load(TVXStringUTF8(file), &container, none);
+            },
+            1},
+        // A change of the source outside any flow or file is told to each child on its own, and so is each flow.
+        {"children shown by their source", [&](Object&) { snap = false; }, 50},
+        // Within a flow, the children that it hides wait for it to end, then flow it once more together.
+        {"children that a flow hides",
+            [&](Object& container) {
+                add<Placed>(&container).placed = [&] { snap = true; };
+                container.flow();
+            },
+            2},
+    };
+    Object& container = addRoot<CountedFlows>(flowing("top-to-bottom", "100", "1000"));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto& counted = static_cast<CountedFlows&>(container);
+        counted.flowCount = 0;
+        each.change(container);
+        EXPECT_EQ(counted.flowCount, each.flows);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_WebView.h"
+#include "Vantaframe/Source/Objects/FlowsHeld.h"
 #include "Vantaframe/Source/Objects/Object.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/OpenUIFile.h"
@@ -166,6 +167,8 @@ bool ObjectBuilder::read(const TVXStringUTF8& path)
         std::optional<Platform::HeldLines> held;
         if (OpenUIFile::sSharedBounds > 0)
             held.emplace();
+        // The file's containers are laid out once it is built, and not again for each child that is shown in them.
+        const FlowsHeld flows;
         try {
             isRead = parse(path, shown) && holdsUI(shown, false);
         } catch (const ReadingFailed& failed) {
@@ -214,6 +217,7 @@ IFrameworkObject* ObjectBuilder::construct(const std::string& element, Attribute
         Construction(const Construction&) = delete;
         Construction& operator=(const Construction&) = delete;
     } construction;
+    const FlowsHeld flows;
     try {
         startConstruct(element, attributes);
         return endConstruct(element);

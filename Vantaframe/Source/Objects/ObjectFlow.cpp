@@ -4,6 +4,7 @@
 
 #include "Vantaframe/Public/ISupportsGridFlow.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/FlowsHeld.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Public/MathUtils.h"
 
@@ -96,6 +97,8 @@ bool Object::flow()
     if (!LayoutManager::instance()->isFlowEnabled())
         return false;
 
+    // What the children ask of their containers while they are placed waits until they all are.
+    const FlowsHeld held;
     switch (getFlowDirection()) {
     case FlowDirection::LeftToRight:
         rowFlow(false);
@@ -302,10 +305,16 @@ void Object::gridFlow() const
 
 void Object::placeChildrenWhereTheyStand() const
 {
-    const std::list<IFrameworkObject*> children = mChildren;
-    for (IFrameworkObject* child : children) {
-        if (Object* object = child->asObject(); object && std::ranges::find(mChildren, child) != mChildren.end())
-            object->updateBounds();
+    // Placing one child can delete or take away another.
+    std::vector<std::pair<Object*, Platform::Liveness::Token>> children;
+    children.reserve(mChildren.size());
+    for (IFrameworkObject* child : mChildren) {
+        if (Object* object = child->asObject())
+            children.emplace_back(object, object->livenessToken());
+    }
+    for (const auto& [child, alive] : children) {
+        if (alive && child->getParentPtr() == this)
+            child->updateBounds();
     }
 }
 

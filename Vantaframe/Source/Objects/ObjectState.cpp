@@ -7,6 +7,7 @@
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Public/NotificationMessages.h"
+#include "Vantaframe/Source/Objects/FlowsHeld.h"
 #include "Vantaframe/Source/Objects/Menus/Menu.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
@@ -203,14 +204,14 @@ void Object::onVisibilityChanged(const IDataSource*)
     else
         hide();
     if (alive && mParent)
-        mParent->flow();
+        FlowsHeld::flow(*mParent);
 }
 
 void Object::onWidthBindingChanged(const IDataSource*)
 {
     mWidth = mWidthBinding.getValue();
     if (mParent)
-        mParent->flow();
+        FlowsHeld::flow(*mParent);
 }
 
 std::string Object::getID() const

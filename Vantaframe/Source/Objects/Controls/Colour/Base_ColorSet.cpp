@@ -4,6 +4,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Colour/ColorSetCell.h"
+#include "Vantaframe/Source/Objects/FlowsHeld.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Public/Rect.h"
 
@@ -47,6 +48,8 @@ void ColorSet::create()
 {
     Object::create();
     const auto alive = livenessToken();
+    // Each swatch shown asks the parent to lay out its children again: it does so once, when they are all there.
+    const FlowsHeld flows;
     for (int row = 0; alive && row < mRows.getValue(); ++row) {
         for (int column = 0; alive && column < mColumns.getValue(); ++column) {
             AttributeMap attributes{
@@ -63,7 +66,7 @@ void ColorSet::create()
             button->clickEvent()->registerForEvent(&mClickHandler);
         }
     }
-    // Each new swatch may have had its parent lay the set out, which coloured the swatches made so far.
+    // The parent may have laid the set out while it was made, which coloured the swatches made so far.
     mColorsAssigned = false;
     if (alive)
         assignColors(mColumns.getValue());
@@ -77,6 +80,7 @@ void ColorSet::assignColors(int visibleColumns)
     // Whole steps of the hue byte.
     const int step = 255 / (hueEnd - 2);
     IAppServices* services = _AppServices();
+    const FlowsHeld flows;
 
     std::size_t index = 0;
     for (int row = 0; row < mRows.getValue(); ++row) {
@@ -143,6 +147,7 @@ void ColorSet::moveAndSize(int x, int y, int width, int height)
 
     const int spacingX = getControlSpacingX();
     const int spacingY = getControlSpacingY();
+    const FlowsHeld flows;
     int rowY = mY;
     std::size_t first = 0;
     for (int row = 0; row < rows; ++row) {

@@ -5,6 +5,7 @@
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/FlowsHeld.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Public/MathUtils.h"
 
@@ -143,6 +144,8 @@ bool Palette::flow()
 
 bool Palette::flow(bool spread)
 {
+    // What the children ask of their containers while they are placed waits until they all are.
+    const FlowsHeld held;
     if (isDocked())
         return dockFlow();
     if (!mAutoSize.getValue())
