@@ -1,4 +1,5 @@
 #include "Tests/Colour/ColorTest.h"
+#include "Tests/Support/ExpectedLog.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
@@ -100,6 +101,15 @@ TEST_F(ColorSetTest, NoMinimumSwatchWidthStillGivesColumnsFromTheScreen)
     auto& set = showSet(R"(rows="1" columns="0" min-swatch-width="0")", 152, 10);
     EXPECT_EQ(set.swatches().size(), 1920U / 25);
     EXPECT_EQ(shown(set, 0), Color::blackColor());
+}
+
+TEST_F(ColorSetTest, SwatchesCountAmongTheObjectsThatALoadBuilds)
+{
+    // Two sets of 10,000 swatches in a 100-byte file.
+    const std::string path = writeUI("Sets.xml",
+        R"(<container><colorset rows="100" columns="100"/><colorset rows="100" columns="100"/></container>)");
+    EXPECT_EQ(factory().load(TVXStringUTF8(path)), nullptr);
+    EXPECT_TRUE(logged("<colorset> is not built: one load builds at most 20000 objects."));
 }
 
 /// Where each object below `object` stands, in the order of the tree: "x,y,width,height", "?" for an unset length, and

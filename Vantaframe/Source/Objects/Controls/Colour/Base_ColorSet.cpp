@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Objects/Controls/Colour/ColorSetCell.h"
 #include "Vantaframe/Source/Objects/FlowsHeld.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/OpenUIFile.h"
 #include "Vantakit/Public/Rect.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace Tavon::Ardenix::Framework {
 
 namespace {
 
-const ObjectCreator<ColorSet> sCreator{"colorset"};
+constexpr char kElement[] = "colorset";
+const ObjectCreator<ColorSet> sCreator{kElement};
 
 /// What a minimum below 1 counts as when the columns are worked out from the screen.
 constexpr int kDefaultSwatchWidth = 25;
@@ -52,6 +54,8 @@ void ColorSet::create()
     const FlowsHeld flows;
     for (int row = 0; alive && row < mRows.getValue(); ++row) {
         for (int column = 0; alive && column < mColumns.getValue(); ++column) {
+            // Each swatch is an object that the file being read builds, and is bounded as the file's own elements are.
+            OpenUIFile::countObject(kElement);
             AttributeMap attributes{
                 {"image-button-type", "iconic; show-border"}, {"image-align", "size-to-fit"}, {"visible", "false"}};
             Button* button = createColorSetCell(getParentPtr());
