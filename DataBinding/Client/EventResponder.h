@@ -4,8 +4,11 @@
 
 #include "DataBinding/Client/Event.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Tavon::Ardenix::DataBinding {
@@ -49,7 +52,16 @@ public:
     void clear();
 
 private:
+    /// Up to this many events, a look through them is quicker than an index, and takes no room.
+    static constexpr std::size_t kIndexedFrom = 16;
+
+    /// Where the event stands in mEvents, or none.
+    std::optional<std::size_t> placeOf(const IEvent* event) const;
+
+    /// The events that it has joined. A responder that many share, such as a host's that each control of a large file
+    /// names, finds one through an index, so that joining and leaving each costs the same however many there are.
     std::vector<IEvent*> mEvents;
+    std::unique_ptr<std::unordered_map<const IEvent*, std::size_t>> mPlaces;
     std::string mName;
 };
 

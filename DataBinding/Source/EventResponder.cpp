@@ -57,15 +57,44 @@ void EventResponder::onEvent(const IEvent* event, const IEventSender* sender, co
     }
 }
 
-void EventResponder::registerAsSubscriber(IEvent* event)
+std::optional<std::size_t> EventResponder::placeOf(const IEvent* event) const
 {
-    if (std::ranges::find(mEvents, event) == mEvents.end())
-        mEvents.push_back(event);
+    if (mPlaces) {
+        const auto place = mPlaces->find(event);
+        return place == mPlaces->end() ? std::nullopt : std::optional(place->second);
+    }
+    const auto place = std::ranges::find(mEvents, event);
+    return place == mEvents.end() ? std::nullopt : std::optional(static_cast<std::size_t>(place - mEvents.begin()));
 }
 
+void EventResponder::registerAsSubscriber(IEvent* event)
+{
+    if (placeOf(event))
+        return;
+    mEvents.push_back(event);
+    if (mPlaces) {
+        mPlaces->emplace(event, mEvents.size() - 1);
+    } else if (mEvents.size() > kIndexedFrom) {
+        mPlaces = std::make_unique<std::unordered_map<const IEvent*, std::size_t>>();
+        for (std::size_t place = 0; place < mEvents.size(); ++place)
+            mPlaces->emplace(mEvents[place], place);
+    }
+}
+
+// The last event takes the place of the one that leaves: the order of the events matters to none of them.
 void EventResponder::unregisterAsSubscriber(IEvent* event)
 {
-    std::erase(mEvents, event);
+    const std::optional<std::size_t> place = placeOf(event);
+    if (!place)
+        return;
+    if (mPlaces)
+        mPlaces->erase(event);
+    if (*place + 1 != mEvents.size()) {
+        mEvents[*place] = mEvents.back();
+        if (mPlaces)
+            (*mPlaces)[mEvents[*place]] = *place;
+    }
+    mEvents.pop_back();
 }
 
 void EventResponder::clear()
@@ -73,6 +102,7 @@ void EventResponder::clear()
     if (IEventRegistry* registry = _AppServices(); registry && !mName.empty())
         registry->unregisterResponder(this);
     mName.clear();
+    mPlaces.reset();
     for (IEvent* event : std::exchange(mEvents, {}))
         event->unregisterForEvent(this, false);
 }

@@ -124,5 +124,38 @@ TEST_F(EventTest, ARelayerOwnsItsHandlers)
     EXPECT_EQ(host.findResponder("close"), nullptr);
 }
 
+TEST_F(EventTest, AResponderThatManyEventsShareLeavesEachOfThemOnce)
+{
+    // Past the few that it looks through one by one.
+    std::vector<std::unique_ptr<Event>> events(100);
+    for (auto& each : events) {
+        each = std::make_unique<Event>();
+        each->registerForEvent(d.handler.get());
+    }
+    // Each event that goes lets it go, the first of them with its finish.
+    for (std::size_t index = 0; index < events.size(); index += 2)
+        events[index].reset();
+    events[1]->unregisterForEvent(d.handler.get(), false);
+    events[1]->registerForEvent(d.handler.get());
+    EXPECT_EQ(trace, "D");
+
+    trace.clear();
+    for (const auto& each : events) {
+        if (each)
+            each->fireEvent(nullptr);
+    }
+    EXPECT_EQ(trace, std::string(50, 'd'));
+
+    // Those that are left no longer know it, and go without a word.
+    d.handler->clear();
+    trace.clear();
+    for (auto& each : events) {
+        if (each)
+            each->fireEvent(nullptr);
+        each.reset();
+    }
+    EXPECT_EQ(trace, "");
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::DataBinding
