@@ -2,6 +2,8 @@
 
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/ToldOnce.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -36,6 +38,8 @@ short selectionOf(const IListDataSource& list)
 ComboBox::ComboBox(IFrameworkObject* parent)
     : Object(parent)
     , ScrollerTheming(parent)
+    , mItems(sharedTexts(TextList()))
+    , mKeys(mItems)
 {
 }
 
@@ -56,30 +60,61 @@ void ComboBox::initializeAttributes(AttributeMap& attributes)
 void ComboBox::readItems(const ItemsText& items)
 {
     const auto* strings = _AppServices()->stringTable();
+    TextList texts;
     if (items.namesDataSource()) {
         mItemsSourceName = items.sourceName();
         if (const auto* source = typedSource<TextList>(findDataSource(mItemsSourceName)))
-            mItems = source->getValue();
-    } else if (items.namesStringTable()) {
-        strings->getCategory(TVXStringUTF8(items.argument()), mItems);
-    } else if (items.namesFile()) {
+            mItems = sharedTexts(source->getValue());
+        return;
+    }
+    if (items.namesStringTable()) {
+        strings->getCategory(TVXStringUTF8(items.argument()), texts);
+        mItems = sharedTexts(std::move(texts));
+        return;
+    }
+    TextList keys;
+    if (items.namesFile()) {
         if (mayReadListFile(items.argument()))
-            ListDataSource<unsigned long>::loadListFromXML(items.argument(), mKeys, mItems, mItemEnabled);
-        keepTheFirstItems(mItems.size(), "of the list file \"" + items.argument() + ".xml\"");
+            ListDataSource<unsigned long>::loadListFromXML(items.argument(), keys, texts, mItemEnabled);
+        keepTheFirstItems(texts, keys, texts.size(), "of the list file \"" + items.argument() + ".xml\"");
     } else {
         const std::vector<std::string> pieces = items.pieces();
         for (std::size_t index = 0; index < std::min(pieces.size(), kMostItems); ++index)
-            mItems.emplace_back(strings->getString(pieces[index]));
-        keepTheFirstItems(pieces.size(), "that its \"items\" give");
+            texts.emplace_back(strings->getString(pieces[index]));
+        keepTheFirstItems(texts, keys, pieces.size(), "that its \"items\" give");
     }
+    holdItemsOfFile(std::move(texts), std::move(keys));
 }
 
-void ComboBox::keepTheFirstItems(std::size_t count, const std::string& from)
+void ComboBox::holdItemsOfFile(TextList texts, TextList keys)
+{
+    // The host's own files give what they hold, so that a user's files cannot take their room.
+    const std::string file = ObjectBuilder::readingFile();
+    if (!isInUsersFolders(file)) {
+        mItems = sharedTexts(std::move(texts));
+        mKeys = sharedTexts(std::move(keys));
+        return;
+    }
+    const std::size_t count = texts.size();
+    mItems = sharedTextsOfFile(std::move(texts));
+    const std::size_t kept = mItems->size();
+    keys.resize(std::min(keys.size(), kept));
+    mKeys = sharedTexts(std::move(keys));
+    mItemEnabled.resize(std::min(mItemEnabled.size(), kept));
+    if (kept == count)
+        return;
+    if (!wasToldAlready(file, "the items that combo boxes hold together"))
+        tellAboutNamedFile("the combo box lists only the first " + std::to_string(kept) + " of its "
+            + std::to_string(count) + " items: the combo boxes of the user's files list at most "
+            + std::to_string(kMostTextsOfFiles) + " items together.");
+}
+
+void ComboBox::keepTheFirstItems(TextList& texts, TextList& keys, std::size_t count, const std::string& from)
 {
     if (count <= kMostItems)
         return;
-    for (auto* texts : {&mItems, &mKeys})
-        texts->resize(std::min(texts->size(), kMostItems));
+    for (auto* list : {&texts, &keys})
+        list->resize(std::min(list->size(), kMostItems));
     mItemEnabled.resize(std::min(mItemEnabled.size(), kMostItems));
     tellAboutNamedFile("the combo box lists only the first " + std::to_string(kMostItems) + " of the "
         + std::to_string(count) + " items " + from + ".");
@@ -120,11 +155,13 @@ IListDataSource* ComboBox::listSource() const
 
 void ComboBox::appendItemsOf(const IListDataSource& list)
 {
-    mItemEnabled.resize(mItems.size(), true);
+    TextList texts = *mItems;
+    mItemEnabled.resize(texts.size(), true);
     for (std::size_t index = 0; index < list.count(); ++index) {
-        mItems.emplace_back(list.itemText(index));
+        texts.emplace_back(list.itemText(index));
         mItemEnabled.push_back(list.isItemVisible(index));
     }
+    mItems = sharedTexts(std::move(texts));
 }
 
 void ComboBox::onSourceChanged(const IDataSource* source)
@@ -134,7 +171,7 @@ void ComboBox::onSourceChanged(const IDataSource* source)
     } else if (const auto* index = typedSource<short>(source)) {
         setSelectedItemNotifyExtern(index->getValue());
     } else if (const auto* text = typedSource<std::wstring>(source)) {
-        if (const short keyIndex = indexOf(mKeys, text->getValue()); keyIndex >= 0)
+        if (const short keyIndex = indexOf(*mKeys, text->getValue()); keyIndex >= 0)
             setSelectedItemNotifyExtern(keyIndex);
         else
             setSelectedItemNotifyExtern(text->getValue());
@@ -145,7 +182,7 @@ void ComboBox::onSourceChanged(const IDataSource* source)
 
 void ComboBox::setSelectedItemNotifyExtern(const std::wstring& text)
 {
-    setSelectedItemNotifyExtern(indexOf(mItems, text));
+    setSelectedItemNotifyExtern(indexOf(*mItems, text));
 }
 
 void ComboBox::setSelectedItemNotifyExtern(short index)
@@ -167,14 +204,14 @@ void ComboBox::notifySelectionChanged(short index)
 void ComboBox::writeChoice(short index)
 {
     IDataSource* source = getDataSource();
-    const std::wstring* item = textAt(mItems, index);
+    const std::wstring* item = textAt(*mItems, index);
     // The texts are copied, since a listener may replace the items.
     if (IListDataSource* list = listSource()) {
         list->setSelectedIndex(static_cast<std::size_t>(index));
     } else if (auto* number = typedSource<short>(source)) {
         *number = index;
     } else if (auto* text = typedSource<std::wstring>(source)) {
-        const std::wstring* key = textAt(mKeys, index);
+        const std::wstring* key = textAt(*mKeys, index);
         const std::wstring* choice = key ? key : item;
         *text = choice ? *choice : std::wstring();
     } else if (source && item) {
@@ -193,7 +230,7 @@ void ComboBox::onPropertyChanged(const IEventSender*, const IEventArguments* arg
         mExternIndex = static_cast<std::int32_t>(list->getSelectedIndex());
         applyExtern();
     } else if (change->propertyName == PropertyNames::kList) {
-        mItems.clear();
+        mItems = sharedTexts(TextList());
         appendItemsOf(*list);
         fillCombo();
         setSelectedItemNotifyExtern(selectionOf(*list));
@@ -202,7 +239,7 @@ void ComboBox::onPropertyChanged(const IEventSender*, const IEventArguments* arg
 
 std::wstring ComboBox::getSelectedLabel()
 {
-    const std::wstring* label = textAt(mItems, getSelectedItem());
+    const std::wstring* label = textAt(*mItems, getSelectedItem());
     return label ? *label : std::wstring();
 }
 
@@ -211,7 +248,7 @@ void ComboBox::DynamicEntriesListener::onSourceChanged(const IDataSource* source
     const auto* entries = typedSource<TextList>(source);
     if (!entries)
         return;
-    mOwner.mItems = entries->getValue();
+    mOwner.mItems = sharedTexts(entries->getValue());
     mOwner.fillCombo();
     if (const IDataSource* choice = mOwner.getDataSource())
         mOwner.onSourceChanged(choice);

@@ -6,6 +6,7 @@
 #include "DataBinding/Client/ListDataSource.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/ScrollerTheming.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/SharedTexts.h"
 #include "Vantaframe/Source/Objects/Utility/FormatterObject.h"
 
 namespace Tavon::Ardenix::Framework {
@@ -41,7 +42,10 @@ public:
     virtual std::wstring getSelectedLabel();
 
 protected:
-    TextList mItems;
+    const TextList& items() const { return *mItems; }
+    /// The list that items() gives, which other combo boxes that list the same texts share.
+    const std::shared_ptr<const TextList>& sharedItems() const { return mItems; }
+
     /// Items beyond its end are enabled.
     std::vector<bool> mItemEnabled;
     DataBinding::Attribute<std::string> mAppearance{
@@ -64,13 +68,16 @@ private:
 
     void readItems(const ItemsText& items);
     /// Of the `count` items read, keeps kMostItems and tells of the rest, which `from` says where they come from.
-    void keepTheFirstItems(std::size_t count, const std::string& from);
+    void keepTheFirstItems(TextList& texts, TextList& keys, std::size_t count, const std::string& from);
+    /// Keeps the items that a file gives; those of the user's files within what they may hold together.
+    void holdItemsOfFile(TextList texts, TextList keys);
     void appendItemsOf(const DataBinding::IListDataSource& list);
     void writeChoice(short index);
     DataBinding::IListDataSource* listSource() const;
 
+    std::shared_ptr<const TextList> mItems;
     /// Only a list file has keys.
-    TextList mKeys;
+    std::shared_ptr<const TextList> mKeys;
     std::string mItemsSourceName;
     DataBinding::EventHandler<ComboBox> mListEventHandler{this, &ComboBox::onPropertyChanged};
     DynamicEntriesListener mDynamicEntriesListener{*this};

@@ -7,6 +7,8 @@
 #include "Vantakit/Source/Mac/Categories/String+CPPWideString.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
@@ -14,12 +16,90 @@ namespace {
 
 const ObjectCreator<ComboBox> sCreator{"combo"};
 
+Platform::String titleOf(const std::wstring& text)
+{
+    return stringWithWString(_AppServices()->stringTable()->getString(text, '|'));
+}
+
 std::shared_ptr<Platform::MenuItem> menuItemFor(const std::wstring& text)
 {
     if (text == L"-")
         return Platform::MenuItem::separatorItem();
-    return std::make_shared<Platform::MenuItem>(stringWithWString(_AppServices()->stringTable()->getString(text, '|')));
+    return std::make_shared<Platform::MenuItem>(titleOf(text));
 }
+
+/// The menus of items that combo boxes show, one for all that list the same items in the same states. A pop-up button
+/// only reads its menu and keeps its selection itself, so they can share it.
+class SharedMenus {
+public:
+    static std::shared_ptr<Platform::Menu> menuFor(
+        const std::shared_ptr<const TextList>& items, const std::vector<bool>& enabled)
+    {
+        static SharedMenus menus;
+        return menus.find(items, enabled);
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const TextList> items;
+        std::vector<bool> enabled;
+        std::weak_ptr<Platform::Menu> menu;
+    };
+
+    std::shared_ptr<Platform::Menu> find(const std::shared_ptr<const TextList>& items, const std::vector<bool>& enabled)
+    {
+        // Items beyond the end of the states keep the state that a new item has.
+        const std::vector<bool> states(enabled.begin(), enabled.begin() + std::min(enabled.size(), items->size()));
+        sweep();
+        for (auto [entry, end] = mEntries.equal_range(items.get()); entry != end; ++entry) {
+            auto menu = entry->second.menu.lock();
+            if (menu && entry->second.items.lock() == items && entry->second.enabled == states
+                && titlesHold(*items, *menu))
+                return menu;
+        }
+        auto menu = make(*items, states);
+        mEntries.emplace(items.get(), Entry{items, states, menu});
+        return menu;
+    }
+
+    static std::shared_ptr<Platform::Menu> make(const TextList& items, const std::vector<bool>& states)
+    {
+        auto menu = std::make_shared<Platform::Menu>();
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            auto item = menuItemFor(items[index]);
+            if (index < states.size())
+                item->setEnabled(states[index]);
+            menu->addItem(std::move(item));
+        }
+        return menu;
+    }
+
+    /// The texts that the string table gives may have changed since the menu was made.
+    static bool titlesHold(const TextList& items, const Platform::Menu& menu)
+    {
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const auto& item = *menu.itemAtIndex(static_cast<int>(index));
+            if (items[index].find(L'|') != std::wstring::npos && !item.isSeparatorItem()
+                && item.title() != titleOf(items[index]))
+                return false;
+        }
+        return true;
+    }
+
+    /// Drops the menus that no combo box shows any longer whenever the table has doubled.
+    void sweep()
+    {
+        if (mEntries.size() < mSweepAt)
+            return;
+        std::erase_if(mEntries, [](const auto& entry) { return entry.second.menu.expired(); });
+        mSweepAt = std::max<std::size_t>(kFirstSweep, 2 * mEntries.size());
+    }
+
+    static constexpr std::size_t kFirstSweep = 64;
+
+    std::unordered_multimap<const TextList*, Entry> mEntries;
+    std::size_t mSweepAt = kFirstSweep;
+};
 
 } // namespace
 
@@ -40,14 +120,7 @@ void ComboBox::fillCombo()
 {
     if (!mView)
         return;
-    auto menu = std::make_shared<Platform::Menu>();
-    for (std::size_t index = 0; index < mItems.size(); ++index) {
-        auto item = menuItemFor(mItems[index]);
-        if (index < mItemEnabled.size())
-            item->setEnabled(mItemEnabled[index]);
-        menu->addItem(std::move(item));
-    }
-    mView->setItemMenu(std::move(menu));
+    mView->setItemMenu(SharedMenus::menuFor(sharedItems(), mItemEnabled));
 }
 
 void ComboBox::setSelectedItem(short index)

@@ -1,0 +1,48 @@
+// Many combo boxes that list one long list, as the many preset controls of one kind do: what the lists hold on the
+// heap should not grow with the number of combo boxes, nor the time to show them with the length of the list each.
+
+#include "Benchmarks/Stage.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Tavon::Ardenix::Benchmarks {
+
+namespace {
+
+constexpr int kItems = 20'000;
+
+void showCombosOfOneList(benchmark::State& state)
+{
+    Stage stage;
+    Framework::TextList items;
+    for (int item = 0; item < kItems; ++item)
+        items.emplace_back(L"Preset " + std::to_wstring(item));
+    stage.host().addSource("presets", items);
+    std::string markup = R"(<container flow="top-to-bottom" width="200">)";
+    for (int combo = 0; combo < state.range(); ++combo)
+        markup += R"(<combo height="20" items="data-source:presets;"/>)";
+    const std::string path = stage.writeUI(markup + "</container>");
+
+    double grown = 0;
+    for (auto _ : state) {
+        const double before = Stage::heapBytes();
+        auto window = Stage::show(path);
+        grown = Stage::heapBytes() - before;
+        window.reset();
+        Stage::runLoopFor(std::chrono::milliseconds(0));
+    }
+    state.counters["combos"] = static_cast<double>(state.range());
+    state.counters["MB"] = grown / 1e6;
+}
+
+BENCHMARK(showCombosOfOneList)
+    ->Name("show/combos-of-one-list")
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace Tavon::Ardenix::Benchmarks

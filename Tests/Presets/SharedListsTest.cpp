@@ -1,0 +1,133 @@
+#include "Platform/Views/Controls/PopUpButton.h"
+#include "Platform/Views/Menus/Menu.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/Popups.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavon::Ardenix::Testing {
+namespace {
+
+using Platform::PopUpButton;
+
+/// Many controls that list the same items hold one list between them, so that a file of many preset controls of one
+/// kind, or of many copies of one combo box, costs about as much as one.
+class SharedListsTest : public FrameworkTest {
+protected:
+    SharedListsTest()
+    {
+        // The user's own list holds the presets, and the kind's protected list none.
+        userFiles.write(
+            "Presets/Grain.xml", R"(<presets ID="Grain"><preset-format><datasource name="grain"/></preset-format>
+            <preset-list protected="true"/>
+            <preset-list>
+                <preset name="Fine" default="true"><datasource name="grain">5</datasource></preset>
+                <preset name="Coarse"><datasource name="grain">60</datasource></preset>
+            </preset-list></presets>)");
+    }
+
+    void choose(Framework::Object& combo, const std::string& title)
+    {
+        user.meanwhile([title] { chooseFromMenu({title}); });
+        user.click(combo);
+    }
+
+    static std::vector<std::string> titles(const PopUpButton& popUp)
+    {
+        std::vector<std::string> texts;
+        for (const auto& item : popUp.itemMenu()->itemArray())
+            texts.push_back(item->title().utf8());
+        return texts;
+    }
+
+    DataBinding::TypedDataSource<float>& grain = host.addSource("grain", 0.0f);
+};
+
+TEST_F(SharedListsTest, PresetControlsOfOneKindShowOneListAndFollowItsChanges)
+{
+    auto& ui = show(R"(<container flow="equal-vertical" width="400" height="72">
+        <preset-control ID="Grain" caption="none" entire-height="24" combo-height="20" combo-id="first" custom="false"/>
+        <preset-control ID="Grain" caption="none" entire-height="24" combo-height="20" combo-id="second" custom="false"/>
+        <slider id="slider" data-source="grain" min="0" max="100" height="24"/>
+    </container>)");
+    auto& first = ui.view<PopUpButton>("first");
+    auto& second = ui.view<PopUpButton>("second");
+    EXPECT_EQ(first.itemMenu().get(), second.itemMenu().get());
+    EXPECT_EQ(titles(first), (std::vector<std::string>{"Fine", "Coarse"}));
+
+    choose(ui["first"], "Coarse");
+    EXPECT_EQ(grain.getValue(), 60);
+    EXPECT_EQ(second.titleOfSelectedItem().utf8(), "Coarse");
+
+    // The modified copy reaches both lists, which are still one.
+    user.click(ui["slider"]);
+    EXPECT_EQ(titles(second), (std::vector<std::string>{"Fine", "Coarse", "Coarse (modified)"}));
+    EXPECT_EQ(first.itemMenu().get(), second.itemMenu().get());
+    EXPECT_EQ(first.titleOfSelectedItem().utf8(), "Coarse (modified)");
+}
+
+TEST_F(SharedListsTest, CombosShareOnlyWhatTheyListAlikeAndEachKeepsItsOwnChoice)
+{
+    auto& one = host.addSource<short>("one", 0);
+    auto& two = host.addSource<short>("two", 0);
+    host.addSource("flags", Framework::TextList{L"A", L"B"});
+    auto& ui = show(R"(<container flow="equal-vertical" width="200" height="96">
+        <combo id="one" items="A;B" data-source="one"/>
+        <combo id="two" items="A;B" data-source="two"/>
+        <combo id="listed" items="data-source:flags;"/>
+        <combo id="longer" items="A;B;C"/>
+    </container>)");
+    EXPECT_EQ(ui.view<PopUpButton>("one").itemMenu().get(), ui.view<PopUpButton>("two").itemMenu().get());
+    EXPECT_EQ(ui.view<PopUpButton>("one").itemMenu().get(), ui.view<PopUpButton>("listed").itemMenu().get());
+    EXPECT_NE(ui.view<PopUpButton>("one").itemMenu().get(), ui.view<PopUpButton>("longer").itemMenu().get());
+    EXPECT_EQ(titles(ui.view<PopUpButton>("longer")), (std::vector<std::string>{"A", "B", "C"}));
+
+    choose(ui["two"], "B");
+    EXPECT_EQ(two.getValue(), 1);
+    EXPECT_EQ(one.getValue(), 0);
+    EXPECT_EQ(ui.view<PopUpButton>("one").titleOfSelectedItem().utf8(), "A");
+    EXPECT_EQ(ui.view<PopUpButton>("two").titleOfSelectedItem().utf8(), "B");
+}
+
+std::string comboOfItems(const std::string& id, const std::string& prefix, int count)
+{
+    std::string items;
+    for (int item = 0; item < count; ++item)
+        items += (item == 0 ? "" : ";") + prefix + std::to_string(item);
+    return R"(<combo id=")" + id + R"(" height="20" items=")" + items + R"("/>)";
+}
+
+TEST_F(SharedListsTest, TheItemsThatTheUsersFilesGiveAreBoundedTogetherAndToldOnceByTheFile)
+{
+    // 22 lists of 9,000 items fill all but 2,000 of the room; one that is shared costs nothing more.
+    constexpr int kItems = 9'000;
+    std::string markup = R"(<ardenix-ui><container flow="top-to-bottom" width="200">)";
+    for (int combo = 0; combo < 24; ++combo)
+        markup += comboOfItems("c" + std::to_string(combo), "c" + std::to_string(combo) + "-", kItems);
+    markup += comboOfItems("again", "c0-", kItems);
+    const std::string file = userFiles.write("UI/Mine.xml", markup + "</container></ardenix-ui>");
+    auto& ui = showFile(file);
+    const auto items = [&](const std::string& id) { return ui.view<PopUpButton>(id).numberOfItems(); };
+    EXPECT_EQ(items("c21"), kItems);
+    EXPECT_EQ(items("c22"), 2'000);
+    EXPECT_EQ(items("c23"), 0);
+    EXPECT_EQ(items("again"), kItems);
+    const std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines.front(), testing::StartsWith(file + ", line "));
+    EXPECT_THAT(lines.front(),
+        testing::HasSubstr("the combo box lists only the first 2000 of its 9000 items: the combo boxes of the user's "
+                           "files list at most 200000 items together."));
+
+    // The host's own files are not held back by the user's, and what a combo box held is free again once it is gone.
+    EXPECT_EQ(show(comboOfItems("host", "host-", kItems)).view<PopUpButton>("host").numberOfItems(), kItems);
+    ui.destroy("c1");
+    const std::string later =
+        userFiles.write("UI/Later.xml", "<ardenix-ui>" + comboOfItems("later", "later-", kItems) + "</ardenix-ui>");
+    EXPECT_EQ(showFile(later).view<PopUpButton>("later").numberOfItems(), kItems);
+}
+
+} // namespace
+} // namespace Tavon::Ardenix::Testing
