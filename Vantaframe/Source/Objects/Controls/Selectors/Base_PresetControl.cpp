@@ -45,13 +45,17 @@ std::wstring modifiedNameFormat()
     return isUsable ? format : L"{presetName} (modified)";
 }
 
-bool is_modified(const std::wstring& name)
+bool is_modified(const std::wstring& name, const std::wstring& format)
 {
-    const std::wstring format = modifiedNameFormat();
     const std::size_t place = format.find(kPlaceholder);
     const std::wstring suffix = format.substr(place + kPlaceholder.size());
     const bool endsWithOnlySuffix = name.ends_with(suffix) && name.find(suffix) == name.size() - suffix.size();
     return name.starts_with(format.substr(0, place)) && (suffix.empty() || endsWithOnlySuffix);
+}
+
+bool is_modified(const std::wstring& name)
+{
+    return is_modified(name, modifiedNameFormat());
 }
 
 std::wstring make_modified_version(const std::wstring& name)
@@ -297,7 +301,10 @@ void PresetControl::updatePresetList(std::wstring name, bool modified)
 void PresetControl::removeModifiedPreset()
 {
     auto& names = mDataSet->getPresets();
-    if (const auto found = std::ranges::find_if(names, is_modified); found != names.end()) {
+    // The format is looked up once, and not for each of the many presets that a kind may have.
+    const std::wstring format = modifiedNameFormat();
+    const auto found = std::ranges::find_if(names, [&](const std::wstring& name) { return is_modified(name, format); });
+    if (found != names.end()) {
         const std::wstring name = *found;
         mDataSet->remove(name);
         std::erase_if(names, [&](const std::wstring& entry) { return entry == name; });
