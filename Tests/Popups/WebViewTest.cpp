@@ -254,5 +254,28 @@ TEST_F(WebViewTest, AUsersWebViewsPageLoadsNoFileOutsideTheFoldersOfTheUsersFile
                 testing::HasSubstr("outside the UI folders and the user's folder"))));
 }
 
+// Many web views of a user's file that show one page tell what the page may not load once, by the file, naming a
+// view without an id as one of the file's.
+TEST_F(WebViewTest, ManyViewsOfOnePageTellEachFileThatItMayNotLoadOnce)
+{
+    const TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.write("Outside.js", "var ran = true;");
+    const std::string page = userFiles.write("UI/Loads.html",
+        R"~(<!DOCTYPE html><html><body><script src="file://)~" + outside
+            + R"~("></script><script>window.onload = function () { location.href = 'ardenix:loaded'; };</script>)~"
+              "</body></html>");
+    std::string views;
+    for (int view = 0; view < 3; ++view)
+        views += R"(<webview uri="page-address" navigateCallbackSink="navigated" width="100" height="100"/>)";
+    const std::string file = userFiles.write("UI/Web.xml", "<ardenix-ui>" + views + "</ardenix-ui>");
+    address = utf8_to_w("file://" + page);
+    showFile(file);
+
+    ASSERT_TRUE(within([&] { return requests.size() == 3; }));
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(testing::StartsWith(
+            "The page of a web view of \"" + file + "\" does not load \"file://" + outside + "\"")));
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

@@ -150,8 +150,9 @@ void WebView::OnURIDataSourceChanged(const DataBinding::IDataSource* source)
     // which a file of the user's may set, holds.
     if (const auto file = mUsersFile.empty() ? std::nullopt : fileOfAddress(url)) {
         if (const std::string refusal = refusalOfPlace(*file); !refusal.empty()) {
-            Platform::log("The web view \"" + getID() + "\" of \"" + mUsersFile + "\" does not show \"" + w_to_utf8(url)
-                + "\": " + refusal + ".");
+            if (!wasToldAlready(mUsersFile, "the web views show " + w_to_utf8(url)))
+                Platform::log(namedInLines(true) + " of \"" + mUsersFile + "\" does not show \"" + w_to_utf8(url)
+                    + "\": " + refusal + ".");
             return;
         }
     }
@@ -165,11 +166,19 @@ bool WebView::mayLoad(const std::wstring& url) const
     const std::string refusal = file ? refusalOfPlace(*file) : std::string();
     if (refusal.empty())
         return true;
-    // A page may ask for thousands.
-    if (++mRefusedLoads <= Platform::LogReading::kMostLines)
-        Platform::log("The page of the web view \"" + getID() + "\" of \"" + mUsersFile + "\" does not load \""
+    // A page may ask for thousands, and many views of a file may show one page: each refusal is told once.
+    if (++mRefusedLoads <= Platform::LogReading::kMostLines
+        && !wasToldAlready(mUsersFile, "the web views load " + w_to_utf8(url)))
+        Platform::log("The page of " + namedInLines(false) + " of \"" + mUsersFile + "\" does not load \""
             + w_to_utf8(url) + "\": " + refusal + ".");
     return false;
+}
+
+std::string WebView::namedInLines(bool opensLine) const
+{
+    if (getID().empty())
+        return opensLine ? "A web view" : "a web view";
+    return (opensLine ? "The web view \"" : "the web view \"") + getID() + '"';
 }
 
 void WebView::OnJSDataSourceChanged(const DataBinding::IDataSource* source)

@@ -73,6 +73,9 @@ public:
     const std::wstring& currentURI() const { return mCurrentURI; }
 
 private:
+    /// How the lines about the view name it: by its id, or as one of its file's when it has none.
+    std::string namedInLines(bool opensLine) const;
+
     DataBinding::Attribute<std::string> mURI{"uri", {}, this};
     DataBinding::IDataSource* mURISource = nullptr;
     DataBinding::ReflectBinding<WebView> mURIBinding{this, &WebView::OnURIDataSourceChanged};
