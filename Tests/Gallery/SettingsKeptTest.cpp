@@ -159,6 +159,13 @@ TEST_F(SettingsKeptTest, WhatThePainterDrawsInTheEditorsAndPicksInTheListsIsTher
     EXPECT_TRUE(eyeOf(2).isOn());
     EXPECT_EQ(channels->selectedRow(), 2);
     EXPECT_EQ(images->selectedRow(), 1);
+
+    // And after a switch of layouts, which makes the lists anew.
+    gallery->host().executeCommand("Menus|CompactLayout", {});
+    channels = &tableOf<Framework::Cocoa::ChannelView>();
+    images = &tableOf<Framework::Cocoa::ImageListView>();
+    EXPECT_EQ(channels->selectedRow(), 2);
+    EXPECT_EQ(images->selectedRow(), 1);
     gallery.reset();
 }
 

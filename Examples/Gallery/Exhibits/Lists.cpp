@@ -191,11 +191,21 @@ void prepare(Gallery& gallery)
 }
 
 // The channel list shows the host's choice once it is told of it, as it is of each later one; its rows are made
-// after the choice that the settings gave back.
-void start(Gallery& gallery)
+// after the choice that the settings gave back, and made anew by every layout.
+void tellTheChosenChannel(Gallery& gallery)
 {
     if (auto* channels = dynamic_cast<ListSource<IChannel*>*>(gallery.host().getDataSource("lists-channels", true)))
         channels->notifyPropertyChanged(DataBinding::PropertyNames::kSelection);
+}
+
+void start(Gallery& gallery)
+{
+    tellTheChosenChannel(gallery);
+    gallery.host().onLayoutLoaded = [&gallery, others = std::move(gallery.host().onLayoutLoaded)] {
+        if (others)
+            others();
+        tellTheChosenChannel(gallery);
+    };
 }
 
 const Exhibit sExhibit{"Lists", prepare, start};
