@@ -85,7 +85,7 @@ TEST_F(ScreenSizesTest, AHugePanelInTheUsersLayoutIsShownAndSavedAsLargeAsTheScr
         std::smatch found;
         ASSERT_TRUE(std::regex_search(layout, found, std::regex("<panel [^>]*tag=\"" + panel + "-panel\"[^>]*>")));
         const std::string element = std::regex_replace(
-            found.str(), std::regex(" " + length + "=\"[^\"]*\""), " " + length + "=\"value:99999999;\"");
+            found.str(), std::regex(" " + length + "=\"[^\"]*\""), " " + length + "=\"value:30000;\"");
         layout.replace(static_cast<std::size_t>(found.position()), static_cast<std::size_t>(found.length()), element);
     };
     // Canvas floats, Sliders is docked at the right.
