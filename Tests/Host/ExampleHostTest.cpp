@@ -1,6 +1,7 @@
 // The example host keeps the promises of the service interfaces, on which every other test relies.
 
 #include "DataBinding/Client/DataFormatter.h"
+#include "Examples/Host/NameTable.h"
 #include "Tests/Support/HostTest.h"
 #include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -47,6 +48,29 @@ TEST_F(ExampleHostTest, NewerSourceHidesItsNamesakeWhileItLives)
         EXPECT_EQ(findDataSource("snap"), &newer);
     }
     EXPECT_EQ(findDataSource("snap"), &older);
+}
+
+// Of namesakes the newest is found, and once it has gone the newest of those left, whichever went in between; an object
+// added twice under a name goes with both.
+TEST_F(ExampleHostTest, NamesakesAreFoundNewestFirstWhicheverLeaves)
+{
+    Example::NameTable<int> table;
+    int first = 1;
+    int second = 2;
+    int third = 3;
+    for (int* each : {&first, &second, &third, &first})
+        table.add("brush", each);
+    table.add("pen", &second);
+    EXPECT_EQ(table.find("brush"), &first);
+    table.remove("brush", &second);
+    table.remove("brush", &first);
+    EXPECT_EQ(table.find("brush"), &third);
+    EXPECT_EQ(table.find("pen"), &second);
+    table.remove("brush", &third);
+    table.remove("brush", &third);
+    EXPECT_EQ(table.find("brush"), nullptr);
+    table.add("brush", &second);
+    EXPECT_EQ(table.find("brush"), &second);
 }
 
 TEST_F(ExampleHostTest, SavedValueOfAnotherTypeIsIgnored)
