@@ -1,5 +1,7 @@
 // The user's layout and a named layout that the user switches to, against what their contents may hold.
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
+#include "Platform/Views/Window.h"
 #include "Tests/Files/Battery.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -46,8 +48,7 @@ const Row kContents[] = {
     {"", "huge number", "\"height\" of the panel \"sliders-panel\" cannot be \"value:1e999;\""},
     {"", "negative number", "\"height\" of the panel \"sliders-panel\" cannot be \"value:-1;\""},
     {"", "number past 32 bits", "\"height\" of the panel \"sliders-panel\" cannot be \"value:4294967296;\""},
-    {"", "number with an exponent",
-        "\"height\" of the panel \"sliders-panel\" is \"value:1e5;\", longer than a window can be"},
+    {"", "number with an exponent", "\"height\" of the panel \"sliders-panel\" cannot be \"value:1e5;\""},
     {"", "word for a number", "\"height\" of the panel \"sliders-panel\" cannot be \"value:many;\""},
     {"", "number with trailing junk", "\"height\" of the panel \"sliders-panel\" cannot be \"value:12px3;\""},
     {"", "no number", ""},
@@ -72,13 +73,18 @@ const Row kContents[] = {
     {"", "container state that is no truth value", "\"collapse\" of a container cannot be \"perhaps\""},
     {"", "icon size that cannot be shown", "\"custom-pal-icon-size\" cannot be \"1e999\""},
     {"", "huge container size", "\"size\" of a container cannot be \"1000000000\""},
-    {"", "huge bar width", "\"width\" of the bar \"tools-bar\" is \"1000000000\", longer than a window can be"},
-    {"", "huge group height",
-        "\"height\" of a tab group is \"value:1000000000;minimum:1000000000;\", longer than a window can be"},
-    {"", "huge panel minimum",
-        "\"width\" of the panel \"colour-panel\" is \"value:280;minimum:1000000000;\", longer than a window can be"},
+    // One bound for every length, the longest side that a window can have.
+    {"", "huge bar width", "\"width\" of the bar \"tools-bar\" cannot be \"1000000000\""},
+    {"", "huge group height", "\"height\" of a tab group cannot be \"value:1000000000;minimum:1000000000;\""},
+    {"", "huge panel minimum", "\"width\" of the panel \"colour-panel\" cannot be \"value:280;minimum:1000000000;\""},
     {"", "huge palette size",
-        "\"bounds\" of a palette is \"x: 24; y: 140; width: 1000000000; height:1000000000;\", longer than a window"},
+        "\"bounds\" of a palette cannot be \"x: 24; y: 140; width: 1000000000; height:1000000000;\""},
+    {"", "panel maximum past a window",
+        "\"width\" of the panel \"colour-panel\" cannot be \"value:280;minimum:280;maximum:32768;\""},
+    {"", "custom panel past a window", "\"width\" of the custom panel 1 cannot be \"value:40000;minimum:116;\""},
+    {"", "load past a window",
+        "\"bounds\" of the load \"quick-palette\" cannot be \"x: 40; y: 40; width: 32768; height: 100;\""},
+    {"", "bar as long as a window", ""},
     {"", "custom palette below zero", "a custom panel cannot have the id \"-5\", so it is not shown"},
     {"", "version that is no version",
         "\"version\" cannot be \"abc\", so the file is taken as one that names no version"},
@@ -216,6 +222,46 @@ TEST(NestingTest, WhatStandsInsideWhatNoWorkspacePutsItInIsNotShownAndTheFileIsK
         EXPECT_THAT(lines.front(), testing::HasSubstr(run.user("Layouts/Layout.xml.refused")));
         EXPECT_EQ(run.readUser("Layouts/Layout.xml.refused"), text);
         EXPECT_LE(count(run.readUser("Layouts/Layout.xml"), kind), count(sound, kind) + shown);
+    }
+}
+
+// A length longer than any window can be is refused, wherever the layout gives it: the palette that holds it is shown
+// as wide as what it holds needs, not as wide as the screen, and the save keeps the file aside.
+TEST(LengthsTest, ALengthLongerThanAWindowIsRefusedAndThePaletteKeepsItsOwnSize)
+{
+    const Platform::Handle desktop = Platform::Screen::replaceScreens({{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}});
+    // The main window and the bars along the top are as wide as the screen already.
+    const auto screenWide = [] {
+        return std::ranges::count_if(Platform::Application::shared().windows(),
+            [](const auto& window) { return window->isVisible() && window->frame().size.width >= 1920; });
+    };
+    const std::string palette = R"(<palette bounds="x: 100; y: 100; width: 300; height: 300;"><tab-group>)";
+    const std::string_view elements[] = {
+        R"(<panel tag="canvas2-panel" path="Panels/Canvas.xml" width="value:280;minimum:1000000000;"/>)",
+        R"(<panel tag="canvas2-panel" path="Panels/Canvas.xml" width="value:40000;"/>)",
+    };
+    std::ptrdiff_t sound = 0;
+    {
+        Battery::Run run;
+        run.setUp();
+        run.start();
+        sound = screenWide();
+    }
+    for (const std::string_view each : elements) {
+        SCOPED_TRACE(each);
+        Battery::Run run;
+        run.setUp();
+        std::string text = run.readUser("Layouts/Layout.xml");
+        text.insert(text.rfind("</layout>"), palette + std::string(each) + "</tab-group></palette>");
+        run.writeUser("Layouts/Layout.xml", text);
+        run.start();
+        EXPECT_EQ(screenWide(), sound);
+        run.quit();
+
+        const std::vector<std::string> lines = takeLog();
+        ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+        EXPECT_THAT(lines.front(), testing::HasSubstr("\"width\" of the panel \"canvas2-panel\" cannot be"));
+        EXPECT_EQ(run.readUser("Layouts/Layout.xml.refused"), text);
     }
 }
 

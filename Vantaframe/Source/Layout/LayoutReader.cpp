@@ -94,15 +94,9 @@ void LayoutReader::refuseLengths(
     for (const char* name : names) {
         const auto length = attributes.find(name);
         const bool isBounds = std::string_view(name) == "bounds";
-        if (length == attributes.end() || length->second.empty())
+        if (length == attributes.end() || length->second.empty()
+            || (isShowableLength(length->second, isBounds) && (!isBounds || parseBounds(length->second))))
             continue;
-        if (isShowableLength(length->second, isBounds) && (!isBounds || parseBounds(length->second))) {
-            // Shown as long as the screens are, and saved so: the file as it was is kept aside.
-            if (isLongerThanAWindow(length->second, isBounds))
-                remark("\"" + std::string(name) + "\" of " + what + " is " + inQuotes(length->second)
-                    + ", longer than a window can be, which is taken as long as the screens are");
-            continue;
-        }
         remark("\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(length->second));
         attributes.erase(length);
     }

@@ -323,9 +323,7 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
     const std::string& size = valueOf(attributes, "size");
     if (!collapse.empty() && collapse != "true" && collapse != "false") {
         remark("\"collapse\" of a container cannot be " + inQuotes(collapse));
-    } else if (!size.empty()
-        && (!isShowableLength(size, false) || isLongerThanAWindow(size, false) || !parse<Utility::Size>(size)
-            || !holdsNumber(size))) {
+    } else if (!size.empty() && (!isShowableLength(size, false) || !parse<Utility::Size>(size) || !holdsNumber(size))) {
         remark("\"size\" of a container cannot be " + inQuotes(size));
     } else {
         mpCurrentPanel->addContainerState(attributes, mPath);

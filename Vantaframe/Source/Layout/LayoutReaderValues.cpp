@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::array kBoundsNames{"x", "y", "width", "height"};
 
-/// What a length in whole pixels can hold. Within it, what the screens cannot show is brought down to them.
+/// Where a corner may lie, in whole pixels. One that no screen shows is put back on them when its palette is placed.
 constexpr double kLongestLength = std::numeric_limits<int>::max();
 static_assert(kLongestWindow < kLongestLength);
 
@@ -101,18 +101,11 @@ bool isShowableLength(const std::string& text, bool isBounds)
     const auto numbers = numbersOf(text, isBounds);
     return numbers && std::ranges::all_of(*numbers, [](const std::pair<double, bool>& found) {
         const auto [number, isCorner] = found;
-        return isUnset(number)
-            || (std::isfinite(number) && std::abs(number) <= kLongestLength && (number >= 0 || isCorner));
-    });
-}
-
-bool isLongerThanAWindow(const std::string& text, bool isBounds)
-{
-    if (DataBinding::hasDataSourceTag(text))
-        return false;
-    const auto numbers = numbersOf(text, isBounds);
-    return numbers && std::ranges::any_of(*numbers, [](const std::pair<double, bool>& found) {
-        return !found.second && !isUnset(found.first) && found.first > kLongestWindow;
+        if (isUnset(number))
+            return true;
+        if (isCorner)
+            return std::isfinite(number) && std::abs(number) <= kLongestLength;
+        return std::isfinite(number) && number >= 0 && number <= kLongestWindow;
     });
 }
 

@@ -19,17 +19,13 @@ std::optional<AttributeMap> parseBounds(const std::string& text);
 /// The same where only whole pixels will do.
 std::optional<Utility::Rect> parsePixelBounds(const std::string& text);
 
-/// Whether each number of a length ("value:200;minimum:100;", "50%w", "160") or of bounds is finite and within what
-/// a length can hold, and no size is below zero; only the corner of bounds may lie left of or above the screens'
-/// origin. A length bound to a source is the source's business.
-bool isShowableLength(const std::string& text, bool isBounds);
-
 /// The longest side that a window may have, as the window systems hold it, in 16 bits.
 inline constexpr int kLongestWindow = 32767;
 
-/// Whether a showable length or bounds give a size longer than `kLongestWindow`, which is brought down to the
-/// screens, and saved so.
-bool isLongerThanAWindow(const std::string& text, bool isBounds);
+/// Whether each number of a length ("value:200;minimum:100;", "50%w", "160") or of bounds is finite, no size is below
+/// zero and none is longer than `kLongestWindow`; only the corner of bounds may lie left of or above the screens'
+/// origin, anywhere an int holds. A length bound to a source is the source's business.
+bool isShowableLength(const std::string& text, bool isBounds);
 
 /// What "visible" may say: a keyword, a word holding one, or a source.
 bool isVisibility(const std::string& text);
