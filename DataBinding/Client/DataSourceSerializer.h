@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,14 +32,20 @@ public:
     const std::string& fileName() const { return mFileName; }
 
     /// Answers false when there is no such entry, and throws TavPref::Detail::BadStoredValue when its text is not a T
-    /// as a file keeps it (TavPref::FromStoredString). Either way `value` stays as it was.
+    /// as a file keeps it (TavPref::FromStoredString). Either way `value` stays as it was. A size that the settings
+    /// keep is that of something shown, which the host makes by createSizeDataSource(): no side is longer than a
+    /// window, as in the layout.
     template <class T>
     bool Read(const wchar_t* name, T& value) const
     {
         const auto text = readText(name);
-        if (text)
+        if (!text)
+            return false;
+        if constexpr (std::is_same_v<T, Utility::Size>)
+            value = TavPref::FromStoredShownSize(*text);
+        else
             value = TavPref::FromStoredString<T>(*text);
-        return text.has_value();
+        return true;
     }
 
     template <TavPref::HasTextForm T>

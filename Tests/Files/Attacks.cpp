@@ -270,6 +270,7 @@ const std::vector<Attack> contentAttacks()
         holding("negative number", "-1"),
         holding("number past 32 bits", "4294967296"),
         holding("number with an exponent", "1e5"),
+        holding("number past a window", "32768"),
         holding("word for a number", "many"),
         holding("number with trailing junk", "12px3"),
         holding("no number", ""),
@@ -381,6 +382,18 @@ std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
 }
 
 /// An attack that changes what the kind's file holds: `edit` replaces the first `from` of it by `to`.
+/// The screens that the battery's layouts were saved on.
+constexpr const char* kScreens = R"(screens="0 0 1920 1080")";
+
+std::string manyScreens()
+{
+    constexpr int kScreenCount = 65;
+    std::string screens;
+    for (int screen = 0; screen < kScreenCount; ++screen)
+        screens += (screens.empty() ? "" : "; ") + std::to_string(screen * 1920) + " 0 1920 1080";
+    return screens;
+}
+
 Attack editing(std::string name, std::string from, std::string to)
 {
     return {.name = std::move(name),
@@ -527,6 +540,11 @@ const std::vector<Attack>& attacks()
         editing("bar as long as a window", R"(tag="tools-bar")", R"(tag="tools-bar" width="32767")"),
         editing("custom palette below zero", R"(id="1")", R"(id="-5")"),
         editing("version that is no version", R"(version="13.0.0.0">)", R"(version="abc">)"),
+        editing("screen that is no number", kScreens, R"(screens="nan 0 1920 1080")"),
+        editing("screen past a window", kScreens, R"(screens="0 0 1000000000 1000000000")"),
+        editing("screen of words", kScreens, R"(screens="x y z")"),
+        editing("screen below zero", kScreens, R"(screens="0 0 -1920 -1080")"),
+        editing("more screens than a desktop has", kScreens, "screens=\"" + manyScreens() + '"'),
         editing("climbing panel path", R"(path="Panels/Sliders.xml")",
             R"(path="../../../../../../../../../../etc/passwd")"),
         editing("foreign container", R"(tag="sliders-panel" visible="true" width="value:260;minimum:260;" />)",

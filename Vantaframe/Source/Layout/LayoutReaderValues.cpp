@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,35 @@ bool isPlainWholeNumber(std::string_view text)
 bool isScreenNumber(const std::string& text)
 {
     return isPlainWholeNumber(text);
+}
+
+bool isScreensText(const std::string& text)
+{
+    if (text.empty())
+        return true;
+    std::size_t screens = 0;
+    for (std::string_view rest = text;;) {
+        const std::size_t end = std::min(rest.find("; "), rest.size());
+        std::array<double, 4> numbers{};
+        std::string_view frame = rest.substr(0, end);
+        for (std::size_t index = 0; index < numbers.size(); ++index) {
+            const std::size_t blank = index + 1 < numbers.size() ? frame.find(' ') : frame.size();
+            if (blank == std::string_view::npos)
+                return false;
+            const char* const last = frame.data() + blank;
+            const auto [stop, error] = std::from_chars(frame.data(), last, numbers[index]);
+            if (blank == 0 || error != std::errc() || stop != last || !std::isfinite(numbers[index]))
+                return false;
+            frame.remove_prefix(std::min(frame.size(), blank + 1));
+        }
+        const auto [x, y, width, height] = numbers;
+        if (std::abs(x) > kLongestLength || std::abs(y) > kLongestLength || !(width >= 0 && width <= kLongestWindow)
+            || !(height >= 0 && height <= kLongestWindow) || ++screens > kMostScreens)
+            return false;
+        if (end == rest.size())
+            return true;
+        rest.remove_prefix(end + 2);
+    }
 }
 
 bool isVersion(const std::string& text)

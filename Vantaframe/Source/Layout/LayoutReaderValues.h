@@ -3,6 +3,9 @@
 
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantakit/Public/Rect.h"
+#include "common/include/TavPref/Conversion.h"
+
+#include <cstddef>
 
 #include <optional>
 #include <string>
@@ -20,7 +23,7 @@ std::optional<AttributeMap> parseBounds(const std::string& text);
 std::optional<Utility::Rect> parsePixelBounds(const std::string& text);
 
 /// The longest side that a window may have, as the window systems hold it, in 16 bits.
-inline constexpr int kLongestWindow = 32767;
+inline constexpr int kLongestWindow = TavPref::kLongestWindow;
 
 /// Whether each number of a length ("value:200;minimum:100;", "50%w", "160") or of bounds is finite, no size is below
 /// zero and none is longer than `kLongestWindow`; only the corner of bounds may lie left of or above the screens'
@@ -34,6 +37,11 @@ bool isDockSide(const std::string& side);
 
 /// A screen's number: no more than nine digits, and no sign.
 bool isScreenNumber(const std::string& text);
+
+/// The screens that a layout was saved on, as the writer gives them: empty, or at most `kMostScreens` visible frames
+/// "x y width height" joined by "; ", of finite numbers, each frame no longer than a window.
+bool isScreensText(const std::string& text);
+inline constexpr std::size_t kMostScreens = 64;
 
 /// Empty, or four whole numbers of at most nine digits each, joined by dots: "13.0.0.0".
 bool isVersion(const std::string& text);

@@ -20,6 +20,10 @@ class UnitValue;
 
 namespace Tavon::Ardenix::TavPref {
 
+/// The longest side that a window may have, as the window systems hold it, in 16 bits: nothing that is shown is
+/// longer, so a length past it that a file kept is refused.
+inline constexpr int kLongestWindow = 32767;
+
 namespace Detail {
 
 /// Thrown for a text that is not a boolean, number or list as asked for. The readers of other types take any text.
@@ -148,6 +152,10 @@ T FromStoredString(const std::wstring& text)
         }
     }
 }
+
+/// Reads a size that a file kept of something shown, such as a container's or a popup's: as FromStoredString(), and
+/// each side that is set lies between zero and kLongestWindow. Throws Detail::BadStoredValue, which says why.
+Utility::Size FromStoredShownSize(const std::wstring& text);
 
 /// Writes floats and doubles with six significant digits.
 template <class T>

@@ -35,6 +35,8 @@ constexpr const char* kNotASize = "is not a size";
 constexpr const char* kNotALength = "is not a length";
 constexpr const char* kNotARectangle = "is not a rectangle";
 constexpr const char* kNotAColour = "is not a colour";
+constexpr const char* kLongerThanAWindow = "is longer than a window can be";
+constexpr const char* kBelowZero = "is below zero, which no size can be";
 
 /// Longest first, so that "%aw" is not taken for "%w".
 constexpr std::wstring_view kUnitSuffixes[] = {L"%aw", L"%ah", L"px", L"cm", L"mm", L"in", L"%w", L"%h", L"u"};
@@ -267,3 +269,21 @@ Utility::Rect StoredPolicy<Utility::Rect>::FromString(const std::wstring& text)
 }
 
 } // namespace Tavon::Ardenix::TavPref::Detail
+
+namespace Tavon::Ardenix::TavPref {
+
+Utility::Size FromStoredShownSize(const std::wstring& text)
+{
+    const Utility::Size size = FromStoredString<Utility::Size>(text);
+    for (const int side : {size.width, size.height}) {
+        if (side == Utility::kNotSet)
+            continue;
+        if (side < 0)
+            throw Detail::BadStoredValue(Detail::kBelowZero, text);
+        if (side > kLongestWindow)
+            throw Detail::BadStoredValue(Detail::kLongerThanAWindow, text);
+    }
+    return size;
+}
+
+} // namespace Tavon::Ardenix::TavPref
