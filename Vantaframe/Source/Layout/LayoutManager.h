@@ -14,6 +14,7 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace Tavon::Ardenix::Utility {
@@ -157,8 +158,9 @@ public:
 private:
     struct NamedLayout {
         /// A user's layout is named by the start of its file, which is read only when the list is asked for: a
-        /// folder may hold thousands.
-        std::optional<std::wstring> displayName;
+        /// folder may hold thousands. Null until then. The text is the one that the known names hold, not a copy:
+        /// a name may be as long as a value of the file.
+        std::shared_ptr<const std::wstring> displayName;
         /// As the folder spells it, which may be "Extra.XML".
         std::wstring fileName;
         TVXStringUTF8 path;
@@ -172,7 +174,8 @@ private:
     /// The display name that a file held when it was last read, and where the file stood, its size and time then.
     struct KnownName {
         std::optional<Platform::FileStamp> stamp;
-        std::optional<std::wstring> name;
+        /// Null until the file is read; empty when it names no name.
+        std::shared_ptr<const std::wstring> name;
     };
 
     struct PanelChangeCallback {
