@@ -72,9 +72,10 @@ const Row kContents[] = {
     {"", "custom palette that is no number", "a custom panel cannot have the id \"first\", so it is not shown"},
     {"", "container state that is no truth value", "\"collapse\" of a container cannot be \"perhaps\""},
     {"", "icon size that cannot be shown", "\"custom-pal-icon-size\" cannot be \"1e999\""},
-    {"", "huge container size", "\"size\" of a container cannot be \"1000000000\""},
+    {"", "huge container size", "\"size\" of a container cannot be \"1000000000\", which is longer than a window"},
     // One bound for every length, the longest side that a window can have.
-    {"", "huge bar width", "\"width\" of the bar \"tools-bar\" cannot be \"1000000000\""},
+    {"", "huge bar width",
+        "\"width\" of the bar \"tools-bar\" cannot be \"1000000000\", which is longer than a window can be"},
     {"", "huge group height", "\"height\" of a tab group cannot be \"value:1000000000;minimum:1000000000;\""},
     {"", "huge panel minimum", "\"width\" of the panel \"colour-panel\" cannot be \"value:280;minimum:1000000000;\""},
     {"", "huge palette size",
@@ -83,7 +84,8 @@ const Row kContents[] = {
         "\"width\" of the panel \"colour-panel\" cannot be \"value:280;minimum:280;maximum:32768;\""},
     {"", "custom panel past a window", "\"width\" of the custom panel 1 cannot be \"value:40000;minimum:116;\""},
     {"", "load past a window",
-        "\"bounds\" of the load \"quick-palette\" cannot be \"x: 40; y: 40; width: 32768; height: 100;\""},
+        "\"bounds\" of the load \"quick-palette\" cannot be \"x: 40; y: 40; width: 32768; height: 100;\", which is "
+        "longer"},
     {"", "bar as long as a window", ""},
     {"", "custom palette below zero", "a custom panel cannot have the id \"-5\", so it is not shown"},
     {"", "version that is no version",

@@ -97,7 +97,9 @@ void LayoutReader::refuseLengths(
         if (length == attributes.end() || length->second.empty()
             || (isShowableLength(length->second, isBounds) && (!isBounds || parseBounds(length->second))))
             continue;
-        remark("\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(length->second));
+        const std::string why =
+            !isBounds || parseBounds(length->second) ? whyNotShowable(length->second, isBounds) : "";
+        remark("\"" + std::string(name) + "\" of " + what + " cannot be " + inQuotes(length->second) + why);
         attributes.erase(length);
     }
 }

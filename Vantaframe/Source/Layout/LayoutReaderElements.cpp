@@ -324,7 +324,8 @@ void LayoutReader::parseContainer(const AttributeMap& attributes)
     if (!collapse.empty() && collapse != "true" && collapse != "false") {
         remark("\"collapse\" of a container cannot be " + inQuotes(collapse));
     } else if (!size.empty() && (!isShowableLength(size, false) || !parse<Utility::Size>(size) || !holdsNumber(size))) {
-        remark("\"size\" of a container cannot be " + inQuotes(size));
+        remark("\"size\" of a container cannot be " + inQuotes(size)
+            + (parse<Utility::Size>(size) && holdsNumber(size) ? whyNotShowable(size, false) : ""));
     } else {
         mpCurrentPanel->addContainerState(attributes, mPath);
     }

@@ -95,19 +95,25 @@ bool isUnset(double number)
 
 } // namespace
 
-bool isShowableLength(const std::string& text, bool isBounds)
+bool isShowableLength(const std::string& text, bool isBounds, double longest)
 {
     if (DataBinding::hasDataSourceTag(text))
         return true;
     const auto numbers = numbersOf(text, isBounds);
-    return numbers && std::ranges::all_of(*numbers, [](const std::pair<double, bool>& found) {
+    return numbers && std::ranges::all_of(*numbers, [longest](const std::pair<double, bool>& found) {
         const auto [number, isCorner] = found;
         if (isUnset(number))
             return true;
         if (isCorner)
             return std::isfinite(number) && std::abs(number) <= kLongestLength;
-        return std::isfinite(number) && number >= 0 && number <= kLongestWindow;
+        return std::isfinite(number) && number >= 0 && number <= longest;
     });
+}
+
+std::string whyNotShowable(const std::string& text, bool isBounds)
+{
+    return isShowableLength(text, isBounds, kLongestLength) ? ", which is longer than a window can be (32,767 pixels)"
+                                                            : "";
 }
 
 bool isVisibility(const std::string& text)

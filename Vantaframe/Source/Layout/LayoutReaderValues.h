@@ -28,7 +28,10 @@ inline constexpr int kLongestWindow = TavPref::kLongestWindow;
 /// Whether each number of a length ("value:200;minimum:100;", "50%w", "160") or of bounds is finite, no size is below
 /// zero and none is longer than `kLongestWindow`; only the corner of bounds may lie left of or above the screens'
 /// origin, anywhere an int holds. A length bound to a source is the source's business.
-bool isShowableLength(const std::string& text, bool isBounds);
+bool isShowableLength(const std::string& text, bool isBounds, double longest = kLongestWindow);
+
+/// What to add to the line that refuses a length that is not showable: why, where only its size is at fault.
+std::string whyNotShowable(const std::string& text, bool isBounds);
 
 /// What "visible" may say: a keyword, a word holding one, or a source.
 bool isVisibility(const std::string& text);
