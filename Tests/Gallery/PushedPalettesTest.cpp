@@ -324,6 +324,8 @@ TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlac
         std::function<void(const Rect& bar)> come;
         /// Whether the palettes are shown again before, while the bars and docks stay away.
         bool palettesBack = true;
+        /// The palette that shows while the others are away, which those that come back leave in reach and seen.
+        std::string shown = "the palette of canvas-panel";
     };
     const auto dropCanvasAt = [this](Point at) {
         user.drag(tabOf("canvas-panel"), at);
@@ -350,7 +352,8 @@ TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlac
                 const Rect layers = floating().at("the palette of layers-panel");
                 user.drag(Point(layers.midX(), layers.maxY() - 4), Point(kDesktop.maxX() - 160, 300 + layers.height()));
                 user.settle();
-            }},
+            },
+            true, "the palette of layers-panel"},
         {"a tab of a dock shown alone from the Window menu, let go at the top",
             [&](const Rect&) {
                 chooseFromMenuBar({"Window", "Stroke"});
@@ -359,7 +362,16 @@ TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlac
                 user.settle();
                 ASSERT_TRUE(floating().contains("the palette of sliders-panel"));
             },
-            false},
+            false, "the palette of sliders-panel"},
+        {"a tab of a dock shown alone from the Window menu, let go in the middle",
+            [&](const Rect&) {
+                chooseFromMenuBar({"Window", "Stroke"});
+                user.settle();
+                user.drag(tabOf("sliders-panel"), Point(669, kDesktop.maxY() - 677));
+                user.settle();
+                ASSERT_TRUE(floating().contains("the palette of sliders-panel"));
+            },
+            false, "the palette of sliders-panel"},
         {"a named layout loaded",
             [&](const Rect&) {
                 auto& layouts = *Framework::LayoutManager::instance();
@@ -390,8 +402,30 @@ TEST_F(PushedPalettesTest, APaletteThatComesWhileTheBarsAreHiddenLeavesTheirPlac
         ASSERT_TRUE(WorkspaceInvariants::places().contains("the dock of workspace-bar"));
         EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+        if (floating().contains(way.shown)) {
+            EXPECT_THAT(coveredMoreThanALittle({way.shown}), testing::IsEmpty());
+        }
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
         EXPECT_THAT(takeLog(), testing::IsEmpty());
     }
+}
+
+// With only the palettes hidden, a tab of a dock let go where the palettes that come back lie: they come back where
+// they lay, and the one that showed meanwhile makes way for them.
+TEST_F(PushedPalettesTest, APaletteMadeWhileThePalettesAreHiddenMakesWayForThemWhenTheyComeBack)
+{
+    start(kDesktop);
+    gallery->host().executeCommand("toggle-all-panels", "");
+    user.settle();
+    ASSERT_FALSE(floating().contains("the palette of layers-panel"));
+    user.drag(tabOf("sliders-panel"), Point(669, kDesktop.maxY() - 677));
+    user.settle();
+    ASSERT_TRUE(floating().contains("the palette of sliders-panel"));
+    gallery->host().executeCommand("toggle-all-panels", "");
+    user.settle();
+    EXPECT_THAT(coveredMoreThanALittle({"the palette of sliders-panel"}), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
 } // namespace Tavon::Ardenix::Testing

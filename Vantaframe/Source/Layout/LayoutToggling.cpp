@@ -130,6 +130,19 @@ std::map<const Palette*, bool> builtPalettes(const LayoutTree& tree)
     return built;
 }
 
+// What the painter hid all at once comes back where it lay, in front of the rest, with the docks and bars, and the
+// windows that made room for those make room again: a palette that the painter opened or moved meanwhile to where they
+// come back makes way for them.
+void makeWayFor(const LayoutTree& tree, const std::vector<PaletteLayout*>& comingBack)
+{
+    std::vector<Palette*> shown;
+    for (const auto& [palette, shows] : builtPalettes(tree)) {
+        if (shows)
+            shown.push_back(const_cast<Palette*>(palette));
+    }
+    Palette::makeWayFor(palettesOf(comingBack), shown);
+}
+
 } // namespace
 
 // A palette that a command shows again comes where it was, unless nothing of it, or of another that shows, could be
@@ -359,14 +372,9 @@ void LayoutManager::toggleAllObjects()
             mPanelsHiddenWithObjects = true;
         }
     } else {
-        // The docks come back where they were, and the windows that made room for them make room again: a palette that
-        // the painter opened or moved to their places while they were away makes way for them and their menu bars.
-        std::vector<Palette*> shown;
-        for (const auto& [palette, shows] : builtPalettes(mTree)) {
-            if (shows)
-                shown.push_back(const_cast<Palette*>(palette));
-        }
-        Palette::placeClearOfTheBars(shown);
+        std::vector<PaletteLayout*> comingBack = mHiddenObjects;
+        comingBack.insert(comingBack.end(), mHiddenPanels.begin(), mHiddenPanels.end());
+        makeWayFor(mTree, comingBack);
         bringBack(mHiddenObjects);
         bringBack(mHiddenPanels);
     }
@@ -377,6 +385,7 @@ void LayoutManager::toggleAllPanels()
 {
     mPanelsHiddenWithObjects = false;
     if (!areAllPanelsVisible()) {
+        makeWayFor(mTree, mHiddenPanels);
         bringBack(mHiddenPanels);
         return;
     }

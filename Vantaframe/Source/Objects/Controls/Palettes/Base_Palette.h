@@ -131,6 +131,11 @@ public:
     /// Places each of the floating palettes just shown that lies over a dock or a menu bar where it covers the least of
     /// them and of the other palettes, near where it is; the others stay. The view layer defines it.
     static void placeClearOfTheBars(const std::vector<Palette*>& shown);
+    /// Before the palettes taken away for the time being come back, in front of the others: each of the floating
+    /// palettes `shown` that they would hide more than a little of, or whose strip they would leave no grip of, and
+    /// each that lies where the docks and bars taken away with them come back, is placed where it covers and is covered
+    /// the least, near where it is. The view layer defines it.
+    static void makeWayFor(const std::vector<Palette*>& comingBack, const std::vector<Palette*>& shown);
     /// Of the floating palettes that a command has just shown again, places as `placeShownAnew` does each that lies
     /// wholly over or under another shown one, over a dock or a menu bar, or with too little of its title bar on the
     /// screens to be taken hold of; the others come back where they were, over those that the painter moved beside

@@ -206,13 +206,16 @@ void placeInTurn(std::vector<Platform::Window*> windows)
     }
 }
 
-/// Whether a palette is placed clear of those hidden all at once as well as of those shown.
-enum class Hidden { Avoided, Ignored };
+/// Which of the hidden palettes a palette is placed clear of, besides those shown: those that come back in front.
+using ComesBack = std::function<bool(const Platform::Window&)>;
+/// All of them, as those hidden all at once may come back together; none.
+const ComesBack kAllHidden = [](const Platform::Window&) { return true; };
+const ComesBack kNoneHidden = [](const Platform::Window&) { return false; };
 
 /// The palette goes into the stack in front of the larger ones, behind the smaller ones in front of those, and takes
 /// the place where it and they hide the least of one another. One that is not shown yet comes to the front when it
 /// is.
-void placeIntoTheStack(Platform::Window& window, Hidden hidden)
+void placeIntoTheStack(Platform::Window& window, const ComesBack& comesBack)
 {
     std::vector<Platform::Window*> stack;
     for (const auto& each : Platform::Application::shared().orderedWindows()) {
@@ -236,7 +239,7 @@ void placeIntoTheStack(Platform::Window& window, Hidden hidden)
         (each < larger ? obstacles.inFront : obstacles.behind).push_back((*each)->frame());
     // Those hidden all at once come back together, in front of the rest.
     for (const auto& each : Platform::Application::shared().windows()) {
-        if (hidden == Hidden::Avoided && each.get() != &window && !each->isVisible() && isPlacedAmongOthers(*each))
+        if (each.get() != &window && !each->isVisible() && isPlacedAmongOthers(*each) && comesBack(*each))
             obstacles.inFront.push_back(each->frame());
     }
     const Rect frame = placed(window.frame(), obstacles, bars);
@@ -253,12 +256,12 @@ void placeIntoTheStack(Platform::Window& window, Hidden hidden)
 }
 
 /// Each in turn, the larger ones first, so that the smaller ones find them in the stack.
-void placeEachIntoTheStack(std::vector<Platform::Window*> windows, Hidden hidden = Hidden::Avoided)
+void placeEachIntoTheStack(std::vector<Platform::Window*> windows, const ComesBack& comesBack = kAllHidden)
 {
     std::ranges::stable_sort(windows, std::greater<>(),
         [](const Platform::Window* window) { return std::pair(window->isVisible(), areaOf(window->frame())); });
     for (Platform::Window* window : windows)
-        placeIntoTheStack(*window, hidden);
+        placeIntoTheStack(*window, comesBack);
 }
 
 } // namespace
@@ -415,7 +418,7 @@ void Palette::placeShownAnew(const std::vector<Palette*>& shown)
                               [](const Cocoa::Palette& palette) {
                                   return palette.window()->isVisible() && isPlacedAmongOthers(*palette.window());
                               }),
-        Hidden::Ignored);
+        kNoneHidden);
 }
 
 void Palette::placeClearOfTheBars(const std::vector<Palette*>& shown)
@@ -428,7 +431,32 @@ void Palette::placeClearOfTheBars(const std::vector<Palette*>& shown)
                                   return window.isVisible() && isPlacedAmongOthers(window)
                                       && Cocoa::liesOverABarOrADock(window);
                               }),
-        Hidden::Ignored);
+        kNoneHidden);
+}
+
+void Palette::makeWayFor(const std::vector<Palette*>& comingBack, const std::vector<Palette*>& shown)
+{
+    if (Platform::Screen::screens().empty())
+        return;
+    const std::vector<Platform::Window*> coming = windowsOf(comingBack, [](const Cocoa::Palette& palette) {
+        return !palette.window()->isVisible() && isPlacedAmongOthers(*palette.window());
+    });
+    std::vector<Rect> inFront;
+    for (const Platform::Window* window : coming)
+        inFront.push_back(window->frame());
+    placeEachIntoTheStack(windowsOf(shown,
+                              [&](const Cocoa::Palette& palette) {
+                                  const Platform::Window& window = *palette.window();
+                                  if (!window.isVisible() || !isPlacedAmongOthers(window))
+                                      return false;
+                                  const bool isABar = Cocoa::holdsBarsAlone(window);
+                                  return Cocoa::liesOverABarOrADock(window)
+                                      || hiddenMoreThanALittle(window.frame(), inFront)
+                                      || std::ranges::any_of(inFront, [&](const Rect& front) {
+                                             return hidesMoreThanALittle(front, window.frame(), isABar);
+                                         });
+                              }),
+        [&](const Platform::Window& window) { return std::ranges::find(coming, &window) != coming.end(); });
 }
 
 void Palette::placeThosePutBack(bool alsoOverBars, bool leftOnTheseScreens)
