@@ -58,6 +58,8 @@ public:
             T saved = this->getValue();
             try {
                 if (settings && settings->Read(mRegistration.wideName().c_str(), saved)) {
+                    if (const char* reason = refusalOfSaved(saved))
+                        throw TavPref::Detail::BadStoredValue(reason, TavPref::ToLosslessString(saved));
                     // Before the listeners hear of it, as they may tell of it.
                     mStored = Stored{settings->fileName().empty() ? "the settings" : settings->fileName(), saved};
                     this->setValue(saved, nullptr);
@@ -119,6 +121,13 @@ public:
 
     bool isSerializable() const override { return TavPref::HasTextForm<T>; }
 
+protected:
+    /// Why a value that the settings hold, which is of the type, makes no sense to the source, in a few words ("is not
+    /// five whole numbers from 0 to 256"); null when it does. A refused value is thrown as one that is not of the type:
+    /// the source keeps what it had, and the text stays in the settings.
+    virtual const char* refusalOfSaved([[maybe_unused]] const T& value) const { return nullptr; }
+
+public:
     using TypedDataSource<T>::operator=;
 
     DataSource& operator=(const T& value) override

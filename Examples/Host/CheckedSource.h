@@ -48,20 +48,11 @@ public:
     {
     }
 
-    /// A saved value that the check refuses is thrown as one that is not of the type, and the source keeps what it had.
-    void initialize() override
-    {
-        const T before = this->getValue();
-        DataBinding::DataSource<T>::initialize();
-        if (const char* reason = mCheck(this->getValue())) {
-            std::wstring text;
-            this->toString(text);
-            this->setValue(before, nullptr);
-            throw TavPref::Detail::BadStoredValue(reason, std::move(text));
-        }
-    }
-
 private:
+    /// A saved value that the check refuses is thrown as one that is not of the type: the source keeps what it had,
+    /// and the settings the text, which the user may mend.
+    const char* refusalOfSaved(const T& value) const override { return mCheck(value); }
+
     SavedValueCheck<T> mCheck;
 };
 

@@ -1,5 +1,6 @@
 // The values that the gallery keeps in its settings, each against what its source cannot take: the line names the file,
 // the setting and the reason, and the text stays in the file as the user wrote it.
+#include "DataBinding/Client/TypedDataSource.h"
 #include "Tests/Files/Battery.h"
 #include "Tests/Support/ExpectedLog.h"
 
@@ -34,10 +35,17 @@ const SettingCase kSettingCases[] = {
     {"PopupBelowZero", "BrushLibrary-size", "x: -1px; y: 160px;", kBelowZero},
     {"ContainerPastAWindow", "symmetry-options-size", "y: 40000px;", kLonger},
     {"PopupAsLongAsAWindow", "BrushLibrary-size", "x: 220px; y: 32767px;", ""},
-    {"WholeNumberPast32Bits", "grid-size", "4294967296", "lies beyond what its type holds"},
+    {"WholeNumberPast32Bits", "lists-paper", "4294967296", "lies beyond what its type holds"},
     {"FractionPastAFloat", "stroke-hue", "1e999", "lies beyond what its type holds"},
     {"ColourBelowZero", "colour-paper", "-1", "lies beyond what its type holds"},
     {"TruthThatIsNoTruth", "use-tilt", "2", "is not of its type"},
+    // What only the gallery reads into its editors and lists.
+    {"CurveOfWords", "curve-red-points", "garbage;1", "is not five whole numbers from 0 to 256"},
+    {"CurveOfNaN", "curve-red-points", "nan", "is not five whole numbers from 0 to 256"},
+    {"GradientOfWords", "gradient-map-stops", "garbage;1", "is not two or more stops from the first point to the last"},
+    {"GradientPast32Bits", "gradient-map-stops", "0;255|0;4294967296", "is not two or more stops"},
+    {"ChannelsOfWords", "lists-channels-shown", "garbage;1", "is not a 0 or a 1 for each of the three channels"},
+    {"ChannelsOfHugeNumbers", "lists-channels-shown", "1e999;1;1", "is not a 0 or a 1 for each of the three channels"},
 };
 
 class SettingValuesTest : public testing::TestWithParam<SettingCase> {};
@@ -56,6 +64,8 @@ TEST_P(SettingValuesTest, AValueItsSourceCannotTakeIsToldAndKeptAsWritten)
     const std::string entry = start + each.stored + "</datasource>";
     run.writeUser("Settings.xml", settings.replace(at, end - at + std::string("</datasource>").size(), entry));
     run.start();
+    // So that the quit saves the settings.
+    *DataBinding::typedSource<short>(run.gallery().host().getDataSource("grid-size", true)) = 17;
     run.quit();
 
     const std::vector<std::string> lines = takeLog();
