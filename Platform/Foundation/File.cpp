@@ -63,6 +63,9 @@ FileContents readRegularFileOnce(const std::string& path, std::size_t limit, boo
             return failed(FileFault::LinkToNothing, limit);
         if (path.empty() || error == ENOENT || error == ENOTDIR)
             return failed(FileFault::Missing, limit);
+        // Asked by a look into it, which the system judges as it judges the reading, not by access().
+        if (struct stat folder{}; error == EACCES && ::stat((folderOf(opened) + "/.").c_str(), &folder) != 0)
+            return failed(FileFault::FolderUnreadable, limit, error);
         return failed(error == ELOOP ? FileFault::LinkLoop : FileFault::Unreadable, limit, error);
     }
     if (!S_ISREG(status.st_mode))
@@ -160,6 +163,8 @@ std::string FileContents::reason() const
         return "it is a link to a file outside its folder";
     case FileFault::FolderOutside:
         return "a folder on its way is a link to a place outside the folder that it belongs to";
+    case FileFault::FolderUnreadable:
+        return "the permissions of its folder do not let this program read it";
     case FileFault::Unreadable:
         break;
     }
@@ -169,6 +174,8 @@ std::string FileContents::reason() const
         return "its permissions do not let this program read it";
     case EIO:
         return "the disk failed to read it";
+    case ENAMETOOLONG:
+        return "its path is longer than the 4,095 bytes that the system takes, or a name on it longer than 255";
     default:
         break;
     }

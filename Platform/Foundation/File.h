@@ -28,6 +28,8 @@ enum class FileFault {
     LinkOutside,
     FolderOutside,
     Unreadable,
+    /// A folder on its way does not let this program look into it.
+    FolderUnreadable,
 };
 
 /// A file read whole, or the reason it was not.

@@ -318,7 +318,7 @@ std::string SaveResult::reason() const
     case EIO:
         return "the disk failed to write it";
     case ENAMETOOLONG:
-        return "its name is too long";
+        return "its path is longer than the 4,095 bytes that the system takes, or a name on it longer than 255";
     default:
         break;
     }
@@ -373,7 +373,7 @@ std::string makingReason(const SaveResult& result)
     case EDQUOT:
         return "the disk quota is used up";
     case ENAMETOOLONG:
-        return "its name is too long";
+        return "its path is longer than the 4,095 bytes that the system takes, or a name on it longer than 255";
     default:
         break;
     }

@@ -63,6 +63,8 @@ std::function<void(Run&)> without(
 
 const std::string kSettings = "Settings.xml";
 const std::string kLayout = "Layouts/Layout.xml";
+constexpr const char* kLookedInto =
+    "\" cannot be read (its permissions do not let this program look into it), so the files in it are not read.";
 const OtherLine kSettingsNotWritten{kSettings, "the permissions of its folder do not let this program write there"};
 
 const FolderCase kCases[] = {
@@ -91,6 +93,11 @@ const FolderCase kCases[] = {
         [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::owner_write | fs::perms::owner_exec); }, {}},
     {"PresetsCannotBeListed",
         [](Run& run) { fs::permissions(run.user("Presets"), fs::perms::owner_write | fs::perms::owner_exec); }, {}},
+    // One that may not be looked into is no missing one: what it holds is not read, which is told at the read.
+    {"ThemesCannotBeRead", [](Run& run) { fs::permissions(run.user("UI/Themes"), fs::perms::none); },
+        {{"UI/Themes", kLookedInto}}},
+    {"LayoutsCannotBeRead", [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::none); },
+        {{"Layouts", kLookedInto}, {kLayout, "the permissions of its folder do not let this program write there"}}},
     {"PresetsReadOnly", [](Run& run) { readOnly(run.user("Presets")); },
         {{"Presets/Pen.xml", "the permissions of its folder do not let this program write there"}}},
     // A key set is saved where the host says, in a folder that it makes.

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/ToldOnce.h"
 #include "Vantakit/Public/FileIterator.h"
 #include "Vantakit/Public/XmlDocument.h"
 
@@ -52,6 +53,23 @@ void tellNotUtf8(const std::filesystem::path& path)
             + "\" is not read: its name is not UTF-8.");
 }
 
+/// Once a folder while it stays as it is, for the folders are listed again at every save. A folder that is not there
+/// holds nothing, which is no fault; nor is one that may not be listed but may be looked into, where the files that
+/// the reader knows by name are read.
+void tellUnlisted(const std::string& folder, const std::error_code& error)
+{
+    std::error_code unused;
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory
+        || (error == std::errc::permission_denied && std::filesystem::exists(folder + "/.", unused))
+        || wasToldAlready(folder, "unlisted"))
+        return;
+    const std::string reason = error == std::errc::permission_denied
+        ? "its permissions do not let this program look into it"
+        : error == std::errc::filename_too_long ? "its path is longer than the 4,095 bytes that the system takes"
+                                                : "the system refused to list it: " + error.message();
+    Platform::log("The folder \"" + folder + "\" cannot be read (" + reason + "), so the files in it are not read.");
+}
+
 } // namespace
 
 // A folder may hold thousands of files: the listing's own word on what each entry is serves, and only a link is
@@ -61,8 +79,11 @@ std::vector<TVXStringUTF8> xmlFilesIn(const std::wstring& folder)
     namespace fs = std::filesystem;
     std::vector<TVXStringUTF8> files;
     std::error_code error;
-    for (fs::directory_iterator entry(TVXStringUTF8(folder).GetFSPath(), error), end; !error && entry != end;
-         entry.increment(error)) {
+    const std::string listed = TVXStringUTF8(folder).GetFSPath();
+    fs::directory_iterator entry(listed, error);
+    if (error)
+        tellUnlisted(listed, error);
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         std::error_code typeError;
         if (!hasXmlExtension(entry->path().filename().native()) || entry->is_directory(typeError))
             continue;
