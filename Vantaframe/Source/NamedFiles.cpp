@@ -1,5 +1,7 @@
 #include "Vantaframe/Source/NamedFiles.h"
 
+#include "Vantaframe/Source/ToldOnce.h"
+
 #include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Platform/Graphics/Image.h"
@@ -264,7 +266,8 @@ std::wstring namedImagePath(const std::wstring& name, bool mayBeMissing)
         image.refusal == kMissing && (mayBeMissing || ObjectBuilder::readingPosition().empty());
     if (image.isMissing())
         image.refusal = refusalOfMissingImage(w_to_utf8(name), ObjectBuilder::readingFile());
-    if (!isQuietlyMissing)
+    // Once for the file that names it, however many of its elements do, as a damaged image is told once.
+    if (!isQuietlyMissing && !wasToldAlready(ObjectBuilder::readingFile(), "image " + w_to_utf8(name)))
         tellAboutNamedFile("the image \"" + w_to_utf8(name) + "\" is not shown: " + image.refusal + ".");
     return {};
 }
