@@ -158,9 +158,10 @@ public:
 private:
     struct NamedLayout {
         /// A user's layout is named by the start of its file, which is read only when the list is asked for: a
-        /// folder may hold thousands. Null until then. The text is the one that the known names hold, not a copy:
-        /// a name may be as long as a value of the file.
-        std::shared_ptr<const std::wstring> displayName;
+        /// folder may hold thousands. Null until then; empty for the base name. The text is the one that the known
+        /// names hold, not a copy, and is held as the file holds it, in UTF-8: a name may be as long as a value of the
+        /// file.
+        std::shared_ptr<const std::string> displayName;
         /// As the folder spells it, which may be "Extra.XML".
         std::wstring fileName;
         TVXStringUTF8 path;
@@ -175,7 +176,7 @@ private:
     struct KnownName {
         std::optional<Platform::FileStamp> stamp;
         /// Null until the file is read; empty when it names no name.
-        std::shared_ptr<const std::wstring> name;
+        std::shared_ptr<const std::string> name;
     };
 
     struct PanelChangeCallback {

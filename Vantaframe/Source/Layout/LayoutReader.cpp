@@ -158,18 +158,18 @@ std::string LayoutReader::describeRemarks(const TVXStringUTF8& path, const Remar
     return "The layout \"" + std::string(path.GetUTF8()) + "\" is not taken as it stands: " + parts;
 }
 
-std::wstring LayoutReader::layoutNameLookup(const TVXStringUTF8& path)
+std::string LayoutReader::layoutNameLookup(const TVXStringUTF8& path)
 {
     // Only the start of the file is read, where the writer puts the name, and only up to the name: a folder may hold
     // thousands of layouts. A name too long for that start is read on, as far as the reader would read the file.
     constexpr std::size_t kNamedWithin = 16 << 10;
     constexpr std::size_t kLargestLayout = 32 << 20;
     struct Found {
-        std::wstring name;
+        std::string name;
     };
     const auto takeName = [](void*, const char* element, const char** attributes) {
         if (std::string_view(element) == "layout")
-            throw Found{utf8_to_w(valueOf(toAttributeMap(attributes), "name"))};
+            throw Found{valueOf(toAttributeMap(attributes), "name")};
     };
     for (std::size_t within = kNamedWithin; within <= kLargestLayout; within *= 4) {
         const Platform::FileContents start = Platform::readFileStart(path.GetUTF8(), within);
@@ -179,7 +179,7 @@ std::wstring LayoutReader::layoutNameLookup(const TVXStringUTF8& path)
             // What is cut off makes the text end too early, which is no fault here.
             Utility::XML::parseXML(nullptr, start.bytes, takeName, nullptr, nullptr, nullptr);
         } catch (const Found& found) {
-            return found.name;
+            return std::move(found.name);
         }
         // Only the start tag of a layout that is cut off in it is read on.
         if (start.bytes.size() < within || start.bytes.find("<layout") == std::string::npos)

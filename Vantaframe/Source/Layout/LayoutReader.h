@@ -51,8 +51,8 @@ public:
     static std::string describeRemarks(const TVXStringUTF8& path, const Remarks& remarks);
 
     /// The display name in the file, which is looked for in its first 16 KB, and further only when the start tag that
-    /// holds it is longer; empty when it has none.
-    static std::wstring layoutNameLookup(const TVXStringUTF8& path);
+    /// holds it is longer; empty when it has none. In UTF-8, as the file holds it.
+    static std::string layoutNameLookup(const TVXStringUTF8& path);
 
 private:
     LayoutReader(LayoutTree& tree, std::string path);

@@ -51,7 +51,8 @@ ILayoutManager::LayoutList displayNamesOf(const Layouts& layouts)
 {
     ILayoutManager::LayoutList list;
     for (const auto& [baseName, layout] : layouts)
-        list.emplace_hint(list.end(), baseName, layout.displayName ? *layout.displayName : baseName);
+        list.emplace_hint(list.end(), baseName,
+            layout.displayName && !layout.displayName->empty() ? utf8_to_w(*layout.displayName) : baseName);
     return list;
 }
 
@@ -73,7 +74,8 @@ void LayoutManager::rebuildLayoutList()
     for (const TVXStringUTF8& path : xmlFilesIn(getStockFolderPath())) {
         const std::wstring fileName = path.GetFileNameFromPathName().GetWide();
         const std::wstring baseName = baseNameOf(fileName);
-        mStockLayouts[baseName] = {std::make_shared<const std::wstring>(layoutsData(baseName)), fileName, {}, {}};
+        mStockLayouts[baseName] = {
+            std::make_shared<const std::string>(w_to_utf8(layoutsData(baseName))), fileName, {}, {}};
     }
 
     mUserLayouts.clear();
@@ -92,7 +94,7 @@ const LayoutManager::KnownName& LayoutManager::knownNameIn(const TVXStringUTF8& 
     const std::optional<Platform::FileStamp> now = Platform::stampOf(path.GetUTF8());
     auto& known = mLayoutNames[path.GetUTF8()];
     if (!now || !known.name || known.stamp != now)
-        known = {now, std::make_shared<const std::wstring>(LayoutReader::layoutNameLookup(path))};
+        known = {now, std::make_shared<const std::string>(LayoutReader::layoutNameLookup(path))};
     return known;
 }
 
@@ -101,7 +103,7 @@ ILayoutManager::LayoutList LayoutManager::getLayoutList()
     for (auto& [baseName, layout] : mUserLayouts) {
         if (!layout.displayName) {
             const KnownName& known = knownNameIn(layout.path);
-            layout.displayName = known.name->empty() ? std::make_shared<const std::wstring>(baseName) : known.name;
+            layout.displayName = known.name;
             layout.listedStamp = known.stamp;
         }
     }
