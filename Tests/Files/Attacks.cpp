@@ -725,6 +725,12 @@ const std::vector<Attack>& attacks()
                 writeFile(run.user("UI/Long.png"), hugePNG(1'000'001, 1));
                 return run.user("UI/Long.png");
             }),
+        naming("image just longer than the decoder takes",
+            [](Run& run, const Kind&) {
+                fs::create_directories(run.user("UI"));
+                writeFile(run.user("UI/Long.png"), hugePNG(32'768, 1));
+                return run.user("UI/Long.png");
+            }),
         naming("image folder",
             [](Run& run, const Kind&) {
                 fs::create_directories(run.user("UI/Folder.png"));

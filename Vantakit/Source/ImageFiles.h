@@ -26,8 +26,9 @@ inline constexpr wchar_t kMimeTypeJPEG[] = L"image/jpeg";
 
 /// The most pixels that an image of a file may have.
 inline constexpr std::int64_t kMostPixelsOfAnImage = std::int64_t{4096} * 4096;
-/// The widest and highest that the decoder takes an image, however few pixels it has.
-inline constexpr int kLongestSideOfAnImage = 1'000'000;
+/// The widest and highest that the decoder takes an image, however few pixels it has: past it, an image that is whole
+/// could not be decoded, and would be told as damaged.
+inline constexpr int kLongestSideOfAnImage = 32'767;
 /// Each scan of a progressive JPEG is a pass over all of its pixels, however few bytes it holds, so that a file of a
 /// few hundred KB of scans would take minutes. Encoders write about a dozen.
 inline constexpr std::size_t kMostScansOfAnImage = 100;
