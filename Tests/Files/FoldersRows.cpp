@@ -96,6 +96,8 @@ const FolderCase kCases[] = {
     // One that may not be looked into is no missing one: what it holds is not read, which is told at the read.
     {"ThemesCannotBeRead", [](Run& run) { fs::permissions(run.user("UI/Themes"), fs::perms::none); },
         {{"UI/Themes", kLookedInto}}},
+    {"UserUIFolderCannotBeRead", [](Run& run) { fs::permissions(run.user("UI"), fs::perms::none); },
+        {{"UI", kLookedInto}}},
     {"LayoutsCannotBeRead", [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::none); },
         {{"Layouts", kLookedInto}, {kLayout, "the permissions of its folder do not let this program write there"}}},
     {"PresetsReadOnly", [](Run& run) { readOnly(run.user("Presets")); },

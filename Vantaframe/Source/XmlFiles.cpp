@@ -56,12 +56,25 @@ void tellNotUtf8(const std::filesystem::path& path)
 /// Once a folder while it stays as it is, for the folders are listed again at every save. A folder that is not there
 /// holds nothing, which is no fault; nor is one that may not be listed but may be looked into, where the files that
 /// the reader knows by name are read.
-void tellUnlisted(const std::string& folder, const std::error_code& error)
+void tellUnlisted(std::string folder, const std::error_code& error)
 {
+    namespace fs = std::filesystem;
     std::error_code unused;
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory
-        || (error == std::errc::permission_denied && std::filesystem::exists(folder + "/.", unused))
-        || wasToldAlready(folder, "unlisted"))
+        || (error == std::errc::permission_denied && fs::exists(folder + "/.", unused)))
+        return;
+    // The folder that keeps this program out may be one that holds it, which is the one to name.
+    if (error == std::errc::permission_denied) {
+        for (fs::path holder = fs::path(folder).parent_path(); holder.has_relative_path();
+             holder = holder.parent_path()) {
+            std::error_code looked;
+            (void)fs::status(holder / ".", looked);
+            if (looked != std::errc::permission_denied)
+                break;
+            folder = holder.string();
+        }
+    }
+    if (wasToldAlready(folder, "unlisted"))
         return;
     const std::string reason = error == std::errc::permission_denied
         ? "its permissions do not let this program look into it"
