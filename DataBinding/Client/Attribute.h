@@ -83,7 +83,7 @@ public:
     const IAttributeType* getType() const override;
 
 private:
-    T mValue;
+    HeldValue<T> mValue;
 };
 
 /// An attribute that calls a member function of its owner whenever its source changes, even a source of another type.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataBinding/Client/DataSourceBase.h"
+#include "DataBinding/Client/HeldValue.h"
 #include "DataBinding/Client/IDataListener.h"
 #include "Vantakit/Public/TextAlignment.h"
 
@@ -60,21 +61,21 @@ public:
     /// Stores a value that differs from the present one, and tells every listener but `origin`, which may be null.
     virtual void setValue(const T& value, const IDataListener* origin)
     {
-        if (isSameValue(mValue, value))
+        if (isSameValue(mValue.get(), value))
             return;
-        mValue = value;
+        mValue.set(value);
         notify(origin);
     }
 
-    virtual const T& getValue() const { return mValue; }
+    virtual const T& getValue() const { return mValue.get(); }
 
     /// A change made through this reference notifies nobody.
-    virtual T& getValueDirect() { return mValue; }
+    virtual T& getValueDirect() { return mValue.edit(); }
 
     bool operator==(const T& value) const { return isSameValue(getValue(), value); }
 
 private:
-    T mValue;
+    HeldValue<T> mValue;
 };
 
 /// The source as a source of T; null when it is null or holds another type.

@@ -144,7 +144,7 @@ template <class T>
 auto Attribute<T>::getValue() const -> ReadResult
 {
     if (!mLink)
-        return mValue;
+        return mValue.get();
     if (const TypedDataSource<T>* source = mLink->source<T>())
         return mLink->translate(source->getValue());
     static const T kValueWithoutSource{};
@@ -160,11 +160,11 @@ bool Attribute<T>::operator==(const T& value) const
 template <class T>
 Attribute<T>& Attribute<T>::operator=(const T& value)
 {
-    if (!mLink && isSameValue(mValue, value))
+    if (!mLink && isSameValue(mValue.get(), value))
         return *this;
     // A handler is told which source changed, so it needs one.
     if (!mLink && !hasHandler())
-        mValue = value;
+        mValue.set(value);
     else if (TypedDataSource<T>* source = getDataSource())
         source->setValue(mLink->translate(value), nullptr);
     return *this;
@@ -181,7 +181,7 @@ TypedDataSource<T>* Attribute<T>::getDataSource() const
 {
     if (!mLink) {
         mLink = std::make_unique<Link>(*this, false);
-        mLink->adopt(std::make_unique<TypedDataSource<T>>(mValue));
+        mLink->adopt(std::make_unique<TypedDataSource<T>>(mValue.get()));
     }
     return mLink->source<T>();
 }

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/String.h"
 
+#include "Platform/Foundation/SharedText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -124,41 +126,52 @@ String::String(const std::wstring& wide)
 }
 
 String::String(std::u16string units)
-    : mUnits(std::move(units))
+    : mUnits(sharedText(std::move(units)))
 {
+}
+
+const std::u16string& String::units() const
+{
+    static const std::u16string kEmpty;
+    return mUnits ? *mUnits : kEmpty;
+}
+
+std::u16string& String::units()
+{
+    return unsharedText(mUnits);
 }
 
 std::optional<String> String::fromUTF8(std::string_view utf8)
 {
-    String text;
-    text.mUnits.reserve(utf8.size());
+    std::u16string units;
+    units.reserve(utf8.size());
     while (!utf8.empty()) {
         const auto character = takeCharacter(utf8);
         if (!character)
             return std::nullopt;
-        appendUTF16(text.mUnits, *character);
+        appendUTF16(units, *character);
     }
-    return text;
+    return String(std::move(units));
 }
 
 std::optional<String> String::fromWide(std::wstring_view wide)
 {
-    String text;
-    text.mUnits.reserve(wide.size());
+    std::u16string units;
+    units.reserve(wide.size());
     for (const wchar_t unit : wide) {
         const auto character = static_cast<char32_t>(unit);
         if (!isScalarValue(character))
             return std::nullopt;
-        appendUTF16(text.mUnits, character);
+        appendUTF16(units, character);
     }
-    return text;
+    return String(std::move(units));
 }
 
 std::string String::utf8() const
 {
     std::string bytes;
     bytes.reserve(length());
-    for (std::u16string_view rest = mUnits; !rest.empty();) {
+    for (std::u16string_view rest = units(); !rest.empty();) {
         const char32_t character = takeCharacter(rest);
         if (!isScalarValue(character))
             return {};
@@ -180,7 +193,7 @@ std::wstring String::wide(wchar_t replacement) const
 {
     std::wstring text;
     text.reserve(length());
-    for (std::u16string_view rest = mUnits; !rest.empty();) {
+    for (std::u16string_view rest = units(); !rest.empty();) {
         const char32_t character = takeCharacter(rest);
         text += isScalarValue(character) ? static_cast<wchar_t>(character) : replacement;
     }
@@ -189,34 +202,40 @@ std::wstring String::wide(wchar_t replacement) const
 
 std::size_t String::find(const String& text, std::size_t from) const
 {
-    return text.isEmpty() ? npos : mUnits.find(text.mUnits, from);
+    return text.isEmpty() ? npos : units().find(text.units(), from);
 }
 
 bool String::hasPrefix(const String& text) const
 {
-    return !text.isEmpty() && mUnits.starts_with(text.mUnits);
+    return !text.isEmpty() && units().starts_with(text.units());
 }
 
 bool String::hasSuffix(const String& text) const
 {
-    return !text.isEmpty() && mUnits.ends_with(text.mUnits);
+    return !text.isEmpty() && units().ends_with(text.units());
 }
 
 String String::substring(std::size_t position, std::size_t count) const
 {
-    return String(mUnits.substr(std::min(position, length()), count));
+    if (position == 0 && count >= length())
+        return *this;
+    return String(units().substr(std::min(position, length()), count));
 }
 
 String String::replacing(const String& target, const String& replacement, std::size_t from) const
 {
-    String result;
+    std::size_t found = find(target, from);
+    if (found == npos)
+        return *this;
+    const std::u16string& source = units();
+    std::u16string result;
     std::size_t copied = 0;
-    for (std::size_t found = find(target, from); found != npos; found = find(target, copied)) {
-        result.mUnits.append(mUnits, copied, found - copied).append(replacement.mUnits);
+    for (; found != npos; found = find(target, copied)) {
+        result.append(source, copied, found - copied).append(replacement.units());
         copied = found + target.length();
     }
-    result.mUnits.append(mUnits, copied);
-    return result;
+    result.append(source, copied);
+    return String(std::move(result));
 }
 
 std::vector<String> String::split(const String& separator) const
@@ -250,7 +269,11 @@ double String::doubleValue() const
 
 String& String::operator+=(const String& other)
 {
-    mUnits += other.mUnits;
+    if (other.isEmpty())
+        return *this;
+    if (isEmpty())
+        return *this = other;
+    units() += other.units();
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace Tavon::Ardenix::Platform {
 ///
 /// Decoding is strict: one invalid sequence fails the whole text, and a leading byte-order mark is kept. The
 /// constructors then give the empty text; `fromUTF8` and `fromWide` tell the two apart. Narrow text is always UTF-8.
+///
+/// Copies share their units until one of them is changed, and a long text made anew shares those of one held already
+/// (SharedText.h): one text given to many views is held once.
 class String {
 public:
     static constexpr std::size_t npos = std::u16string::npos;
@@ -38,10 +42,11 @@ public:
     /// The wide form with `replacement` for each surrogate that lacks its partner.
     std::wstring wide(wchar_t replacement) const;
 
-    const std::u16string& units() const { return mUnits; }
-    std::u16string& units() { return mUnits; }
-    std::size_t length() const { return mUnits.size(); }
-    bool isEmpty() const { return mUnits.empty(); }
+    const std::u16string& units() const;
+    /// The units of this text alone, copied first if they are shared.
+    std::u16string& units();
+    std::size_t length() const { return mUnits ? mUnits->size() : 0; }
+    bool isEmpty() const { return length() == 0; }
 
     /// Searches compare unit by unit. The empty text is never found.
     std::size_t find(const String& text, std::size_t from = 0) const;
@@ -76,11 +81,12 @@ public:
     friend String operator+(String left, const String& right) { return left += right; }
 
     /// The operators compare unit by unit.
-    friend bool operator==(const String&, const String&) = default;
-    friend std::strong_ordering operator<=>(const String&, const String&) = default;
+    friend bool operator==(const String& a, const String& b) { return a.mUnits == b.mUnits || a.units() == b.units(); }
+    friend std::strong_ordering operator<=>(const String& a, const String& b) { return a.units() <=> b.units(); }
 
 private:
-    std::u16string mUnits;
+    /// Null for the empty text.
+    std::shared_ptr<std::u16string> mUnits;
 };
 
 std::ostream& operator<<(std::ostream& stream, const String& text);

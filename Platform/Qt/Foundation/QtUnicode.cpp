@@ -54,7 +54,7 @@ String String::lowercased() const
 
 std::weak_ordering String::compare(const String& other, Case sensitivity) const
 {
-    if (mUnits == other.mUnits)
+    if (*this == other)
         return std::weak_ordering::equivalent;
     return keyOf(*this, sensitivity).compare(keyOf(other, sensitivity)) <=> 0;
 }

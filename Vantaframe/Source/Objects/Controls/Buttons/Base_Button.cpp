@@ -86,7 +86,7 @@ void Button::initializeAttributes(AttributeMap& attributes)
     mCommand = valueOf(attributes, "command");
     if (const std::string& id = valueOf(attributes, "command-id"); mCommand.empty() && !id.empty())
         mCommandId = numberIn<short>(id, 0);
-    mOnClick = valueOf(attributes, "onClick");
+    mOnClick.set(valueOf(attributes, "onClick"));
     _AppServices()->connectEvent(valueOf(attributes, "onDoubleClick"), &mDoubleClickEvent);
 
     const std::string& behaviour = valueOf(attributes, "behaviour");
@@ -255,7 +255,7 @@ void Button::readBackgroundColor(const std::string& text)
 void Button::create()
 {
     Object::create();
-    if (!mOnClick.empty() && !_AppServices()->connectEvent(mOnClick, &mClickEvent))
+    if (!mOnClick.get().empty() && !_AppServices()->connectEvent(mOnClick.get(), &mClickEvent))
         mClickCommand = mOnClick;
 }
 

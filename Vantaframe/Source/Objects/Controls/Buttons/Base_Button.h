@@ -8,6 +8,7 @@
 
 #include "DataBinding/Client/AttributeBinding.h"
 #include "DataBinding/Client/Event.h"
+#include "DataBinding/Client/HeldValue.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Controls/MouseResponder.h"
 #include "Vantaframe/Source/Objects/Object.h"
@@ -206,7 +207,7 @@ private:
     Picture loadResolved(const std::wstring& path) const;
 
     Picture mDisabledPicture;
-    std::string mOnClick;
+    DataBinding::HeldValue<std::string> mOnClick;
     std::wstring mImagePath;
     std::wstring mDisabledImagePath;
     std::wstring mOverlayImagePath;
@@ -218,7 +219,7 @@ private:
     bool mToggled = false;
     short mCommandId = -1;
     std::string mCommand;
-    std::string mClickCommand;
+    DataBinding::HeldValue<std::string> mClickCommand;
     bool mEmbed = false;
     ImageCrop mImageCrop = kNoCrop;
     bool mThumbnailMode = false;

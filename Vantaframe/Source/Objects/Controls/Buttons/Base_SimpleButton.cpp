@@ -39,13 +39,13 @@ void SimpleButton::initializeAttributes(AttributeMap& attributes)
     mCommand = valueOf(attributes, "command");
     if (const std::string& id = valueOf(attributes, "command-id"); mCommand.empty() && !id.empty())
         mCommandId = leadingNumberOf(id);
-    mOnClick = valueOf(attributes, "onClick");
+    mOnClick.set(valueOf(attributes, "onClick"));
 }
 
 void SimpleButton::create()
 {
     Object::create();
-    if (!mOnClick.empty() && !_AppServices()->connectEvent(mOnClick, &mClickEvent))
+    if (!mOnClick.get().empty() && !_AppServices()->connectEvent(mOnClick.get(), &mClickEvent))
         mClickCommand = mOnClick;
 }
 
@@ -63,7 +63,7 @@ void SimpleButton::onClick()
         return;
 
     // The user has asked for the command, so it runs even if a listener has deleted the button by then.
-    const std::string command = mClickCommand;
+    const std::string command = mClickCommand.get();
     const auto alive = livenessToken();
     updateDataSource();
     if (alive) {

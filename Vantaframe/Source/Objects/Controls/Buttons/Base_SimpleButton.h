@@ -3,6 +3,7 @@
 // values on one source are a radio group.
 #pragma once
 
+#include "DataBinding/Client/HeldValue.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/IButton.h"
 #include "Vantaframe/Source/Objects/Object.h"
 
@@ -40,8 +41,8 @@ private:
     /// The button's value in a text source.
     std::string mCommand;
     /// Names one of the host's responders or, failing that, one of its commands.
-    std::string mOnClick;
-    std::string mClickCommand;
+    DataBinding::HeldValue<std::string> mOnClick;
+    DataBinding::HeldValue<std::string> mClickCommand;
     DataBinding::EventClick mClickEvent;
 };
 

@@ -125,7 +125,7 @@ void Button::onHoldTimer()
 void Button::fire(DataBinding::Event& event, bool atButton)
 {
     // A responder may delete the button; the click's command runs all the same.
-    const std::string command = &event == &mClickEvent ? mClickCommand : std::string();
+    const std::string command = &event == &mClickEvent ? mClickCommand.get() : std::string();
     ButtonArguments arguments(mUserData);
     if (atButton) {
         const Utility::Rect rect = getGlobalRect();
