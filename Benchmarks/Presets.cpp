@@ -72,6 +72,38 @@ void storePreset(benchmark::State& state)
         presets->AddNamedPreset(L"Many");
 }
 
+/// Many preset controls of one kind whose file holds many presets, as a user's file may show them: the time to show
+/// them should grow with the controls and the presets, not with their product.
+void showPresetControls(benchmark::State& state)
+{
+    constexpr int kPresets = 20'000;
+    Stage stage;
+    stage.host().addSource("grain", 0.0f);
+    std::string presets;
+    for (int index = 0; index < kPresets; ++index)
+        presets += "<preset name=\"P" + std::to_string(index) + "\"><datasource name=\"grain\">"
+            + std::to_string(index % 100) + "</datasource></preset>\n";
+    const std::string folder = stage.host().userPath("Presets");
+    QDir().mkpath(QString::fromStdString(folder));
+    if (!Platform::replaceFile(folder + "/Grain.xml",
+            R"(<presets ID="Grain"><preset-format><datasource name="grain"/></preset-format><preset-list>)" + presets
+                + "</preset-list></presets>")) {
+        state.SkipWithError("The presets cannot be written.");
+        return;
+    }
+    std::string markup = R"(<container flow="top-to-bottom" width="300">)";
+    for (int control = 0; control < state.range(); ++control)
+        markup += R"(<preset-control ID="Grain" entire-height="22" combo-height="22" label-height="22"/>)";
+    const std::string path = stage.writeUI(markup + "</container>");
+    for (auto _ : state) {
+        auto window = Stage::show(path);
+        window.reset();
+        Stage::runLoopFor(std::chrono::milliseconds(0));
+    }
+    state.counters["controls"] = static_cast<double>(state.range());
+}
+
+BENCHMARK(showPresetControls)->Name("show/preset-controls")->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(selectPreset)->Name("presets/select")->ArgsProduct({{1000, 2000, 4000, 8000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(storePreset)->Name("presets/store")->ArgsProduct({{1000, 2000, 4000, 8000}})->Unit(benchmark::kMillisecond);
 

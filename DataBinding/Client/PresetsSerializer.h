@@ -55,6 +55,10 @@ public:
     /// The name of the first preset that is marked as the default, or nothing.
     std::wstring getDefault() const;
 
+    /// Changes with every change to the presets, and differs between the files of all serializers ever made: what was
+    /// read of a serializer with the same version is still what it holds.
+    std::uint64_t version() const { return mVersion; }
+
     /// Makes presets store one more source. False when they store it already, when every format is protected, when
     /// the file cannot be read, or when it cannot be saved.
     bool AddPresetDataSourceName(const std::string& name);
@@ -100,6 +104,7 @@ private:
     /// Tells, in one line, of what the file holds that no selection reaches: presets without a name or with the name
     /// of one before them, and values that no format names or that repeat one before them.
     void checkContents() const;
+    void noteChange();
 
     std::unique_ptr<Utility::XML::Document> mDocument;
     std::wstring mFileName;
@@ -107,6 +112,7 @@ private:
     std::string mIdentifier;
     /// Counts the changes to the document, which the listeners of a source that a selection writes may make.
     std::uint64_t mChanges = 0;
+    std::uint64_t mVersion;
     std::optional<Entries> mEntries;
     /// Whether a change failed to be saved, and is to go out with the next save.
     bool mUnsavedChanges = false;

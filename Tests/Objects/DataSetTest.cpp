@@ -1,5 +1,6 @@
 #include "Tests/Objects/ObjectTest.h"
 
+#include "DataBinding/Client/PresetsSerializer.h"
 #include "Vantaframe/Source/Objects/Utility/DataSet.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -100,6 +101,36 @@ TEST_F(DataSetTest, TheDefaultPresetIsSelectedFirstAndAnUnknownNameRemovesNothin
     pen->remove(L"Nothing");
     pen->resetDataList();
     EXPECT_THAT(pen->getPresets(), ElementsAre(L"Fine", L"Bold"));
+}
+
+TEST_F(DataSetTest, TheNamesReadOnceAreReadAgainAfterEveryChangeOfTheirFile)
+{
+    const auto set = DataSet::Instance("Brush");
+    auto* content = findTypedSource<DataSet::Names>("Brush-Content");
+    set->publishDataList();
+    const DataSet::Names* published = &content->getValue();
+
+    // Unchanged, the names are neither read nor published again.
+    set->resetDataList();
+    set->publishDataList();
+    EXPECT_EQ(&content->getValue(), published);
+    EXPECT_EQ(content->getValue().size(), 3u);
+
+    Framework::PresetsSerializer::Instance("Brush")->AddNamedPreset(L"Added");
+    set->resetDataList();
+    set->publishDataList();
+    EXPECT_THAT(content->getValue(), ElementsAre(L"Fine", L"Broken", L"Brushes|Bold", L"Added"));
+
+    set->dropName(L"Fine");
+    set->publishDataList();
+    EXPECT_THAT(content->getValue(), ElementsAre(L"Broken", L"Brushes|Bold", L"Added"));
+
+    // A serializer made anew reads the file as it is now.
+    Framework::PresetsSerializer::FinalizeInstances();
+    userFiles.write("Presets/Brush.xml", R"(<presets ID="Brush"><preset-format><datasource name="size"/></preset-format>
+        <preset-list><preset name="Only"><datasource name="size">3</datasource></preset></preset-list></presets>)");
+    set->resetDataList();
+    EXPECT_THAT(set->getPresets(), ElementsAre(L"Only"));
 }
 
 } // namespace

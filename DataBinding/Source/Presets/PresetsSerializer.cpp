@@ -48,7 +48,19 @@ void checkFolder(const std::wstring& folder, const std::string& kind)
     }
 }
 
+std::uint64_t nextVersion()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
+
+void PresetsSerializer::noteChange()
+{
+    ++mChanges;
+    mVersion = nextVersion();
+}
 
 PresetsSerializer* PresetsSerializer::Instance(const std::string& kind)
 {
@@ -95,6 +107,7 @@ void PresetsSerializer::_InitFileName(std::wstring& fileName)
 PresetsSerializer::PresetsSerializer(const std::wstring& fileName)
     : mDocument(std::make_unique<Utility::XML::Document>())
     , mFileName(fileName)
+    , mVersion(nextVersion())
 {
     // What was read of a malformed file must not be saved over it.
     if (mDocument->load(mFileName) && mDocument->root()) {
@@ -153,7 +166,7 @@ bool PresetsSerializer::AddPresetDataSourceName(const std::string& name)
     const std::vector<Node*> formats = sections(kFormatElement, Protection::Unprotected);
     if (formats.empty() || std::ranges::find(names, name) != names.end())
         return false;
-    ++mChanges;
+    noteChange();
     formats.front()->mChildren.create(kSourceElement)->mAttributes.set(kNameAttribute, name);
     return save();
 }
@@ -254,7 +267,7 @@ bool PresetsSerializer::AddNamedPreset(const std::wstring& name)
         return false;
     }
 
-    ++mChanges;
+    noteChange();
     Node* preset = findPreset(name, Protection::Unprotected);
     if (!preset)
         preset = lists.front()->mChildren.get(kPresetElement, kNameAttribute, w_to_utf8(name), true);
@@ -280,7 +293,7 @@ bool PresetsSerializer::DeleteNamedPreset(const std::wstring& name)
 {
     const std::string utf8Name = w_to_utf8(name);
     bool removed = false;
-    ++mChanges;
+    noteChange();
     for (Node* list : sections(kListElement, Protection::Unprotected)) {
         while (list->mChildren.remove(kPresetElement, kNameAttribute, utf8Name))
             removed = true;

@@ -38,15 +38,27 @@ void DataSet::resetDataList()
     if (mBusy)
         return;
     const PresetsSerializer* file = PresetsSerializer::Instance(mName);
+    if (file->version() == mReadVersion)
+        return;
     file->GetPresetListNames(&mPresets);
     file->GetProtectedPresetListNames(&mProtectedPresets);
     mDefault = file->getDefault();
+    mReadVersion = file->version();
 }
 
 void DataSet::publishDataList()
 {
-    if (auto* content = DataBinding::typedSource<Names>(mContentSource.get()))
-        content->setValue(mPresets, nullptr);
+    auto* content = DataBinding::typedSource<Names>(mContentSource.get());
+    if (!content || mPublishedVersion == mReadVersion)
+        return;
+    content->setValue(mPresets, nullptr);
+    mPublishedVersion = mReadVersion;
+}
+
+void DataSet::dropName(const std::wstring& name)
+{
+    std::erase_if(mPresets, [&](const std::wstring& entry) { return entry == name; });
+    mPublishedVersion = 0;
 }
 
 bool DataSet::setSelected(const std::wstring& preset)

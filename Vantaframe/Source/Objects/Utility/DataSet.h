@@ -8,6 +8,7 @@
 #include "DataBinding/Client/IDataSource.h"
 #include "DataBinding/Client/WString.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,17 +27,21 @@ public:
     const std::string& getContentSourceName() const { return mContentSourceName; }
     const std::string& getSelectedSourceName() const { return mSelectedSourceName; }
 
-    /// These three are what resetDataList() last read. A holder may drop a name before it publishes the list.
-    Names& getPresets() { return mPresets; }
+    /// These three are what resetDataList() last read.
+    const Names& getPresets() const { return mPresets; }
     const Names& getProtectedPresets() const { return mProtectedPresets; }
     std::wstring getDefault() const { return mDefault; }
 
     /// True while a preset is being applied. The set then neither reads, adds nor follows a selection.
     bool isBusy() const { return mBusy; }
 
+    /// Reads the names again, unless the file has not changed since they were read: the many controls of one kind
+    /// each ask for them, and a kind may have many thousands.
     void resetDataList();
     /// Writes the names into the content source, which is empty until then.
     void publishDataList();
+    /// Drops a name from those read, until they are read again: a holder may do so before it publishes them.
+    void dropName(const std::wstring& name);
 
     /// Writes a preset into its sources. False when there is none of that name.
     bool setSelected(const std::wstring& preset);
@@ -65,6 +70,9 @@ private:
     std::shared_ptr<DataBinding::IDataSource> mContentSource;
     std::shared_ptr<DataBinding::IDataSource> mSelectedSource;
     bool mBusy = false;
+    /// The file's version when the names were last read, and when they were last published; 0 for never.
+    std::uint64_t mReadVersion = 0;
+    std::uint64_t mPublishedVersion = 0;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -300,14 +300,14 @@ void PresetControl::updatePresetList(std::wstring name, bool modified)
 
 void PresetControl::removeModifiedPreset()
 {
-    auto& names = mDataSet->getPresets();
+    const auto& names = mDataSet->getPresets();
     // The format is looked up once, and not for each of the many presets that a kind may have.
     const std::wstring format = modifiedNameFormat();
     const auto found = std::ranges::find_if(names, [&](const std::wstring& name) { return is_modified(name, format); });
     if (found != names.end()) {
         const std::wstring name = *found;
         mDataSet->remove(name);
-        std::erase_if(names, [&](const std::wstring& entry) { return entry == name; });
+        mDataSet->dropName(name);
     }
 }
 
