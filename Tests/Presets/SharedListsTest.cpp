@@ -3,6 +3,7 @@
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/Popups.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/Base_ListBox.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
 
 #include <gmock/gmock.h>
@@ -91,12 +92,17 @@ TEST_F(SharedListsTest, CombosShareOnlyWhatTheyListAlikeAndEachKeepsItsOwnChoice
     EXPECT_EQ(ui.view<PopUpButton>("two").titleOfSelectedItem().utf8(), "B");
 }
 
-std::string comboOfItems(const std::string& id, const std::string& prefix, int count)
+std::string itemsText(const std::string& prefix, int count)
 {
     std::string items;
     for (int item = 0; item < count; ++item)
         items += (item == 0 ? "" : ";") + prefix + std::to_string(item);
-    return R"(<combo id=")" + id + R"(" height="20" items=")" + items + R"("/>)";
+    return items;
+}
+
+std::string comboOfItems(const std::string& id, const std::string& prefix, int count)
+{
+    return R"(<combo id=")" + id + R"(" height="20" items=")" + itemsText(prefix, count) + R"("/>)";
 }
 
 TEST_F(SharedListsTest, TheItemsThatTheUsersFilesGiveAreBoundedTogetherAndToldOnceByTheFile)
@@ -127,6 +133,41 @@ TEST_F(SharedListsTest, TheItemsThatTheUsersFilesGiveAreBoundedTogetherAndToldOn
     const std::string later =
         userFiles.write("UI/Later.xml", "<ardenix-ui>" + comboOfItems("later", "later-", kItems) + "</ardenix-ui>");
     EXPECT_EQ(showFile(later).view<PopUpButton>("later").numberOfItems(), kItems);
+}
+
+TEST_F(SharedListsTest, ListBoxesShareWhatTheyListAndTheUsersFilesAreBoundedTogether)
+{
+    auto& ui = show(R"(<container flow="top-to-bottom" width="200">
+        <list id="one" height="60" items="Red;Green;Blue"/>
+        <list id="two" height="60" items="Red;Green;Blue"/>
+        <list id="narrowed" height="60" items="Red;Green;Blue" filter="r"/>
+    </container>)");
+    const auto shown = [&](const std::string& id) -> auto&
+    {
+        return ui.get<Framework::ListBox>(id).shownItems();
+    };
+    EXPECT_EQ(&shown("one"), &shown("two"));
+    EXPECT_THAT(shown("narrowed"), testing::ElementsAre(L"Red", L"Green"));
+    EXPECT_THAT(shown("one"), testing::ElementsAre(L"Red", L"Green", L"Blue"));
+
+    constexpr int kItems = 9'000;
+    std::string markup = R"(<ardenix-ui><container flow="top-to-bottom" width="200">)";
+    for (int list = 0; list < 24; ++list) {
+        const std::string id = "l" + std::to_string(list);
+        markup += R"(<list id=")" + id + R"(" height="20" items=")" + itemsText(id + "-", kItems) + R"("/>)";
+    }
+    const std::string file = userFiles.write("UI/Lists.xml", markup + "</container></ardenix-ui>");
+    auto& lists = showFile(file);
+    const auto rows = [&](const std::string& id) { return lists.get<Framework::ListBox>(id).shownItems().size(); };
+    EXPECT_EQ(rows("l21"), kItems);
+    EXPECT_EQ(rows("l22"), 2'000u);
+    EXPECT_EQ(rows("l23"), 0u);
+    const std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines.front(), testing::StartsWith(file + ", line "));
+    EXPECT_THAT(lines.front(),
+        testing::HasSubstr("the list box lists only the first 2000 of its 9000 items: the list boxes of the user's "
+                           "files list at most 200000 items together."));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ListBox.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/ToldOnce.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
@@ -29,6 +32,8 @@ TVXStringUTF8 upperCased(const std::wstring& text)
 
 ListBox::ListBox(IFrameworkObject* parent)
     : Object(parent)
+    , mAllItems(sharedTexts(TextList()))
+    , mShownItems(mAllItems)
 {
     mExternIndex = -1;
 }
@@ -59,14 +64,34 @@ void ListBox::readItems(const ItemsText& items)
     } else if (items.namesDataSource()) {
         mDataSourceName = items.sourceName();
     } else {
+        TextList texts;
         for (const std::string& piece : items.pieces())
-            mAllItems.emplace_back(widened(piece));
+            texts.emplace_back(widened(piece));
+        holdItemsOfFile(std::move(texts));
     }
+}
+
+void ListBox::holdItemsOfFile(TextList items)
+{
+    // The host's own files give what they hold, so that a user's files cannot take their room.
+    const std::string file = ObjectBuilder::readingFile();
+    if (!isInUsersFolders(file)) {
+        mAllItems = sharedTexts(std::move(items));
+        return;
+    }
+    const std::size_t count = items.size();
+    mAllItems = sharedTextsOfFile(std::move(items), ListingControls::ListBoxes);
+    if (mAllItems->size() < count && !wasToldAlready(file, "the items that list boxes hold together"))
+        tellAboutNamedFile("the list box lists only the first " + std::to_string(mAllItems->size()) + " of its "
+            + std::to_string(count) + " items: the list boxes of the user's files list at most "
+            + std::to_string(kMostTextsOfFiles) + " items together.");
 }
 
 void ListBox::loadFromStringTable(const std::wstring& category)
 {
-    _AppServices()->stringTable()->getCategory(category, mAllItems);
+    TextList texts = *mAllItems;
+    _AppServices()->stringTable()->getCategory(category, texts);
+    mAllItems = sharedTexts(std::move(texts));
 }
 
 void ListBox::create()
@@ -79,7 +104,7 @@ void ListBox::create()
 void ListBox::onSourceChanged(const IDataSource* source)
 {
     if (const auto* items = typedSource<TextList>(source)) {
-        mAllItems = items->getValue();
+        mAllItems = sharedTexts(items->getValue());
         refill();
     } else if (const auto* index = typedSource<short>(source)) {
         showSelection(index->getValue());
@@ -94,17 +119,21 @@ void ListBox::onSelectionChanged(const IDataSource* source)
 
 void ListBox::filterList()
 {
-    const TVXStringUTF8 filter = upperCased(mFilter);
-    mShownItems.clear();
     mShownIndexes.clear();
-    for (std::size_t index = 0; index < mAllItems.size(); ++index) {
-        if (mFilter.empty() || upperCased(mAllItems[index]).Find(filter, 0) != TVXStringUTF8::kNotFound) {
-            mShownItems.push_back(mAllItems[index]);
+    if (mFilter.empty()) {
+        mShownItems = mAllItems;
+        return;
+    }
+    const TVXStringUTF8 filter = upperCased(mFilter);
+    TextList shown;
+    for (std::size_t index = 0; index < mAllItems->size(); ++index) {
+        if (upperCased((*mAllItems)[index]).Find(filter, 0) != TVXStringUTF8::kNotFound) {
+            shown.push_back((*mAllItems)[index]);
             mShownIndexes.push_back(static_cast<int>(index));
         }
     }
-    if (!mFilter.empty())
-        notifySelectionChanged(0);
+    mShownItems = std::make_shared<const TextList>(std::move(shown));
+    notifySelectionChanged(0);
 }
 
 void ListBox::refill()

@@ -4,6 +4,7 @@
 
 #include "DataBinding/Client/Event.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
+#include "Vantaframe/Source/Objects/Controls/Lists/SharedTexts.h"
 #include "Vantaframe/Source/Objects/Object.h"
 
 namespace Tavon::Ardenix::Framework {
@@ -28,7 +29,7 @@ public:
     virtual void onDoubleClick() { mDoubleClickEvent.fireEvent(this); }
     virtual void onRightClick() { mRightClickEvent.fireEvent(this); }
 
-    const TextList& shownItems() const { return mShownItems; }
+    const TextList& shownItems() const { return *mShownItems; }
     /// Under a filter, -1 for an item that is not shown.
     int allToDisplay(int index) const;
     /// Under a filter, 0 for a row that is not there.
@@ -37,14 +38,17 @@ public:
     void notifySelectionChanged(int row);
 
 private:
-    bool hasRow(int row) const { return row >= 0 && row < std::ssize(mShownItems); }
+    bool hasRow(int row) const { return row >= 0 && row < std::ssize(*mShownItems); }
     void readItems(const ItemsText& items);
+    /// Takes the items that a file gives, which are bounded together with those of every list box of the user's files.
+    void holdItemsOfFile(TextList items);
     void refill();
     void showSelection(int index);
 
-    TextList mAllItems;
-    TextList mShownItems;
-    /// The index of each row's item.
+    /// Both shared with every list and combo box that lists the same, and one list while no filter narrows it.
+    std::shared_ptr<const TextList> mAllItems;
+    std::shared_ptr<const TextList> mShownItems;
+    /// The index of each row's item, under a filter.
     std::vector<int> mShownIndexes;
     std::wstring mFilter;
     /// Set while the view may lose its selection for want of a row, which is not the user's choice.

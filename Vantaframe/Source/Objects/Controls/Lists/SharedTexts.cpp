@@ -56,8 +56,8 @@ std::shared_ptr<const TextList> keep(std::size_t hash, std::shared_ptr<const Tex
     return list;
 }
 
-/// The texts of the lists made by sharedTextsOfFile() that are held.
-std::size_t sTextsOfFiles = 0;
+/// The texts of the lists made by sharedTextsOfFile() that are held, for each kind of control.
+std::size_t sTextsOfFiles[2] = {};
 
 } // namespace
 
@@ -77,23 +77,25 @@ std::shared_ptr<const TextList> sharedTexts(TextList&& texts)
     return keep(hash, std::make_shared<const TextList>(std::move(texts)));
 }
 
-std::shared_ptr<const TextList> sharedTextsOfFile(TextList&& texts)
+std::shared_ptr<const TextList> sharedTextsOfFile(TextList&& texts, ListingControls controls)
 {
+    std::size_t& total = sTextsOfFiles[controls == ListingControls::ComboBoxes ? 0 : 1];
     std::size_t hash = hashOf(texts);
     if (auto list = find(hash, texts))
         return list;
-    if (const std::size_t room = kMostTextsOfFiles - sTextsOfFiles; texts.size() > room) {
+    if (const std::size_t room = kMostTextsOfFiles - total; texts.size() > room) {
         texts.resize(room);
         hash = hashOf(texts);
         if (auto list = find(hash, texts))
             return list;
     }
     const std::size_t count = texts.size();
-    sTextsOfFiles += count;
-    return keep(hash, std::shared_ptr<const TextList>(new TextList(std::move(texts)), [count](const TextList* list) {
-        sTextsOfFiles -= count;
-        delete list;
-    }));
+    total += count;
+    return keep(
+        hash, std::shared_ptr<const TextList>(new TextList(std::move(texts)), [count, &total](const TextList* list) {
+            total -= count;
+            delete list;
+        }));
 }
 
 } // namespace Tavon::Ardenix::Framework

@@ -18,8 +18,12 @@ std::shared_ptr<const TextList> sharedTexts(TextList&& texts);
 /// items each would otherwise hold any amount of memory. A list that is shared counts once.
 inline constexpr std::size_t kMostTextsOfFiles = 200'000;
 
+/// The controls whose lists count together against kMostTextsOfFiles.
+enum class ListingControls { ComboBoxes, ListBoxes };
+
 /// As sharedTexts(), for texts that a user's file gives. A list that is not held already counts against
-/// kMostTextsOfFiles while it is held, and keeps only the first texts that fit.
-std::shared_ptr<const TextList> sharedTextsOfFile(TextList&& texts);
+/// kMostTextsOfFiles of its controls while it is held, and keeps only the first texts that fit.
+std::shared_ptr<const TextList> sharedTextsOfFile(
+    TextList&& texts, ListingControls controls = ListingControls::ComboBoxes);
 
 } // namespace Tavon::Ardenix::Framework
