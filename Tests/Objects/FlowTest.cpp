@@ -3,6 +3,7 @@
 #include "Vantaframe/Public/ISupportsGridFlow.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
+#include "Vantaframe/Source/Objects/FlowsHeld.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -303,6 +304,33 @@ TEST_F(FlowTest, ChildrenShownOrHiddenTogetherFlowTheirContainerOnce)
         each.change(container);
         EXPECT_EQ(counted.flowCount, each.flows);
     }
+}
+
+/// Asks to be laid out again each time it is.
+struct Restless : Object {
+    using Object::Object;
+
+    bool flow() override
+    {
+        ++flowCount;
+        Framework::FlowsHeld::flow(*this);
+        return true;
+    }
+
+    int flowCount = 0;
+};
+
+TEST_F(FlowTest, AFlowThatAlwaysAsksForItselfAgainEndsWithALine)
+{
+    Object& container = addRoot(flowing("top-to-bottom", "100", "100"));
+    auto& restless = add<Restless>(&container);
+    {
+        const Framework::FlowsHeld held;
+        Framework::FlowsHeld::flow(restless);
+    }
+    EXPECT_EQ(restless.flowCount, 4096);
+    EXPECT_TRUE(logged(
+        "The layout did not settle: after 4096 rounds of flows, each asked for by the round before, the flows of 1 "));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "Vantaframe/Source/Objects/FlowsHeld.h"
 
+#include "Platform/Foundation/Log.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/Objects/Object.h"
 
+#include <string>
 #include <utility>
 
 namespace Tavon::Ardenix::Framework {
@@ -54,6 +57,13 @@ void FlowsHeld::settle()
             if (container.alive)
                 container.container->flow();
         }
+    }
+    if (!sWaiting.empty()) {
+        const std::string file = ObjectBuilder::readingFile();
+        Platform::log((file.empty() ? std::string("The layout") : "The layout of \"" + file + '"')
+            + " did not settle: after " + std::to_string(kMostRounds)
+            + " rounds of flows, each asked for by the round before, the flows of " + std::to_string(sWaiting.size())
+            + " containers still waited, and are left out.");
     }
     sWaiting.clear();
     sPlaces.clear();
