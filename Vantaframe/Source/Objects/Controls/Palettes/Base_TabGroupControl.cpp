@@ -68,13 +68,17 @@ void TabGroupControl::postCreate()
 
 void TabGroupControl::removeChild(IFrameworkObject* child)
 {
-    if (const auto tab = std::ranges::find(mTabs, child); tab != mTabs.end()) {
+    const auto tab = std::ranges::find(mTabs, child);
+    const bool wasTab = tab != mTabs.end();
+    if (wasTab) {
         mTabSet.erase(*tab);
         mTabs.erase(tab);
     }
     if (child == mActiveTab)
         mActiveTab = nullptr;
     Object::removeChild(child);
+    if (wasTab)
+        narrowWhatTheGroupWidened();
 }
 
 std::size_t TabGroupControl::indexOf(const Panel* panel) const
@@ -194,6 +198,7 @@ void TabGroupControl::closeTabIndex(std::size_t index)
     Panel* successor = nullptr;
     mTabSet.erase(panel);
     std::erase(mTabs, panel);
+    narrowWhatTheGroupWidened();
     if (panel == mActiveTab) {
         successor = tabAt(std::min(index, mTabs.size() - 1));
         mActiveTab = nullptr;
@@ -282,11 +287,42 @@ void TabGroupControl::resize()
 {
     if (!mActiveTab)
         return;
-    mWidth = enclosing(mActiveTab->Width(), horizontalPads());
+    const UnitValue<int> width = enclosing(mActiveTab->Width(), horizontalPads());
+    // The tabs behind take the group's width, and get their own back once the wider tab has left.
+    if (isSet(mWidth) && orZero(width) > orZero(mWidth)) {
+        for (const Panel* panel : mTabs) {
+            if (panel != mActiveTab)
+                mWidthsBeforeTheGroupWidened.try_emplace(panel, panel->getObjectRect().width);
+        }
+    }
+    mWidth = width;
     mActualHeight = enclosing(mActiveTab->Height(), stripHeight());
     keepWithinScreens(mWidth, ScreenAxis::Horizontal);
     keepWithinScreens(mActualHeight, ScreenAxis::Vertical);
     mHeight = mCollapsed ? mCollapsedHeight : mActualHeight;
+}
+
+void TabGroupControl::narrowWhatTheGroupWidened()
+{
+    std::erase_if(mWidthsBeforeTheGroupWidened, [&](const auto& entry) { return !mTabSet.contains(entry.first); });
+    if (mWidthsBeforeTheGroupWidened.empty())
+        return;
+    // As wide as the widest of the tabs that stayed was before, and what each needs at least.
+    int wanted = 0;
+    for (const Panel* panel : mTabs) {
+        const auto widened = mWidthsBeforeTheGroupWidened.find(panel);
+        wanted = std::max(
+            wanted, widened == mWidthsBeforeTheGroupWidened.end() ? panel->getObjectRect().width : widened->second);
+        wanted = std::max(wanted, orZero(panel->Width().minimum()));
+    }
+    for (auto entry = mWidthsBeforeTheGroupWidened.begin(); entry != mWidthsBeforeTheGroupWidened.end();) {
+        auto* panel = const_cast<Panel*>(entry->first);
+        const Rect rect = panel->getObjectRect();
+        const int width = std::max(wanted, orZero(panel->Width().minimum()));
+        if (width < rect.width)
+            panel->moveAndSize(rect.x, rect.y, width, rect.height);
+        entry = width <= entry->second ? mWidthsBeforeTheGroupWidened.erase(entry) : std::next(entry);
+    }
 }
 
 void TabGroupControl::setHeightLimits(int minimum, int maximum)

@@ -9,6 +9,7 @@
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Utility/ColorAttribute.h"
 
+#include <map>
 #include <memory>
 #include <unordered_set>
 
@@ -151,6 +152,8 @@ private:
     void presentActiveTab();
     int horizontalPads() const;
     Utility::Rect panelRect() const;
+    /// Gives the tabs that stayed the widths they had before a wider one, now gone, widened the group.
+    void narrowWhatTheGroupWidened();
 
     std::vector<Panel*> mTabs;
     /// The panels of mTabs, by which a group of thousands is built without a search of them for each tab added.
@@ -163,6 +166,8 @@ private:
     Utility::UnitValue<int> mCollapsedHeight{Utility::kNotSet};
     Utility::UnitValue<int> mActualHeight{Utility::kNotSet};
     std::unique_ptr<Object> mContextButton;
+    /// The tabs behind that a wider tab shown in the group widened, with the widths they had before.
+    std::map<const Panel*, int> mWidthsBeforeTheGroupWidened;
 };
 
 } // namespace Tavon::Ardenix::Framework

@@ -271,10 +271,13 @@ void Palette::fitToTheDock(IFrameworkObject* changed)
     Object* child = changed ? changed->asObject() : nullptr;
     if (!child || !isDocked() || isDockedHorizontal() || child->getParentPtr() != this)
         return;
+    // What the dock widened for another wants back the width that it had before.
     int others = kNotSet;
     for (const Object* other : visibleChildren()) {
+        const auto widened = mWidthsBeforeTheDockWidened.find(other);
         if (other != child)
-            others = std::max(others, orZero(other->getObjectRect().width));
+            others = std::max(others,
+                widened == mWidthsBeforeTheDockWidened.end() ? orZero(other->getObjectRect().width) : widened->second);
     }
     if (!isSet(others))
         return;

@@ -134,8 +134,15 @@ Point TAPaletteController::magneticWindowSnap(const Platform::Window& window, Po
         if (isOtherPalette && other->isVisible() && other->frame().intersects(reach))
             snapRectToOtherRect(moving, other->frame(), origin);
     }
-    if (const auto screen = window.screen())
+    if (const auto screen = window.screen()) {
         snapRectToScreen(moving, screen->visibleFrame, origin);
+        // Flush with the outer edge of a dock, which is the screen's, the palette would leave the screen.
+        const Rect& visible = screen->visibleFrame;
+        if (!Rect(origin.x, moving.y(), moving.width(), moving.height()).intersects(visible))
+            origin.x = moving.x();
+        if (!Rect(moving.x(), origin.y, moving.width(), moving.height()).intersects(visible))
+            origin.y = moving.y();
+    }
     return origin + upwards;
 }
 
@@ -220,7 +227,8 @@ void TAPaletteController::moveBesideTheDockAt(Point point)
     }
     const Utility::Rect place = palette.getObjectRect();
     palette.move(place.x + static_cast<int>(std::lround(by.x)), place.y - static_cast<int>(std::lround(by.y)));
-    PanelDragSource::keepOnScreen(palette);
+    // Out of the way of a dock at the top, it would lie over the title and menu bars under the dock.
+    PanelDragSource::keepOnScreen(palette, by != Point());
 }
 
 bool TAPaletteController::paletteWindowDragComplete(Point pointer)

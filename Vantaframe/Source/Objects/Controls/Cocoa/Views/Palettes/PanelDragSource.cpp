@@ -174,7 +174,7 @@ void keepClearOfTheStripsOfTheOthers(Framework::Palette& shown, Platform::Window
 
 } // namespace
 
-void PanelDragSource::keepOnScreen(Framework::Palette& palette)
+void PanelDragSource::keepOnScreen(Framework::Palette& palette, bool movedAlready)
 {
     const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&palette);
     const Platform::Window* window = shown ? shown->window() : nullptr;
@@ -206,7 +206,7 @@ void PanelDragSource::keepOnScreen(Framework::Palette& palette)
     }
     // Moved there by the program and not by the painter, it must not hide another whole, nor where it is taken hold
     // of; nor may it lie over a menu bar, a title bar or a dock that is hidden with everything else and comes back.
-    const Moved how = !moved                    ? Moved::No
+    const Moved how = !moved && !movedAlready   ? Moved::No
         : liesWhollyOverOrUnderAnother(*window) ? Moved::OverOrUnderAnotherWhole
                                                 : Moved::Yes;
     keepClearOfTheStripsOfTheOthers(palette, *shown->window(), how);

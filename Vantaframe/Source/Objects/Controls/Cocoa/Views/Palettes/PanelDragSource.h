@@ -80,8 +80,8 @@ public:
     void draggingSessionEnded(Platform::Point point, Platform::DragOperation operation) override;
 
     /// Moves a palette that a drop has made, grown or left at a side onto the visible frame of its screen, as far as it
-    /// fits.
-    static void keepOnScreen(Framework::Palette& palette);
+    /// fits. One that the program has moved already, as out of a dock's way, is treated as one moved here.
+    static void keepOnScreen(Framework::Palette& palette, bool movedAlready = false);
 
 protected:
     /// The image starts over the view, moved by as much as the pointer has moved since the press at `pressInWindow`: a
