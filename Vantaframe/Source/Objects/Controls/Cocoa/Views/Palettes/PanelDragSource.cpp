@@ -125,6 +125,27 @@ bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
         [&](const Platform::Rect& other) { return frame.contains(other) || other.contains(frame); });
 }
 
+/// Whether the palette at `place`, in front of the others, leaves one of them more than a little hidden that was not,
+/// with what lies in front of it already: each palette refused by a full dock went over a little of those refused
+/// before it, until one of them was more than half hidden.
+bool hidesTooMuchWithTheOthers(const Platform::Window& palette, const Platform::Rect& place)
+{
+    using Framework::Cocoa::Placement::hiddenMoreThanALittle;
+    std::vector<Platform::Rect> inFront;
+    for (const auto& other : Platform::Application::shared().orderedWindows()) {
+        if (other.get() == &palette || other->level() != Platform::WindowLevel::Floating
+            || !dynamic_cast<const TAPalette*>(other.get()))
+            continue;
+        const Platform::Rect frame = other->frame();
+        std::vector<Platform::Rect> withIt = inFront;
+        withIt.push_back(place);
+        if (hiddenMoreThanALittle(frame, withIt) && !hiddenMoreThanALittle(frame, inFront))
+            return true;
+        inFront.push_back(frame);
+    }
+    return false;
+}
+
 /// Whether the program moved the palette, and whether it then holds another whole or lies whole within one.
 enum class Moved { No, Yes, OverOrUnderAnotherWhole };
 
@@ -163,7 +184,13 @@ void keepClearOfTheStripsOfTheOthers(Framework::Palette& shown, Platform::Window
     obstacles.placesAToolBar = Framework::Cocoa::holdsBarsAlone(palette);
     // Near where it was let go, over a little of the others if need be, rather than far away over none of their
     // strips but over the tools of a bar, or most of another palette. Off a bar, only to such a place.
-    const auto near = nearestPlaceOverALittle(areaFor(frame, bars), frame, frame, obstacles);
+    auto near = nearestPlaceOverALittle(areaFor(frame, bars), frame, frame, obstacles);
+    // Where the screen has room, it goes where it is seen whole rather than over what the others leave of another.
+    if (near && hidesTooMuchWithTheOthers(palette, *near)) {
+        const auto [best, cost] = bestPlaceIn(areaFor(frame, bars), frame, frame, obstacles);
+        if (!hidesTooMuchWithTheOthers(palette, best))
+            near = onWholePixels(best);
+    }
     if (!near && whole)
         return Framework::Palette::placeShownAnew({&shown});
     if (!near && !overAStrip)

@@ -1,0 +1,100 @@
+// Tabs that a full dock refuses make palettes of their own, and each of them is put where it is seen, clear of the
+// others where the screen has room, rather than over the ones refused before it.
+
+#include "Platform/Views/Application.h"
+#include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Gallery/PaletteContents.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
+#include "Vantakit/Public/StringUtility.h"
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Framework::LayoutManager;
+using Platform::Point;
+
+/// Each shown floating palette that those in front of it hide more than a little of, with how much of it they hide.
+std::vector<std::string> palettesHiddenMoreThanALittle()
+{
+    std::vector<std::string> hidden;
+    std::vector<Platform::Rect> inFront;
+    for (const auto& window : Platform::Application::shared().orderedWindows()) {
+        if (!window->isVisible() || window->level() != Platform::WindowLevel::Floating
+            || !dynamic_cast<const TAPalette*>(window.get()))
+            continue;
+        const Platform::Rect frame = window->frame();
+        if (Framework::Cocoa::Placement::hiddenMoreThanALittle(frame, inFront)) {
+            std::vector<Platform::Rect> over;
+            for (const Platform::Rect& each : inFront)
+                over.push_back(each.intersected(frame));
+            hidden.push_back("the palette at " + std::to_string(frame.x()) + ", " + std::to_string(frame.y()) + " is "
+                + std::to_string(static_cast<int>(100 * Framework::Cocoa::Placement::areaCoveredTogether(over)
+                    / Framework::Cocoa::Placement::areaOf(frame)))
+                + " % hidden");
+        }
+        inFront.push_back(frame);
+    }
+    return hidden;
+}
+
+const Platform::Window* windowOfNode(const Framework::PaletteLayout& node)
+{
+    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(node.getPalette());
+    return shown ? shown->window() : nullptr;
+}
+
+} // namespace
+
+class GalleryRefusedTabsTest : public GalleryTest {
+protected:
+    void loadStockLayout(const std::wstring& name)
+    {
+        const auto list = LayoutManager::instance()->getStockLayoutList();
+        LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
+        user.settle();
+    }
+
+    User user;
+};
+
+// In each stock layout, the tab at the top left of each dock goes out into the open and is let go back on the dock
+// below its groups, twelve times: those that the full dock refuses make palettes that lie apart where the screen has
+// room (in Compact, Colour was 58 % hidden by those refused after it, Libraries 45 % and Lists 38 %).
+TEST_F(GalleryRefusedTabsTest, TabsThatAFullDockRefusesLieWhereTheyAreSeen)
+{
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        loadStockLayout(name);
+        for (const Framework::DockLayout* dock : LayoutManager::instance()->tree().mDocks) {
+            if (dock->getVisibleTabGroups().empty())
+                continue;
+            const Platform::Rect frame = windowOfNode(*dock)->frame();
+            const Point out(frame.midX() < kScreen.midX() ? 1000 : 900, 180);
+            for (int round = 0; round < 12; ++round) {
+                Framework::PanelLayout& first = *dock->getVisibleTabGroups().front()->getVisibleTabs().front();
+                SCOPED_TRACE(w_to_utf8(name) + ", " + w_to_utf8(first.getPanel()->getCaption()));
+                user.drag(tabOf(first), out);
+                user.settle();
+                const auto before = WorkspaceInvariants::places();
+                user.drag(tabOf(first), Point(frame.midX(), 40));
+                user.settle();
+                auto problems = palettesHiddenMoreThanALittle();
+                for (auto more : {WorkspaceInvariants::palettesAreSeen(before),
+                         WorkspaceInvariants::nothingLiesOverTheDocks(before)})
+                    problems.insert(problems.end(), more.begin(), more.end());
+                ASSERT_THAT(problems, ::testing::IsEmpty());
+            }
+        }
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
