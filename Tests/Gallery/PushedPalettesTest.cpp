@@ -428,4 +428,46 @@ TEST_F(PushedPalettesTest, APaletteMadeWhileThePalettesAreHiddenMakesWayForThemW
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+// The screen made smaller while the palettes are away, hidden all at once with the bars and docks or alone: what comes
+// back lies on the screen that it has now, clear of the docks and bars, in reach and seen, in both stock layouts.
+TEST_F(PushedPalettesTest, WhatComesBackAfterTheScreenShrankLiesOnItClearOfTheDocks)
+{
+    struct Row {
+        const char* what;
+        const wchar_t* layout;
+        const char* command;
+        Rect from = kDesktop;
+        Rect to = kLaptop;
+    };
+    for (const Row& row :
+        {Row{"all hidden", L"Studio", "toggle-all"}, Row{"the palettes alone hidden", L"Studio", "toggle-all-panels"},
+            Row{"all hidden", L"Compact", "toggle-all"},
+            Row{"the palettes alone hidden", L"Compact", "toggle-all-panels"},
+            Row{"all hidden", L"Studio", "toggle-all", kLarge, kDesktop}}) {
+        SCOPED_TRACE(std::string(row.what) + (row.layout == std::wstring(L"Studio") ? " in Studio" : " in Compact")
+            + " from " + describe(row.from) + " to " + describe(row.to));
+        start(row.from);
+        if (row.layout != std::wstring(L"Studio"))
+            loadStock(row.layout);
+        gallery->host().executeCommand(row.command, "");
+        user.settle();
+        screens.cancel();
+        screens = Platform::Screen::replaceScreens({{row.to, row.to}});
+        user.settle();
+        const auto places = WorkspaceInvariants::places();
+        gallery->host().executeCommand(row.command, "");
+        user.settle();
+        std::set<std::string> shown;
+        for (const auto& [name, frame] : floating())
+            shown.insert(name);
+        EXPECT_THAT(runPastTheirScreens(shown), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty())
+            << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -308,6 +308,7 @@ private:
             mShownAtTheHiding.clear();
             mChangedWhileHidden.clear();
             mTakenHoldWhileAway.clear();
+            mScreensChangedWhileHidden = false;
             return;
         }
         const auto now = WorkspaceInvariants::places();
@@ -484,7 +485,9 @@ private:
     {
         std::set<std::string> names;
         for (const auto& [name, place] : WorkspaceInvariants::places()) {
-            const bool comesBack = mHiddenAllAtOnce.contains(name) && !name.starts_with("the dock of ");
+            // What comes back after a change of the screens is placed on those it has now, clear of the docks.
+            const bool comesBack =
+                mHiddenAllAtOnce.contains(name) && !name.starts_with("the dock of ") && !mScreensChangedWhileHidden;
             if (mTakenHold.contains(place.window.lock().get()) || comesBack)
                 names.insert(name);
         }
@@ -703,6 +706,7 @@ private:
     /// small as a laptop's at twice the scale, or larger than the one that the stock layouts are made for.
     void changeScreens()
     {
+        mScreensChangedWhileHidden = mScreensChangedWhileHidden || !mHiddenAllAtOnce.empty();
         // The screens that a handle gave are put back when it goes, so the old one goes before the new one comes.
         mScreens.reset();
         if (chance(0.3)) {
@@ -768,6 +772,8 @@ private:
     User mUser;
     std::map<std::wstring, SavedLayout> mSavedLayouts;
     WorkspaceInvariants::Places mHiddenAllAtOnce;
+    /// Whether the screens changed while some of them were hidden all at once.
+    bool mScreensChangedWhileHidden = false;
     /// The names of those hidden all at once that each palette left shown lay wholly under.
     std::map<std::string, std::set<std::string>> mUnderWhatWasHidden;
     /// Where those left shown were when the others were hidden all at once, and which the user has since moved, opened

@@ -90,12 +90,23 @@ std::vector<Palette*> palettesOf(const std::vector<PaletteLayout*>& nodes)
     return palettes;
 }
 
-/// Each comes back where it lay, unless that is now wholly over or under one of those that stayed.
-void bringBack(std::vector<PaletteLayout*>& taken)
+/// Each comes back where it lay, unless that is now wholly over or under one of those that stayed, and joins those
+/// that came back.
+void bringBack(std::vector<PaletteLayout*>& taken, std::vector<PaletteLayout*>& cameBack)
 {
     Palette::placeClearOfTheShown(palettesOf(taken));
     forEachSurvivor(taken, [](PaletteLayout& palette) { palette.toggleVisibility(true); });
+    cameBack.insert(cameBack.end(), taken.begin(), taken.end());
     taken.clear();
+}
+
+/// One placed anew while it was away takes its place among the others that came back with it. A palette that showing
+/// another took away is passed over.
+void orderAmongThoseThatCameBack(const LayoutTree& tree, std::vector<PaletteLayout*> cameBack)
+{
+    const auto nodes = tree.palettesAndDocks();
+    std::erase_if(cameBack, [&](const PaletteLayout* node) { return !contains(nodes, node); });
+    Palette::orderAmongThoseComingBack(palettesOf(cameBack));
 }
 
 DataBinding::ListDataSource<short>* enhancedGroupsList()
@@ -375,8 +386,10 @@ void LayoutManager::toggleAllObjects()
         std::vector<PaletteLayout*> comingBack = mHiddenObjects;
         comingBack.insert(comingBack.end(), mHiddenPanels.begin(), mHiddenPanels.end());
         makeWayFor(mTree, comingBack);
-        bringBack(mHiddenObjects);
-        bringBack(mHiddenPanels);
+        std::vector<PaletteLayout*> cameBack;
+        bringBack(mHiddenObjects, cameBack);
+        bringBack(mHiddenPanels, cameBack);
+        orderAmongThoseThatCameBack(mTree, cameBack);
     }
     tellHostLayoutChanged();
 }
@@ -386,7 +399,9 @@ void LayoutManager::toggleAllPanels()
     mPanelsHiddenWithObjects = false;
     if (!areAllPanelsVisible()) {
         makeWayFor(mTree, mHiddenPanels);
-        bringBack(mHiddenPanels);
+        std::vector<PaletteLayout*> cameBack;
+        bringBack(mHiddenPanels, cameBack);
+        orderAmongThoseThatCameBack(mTree, cameBack);
         return;
     }
     mTree.followStacking();

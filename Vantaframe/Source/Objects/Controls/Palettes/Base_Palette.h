@@ -125,6 +125,10 @@ public:
     /// Places each of the palettes taken away for the time being that would come back wholly over or under a palette
     /// that shows, clear of the shown ones and of the others taken away. The view layer defines it.
     static void placeClearOfTheShown(const std::vector<Palette*>& takenAway);
+    /// Once the palettes taken away for the time being have come back, each of them that was placed while it was away,
+    /// as a change of the screens does, comes in front of the larger ones of them and behind the smaller ones, as the
+    /// placement left room for. The others keep the order in which they lay. The view layer defines it.
+    static void orderAmongThoseComingBack(const std::vector<Palette*>& cameBack);
     /// Places each of the floating palettes just shown that lies over another shown one, or over a dock or a menu bar,
     /// where it covers the least of them, near where it is. The view layer defines it.
     static void placeShownAnew(const std::vector<Palette*>& shown);

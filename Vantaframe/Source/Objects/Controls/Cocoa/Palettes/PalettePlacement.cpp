@@ -10,6 +10,7 @@
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacementInTurn.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
@@ -45,166 +46,9 @@ bool liesWhollyOverOrUnderAShownOne(const Platform::Window& palette)
     });
 }
 
-/// Each in turn, from the front, moves to where it and those around it hide the least of one another, near where it
-/// was, until none finds a better place. One that lies clear of all stays where it is.
-void settleTogether(
-    std::vector<Rect>& frames, const std::vector<Rect>& original, const Bars& bars, const std::vector<Rect>& screens)
-{
-    constexpr int kRounds = 4;
-    // Less than this is not worth a move.
-    constexpr double kGain = 1;
-    for (int round = 0; round < kRounds; ++round) {
-        bool moved = false;
-        for (std::size_t index = 0; index < frames.size(); ++index) {
-            Obstacles obstacles{{frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(index)},
-                {frames.begin() + static_cast<std::ptrdiff_t>(index) + 1, frames.end()}, bars.all(), screens};
-            const double now = costOf(frames[index], obstacles);
-            if (now == 0)
-                continue;
-            const Rect area = areaFor(original[index], bars);
-            const auto [best, cost] = bestPlaceIn(area, frames[index], original[index], obstacles);
-            const auto distance = [&](const Rect& frame) {
-                return std::hypot(frame.x() - original[index].x(), frame.y() - original[index].y());
-            };
-            if (cost + distance(best) + kGain < now + distance(frames[index])) {
-                frames[index] = onWholePixels(best);
-                moved = true;
-            }
-        }
-        if (!moved)
-            return;
-    }
-}
-
-/// Whether the windows in front, and the edges of the screens, leave less of the title bar than a grip to take hold
-/// of: as wide as a thumb, or the whole bar of a narrow palette.
-bool titleBarIsHidden(const Rect& frame, const std::vector<Rect>& inFront)
-{
-    constexpr double kGrip = 40;
-    const Rect bar = titleBarOf(frame);
-    const auto screens = Platform::Screen::screens();
-    const double needed = std::min(kGrip, bar.width() - 4);
-    double free = 0;
-    for (double x = bar.minX() + 0.5; x < bar.maxX() && free < needed; ++x) {
-        const Platform::Point grip(x, bar.midY());
-        if (std::ranges::any_of(screens, [&](const auto& screen) { return screen.visibleFrame.contains(grip); })
-            && std::ranges::none_of(inFront, [&](const Rect& other) { return other.contains(grip); }))
-            ++free;
-    }
-    return free < needed;
-}
-
-/// Front to back. Those that are not ordered in yet are shown after the others, in their order.
-void sortFrontToBack(std::vector<Platform::Window*>& windows)
-{
-    const auto ordered = Platform::Application::shared().orderedWindows();
-    const auto depth = [&](const Platform::Window* window) {
-        const auto found = std::ranges::find_if(ordered, [&](const auto& each) { return each.get() == window; });
-        return found == ordered.end() ? -1 : static_cast<int>(found - ordered.begin());
-    };
-    std::ranges::stable_sort(windows, {}, depth);
-    std::reverse(windows.begin(),
-        std::ranges::find_if(windows, [&](const Platform::Window* window) { return depth(window) >= 0; }));
-}
-
-/// Those that the placement moves or may move, the smaller ones in front of the larger ones, which could not help
-/// holding them whole; among those of a size, in the order they had.
-void sortSmallerInFront(std::vector<Platform::Window*>& windows)
-{
-    std::ranges::stable_sort(windows, {}, [](const Platform::Window* window) { return areaOf(window->frame()); });
-}
-
-/// Each in turn, clear of those placed before it. The palettes of a layout that does not fit on the screen as it stands
-/// are stacked anew, with the smaller ones in front.
-void placeInTurn(std::vector<Platform::Window*> windows)
-{
-    const Bars bars = barsAndDocks();
-    std::vector<Rect> screens;
-    for (const auto& screen : Platform::Screen::screens())
-        screens.push_back(screen.visibleFrame);
-    std::vector<Rect> original;
-    std::vector<Rect> frames;
-    const auto placeGreedily = [&] {
-        original.clear();
-        frames.clear();
-        Obstacles obstacles{{}, {}, bars.all(), screens};
-        for (Platform::Window* window : windows) {
-            original.push_back(window->frame());
-            frames.push_back(placed(window->frame(), obstacles, bars));
-            obstacles.inFront.push_back(frames.back());
-        }
-    };
-    placeGreedily();
-    // Moved to whole pixels only, they stay as they are stacked.
-    const bool restacked = !std::ranges::equal(frames, original, {}, {}, onWholePixels);
-    if (restacked) {
-        sortSmallerInFront(windows);
-        placeGreedily();
-    }
-    settleTogether(frames, original, bars, screens);
-
-    std::vector<Platform::Window*> raised;
-    std::vector<Rect> inFront;
-    for (std::size_t index = 0; index < windows.size(); ++index) {
-        Platform::Window* window = windows[index];
-        if (frames[index] != window->frame())
-            window->setFrame(frames[index]);
-        if (auto* palette = dynamic_cast<TAPalette*>(window))
-            palette->setPutBack(false);
-        // A small palette at the back, with no place left where it can be taken hold of, comes to the front instead.
-        if (titleBarIsHidden(window->frame(), inFront))
-            raised.push_back(window);
-        inFront.push_back(window->frame());
-    }
-    if (restacked) {
-        for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-            if ((*window)->isVisible())
-                (*window)->orderFront();
-        }
-    }
-    // So does one that a palette placed in front of it now hides whole, from the back to the front so that those keep
-    // their order; the small ones whose title bars are hidden come last, to the very front.
-    const auto ordered = Platform::Application::shared().orderedWindows();
-    std::vector<Platform::Window*> hiddenWhole;
-    for (auto other = ordered.rbegin(); other != ordered.rend(); ++other) {
-        if ((*other)->level() != Platform::WindowLevel::Floating || !(*other)->isVisible()
-            || std::ranges::find(raised, other->get()) != raised.end())
-            continue;
-        const bool hidden = std::any_of(other + 1, ordered.rend(), [&](const auto& front) {
-            return std::ranges::find(windows, front.get()) != windows.end()
-                && holdsToTheEye(front->frame(), (*other)->frame());
-        });
-        if (hidden)
-            hiddenWhole.push_back(other->get());
-    }
-    for (const auto* each : {&hiddenWhole, &raised}) {
-        for (Platform::Window* window : *each) {
-            if (window->isVisible())
-                window->orderFront();
-        }
-    }
-    // What came to the front may lie over the title bar of another that was placed: that one comes in front of it.
-    const auto placedOrRaised = [&](const Platform::Window* window) {
-        return std::ranges::find(windows, window) != windows.end()
-            || std::ranges::find(hiddenWhole, window) != hiddenWhole.end();
-    };
-    for (std::size_t round = 0; round <= windows.size() + hiddenWhole.size(); ++round) {
-        std::vector<Rect> inFront;
-        Platform::Window* hidden = nullptr;
-        for (const auto& window : Platform::Application::shared().orderedWindows()) {
-            if (window->level() != Platform::WindowLevel::Floating || !window->isVisible())
-                continue;
-            if (placedOrRaised(window.get()) && titleBarIsHidden(window->frame(), inFront)) {
-                hidden = window.get();
-                break;
-            }
-            inFront.push_back(window->frame());
-        }
-        if (!hidden)
-            break;
-        hidden->orderFront();
-    }
-}
+/// The hidden palettes placed since they were hidden, which take their places in the stack when they come back. Only
+/// compared with live windows, never followed.
+std::set<const Platform::Window*> sPlacedWhileHidden;
 
 /// Which of the hidden palettes a palette is placed clear of, besides those shown: those that come back in front.
 using ComesBack = std::function<bool(const Platform::Window&)>;
@@ -230,24 +74,30 @@ void placeIntoTheStack(Platform::Window& window, const ComesBack& comesBack)
     Obstacles obstacles{{}, {}, bars.all(), {}};
     for (const auto& screen : Platform::Screen::screens())
         obstacles.screens.push_back(screen.visibleFrame);
-    // One that shows leaves free where the docks hidden all at once come back; one that is hidden comes back with them.
-    if (window.isVisible()) {
-        const std::vector<Rect> comingBack = docksHiddenAllAtOnce();
-        obstacles.bars.insert(obstacles.bars.end(), comingBack.begin(), comingBack.end());
-    }
+    // It leaves free where the docks hidden all at once come back, be it shown meanwhile or hidden with them.
+    const std::vector<Rect> docksComingBack = docksHiddenAllAtOnce();
+    obstacles.bars.insert(obstacles.bars.end(), docksComingBack.begin(), docksComingBack.end());
     for (auto each = stack.begin(); each != stack.end(); ++each)
         (each < larger ? obstacles.inFront : obstacles.behind).push_back((*each)->frame());
-    // Those hidden all at once come back together, in front of the rest.
+    // Those hidden all at once come back together, in front of the rest. One hidden with them comes back among them
+    // in front of the larger ones and behind the smaller ones (orderAmongThoseComingBack).
     for (const auto& each : Platform::Application::shared().windows()) {
-        if (each.get() != &window && !each->isVisible() && isPlacedAmongOthers(*each) && comesBack(*each))
-            obstacles.inFront.push_back(each->frame());
+        if (each.get() == &window || each->isVisible() || !isPlacedAmongOthers(*each) || !comesBack(*each))
+            continue;
+        const bool behind = !window.isVisible() && areaOf(each->frame()) > areaOf(window.frame());
+        (behind ? obstacles.behind : obstacles.inFront).push_back(each->frame());
     }
     const Rect frame = placed(window.frame(), obstacles, bars);
     if (frame != window.frame())
         window.setFrame(frame);
     if (auto* palette = dynamic_cast<TAPalette*>(&window))
         palette->setPutBack(false);
-    if (!window.isVisible() || stack.empty())
+    if (!window.isVisible()) {
+        sPlacedWhileHidden.insert(&window);
+        return;
+    }
+    sPlacedWhileHidden.erase(&window);
+    if (stack.empty())
         return;
     if (larger != stack.end())
         window.orderWindow(Platform::Ordering::Above, *larger);
@@ -274,7 +124,7 @@ std::set<const Platform::Window*> Cocoa::palettesInReach()
         if (!window->isVisible())
             continue;
         if (window->level() == Platform::WindowLevel::Floating && dynamic_cast<const TAPalette*>(window.get())
-            && !titleBarIsHidden(window->frame(), inFront))
+            && !Cocoa::titleBarIsHidden(window->frame(), inFront))
             inReach.insert(window.get());
         inFront.push_back(window->frame());
     }
@@ -331,10 +181,8 @@ std::vector<Cocoa::Palette*> Cocoa::allPalettes()
 bool Cocoa::liesOverABarOrADock(const Platform::Window& palette)
 {
     std::vector<Rect> bars = barsAndDocks().all();
-    if (palette.isVisible()) {
-        const std::vector<Rect> comingBack = docksHiddenAllAtOnce();
-        bars.insert(bars.end(), comingBack.begin(), comingBack.end());
-    }
+    const std::vector<Rect> comingBack = docksHiddenAllAtOnce();
+    bars.insert(bars.end(), comingBack.begin(), comingBack.end());
     return std::ranges::any_of(bars, [&](const Rect& bar) { return bar.intersects(palette.frame()); });
 }
 
@@ -392,10 +240,8 @@ void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
         sLeftForAScreen.emplace().placeOnTheScreens = true;
         return;
     }
-    std::vector<Platform::Window*> windows =
-        windowsOf(palettes, [](const Cocoa::Palette& palette) { return !palette.isDocked() && palette.isVisible(); });
-    sortFrontToBack(windows);
-    placeInTurn(windows);
+    Cocoa::placeInTurnFromTheFront(
+        windowsOf(palettes, [](const Cocoa::Palette& palette) { return !palette.isDocked() && palette.isVisible(); }));
 }
 
 // The painter may have moved a palette over the place of one taken away, or a change of the screens may have placed
@@ -459,6 +305,32 @@ void Palette::makeWayFor(const std::vector<Palette*>& comingBack, const std::vec
         [&](const Platform::Window& window) { return std::ranges::find(coming, &window) != coming.end(); });
 }
 
+void Palette::orderAmongThoseComingBack(const std::vector<Palette*>& cameBack)
+{
+    const std::vector<Platform::Window*> windows =
+        windowsOf(cameBack, [](const Cocoa::Palette& palette) { return palette.window()->isVisible(); });
+    std::vector<Platform::Window*> placed;
+    for (Platform::Window* window : windows) {
+        if (sPlacedWhileHidden.erase(window) > 0)
+            placed.push_back(window);
+    }
+    std::ranges::stable_sort(
+        placed, std::greater<>(), [](const Platform::Window* window) { return areaOf(window->frame()); });
+    for (Platform::Window* window : placed) {
+        std::vector<Platform::Window*> stack;
+        for (const auto& each : Platform::Application::shared().orderedWindows()) {
+            if (each.get() != window && std::ranges::find(windows, each.get()) != windows.end())
+                stack.push_back(each.get());
+        }
+        const auto larger = std::ranges::find_if(
+            stack, [&](const Platform::Window* other) { return areaOf(other->frame()) > areaOf(window->frame()); });
+        if (larger != stack.end())
+            window->orderWindow(Platform::Ordering::Above, *larger);
+        else if (!stack.empty())
+            window->orderWindow(Platform::Ordering::Below, stack.back());
+    }
+}
+
 void Palette::placeThosePutBack(bool alsoOverBars, bool leftOnTheseScreens)
 {
     if (Platform::Screen::screens().empty()) {
@@ -474,18 +346,21 @@ void Palette::placeThosePutBack(bool alsoOverBars, bool leftOnTheseScreens)
         if (palette && palette->level() == Platform::WindowLevel::Floating)
             floating.push_back(palette);
     }
-    // Where a palette that shows lies as on a larger screen, the layout was left on one, where none of them lay over a
-    // dock or a menu bar that lies there on this one: those are placed anew, and so are those that run past this one.
-    // One left so on these very screens is as the painter left it.
-    const Bars bars = barsAndDocks();
+    // Where a palette lies as on a larger screen, the layout was left on one, where none of them lay over a dock or a
+    // menu bar that lies there on this one: those are placed anew, and so are those that run past this one. Hidden ones
+    // count as well, since they come back where they lie, with the docks hidden with them. One left so on these very
+    // screens is as the painter left it.
+    Bars bars = barsAndDocks();
+    const std::vector<Rect> docksComingBack = docksHiddenAllAtOnce();
+    bars.docks.insert(bars.docks.end(), docksComingBack.begin(), docksComingBack.end());
     const bool fromALargerScreen = !leftOnTheseScreens && std::ranges::any_of(floating, [&](const TAPalette* palette) {
-        return palette->isVisible() && liesAsOnALargerScreen(palette->frame(), bars);
+        return liesAsOnALargerScreen(palette->frame(), bars);
     });
     alsoOverBars = alsoOverBars || fromALargerScreen;
     std::vector<Platform::Window*> putBack;
     for (TAPalette* palette : floating) {
         if (palette->isPutBack() || (alsoOverBars && palette->isVisible() && Cocoa::liesOverABarOrADock(*palette))
-            || (fromALargerScreen && palette->isVisible() && runsPastTheScreens(palette->frame(), bars))
+            || (fromALargerScreen && runsPastTheScreens(palette->frame(), bars))
             || (palette->isPulledBack() && Cocoa::liesWhollyOverOrUnderAnother(*palette)))
             putBack.push_back(palette);
     }

@@ -13,7 +13,7 @@ namespace Tavon::Ardenix::Framework::Cocoa {
 class Palette;
 
 /// Whether the window lies over a shown dock, whose tabs it then hides, or over the menu bar of a window that is no
-/// palette, such as the main window's; one that shows, also over where those hidden all at once come back.
+/// palette, such as the main window's, or over where those hidden all at once come back.
 bool liesOverABarOrADock(const Platform::Window& palette);
 
 /// Whether the palette holds another whole, or lies whole within one, shown or hidden.
