@@ -470,4 +470,24 @@ TEST_F(PushedPalettesTest, WhatComesBackAfterTheScreenShrankLiesOnItClearOfTheDo
     }
 }
 
+// At a first start on a screen too small for the stock layouts to lie apart, on a laptop's and at twice the scale on
+// one of 2,560 x 1,440, the palettes lie over one another, but none over the strip or the tabs of another, so that
+// every panel can be reached by its tab: the Tools bar lay over Colour's tabs and Colour over the Editors'.
+TEST_F(PushedPalettesTest, AtAFirstStartOnASmallScreenEveryTabOfAPaletteShows)
+{
+    for (const auto& [screen, scale] : {std::pair(kLaptop, 1.0), std::pair(Rect{0, 0, 1280, 720}, 2.0)}) {
+        for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+            SCOPED_TRACE(describe(screen) + (scale == 1 ? "" : " at twice the scale")
+                + (layout == std::wstring(L"Studio") ? " in Studio" : " in Compact"));
+            start(screen, scale);
+            if (layout != std::wstring(L"Studio"))
+                loadStock(layout);
+            EXPECT_THAT(tabsOfTheFloatingPalettesShow(), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty());
+            EXPECT_THAT(takeLog(), testing::IsEmpty());
+        }
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -3,7 +3,14 @@
 #include "Platform/Views/Screen.h"
 #include "Platform/Views/Window.h"
 #include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Public/Cocoa/ICocoaObject.h"
+#include "Vantaframe/Source/Layout/DockLayout.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Layout/LayoutTree.h"
+#include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 
 #include <algorithm>
 #include <sstream>
@@ -135,6 +142,44 @@ std::vector<std::string> movedOnlyOutOfTheWayOf(
         });
         if (sideways != 0 || away < 0 || away > (across ? dock.width() : dock.height()) || (clear && now != frame))
             problems.push_back(name + " went from " + describe(frame) + " to " + describe(now));
+    }
+    return problems;
+}
+
+std::vector<std::string> tabsOfTheFloatingPalettesShow()
+{
+    const auto viewOf = [](Framework::IFrameworkObject* object) -> const Platform::View* {
+        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(object);
+        return shown ? shown->containerView() : nullptr;
+    };
+    const auto ordered = Platform::Application::shared().orderedWindows();
+    std::vector<std::string> problems;
+    for (const auto* node : Framework::LayoutManager::instance()->tree().palettesAndDocks()) {
+        const Platform::View* palette = node->isVisible() ? viewOf(node->getPalette()) : nullptr;
+        if (!palette || !palette->window() || !palette->window()->isVisible()
+            || dynamic_cast<const Framework::DockLayout*>(node))
+            continue;
+        const Platform::Window* window = palette->window();
+        std::vector<Rect> inFront;
+        for (const auto& each : ordered) {
+            if (each.get() == window)
+                break;
+            if (each->isVisible() && each->level() == Platform::WindowLevel::Floating)
+                inFront.push_back(each->frame());
+        }
+        for (const auto* group : node->getVisibleTabGroups()) {
+            const auto* view = dynamic_cast<const TATabGroupView*>(viewOf(group->getFrameworkObject()));
+            if (!view || view->isHiddenOrHasHiddenAncestor() || view->window() != window)
+                continue;
+            for (const auto& tab : view->strip().tabs()) {
+                const Rect title = window->convertRectToScreen(view->convertRectToView(tab.titleRect, nullptr));
+                for (const Rect& front : inFront) {
+                    if (!front.intersected(title.inset(1, 1)).isEmpty())
+                        problems.push_back("a tab of the palette at " + describe(window->frame()) + " at "
+                            + describe(title) + " lies under the palette at " + describe(front));
+                }
+            }
+        }
     }
     return problems;
 }

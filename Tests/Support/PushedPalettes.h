@@ -32,6 +32,10 @@ std::vector<std::string> movedOnlyOutOfTheWayOf(const Platform::Rect& dock,
 /// where it would fit on that screen.
 std::vector<std::string> runPastTheirScreens(const std::set<std::string>& moved);
 
+/// One sentence for each tab of a floating palette's tab groups that a palette in front of it covers in part: a panel
+/// is reached by its tab.
+std::vector<std::string> tabsOfTheFloatingPalettesShow();
+
 /// How a rectangle is told: "x, y, width x height".
 std::string describe(const Platform::Rect& rect);
 

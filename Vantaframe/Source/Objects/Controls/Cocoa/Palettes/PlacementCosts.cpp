@@ -19,6 +19,8 @@ namespace {
 
 /// What a palette's title bar is, for the palette above it.
 constexpr double kTitleBarHeight = 14;
+/// The row of tabs under it, by which each panel of its first group is reached, which is as dear.
+constexpr double kTabRowHeight = 24;
 /// A palette that would lie wholly under another costs more than any other place; one that covers the title bar of
 /// another costs more than any overlap of the rest.
 constexpr double kHidesWhole = 1e15;
@@ -189,7 +191,9 @@ double hidingCostOf(const Rect& front, const Rect& back, bool backIsAToolBar)
     else if (holdsToTheEye(back, front))
         cost += kHiddenWhenRaised;
     const double over = areaOf(back.intersected(front));
-    cost += kCoversTitleBar * (backIsAToolBar ? over : areaOf(titleBarOf(back).intersected(front)));
+    const Rect header{
+        back.minX(), back.maxY() - kTitleBarHeight - kTabRowHeight, back.width(), kTitleBarHeight + kTabRowHeight};
+    cost += kCoversTitleBar * (backIsAToolBar ? over : areaOf(header.intersected(back).intersected(front)));
     return cost + over;
 }
 
