@@ -159,7 +159,8 @@ public:
     /// The window itself when no view has the keyboard.
     Responder* firstResponder() const;
     /// Has the first responder resign, which ends an edit, and then asks `responder` to become it, whatever its
-    /// acceptsFirstResponder() says. Null stands for the window. Either of the two may call this again.
+    /// acceptsFirstResponder() says. Null stands for the window. Either of the two may call this again. A view that
+    /// is hidden, or lies in one that is, is refused, and the keyboard stays where it was.
     bool makeFirstResponder(Responder* responder);
     /// While the first responder resigns, the one that is to replace it; null at other times and for the window.
     Responder* incomingFirstResponder() const { return mIncomingFirstResponder; }

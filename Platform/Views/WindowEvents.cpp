@@ -106,6 +106,9 @@ bool Window::makeFirstResponder(Responder* responder)
     const auto outgoing = mFirstResponder.lock();
     if (incoming == outgoing)
         return true;
+    // Typing would go where nothing shows it; the keyboard stays where it is.
+    if (const auto* view = dynamic_cast<View*>(incoming.get()); view && view->isHiddenOrHasHiddenAncestor())
+        return false;
 
     if (outgoing) {
         // Forgotten first, so that a nested call does not have it resign again.

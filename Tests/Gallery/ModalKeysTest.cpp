@@ -4,6 +4,7 @@
 #include "Platform/Views/Window.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/ObjectTree.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
@@ -70,23 +71,28 @@ TEST_F(GalleryTest, WhatAModalDialogDisablesGivesUpTheKeyboardTakesItByNoClickAn
     for (const auto& [panel, command] : panels)
         showPanel(command);
     user.settle();
-    std::vector<Framework::IFrameworkObject*> controls;
+    std::vector<std::pair<Framework::IFrameworkObject*, std::string>> controls;
     for (const auto& [panel, command] : panels) {
         auto* found = factory.findObjectById(panel);
         ASSERT_NE(found, nullptr) << panel;
         for (auto* control : objectsUnder(*found, [](auto& object) { return object.getChildren().empty(); }))
-            controls.push_back(control);
+            controls.emplace_back(control, command);
     }
 
     std::set<std::string> tried;
     std::set<const Platform::View*> seen;
-    for (Framework::IFrameworkObject* control : controls) {
+    for (const auto& [control, tag] : controls) {
         const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(control);
         Platform::View* view = shown ? shown->containerView() : nullptr;
         Platform::View* key = view && view->window() ? keyViewIn(*view) : nullptr;
         if (!key || !seen.insert(key).second)
             continue;
         SCOPED_TRACE(control->getDataSourceName() + " " + control->getID());
+        // A panel behind another's tab shows none of its views, which take no keyboard there.
+        if (key->isHiddenOrHasHiddenAncestor()) {
+            user.click(tabOf(tag));
+            ASSERT_FALSE(key->isHiddenOrHasHiddenAncestor());
+        }
         Platform::Window& window = *view->window();
         const auto selection = selectionOf(*key);
         window.makeKeyWindow();
@@ -119,10 +125,7 @@ TEST_F(GalleryTest, WhatAModalDialogDisablesGivesUpTheKeyboardTakesItByNoClickAn
             }
         }
         gallery.host().setModal(false);
-        // A panel behind another's tab shows none of its views, which take no keyboard.
-        if (!key->isHiddenOrHasHiddenAncestor()) {
-            EXPECT_TRUE(holdsKeyboard(window, *view)) << "The keyboard does not come back once the dialog has gone";
-        }
+        EXPECT_TRUE(holdsKeyboard(window, *view)) << "The keyboard does not come back once the dialog has gone";
         window.makeFirstResponder(nullptr);
     }
     for (const char* source : {"lists-folders", "lists-images", "libraries-papers", "layers-document",
