@@ -17,9 +17,11 @@ double indicatorSide(ControlSize size)
 
 } // namespace
 
+// A title too long for its button ends in an ellipsis, rather than in a letter cut through that reads as another word.
 ButtonCell::ButtonCell()
 {
     setAlignment(TextAlignment::Center);
+    setLineBreakMode(LineBreakMode::TruncatingTail);
 }
 
 void ButtonCell::setButtonType(ButtonType type)
