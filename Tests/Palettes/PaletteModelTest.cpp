@@ -323,11 +323,12 @@ TEST_F(PaletteModelTest, HeightConstraintsBoundThePanelOfACollapsibleContainerUn
     EXPECT_EQ(panelOf("A").Height(), 110);
     EXPECT_EQ(paletteOf("A").Height(), height - 10);
 
-    // Naming the automatic height at all, even as false, sets the limits aside.
+    // Naming the automatic height at all, even as false, sets the limits aside: the panel keeps its own, less the
+    // height that the container took, and no less than nothing.
     writePanel("A", container + R"( visibility-auto-height-constraints="false"/>)");
     start(palette(100, 100, group(panel("A"))));
     shown = false;
-    EXPECT_EQ(limits(), std::pair(kNotSet, kNotSet));
+    EXPECT_EQ(limits(), std::pair(0, kNotSet));
     EXPECT_EQ(panelOf("A").Height(), 70);
     EXPECT_EQ(paletteOf("A").Height(), height - 50);
 }

@@ -180,11 +180,16 @@ void Container::resizePanelAlone(Panel& panel, int amount)
     const UnitValue<int>& height = panel.Height();
     if (!isSet(height.value()) || amount == 0)
         return;
-    const auto grown = [amount](int length) { return isSet(length) ? std::max(length + amount, 0) : length; };
-    const int minimum = grown(height.minimum());
-    const int maximum = grown(height.maximum());
-    panel.setHeight(grown(height.value()));
+    const int minimum = changedBy(height.minimum(), amount);
+    const int maximum = changedBy(height.maximum(), amount);
+    panel.setHeight(changedBy(height.value(), amount));
     panel.setHeightLimits(minimum, maximum);
+}
+
+/// A length of the panel's, changed by what the container takes or gives back; one that is unset stays so.
+int Container::changedBy(int length, int amount)
+{
+    return isSet(length) ? std::max(length + amount, 0) : length;
 }
 
 /// How much the palette is to grow. Hiding stores the height that showing gives back.
@@ -203,6 +208,7 @@ void Container::growPalette(TabGroupControl& group, Panel& panel, int amount)
     if (!palette)
         return;
 
+    const UnitValue<int> before = panel.Height();
     panel.setHeightLimits(kNotSet, kNotSet);
     group.setHeightLimits(kNotSet, kNotSet);
     if (palette->isDocked()) {
@@ -222,11 +228,14 @@ void Container::growPalette(TabGroupControl& group, Panel& panel, int amount)
         // change of the layout.
         palette->flow(true);
     }
-    if (!mHasHeightConstraints)
-        return;
-
-    const UnitValue<int>& limits = isVisible() ? mVisibleHeightConstraints : mHiddenHeightConstraints;
-    panel.setHeightLimits(limits.minimum(), limits.maximum());
+    // Without limits of its own for either state, the panel keeps those it had, moved by what the container took or
+    // gave back: left without any, its palette could be made as short as its tabs, its controls cut off.
+    if (mHasHeightConstraints) {
+        const UnitValue<int>& limits = isVisible() ? mVisibleHeightConstraints : mHiddenHeightConstraints;
+        panel.setHeightLimits(limits.minimum(), limits.maximum());
+    } else {
+        panel.setHeightLimits(changedBy(before.minimum(), amount), changedBy(before.maximum(), amount));
+    }
     group.resize();
     group.notifyParentPalette(Palette::LayoutChangeType::Expanded);
 }

@@ -45,6 +45,7 @@ private:
     void resizeEnclosingPanel();
     void takeHeightOffThePanel();
     void resizePanelAlone(Panel& panel, int amount);
+    static int changedBy(int length, int amount);
     int takeCollapsedHeight();
     void growPalette(TabGroupControl& group, Panel& panel, int amount);
     void broadcast(Notification notification);
