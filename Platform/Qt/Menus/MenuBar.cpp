@@ -104,7 +104,7 @@ private:
         for (const auto& item : menu->itemArray()) {
             QAction* action = MenuWidget::addItem(*this, item, &Menu::performItem);
             if (item->title().isEmpty() && item->submenu())
-                action->setText(toQtLabel(item->submenu()->title()));
+                action->setText(toQtMenuLabel(item->submenu()->title(), *this));
             if (QMenu* submenu = action->menu())
                 mKeys->follow(*submenu);
         }

@@ -8,17 +8,33 @@
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace Tavon::Ardenix::Platform {
 
 namespace {
 
 constexpr std::string_view kSubject = "Using a menu";
+constexpr int kRoomWithoutAScreen = 960;
 
 } // namespace
 
 QString toQtLabel(const String& title)
 {
     return toQt(title).replace('&', "&&").replace('\t', ' ');
+}
+
+// Qt makes a menu as wide as its longest title, past the edges of the screen, and shows none at all once it is wider
+// than a window can be. Half a screen still leaves room for the key and for the menu that the item belongs to.
+QString toQtMenuLabel(const String& title, const QWidget& menu)
+{
+    const QScreen* screen = menu.screen() ? menu.screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() / 2 : kRoomWithoutAScreen;
+    // No letter is narrower than a point, so what lies past that many never shows, and is not measured.
+    const QString text = toQt(title).left(room + 1).replace('\t', ' ');
+    return QFontMetrics(menu.font()).elidedText(text, Qt::ElideRight, room).replace('&', "&&");
 }
 
 QKeySequence toQKeySequence(KeyEquivalent key)
@@ -45,7 +61,7 @@ void MenuWidget::fill()
 QAction* MenuWidget::addItem(QWidget& parent, const std::shared_ptr<MenuItem>& item, const ChoiceHandler& onChoice)
 {
     QAction* action = nullptr;
-    QString label = toQtLabel(item->title());
+    QString label = toQtMenuLabel(item->title(), parent);
     if (item->submenu()) {
         auto* submenu = new MenuWidget(item->submenu(), onChoice, &parent);
         connect(submenu, &QMenu::aboutToShow, submenu,

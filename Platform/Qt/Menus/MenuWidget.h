@@ -10,6 +10,8 @@ namespace Tavon::Ardenix::Platform {
 
 /// A title in which Qt finds neither a mnemonic nor a shortcut.
 QString toQtLabel(const String& title);
+/// The same, cut with an ellipsis where it is too long for a screen to show in the menu.
+QString toQtMenuLabel(const String& title, const QWidget& menu);
 QKeySequence toQKeySequence(KeyEquivalent key);
 
 class MenuWidget final : public QMenu {
