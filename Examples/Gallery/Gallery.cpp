@@ -1,9 +1,11 @@
 #include "Examples/Gallery/Gallery.h"
 
+#include "DataBinding/Client/EventResponder.h"
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/MainWindow.h"
 #include "Examples/Host/PlainWindow.h"
 #include "Platform/Foundation/Log.h"
+#include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -56,6 +58,29 @@ void Gallery::loadResources()
         mHost.loadDefaults(file.GetUTF8());
 }
 
+namespace {
+
+/// Ends the run of a dialog of a UI file once OK or Cancel has answered it, and closes it, as its owner would.
+class DialogAnswer final : public DataBinding::EventResponder {
+public:
+    explicit DialogAnswer(Framework::IDialog& dialog)
+        : mDialog(&dialog)
+    {
+    }
+
+    void onEvent(
+        const DataBinding::IEvent*, const DataBinding::IEventSender*, const DataBinding::IEventArguments*) override
+    {
+        mDialog->endNonModal();
+        mDialog->hide();
+    }
+
+private:
+    Framework::IDialog* mDialog;
+};
+
+} // namespace
+
 bool Gallery::showUI(const std::string& path)
 {
     return showObjectsOf(path).second > 0;
@@ -95,6 +120,13 @@ std::pair<bool, std::size_t> Gallery::showObjectsOf(const std::string& path)
 
 void Gallery::showInWindow(Framework::IFrameworkObject& object)
 {
+    // A dialog shows as a host shows one that leaves the start running: in front of the palettes, with the keyboard,
+    // until it is answered.
+    if (auto* dialog = dynamic_cast<Framework::IDialog*>(&object)) {
+        auto& answer = keep<DialogAnswer>(*dialog);
+        dialog->doNonModal(&answer, &answer);
+        return;
+    }
     const auto* control = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&object);
     if (!control)
         return;

@@ -1,9 +1,12 @@
 #include "Tests/Gallery/GalleryTest.h"
 
+#include "Platform/Views/Application.h"
+#include "Platform/Views/Controls/Button.h"
 #include "Platform/Views/Controls/Control.h"
 #include "Platform/Views/Menus/MenuBar.h"
 #include "Platform/Views/Screenshot.h"
 #include "Tests/Support/User.h"
+#include "Tests/Support/ViewTree.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
@@ -129,6 +132,38 @@ TEST_F(GalleryTest, AnExtraUIFileMustBuildSomething)
     EXPECT_FALSE(gallery.showUI(userFiles.path("Missing.xml")));
     EXPECT_FALSE(gallery.showUI(userFiles.write("Cut.xml", "<ardenix-ui>")));
     EXPECT_TRUE(logged("Cut.xml"));
+}
+
+// A dialog of a UI file given at the start comes as a host shows one: in front of every palette, with the keyboard, and
+// its answer takes it away.
+TEST_F(GalleryTest, ADialogOfAnExtraUIFileComesInFrontOfThePalettesWithTheKeyboard)
+{
+    User user;
+    user.settle();
+    ASSERT_TRUE(gallery.openUI(userFiles.write("Ask.xml", R"(<ardenix-ui>
+        <dialog id="ask" caption="Sharpen" width="300" height="60" flow="equal-vertical">
+            <checkbox caption="Edges only" height="22"/>
+        </dialog></ardenix-ui>)")));
+    user.settle();
+    const auto* dialog =
+        dynamic_cast<Framework::Cocoa::ICocoaObject*>(Framework::ItemFactory::instance()->findObjectById("ask"));
+    ASSERT_TRUE(dialog && dialog->window());
+    const Platform::Window& window = *dialog->window();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isKeyWindow());
+    const auto frontmost = Platform::Application::shared().windowAtPoint(window.frame().center());
+    EXPECT_EQ(frontmost, &window);
+    for (const auto& other : Platform::Application::shared().orderedWindows()) {
+        if (other.get() == &window)
+            break;
+        EXPECT_FALSE(other->isVisible() && other->frame().intersects(window.frame()))
+            << "a window in front at " << other->frame().x();
+    }
+    auto* cancel = firstSubviewWhere<Platform::Button>(
+        *window.contentView(), [](const Platform::Button& button) { return button.title() == "Cancel"; });
+    ASSERT_TRUE(cancel);
+    user.click(Spot(*cancel));
+    EXPECT_FALSE(window.isVisible());
 }
 
 } // namespace Tavon::Ardenix::Testing
