@@ -39,6 +39,20 @@ inline std::optional<std::vector<long long>> wholeNumbersIn(std::string_view tex
     }
 }
 
+/// A setting that keeps the index of one of `count` items, or -1 for none.
+inline SavedValueCheck<int> indexAmong(int count)
+{
+    return [count](const int& index) { return index >= -1 && index < count ? nullptr : "is not one of the items"; };
+}
+
+/// A setting that keeps one of these values.
+template <class T>
+SavedValueCheck<T> oneOf(std::vector<T> values, const char* reason)
+{
+    return [values = std::move(values), reason](
+               const T& value) { return std::ranges::find(values, value) != values.end() ? nullptr : reason; };
+}
+
 template <class T>
 class CheckedSource final : public DataBinding::DataSource<T> {
 public:

@@ -368,9 +368,10 @@ TEST_F(OwnPalettesTest, EveryChangeToThePalettesOfTheGallerysOwnComesBackAfterAQ
         {"a button of My tools Shift-dragged off it",
             [&] { shiftDrag(button(1, "Workspace|Undo"), Spot(Platform::Point(1000, 540))); },
             "1 shown: Tools|Brush@0,2 Tools|Eraser@0,1 Tools|Fill@0,0\n"},
+        // The brush chosen before, which the starts since have kept.
         {"a choice Shift-dragged onto My tools, which it joins",
             [&] { shiftDrag(brush(), Spot(palette(Example::kMyToolsId))); },
-            "1 shown: Tools|Brush@0,2 Tools|Eraser@0,1 Tools|Fill@0,0 selectors-brushes1@1,0\n"},
+            "1 shown: Tools|Brush@0,2 Tools|Eraser@0,1 Tools|Fill@0,0 selectors-brushes3@1,0\n"},
         {"its last buttons dragged off it",
             [&] {
                 for (const char* item : {"selectors-brushes1", "selectors-brushes3"})

@@ -1,6 +1,8 @@
 // What a painter sets in the gallery, its toggles and its values, is there again after a quit and a start.
 #include "DataBinding/Client/IDataSource.h"
 #include "Examples/Gallery/Gallery.h"
+#include "Examples/Host/LayerTree.h"
+#include "Examples/Host/LibraryContent.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/ObjectTree.h"
@@ -58,6 +60,14 @@ constexpr Setting kSettings[] = {
     // The Colour panel's current colour and its second one, which a swatch or the switch button sets.
     {"current-color-rgb", L"3968208"},
     {"colour-paper", L"5924040"},
+    // What is chosen in the Choices, the Libraries, the Shelf and the Layers, and the layers' eyes.
+    {"selectors-color", L"4282339256"},
+    {"selectors-brush", L"selectors-brushes3"},
+    {"libraries-paper-chosen", L"2"},
+    {"libraries-pattern-chosen", L"5"},
+    {"collection-shelf-chosen", L"shelf-paper2"},
+    {"layers-chosen", L"Notes"},
+    {"layers-eyes-shut", L"Lines;"},
 };
 
 } // namespace
@@ -187,6 +197,10 @@ TEST_F(SettingsKeptTest, AKeptValueThatMakesNoSenseIsToldAndLeftForTheFirstOne)
         {"lists-channels-shown", "1;2;1"},
         {"lists-channel", "3"},
         {"lists-image", "2"},
+        {"selectors-color", "12"},
+        {"selectors-brush", "selectors-brushes9"},
+        {"libraries-paper-chosen", "12"},
+        {"collection-shelf-chosen", "shelf-pencil8"},
     };
     gallery.emplace(userFiles.path());
     std::map<std::string, std::string> firstValues;
@@ -207,6 +221,43 @@ TEST_F(SettingsKeptTest, AKeptValueThatMakesNoSenseIsToldAndLeftForTheFirstOne)
         EXPECT_EQ(text(each.source), firstValues[each.source]);
         gallery.reset();
     }
+}
+
+// What the painter chooses in a library, a selector and the layers, and the layers' eyes, shows so after a quit and a
+// start: the lists choose what was kept, and the layers show and hide as they were left.
+TEST_F(SettingsKeptTest, WhatThePainterChoosesInTheListsOfItemsAndTheLayersShowsSoAfterAQuitAndAStart)
+{
+    const auto list = [&](const char* name) -> Example::Library::List& {
+        return dynamic_cast<Example::Library::List&>(*gallery->host().getDataSource(name, true));
+    };
+    const auto layers = [&]() -> Example::LayerTree& {
+        return dynamic_cast<Example::LayerTree&>(*gallery->host().getDataSource("layers-document", true));
+    };
+    const auto layer = [&](const wchar_t* name) -> Example::LayerNode& {
+        for (Example::LayerNode* node : layers().topLevel()) {
+            if (node->text == name)
+                return *node;
+        }
+        throw std::runtime_error("The document has no such layer at its top");
+    };
+    gallery.emplace(userFiles.path());
+    User().settle();
+    list("libraries-papers").setSelectedIndex(4);
+    list("selectors-brushes").setSelectedIndex(2);
+    layer(L"Glaze").setVisible(true);
+    layer(L"Paper").setVisible(false);
+    layer(L"Notes").select(true);
+    gallery.reset();
+
+    gallery.emplace(userFiles.path());
+    User().settle();
+    EXPECT_EQ(list("libraries-papers").getSelectedIndex(), 4U);
+    EXPECT_EQ(list("selectors-brushes").getSelectedIndex(), 2U);
+    EXPECT_EQ(text("selectors-brush"), "selectors-brushes3");
+    EXPECT_TRUE(layer(L"Glaze").visible);
+    EXPECT_FALSE(layer(L"Paper").visible);
+    EXPECT_TRUE(layer(L"Notes").selected);
+    gallery.reset();
 }
 
 // A layout saved under the painter's own name is offered at the next start, by the Workspace panel's Load and Delete

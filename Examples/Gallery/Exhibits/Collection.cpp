@@ -1,6 +1,10 @@
 #include "DataBinding/Client/Enumerations.h"
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Host/CheckedSource.h"
 #include "Examples/Host/LibraryContent.h"
+
+#include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Example {
 
@@ -22,7 +26,14 @@ void prepare(Gallery& gallery)
     }
     host.addList<DataBinding::ILibrary*>("collection-shelf")
         .setItems({{&pencils, L"", true}, {&hidden, L"", false}, {&papers, L"", true}});
-    host.addSource("collection-shelf-chosen", std::wstring(L"shelf-pencil3"));
+    // The item chosen is kept, whichever library of the shelf it is of.
+    std::vector<std::wstring> shelved;
+    for (Library* library : {&pencils, &hidden, &papers}) {
+        for (const auto& item : library->contents())
+            shelved.push_back(item->uniqueId());
+    }
+    host.addCheckedSource("collection-shelf-chosen", std::wstring(L"shelf-pencil3"),
+        oneOf(shelved, "is not an item of the shelf's libraries"));
     host.addSource<DisplayParams>(
         "collection-shelf-display-mode", {.mode = DataBinding::LibraryDisplayMode::MediumIcons});
 

@@ -1,4 +1,9 @@
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Gallery/Follower.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Example {
 
@@ -14,6 +19,53 @@ void paint(Utility::ImageBuffer& image, std::uint32_t color, std::uint32_t strok
             pixels[(kSide - 1 - along) * kSide + along - 1 + width] = stroke;
     }
     image.fromRawPixels(kSide, kSide, pixels.data(), 0);
+}
+
+void forEachLayer(const std::vector<LayerNode*>& nodes, const std::function<void(LayerNode&)>& visit)
+{
+    for (LayerNode* node : nodes) {
+        visit(*node);
+        if (const auto* group = dynamic_cast<const LayerGroup*>(node))
+            forEachLayer(group->children(), visit);
+    }
+}
+
+/// The names of the layers whose eyes are shut, each followed by a semicolon, and the name of the chosen one.
+std::pair<std::wstring, std::wstring> eyesAndChoiceOf(const LayerTree& tree)
+{
+    std::wstring shut;
+    std::wstring chosen;
+    forEachLayer(tree.topLevel(), [&](LayerNode& node) {
+        if (!node.visible)
+            shut += node.text + L";";
+        if (node.selected && chosen.empty())
+            chosen = node.text;
+    });
+    return {shut, chosen};
+}
+
+/// The eyes and the choice that the painter left are given back to the layers of those names, and each later change is
+/// kept. A layer that the painter renamed is made anew under its first name by the next start, and keeps nothing.
+void keepTheEyesAndTheChoice(Gallery& gallery, LayerTree& tree)
+{
+    const auto [shutFirst, chosenFirst] = eyesAndChoiceOf(tree);
+    auto& shut = gallery.host().addSource("layers-eyes-shut", shutFirst.c_str(), true);
+    auto& chosen = gallery.host().addSource("layers-chosen", chosenFirst.c_str(), true);
+    const std::wstring kept = L";" + shut.getValue();
+    LayerNode* choice = nullptr;
+    forEachLayer(tree.topLevel(), [&](LayerNode& node) {
+        if (node.visible == (kept.find(L";" + node.text + L";") != std::wstring::npos))
+            tree.show(node, !node.visible);
+        if (node.text == chosen.getValue() && !choice)
+            choice = &node;
+    });
+    if (choice)
+        tree.selectOnly(*choice);
+    gallery.keep<Follower>(tree, [&tree, &shut, &chosen] {
+        const auto [nowShut, nowChosen] = eyesAndChoiceOf(tree);
+        shut = nowShut;
+        chosen = nowChosen;
+    });
 }
 
 void prepare(Gallery& gallery)
@@ -45,6 +97,7 @@ void start(Gallery& gallery)
     notes.locked = true;
     tree->setBatchInProgress(false);
     tree->selectOnly(lines);
+    keepTheEyesAndTheChoice(gallery, *tree);
 }
 
 const Exhibit sExhibit{"Layers", prepare, start};

@@ -1,4 +1,5 @@
 #include "Examples/Gallery/Exhibit.h"
+#include "Examples/Gallery/KeptChoice.h"
 
 namespace Tavon::Ardenix::Example {
 
@@ -18,6 +19,8 @@ void prepare(Gallery& gallery)
     for (const wchar_t* name : {L"Bricks", L"Scales", L"Weave", L"Clouds", L"Crackle", L"Leaves", L"Pebbles"})
         patterns.addItem(std::wstring(L"pattern ") + name, name);
     patterns.items()->setSelectedIndex(3);
+    keepTheChoice(gallery, *papers.items(), "libraries-paper-chosen");
+    keepTheChoice(gallery, *patterns.items(), "libraries-pattern-chosen");
 }
 
 const Exhibit sLibraries{"Libraries", prepare};

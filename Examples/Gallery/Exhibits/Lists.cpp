@@ -141,12 +141,6 @@ struct Chosen {
     }
 };
 
-/// A setting that keeps the index of one of `count` items, or -1 for none.
-SavedValueCheck<int> indexAmong(int count)
-{
-    return [count](const int& index) { return index >= -1 && index < count ? nullptr : "is not one of the items"; };
-}
-
 void prepare(Gallery& gallery)
 {
     Items& items = gallery.keep<Items>();

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Tavon::Ardenix::Example {
 
@@ -302,9 +304,14 @@ void prepare(Gallery& gallery)
         host.setSelectorImage(item->uniqueId(), item->picture());
         host.setLibraryOfItem(item->uniqueId(), brushes.name());
     }
-    auto& brush = host.addSource("selectors-brush", brushes.contents().front()->uniqueId());
+    // The brush and the colour chosen are kept.
+    std::vector<std::wstring> brushIds;
+    for (const auto& item : brushes.contents())
+        brushIds.push_back(item->uniqueId());
+    auto& brush = host.addCheckedSource(
+        "selectors-brush", brushIds.front(), oneOf(brushIds, "is not one of the brushes of the selector"));
     Library::List& list = *brushes.items();
-    list.setSelectedIndex(0);
+    list.setSelectedIndex(static_cast<std::size_t>(std::ranges::find(brushIds, brush.getValue()) - brushIds.begin()));
     gallery.keep<Follower>(list, [&list, &brush] {
         if (ILibraryItem* item = list.selectedItem())
             brush = item->uniqueId();
@@ -341,7 +348,8 @@ void prepare(Gallery& gallery)
         }
     };
 
-    auto& color = host.addSource<unsigned int>("selectors-color", kVermilion);
+    auto& color = host.addCheckedSource<unsigned int>("selectors-color", kVermilion,
+        oneOf<unsigned int>({kVermilion, kUltramarine, kNoColor}, "is not one of the colours of the selector"));
     host.addCommand("selectors-vermilion", [&color] { color = kVermilion; });
     host.addCommand("selectors-ultramarine", [&color] { color = kUltramarine; });
     host.addCommand("selectors-no-color", [&color] { color = kNoColor; });
