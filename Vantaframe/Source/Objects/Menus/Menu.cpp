@@ -32,15 +32,21 @@ Menu::Menu(std::string guid, std::wstring title)
 Menu::~Menu()
 {
     Finalize();
+    // Whatever the factory did not hold is emptied too, so that no item that outlives its menu points back at it.
+    releaseEntries();
     mDeleted.send();
 }
 
 void Menu::Finalize()
 {
-    MenuFactory::menuDeleted(*this);
     if (gpMainMenu == this)
         gpMainMenu = nullptr;
+    if (MenuFactory::menuDeleted(*this))
+        releaseEntries();
+}
 
+void Menu::releaseEntries()
+{
     while (!mDynamicNodes.empty()) {
         // The node removes its items as it goes, which walks the list of nodes: it must be off that list by then.
         const auto node = std::move(mDynamicNodes.back());

@@ -59,13 +59,18 @@ public:
 
     void refreshItemProperties() override;
 
-    /// Empties the menu and has the factory forget it. The destructor of a derived class calls it, to see the entries
-    /// go.
+    /// Has the factory forget the menu, and empties it when the factory held it; a menu of the caller's keeps its
+    /// entries until it is deleted.
     void Finalize();
 
     /// For those who borrow the menu, since the host may delete it at any time.
     Platform::Liveness::Token livenessToken() const { return mLiveness.token(); }
     Platform::Handle observeDeletion(std::function<void()> observer) { return mDeleted.connect(std::move(observer)); }
+
+protected:
+    /// Releases the dynamic nodes, then removes every entry from the last to the first. The destructor of a derived
+    /// class calls it, to see the entries go.
+    void releaseEntries();
 
 private:
     struct MenuEntry {

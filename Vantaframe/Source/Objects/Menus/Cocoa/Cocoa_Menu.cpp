@@ -36,6 +36,7 @@ Menu::~Menu()
     if (application.servicesMenu() == mPlatformMenu)
         application.setServicesMenu(nullptr);
     Finalize();
+    releaseEntries();
 }
 
 void Menu::insertSeparator(std::size_t index)
