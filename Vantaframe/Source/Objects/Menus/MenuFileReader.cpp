@@ -57,7 +57,7 @@ void MenuFileReader::startInCommandBars(const std::string& name, const Attribute
     if (name == "commandBarData") {
         const bool accepted = isMenuBarType(valueOf(attributes, "type"));
         mCurrentBar = accepted ? &mDescriptions.bars[valueOf(attributes, "guid")] : nullptr;
-    } else if (mCurrentBar && name == "item" && passesOperatingSystemFilter(attributes)) {
+    } else if (mCurrentBar && name == "item" && MenuFiles::isForThisSystem(attributes)) {
         mCurrentBar->push_back({valueOf(attributes, "guidRef"), {}});
     } else if (mCurrentBar && name == "dynamic") {
         mCurrentBar->push_back({{}, {valueOf(attributes, "datasource"), valueOf(attributes, "behavior")}});
@@ -68,7 +68,7 @@ void MenuFileReader::startInShortcutKeyTables(const std::string& name, const Att
 {
     if (name == "keySequence") {
         mKeyItem.reset();
-        if (passesOperatingSystemFilter(attributes)) {
+        if (MenuFiles::isForThisSystem(attributes)) {
             mKeyItem = valueOf(attributes, "itemRef");
             mDescriptions.shortcutKeys[*mKeyItem] = {};
         }

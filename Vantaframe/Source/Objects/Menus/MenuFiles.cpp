@@ -19,6 +19,12 @@ std::vector<TVXStringUTF8> contextMenuFiles()
     return folder ? xmlFilesIn(*folder) : std::vector<TVXStringUTF8>();
 }
 
+bool isForThisSystem(const AttributeMap& attributes)
+{
+    const auto system = attributes.find("os");
+    return system == attributes.end() || _AppServices()->matchesOperatingSystem(system->second);
+}
+
 IMenuItem::shortcut_key modifiersOf(const AttributeMap& attributes)
 {
     const auto isOn = [&](const char* name) { return valueOf(attributes, name) == "true"; };

@@ -17,6 +17,8 @@ std::optional<TVXStringUTF8> find(const TVXStringUTF8& name);
 /// The full paths of the context-menu files, in the order in which they are read.
 std::vector<TVXStringUTF8> contextMenuFiles();
 
+/// Whether an element is for this system: the host judges any "os" that the element gives, an empty one too.
+bool isForThisSystem(const AttributeMap& attributes);
 /// The modifiers that a "key" element asks for, with no key yet.
 IMenuItem::shortcut_key modifiersOf(const AttributeMap& attributes);
 /// The title of an item or a menu.

@@ -18,8 +18,8 @@ constexpr std::size_t kMaxKeyTextLength = 21;
 /// The item that an element refers to; empty if the element is for another system.
 std::string referencedItem(const AttributeMap& attributes, const std::string& name)
 {
-    return passesOperatingSystemFilter(attributes) ? valueOf(attributes, name).substr(0, KeySetFormats::kGuidLength)
-                                                   : "";
+    return MenuFiles::isForThisSystem(attributes) ? valueOf(attributes, name).substr(0, KeySetFormats::kGuidLength)
+                                                  : "";
 }
 
 } // namespace
