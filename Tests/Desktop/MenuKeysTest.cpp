@@ -250,7 +250,7 @@ TEST_F(MenuKeysTest, F10AndAltWithATitlesLetterOpenTheMenusFromEveryWindowWherev
             tried, [](const Platform::Responder* held) { return dynamic_cast<const Platform::TextField*>(held); });
     }
     EXPECT_GE(cases, 30u);
-    EXPECT_GE(typing, 20u);
+    EXPECT_GE(typing, 10u);
 }
 
 // While a modal window runs, neither F10 nor a title's letter opens a menu of the bar; once it has gone, they do again.

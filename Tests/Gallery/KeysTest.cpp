@@ -668,7 +668,7 @@ void GalleryKeysTest::expectEveryViewThatTabReachesToShowThatItHasTheKeyboard(st
             }
         },
         {layout});
-    EXPECT_GE(views, 20);
+    EXPECT_GE(views, 19);
 }
 
 TEST_F(GalleryKeysTest, EveryViewThatTabReachesInEveryPanelOfStudioShowsThatItHasTheKeyboard)

@@ -468,6 +468,24 @@ TEST_F(LayerListTest, ARenameEndsAsAFieldEditorsEditDoes)
     EXPECT_FALSE(name(L"Lines").currentEditor());
 }
 
+// The list refuses the keyboard, and so do the names in it until one is clicked: Tab opens no name for the next
+// letters to replace.
+TEST_F(LayerListTest, TabOpensNoLayersNameForTheNextLettersToReplace)
+{
+    auto& outline = showList();
+    Platform::Window& window = *outline.window();
+    for (const Platform::ModifierFlags keys : {Platform::ModifierFlags{0}, Platform::kShiftKeyMask}) {
+        window.makeFirstResponder(nullptr);
+        const Platform::Responder* before = window.firstResponder();
+        user.pressKey(Platform::KeyCharacter::Tab, keys);
+        EXPECT_EQ(window.firstResponder(), before) << keys;
+        user.type("Xy");
+    }
+    for (const wchar_t* layer : {L"Glaze", L"Lines", L"Shading", L"Background"})
+        EXPECT_FALSE(cellOf<TALayerDetailCellView>(outline, 1, layer).nameTextField().currentEditor());
+    EXPECT_EQ(glaze->text, L"Glaze");
+}
+
 TEST_F(LayerListTest, TheSelectionKeepsItsGradientWhereOnlyTheNameIsDrawnAgain)
 {
     auto& ui = show(R"(<layerview id="layers" width="240" height="320" data-source="layers"

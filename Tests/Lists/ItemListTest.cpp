@@ -346,5 +346,36 @@ TEST_F(ItemListTest, ReturnEndsAnImagesRenameSoThatNoEditOutlivesItsImage)
     restart();
 }
 
+// The lists refuse the keyboard: Tab passes their rows by, so that it opens no name for the next letters to replace.
+// A name is still renamed where it is clicked.
+TEST_F(ItemListTest, TabPassesTheRowsByAndOpensNoNameForTheNextLettersToReplace)
+{
+    host.addList<IImageListItem*>("list", {{&items[0]}, {&items[1]}});
+    auto& ui = show(R"(<container flow="vertical"><list id="box" width="160" height="60" items="Oil;Ink"/>
+        <imagelistview id="l" width="200" height="100" data-source="list"/></container>)");
+    auto& box = ui.view<Platform::TableView>("box");
+    auto& table = ui.get<Framework::Cocoa::ImageListView>("l").controller()->tableView();
+    auto& name = dynamic_cast<TAImageListDetailCellView&>(*table.viewAtColumn(1, 0)).textField();
+    Platform::Window& window = *box.window();
+
+    for (const bool forwards : {true, false}) {
+        window.makeFirstResponder(&box);
+        user.pressKey(Platform::KeyCharacter::Tab, forwards ? 0 : Platform::kShiftKeyMask);
+        EXPECT_EQ(window.firstResponder(), &box) << (forwards ? "Tab" : "Shift-Tab");
+        user.type("Xy");
+        EXPECT_FALSE(name.currentEditor());
+        EXPECT_EQ(items[0].text, L"Old");
+    }
+
+    user.click(name);
+    user.click(name);
+    ASSERT_TRUE(name.currentEditor());
+    user.type("New");
+    // From an edit Tab goes on, and the name is taken.
+    user.pressKey(Platform::KeyCharacter::Tab);
+    EXPECT_EQ(window.firstResponder(), &box);
+    EXPECT_EQ(items[0].text, L"New");
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

@@ -11,6 +11,9 @@ public:
     using TextField::TextField;
 
     void cancelOperation() override;
+    /// The lists refuse the keyboard, and their names with them: Tab passes a name by, for the next letters would
+    /// replace it. A click opens it, and from there Tab goes on.
+    bool canBecomeKeyView() const override { return currentEditor() != nullptr; }
     /// The name being edited lies in a box of its own, which shows where the keyboard is on a chosen row too, whose
     /// colour a ring would not stand out from.
     void drawRect(const Platform::Rect& dirtyRect) override;
