@@ -100,7 +100,9 @@ bool Settings::saveSettings(const std::string& path)
     const bool isChanged = isLoaded && mKeepAsideAs.empty() && Platform::stampOf(path) != mStamp;
     const std::string keepAsideAs = isChanged ? "changed" : isLoaded ? mKeepAsideAs : std::string();
     Platform::SaveResult saved;
-    if (isLoaded && mKeepLinkAside && !isChanged) {
+    if (std::string refusal = Utility::XML::refusalOfText(text); !refusal.empty()) {
+        saved = Platform::refuseToSave(path, std::move(refusal));
+    } else if (isLoaded && mKeepLinkAside && !isChanged) {
         // Once the link is aside, the settings have a place of their own, whether this save takes it or the next.
         saved = Platform::keepFileAside(path, keepAsideAs);
         if (saved) {

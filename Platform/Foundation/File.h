@@ -102,6 +102,8 @@ enum class SaveFault {
     Immutable,
     /// The same, marked so that it may only grow: it is never replaced, nor is a file in such a folder.
     AppendOnly,
+    /// What would be written is a file that the reader of its kind refuses, for the reason that `where` gives.
+    Unreadable,
     System,
 };
 
@@ -110,8 +112,9 @@ struct SaveResult {
     SaveFault fault = SaveFault::None;
     /// The system's error number, for SaveFault::System and SaveFault::FolderMissing.
     int error = 0;
-    /// For SaveFault::NotAFolder, what is no folder; for SaveFault::FolderMoved, the folder that was moved; for
-    /// SaveFault::Immutable and SaveFault::AppendOnly, the folder that is marked, or nothing for the file itself.
+    /// For SaveFault::NotAFolder, what is no folder; for SaveFault::Unreadable, why a read would refuse the file; for
+    /// SaveFault::FolderMoved, the folder that was moved; for SaveFault::Immutable and SaveFault::AppendOnly, the
+    /// folder that is marked, or nothing for the file itself.
     std::string where = {};
     /// Whether the last save of the same file failed for the same reason.
     bool isRepeated = false;
@@ -153,6 +156,11 @@ SaveResult removeFile(const std::string& path);
 SaveResult makeFolder(const std::string& path);
 /// Why a folder could not be made, in a few words to end a line that names it: "the disk is read-only".
 std::string makingReason(const SaveResult& result);
+
+/// What a save answers, without writing anything, when what it would write is a file that its reader refuses: so that
+/// no save leaves a file that the next read takes for a damaged one, and loses what the earlier file held. `why` gives
+/// the reader's reason, as FileContents::reason() words one ("it is larger than 32 MB").
+SaveResult refuseToSave(const std::string& path, std::string why);
 
 /// saveFile(), for a caller that has no line to write.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);

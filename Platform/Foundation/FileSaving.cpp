@@ -258,6 +258,21 @@ std::map<std::string, std::pair<SaveFault, int>>& lastFaults()
     return faults;
 }
 
+/// Notes whether the last save of the file failed for the same reason.
+SaveResult remembered(const std::string& path, SaveResult result)
+{
+    auto& faults = lastFaults();
+    if (result) {
+        faults.erase(path);
+        return result;
+    }
+    const std::pair fault(result.fault, result.error);
+    const auto [last, isNew] = faults.try_emplace(path, fault);
+    result.isRepeated = !isNew && last->second == fault;
+    last->second = fault;
+    return result;
+}
+
 } // namespace
 
 std::string SaveResult::reason() const
@@ -297,6 +312,8 @@ std::string SaveResult::reason() const
         return where.empty() ? "it is marked append-only, which lets no program replace it"
                              : "its folder \"" + where
                 + "\" is marked append-only, which lets no program replace or remove a file there";
+    case SaveFault::Unreadable:
+        return "the new file could not be read back (" + where + "), so the file as it was is kept";
     case SaveFault::System:
         break;
     }
@@ -387,17 +404,12 @@ SaveResult saveFile(const std::string& path, std::string_view contents)
 
 SaveResult saveFile(const std::string& path, std::string_view contents, std::string_view keepAsideAs)
 {
-    SaveResult result = save(path, contents, keepAsideAs);
-    auto& faults = lastFaults();
-    if (result) {
-        faults.erase(path);
-        return result;
-    }
-    const std::pair fault(result.fault, result.error);
-    const auto [last, isNew] = faults.try_emplace(path, fault);
-    result.isRepeated = !isNew && last->second == fault;
-    last->second = fault;
-    return result;
+    return remembered(path, save(path, contents, keepAsideAs));
+}
+
+SaveResult refuseToSave(const std::string& path, std::string why)
+{
+    return remembered(path, {.fault = SaveFault::Unreadable, .error = 0, .where = std::move(why)});
 }
 
 SaveResult keepFileAside(const std::string& path, std::string_view why)

@@ -378,6 +378,7 @@ std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
     std::ranges::move(contentAttacks(), std::back_inserter(attacks));
     std::ranges::move(swapAttacks(), std::back_inserter(attacks));
     std::ranges::move(markAttacks(), std::back_inserter(attacks));
+    std::ranges::move(growthAttacks(), std::back_inserter(attacks));
     return attacks;
 }
 

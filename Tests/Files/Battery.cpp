@@ -9,6 +9,7 @@
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/VXStringUTF8.h"
+#include "Vantakit/Public/XMLUtility.h"
 
 #include <gmock/gmock.h>
 
@@ -193,6 +194,18 @@ void expectNothingLeftOver(const Snapshot& before, const Snapshot& after)
             return name.starts_with(earlier.first + '.') && isKeptAside(earlier.first, earlier.second, before, after);
         });
         EXPECT_TRUE(isAside || name.find(".saving") == std::string::npos) << name << " is left: " << describe(entry);
+    }
+}
+
+/// Every XML file that the run wrote is one that the next start reads, or else what it held would be lost.
+void expectReadBack(const Snapshot& before, const Snapshot& after)
+{
+    for (const auto& [name, entry] : after) {
+        const auto earlier = before.find(name);
+        const bool isWritten = earlier == before.end() || earlier->second != entry;
+        if (isWritten && entry.type == Entry::Type::File && name.ends_with(".xml")) {
+            EXPECT_EQ(Utility::XML::refusalOfText(entry.bytes), "") << name << " cannot be read back";
+        }
     }
 }
 
@@ -459,6 +472,7 @@ TEST_P(HostileFilesTest, KeepsItsPromises)
         EXPECT_TRUE(isKept) << hostile.mustKeep << " is dropped";
     }
     expectNothingLeftOver(before, after);
+    expectReadBack(before, after);
     expectBounded(before, after);
     EXPECT_THAT(outsideOpenings.take(), testing::IsEmpty()) << "opened beside the user's folder";
     EXPECT_EQ(run.outsideSnapshot(), outsideBefore);

@@ -168,6 +168,8 @@ const std::vector<ElementNumber>& elementNumbers();
 std::vector<Attack> swapAttacks();
 /// The kind's file, or its folder, marked immutable or append-only while the gallery runs.
 std::vector<Attack> markAttacks();
+/// What makes a save larger than the file that was read.
+std::vector<Attack> growthAttacks();
 
 const Kind& kind(const std::string& name);
 const Attack& attack(const std::string& name);

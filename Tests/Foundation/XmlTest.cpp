@@ -37,6 +37,8 @@ TEST_F(XmlTest, ATreeSurvivesANonAsciiFolderInThePlainCLocale)
     root->mAttributes.set("a", "café");
     root->mChildren.create("group")->mChildren.create("name")->mNodeValue = "水彩 &lt; 😀";
     root->mChildren.create("empty");
+    // Only what would end the text, or a section, takes an entity.
+    root->mChildren.create("quoted")->mNodeValue = "'\"> ]]>";
     const std::string folder = userFiles.makeFolder("Präsets 筆");
     ASSERT_TRUE(document.save(folder + "/ä.xml"));
 
@@ -48,8 +50,11 @@ TEST_F(XmlTest, ATreeSurvivesANonAsciiFolderInThePlainCLocale)
     const std::string text = userFiles.read("copy.xml");
     EXPECT_EQ(text, userFiles.read("Präsets 筆/ä.xml"));
     EXPECT_EQ(text,
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<presets a=\"café\" z=\"&amp;&lt;&gt;&apos;&quot;\">\n"
-        "\t<group>\n\t\t<name>水彩 &amp;lt; 😀</name>\n\t</group>\n\t<empty />\n</presets>");
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<presets a=\"café\" z=\"&amp;&lt;>'&quot;\">\n"
+        "\t<group>\n\t\t<name>水彩 &amp;lt; 😀</name>\n\t</group>\n\t<empty />\n\t<quoted>'\"> "
+        "]]&gt;</quoted>\n</presets>");
+    EXPECT_EQ(copy.root()->mAttributes["z"], "&<>'\"");
+    EXPECT_EQ(copy.root()->mChildren.firstOf("quoted")->mNodeValue, "'\"> ]]>");
 
     EXPECT_FALSE(copy.load(userFiles.write("cut.xml", text.substr(0, text.find("</name>")))));
     EXPECT_THAT(Testing::takeLog(), ElementsAre(AllOf(HasSubstr("cut.xml"), HasSubstr("line 4: no element found"))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/File.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <cstddef>
@@ -63,6 +64,14 @@ bool parseXML(XML_Parser parser, const TVXStringUTF8& path, const Handlers& hand
 /// Why parseXML() would refuse the file before it reads any of it: it is no regular file, or larger than 32 MB. Empty
 /// when it would read it, or when there is nothing there.
 std::string refusalOfFile(const std::string& path);
+
+/// Why parseXML() would refuse a file that holds `text`, in its words ("it holds more than 250000 elements"); empty
+/// when it would read it whole. A read that takes notes is meant, since a tree's writer writes them back.
+std::string refusalOfText(std::string_view text);
+
+/// Platform::saveFile() for an XML file: a text that parseXML() would refuse is not written, and the answer says why
+/// (SaveFault::Unreadable), so that a save never leaves what the next start cannot read.
+Platform::SaveResult saveXMLFile(const std::string& path, std::string_view text, std::string_view keepAsideAs = {});
 
 /// The line that parseXML() writes for a file that it cannot read, for a caller that gave `fault`.
 std::string unreadableFileLine(const std::string& path, const std::string& reason);

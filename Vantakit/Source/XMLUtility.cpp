@@ -103,9 +103,14 @@ public:
     {
         if (!mParser)
             return "no parser could be created";
-        const char* reason = XML_ErrorString(XML_GetErrorCode(mParser));
-        const std::string line = "line " + std::to_string(XML_GetCurrentLineNumber(mParser)) + ": ";
-        return line + (!mFault.empty() ? mFault : reason ? reason : "unknown fault");
+        return "line " + std::to_string(XML_GetCurrentLineNumber(mParser)) + ": " + fault();
+    }
+
+    /// The same without the line.
+    std::string fault() const
+    {
+        const char* reason = mParser ? XML_ErrorString(XML_GetErrorCode(mParser)) : nullptr;
+        return !mFault.empty() ? mFault : reason ? reason : "unknown fault";
     }
 
 private:
@@ -306,6 +311,26 @@ bool parseXML(
 std::string refusalOfFile(const std::string& path)
 {
     return Platform::refusalOfReading(path, kLargestFile);
+}
+
+std::string refusalOfText(std::string_view text)
+{
+    if (text.size() > kLargestFile)
+        return Platform::FileContents{.bytes = {}, .fault = Platform::FileFault::TooLarge, .limit = kLargestFile}
+            .reason();
+    if (text.empty())
+        return "it is empty";
+    Reading reading(nullptr, Handlers{.note = [](void*, const std::string&) {}}, nullptr);
+    const bool isRead = reading.parse(static_cast<int>(text.size()),
+        [text](char* buffer) { return std::pair(text.copy(buffer, text.size()), true); });
+    return isRead ? std::string() : reading.fault();
+}
+
+Platform::SaveResult saveXMLFile(const std::string& path, std::string_view text, std::string_view keepAsideAs)
+{
+    if (std::string why = refusalOfText(text); !why.empty())
+        return Platform::refuseToSave(path, std::move(why));
+    return Platform::saveFile(path, text, keepAsideAs);
 }
 
 std::string unreadableFileLine(const std::string& path, const std::string& reason)

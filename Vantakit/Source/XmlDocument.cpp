@@ -62,7 +62,7 @@ bool Document::save(const TVXStringUTF8& path, std::string_view keepAsideAs, std
     std::string text;
     WriteChanges changes;
     saveToMemory(text, &changes);
-    const Platform::SaveResult saved = Platform::saveFile(path.GetFSPath(), text, keepAsideAs);
+    const Platform::SaveResult saved = saveXMLFile(path.GetFSPath(), text, keepAsideAs);
     if (keptAs)
         *keptAs = saved.keptAs;
     if (saved.isWorthTelling())

@@ -173,7 +173,7 @@ void LayoutManager::writeLayout(const std::wstring& fileName, const std::wstring
                 : "")
         : changeSinceListed(fileName, path);
     const bool isChanged = !change.empty();
-    const Platform::SaveResult saved = Platform::saveFile(path, text,
+    const Platform::SaveResult saved = Utility::XML::saveXMLFile(path, text,
         isChanged           ? "changed"
             : isUsersLayout ? mUsersLayoutAside
                             : std::string());
