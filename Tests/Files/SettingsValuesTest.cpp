@@ -81,6 +81,41 @@ TEST_P(SettingValuesTest, AValueItsSourceCannotTakeIsToldAndKeptAsWritten)
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingValuesTest, testing::ValuesIn(kSettingCases), caseName<SettingCase>);
 
+// The lights that the lighting editor keeps are read as strictly as the other settings: a number past what a float
+// holds is no light, and not the largest float.
+TEST(SettingLightsTest, ALightOfANumberPastAFloatIsToldNamingTheSettings)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"0.3;0.3;1e999;1;0;0;0.5;1;16772744;1;|", true},
+        {"0.3;0.3;1;1;0;0;-1e999;1;16772744;1;|", true},
+        {"0.3;0.3;nan;1;0;0;0.5;1;16772744;1;|", true},
+        {"0.3;0.3;3.4e38;1;0;0;0.5;1;16772744;1;|", false},
+    };
+    const Platform::Handle desktop = batteryScreen();
+    for (const auto& [lights, isTold] : cases) {
+        SCOPED_TRACE(lights);
+        Battery::Run run;
+        run.setUp();
+        std::string settings = run.readUser("Settings.xml");
+        const std::string start = "<datasource name=\"lights\">";
+        const std::size_t at = settings.find(start);
+        ASSERT_NE(at, std::string::npos) << settings;
+        const std::size_t end = settings.find('<', at + start.size());
+        run.writeUser("Settings.xml", settings.replace(at + start.size(), end - at - start.size(), lights));
+        run.start();
+        run.quit();
+        const std::vector<std::string> lines = takeLog();
+        if (isTold) {
+            EXPECT_THAT(lines,
+                ElementsAre(run.user("Settings.xml")
+                    + ": the list of lights of 'lights' is ignored: it has a field that is not a usable number."));
+        } else {
+            EXPECT_THAT(lines, IsEmpty());
+        }
+        EXPECT_THAT(run.readUser("Settings.xml"), HasSubstr(start + lights + "</datasource>"));
+    }
+}
+
 } // namespace
 
 } // namespace Tavon::Ardenix::Testing::Battery

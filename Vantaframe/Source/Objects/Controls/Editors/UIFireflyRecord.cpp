@@ -83,9 +83,8 @@ UIFireflyRecord::Ptr UIFireflyRecord::create(const std::string& text)
     const auto tokens = Utility::String::Tokenizer<char>(text, firefly_field_delim).getTokens();
     std::array<float, kFieldCount> fields{};
     for (std::size_t index = 0; index < kFieldCount; ++index) {
-        fields[index] = TavPref::FromString<float>(utf8_to_w(tokens.at(index)));
-        if (!std::isfinite(fields[index]))
-            throw TavPref::Detail::BadConversion();
+        // A stored list: a number past a float's range is refused, not taken as the largest float.
+        fields[index] = TavPref::FromStoredString<float>(utf8_to_w(tokens.at(index)));
     }
     const auto [x, y, distance, dx, dy, dz, spreads, brightness, colour, id] = fields;
     return std::make_shared<UIFireflyRecord>(x, y, distance, dx, dy, dz, spreads, brightness,
