@@ -91,11 +91,16 @@ const Row kContents[] = {
     {"", "version that is no version",
         "\"version\" cannot be \"abc\", so the file is taken as one that names no version"},
     {"", "screen that is no number",
-        "\"screens\" cannot be \"nan 0 1920 1080\", so the file is taken as one that names no"},
-    {"", "screen past a window", "\"screens\" cannot be \"0 0 1000000000 1000000000\""},
-    {"", "screen of words", "\"screens\" cannot be \"x y z\""},
-    {"", "screen below zero", "\"screens\" cannot be \"0 0 -1920 -1080\""},
-    {"", "more screens than a desktop has", "\"screens\" cannot be \"0 0 1920 1080; 1920 0 1920 1080;"},
+        "\"screens\" cannot be \"nan 0 1920 1080\" (a screen in it is not four numbers), so the file is taken as one "
+        "that names no"},
+    {"", "screen past a window",
+        "\"screens\" cannot be \"0 0 1000000000 1000000000\" (a screen in it is longer than the 32,767 pixels that a "
+        "window can be)"},
+    {"", "screen of words", "\"screens\" cannot be \"x y z\" (a screen in it is not four numbers)"},
+    {"", "screen below zero", "\"screens\" cannot be \"0 0 -1920 -1080\" (a screen in it has a size below zero)"},
+    {"", "more screens than a desktop has",
+        "...\" (it names more than 64 screens, the most that a layout keeps), so the file is taken as one that names "
+        "no"},
     {"", "climbing panel path", "it climbs with \"..\" out of the UI folders and the user's folder"},
     {"", "values that cannot be shown", "\"height\" of the panel \"sliders-panel\" cannot be \"value:nan;\""},
     {"", "foreign container", "by the sources \"snap-to-grid\", which belong to no container of it"},

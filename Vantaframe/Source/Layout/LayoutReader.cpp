@@ -320,8 +320,11 @@ void LayoutReader::parseLayout(const AttributeMap& attributes)
 
     // A layout whose screens cannot be read is read as one saved before layouts kept them, and the save writes the
     // screens of the moment.
-    if (const std::string& screens = valueOf(attributes, "screens"); !isScreensText(screens))
-        remark("\"screens\" cannot be " + inQuotes(screens) + ", so the file is taken as one that names no screens");
+    const std::string& screens = valueOf(attributes, "screens");
+    if (const std::string fault = screensFault(screens); !fault.empty()) {
+        remark("\"screens\" cannot be " + inQuotes(screens) + " (" + fault
+            + "), so the file is taken as one that names no screens");
+    }
 
     const std::string& iconText = valueOf(attributes, "custom-pal-icon-size");
     // Any whole number is taken: the writer writes whatever the host's source holds, and the round trip keeps it.

@@ -145,10 +145,10 @@ bool isScreenNumber(const std::string& text)
     return isPlainWholeNumber(text);
 }
 
-bool isScreensText(const std::string& text)
+std::string screensFault(const std::string& text)
 {
     if (text.empty())
-        return true;
+        return {};
     std::size_t screens = 0;
     for (std::string_view rest = text;;) {
         const std::size_t end = std::min(rest.find("; "), rest.size());
@@ -157,19 +157,24 @@ bool isScreensText(const std::string& text)
         for (std::size_t index = 0; index < numbers.size(); ++index) {
             const std::size_t blank = index + 1 < numbers.size() ? frame.find(' ') : frame.size();
             if (blank == std::string_view::npos)
-                return false;
+                return "a screen in it is not four numbers";
             const char* const last = frame.data() + blank;
             const auto [stop, error] = std::from_chars(frame.data(), last, numbers[index]);
             if (blank == 0 || error != std::errc() || stop != last || !std::isfinite(numbers[index]))
-                return false;
+                return "a screen in it is not four numbers";
             frame.remove_prefix(std::min(frame.size(), blank + 1));
         }
         const auto [x, y, width, height] = numbers;
-        if (std::abs(x) > kLongestLength || std::abs(y) > kLongestLength || !(width >= 0 && width <= kLongestWindow)
-            || !(height >= 0 && height <= kLongestWindow) || ++screens > kMostScreens)
-            return false;
+        if (std::abs(x) > kLongestLength || std::abs(y) > kLongestLength)
+            return "a screen in it lies farther out than a window can be placed";
+        if (width < 0 || height < 0)
+            return "a screen in it has a size below zero";
+        if (width > kLongestWindow || height > kLongestWindow)
+            return "a screen in it is longer than the 32,767 pixels that a window can be";
+        if (++screens > kMostScreens)
+            return "it names more than " + std::to_string(kMostScreens) + " screens, the most that a layout keeps";
         if (end == rest.size())
-            return true;
+            return {};
         rest.remove_prefix(end + 2);
     }
 }

@@ -41,9 +41,10 @@ bool isDockSide(const std::string& side);
 /// A screen's number: no more than nine digits, and no sign.
 bool isScreenNumber(const std::string& text);
 
-/// The screens that a layout was saved on, as the writer gives them: empty, or at most `kMostScreens` visible frames
+/// Why the text is not the screens that a layout was saved on, as the writer gives them, in a few words ("it names more
+/// than 64 screens, the most that a layout keeps"); empty when it is: empty, or at most `kMostScreens` visible frames
 /// "x y width height" joined by "; ", of finite numbers, each frame no longer than a window.
-bool isScreensText(const std::string& text);
+std::string screensFault(const std::string& text);
 inline constexpr std::size_t kMostScreens = 64;
 
 /// Empty, or four whole numbers of at most nine digits each, joined by dots: "13.0.0.0".
