@@ -123,7 +123,7 @@ public:
     /// defines it.
     static void placeThosePutBack(bool alsoOverBars = true, bool leftOnTheseScreens = false);
     /// Places each of the palettes taken away for the time being that would come back wholly over or under a palette
-    /// that shows, clear of the shown ones and of the others taken away. The view layer defines it.
+    /// that shows, or over a dock, clear of the shown ones and of the others taken away. The view layer defines it.
     static void placeClearOfTheShown(const std::vector<Palette*>& takenAway);
     /// Once the palettes taken away for the time being have come back, each of them that was placed while it was away,
     /// as a change of the screens does, comes in front of the larger ones of them and behind the smaller ones, as the

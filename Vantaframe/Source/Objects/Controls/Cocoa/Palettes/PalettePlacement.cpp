@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
@@ -244,15 +245,33 @@ void Palette::placeOnTheScreens(const std::vector<Palette*>& palettes)
         windowsOf(palettes, [](const Cocoa::Palette& palette) { return !palette.isDocked() && palette.isVisible(); }));
 }
 
-// The painter may have moved a palette over the place of one taken away, or a change of the screens may have placed
-// that one where there was no room: it would come back where it cannot be seen.
+namespace {
+
+/// Whether the window lies over a dock that shows, or over one hidden all at once that comes back with it.
+bool liesOverADock(const Platform::Window& window)
+{
+    std::vector<Rect> docks = barsAndDocks().docks;
+    for (const auto& each : Platform::Application::shared().windows()) {
+        if (!each->isVisible() && each->level() == Platform::WindowLevel::Docked
+            && !LayoutManager::instance()->areAllObjectsVisible())
+            docks.push_back(each->frame());
+    }
+    return std::ranges::any_of(docks, [&](const Rect& dock) { return dock.intersects(window.frame()); });
+}
+
+} // namespace
+
+// The painter may have moved a palette over the place of one taken away, or made a dock where it lies, as by letting
+// a bar go at an edge, or a change of the screens may have placed that one where there was no room: it would come
+// back where it cannot be seen, or over the dock's panels and bars.
 void Palette::placeClearOfTheShown(const std::vector<Palette*>& takenAway)
 {
     if (Platform::Screen::screens().empty())
         return;
     placeEachIntoTheStack(windowsOf(takenAway, [](const Cocoa::Palette& palette) {
         const Platform::Window& window = *palette.window();
-        return !window.isVisible() && isPlacedAmongOthers(window) && liesWhollyOverOrUnderAShownOne(window);
+        return !window.isVisible() && isPlacedAmongOthers(window)
+            && (liesWhollyOverOrUnderAShownOne(window) || liesOverADock(window));
     }));
 }
 

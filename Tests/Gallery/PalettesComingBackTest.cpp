@@ -1,0 +1,131 @@
+// What comes back after the palettes were hidden for a while lies clear of the docks made meanwhile: a bar let go at
+// an edge of the screen while the palettes were away makes a dock there, which those coming back make way for.
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/PanelTabs.h"
+#include "Tests/Support/Popups.h"
+#include "Tests/Support/PushedPalettes.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Platform::Point;
+using Platform::Rect;
+using namespace PushedPalettes;
+
+constexpr Rect kDesktop{0, 0, 1920, 1080};
+
+} // namespace
+
+class PalettesComingBackTest : public ::testing::Test {
+protected:
+    ~PalettesComingBackTest() override { gallery.reset(); }
+
+    void start(const Rect& desktop)
+    {
+        gallery.reset();
+        userFiles.emplace();
+        screens.cancel();
+        screens = Platform::Screen::replaceScreens({{desktop, desktop, 1}});
+        gallery.emplace(userFiles->path());
+        user.settle();
+    }
+
+    void loadStock(const std::wstring& name)
+    {
+        auto& layouts = *Framework::LayoutManager::instance();
+        const auto stock = layouts.getStockLayoutList();
+        layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(name))));
+        user.settle();
+    }
+
+    User user;
+    Platform::Handle screens;
+    std::optional<TemporaryFolder> userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
+// A palette is left near an edge where no dock is, the palettes are hidden, and while they are away a dock is made at
+// that edge: the Tools bar let go there by its strip, or a dock's tab shown alone and let go there. When they come
+// back, the one at the edge lies beside the new dock, not over it, in both stock layouts; it came back over the dock,
+// which it hid the panels and bars of.
+TEST_F(PalettesComingBackTest, WhatComesBackMakesWayForADockMadeWhileItWasAway)
+{
+    enum class Edge { Left, Right };
+    struct Row {
+        const char* what;
+        const wchar_t* layout;
+        const char* hide;
+        /// The palette left at the edge, and the tab that makes it one where the layout docks it.
+        std::string palette;
+        std::string tornOff;
+        Edge edge;
+        std::function<void(Point edge)> makeDock;
+    };
+    const auto toolsBarTo = [this](Point edge) {
+        const Rect tools = floating().at("the palette of tools-bar");
+        user.drag(Point(tools.midX(), tools.maxY() - 4), edge);
+        user.settle();
+    };
+    const auto strokeAloneTo = [this](Point edge) {
+        chooseFromMenuBar({"Window", "Stroke"});
+        user.settle();
+        user.drag(tabOf("sliders-panel"), edge);
+        user.settle();
+    };
+    const std::vector<Row> rows{
+        {"the Tools bar, the palettes hidden", L"Studio", "toggle-all-panels", "the palette of canvas-panel", "",
+            Edge::Left, toolsBarTo},
+        {"the Tools bar, the palettes hidden", L"Compact", "toggle-all-panels", "the palette of layers-panel",
+            "layers-panel", Edge::Right, toolsBarTo},
+        {"Stroke shown alone, all hidden", L"Studio", "toggle-all", "the palette of canvas-panel", "", Edge::Left,
+            strokeAloneTo},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.what) + (row.layout == std::wstring(L"Studio") ? " in Studio" : " in Compact"));
+        start(kDesktop);
+        if (row.layout != std::wstring(L"Studio"))
+            loadStock(row.layout);
+        if (!row.tornOff.empty()) {
+            user.drag(tabOf(row.tornOff), Point(kDesktop.midX(), kDesktop.midY()));
+            user.settle();
+        }
+        ASSERT_TRUE(floating().contains(row.palette)) << WorkspaceInvariants::describeWindows();
+        // By its strip, to 8 points from the edge.
+        const Rect frame = floating().at(row.palette);
+        const Point strip(frame.midX(), frame.maxY() - 4);
+        const double dx = row.edge == Edge::Left ? 8 - frame.minX() : kDesktop.maxX() - 8 - frame.maxX();
+        user.drag(strip, strip + Point(dx, 0));
+        user.settle();
+        const Rect atTheEdge = floating().at(row.palette);
+        gallery->host().executeCommand(row.hide, "");
+        user.settle();
+        ASSERT_FALSE(floating().contains(row.palette));
+        row.makeDock(Point(row.edge == Edge::Left ? 0 : kDesktop.maxX() - 1, kDesktop.midY()));
+        const auto places = WorkspaceInvariants::places();
+        gallery->host().executeCommand(row.hide, "");
+        user.settle();
+        ASSERT_TRUE(floating().contains(row.palette)) << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(places), testing::IsEmpty())
+            << "it lay at " << describe(atTheEdge) << "\n"
+            << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
