@@ -356,29 +356,58 @@ void pushAsideThoseHeldWholeBy(const Platform::Window& window, const Rect& befor
     }
 }
 
+namespace {
+
+/// Whether the frame runs past an edge of the screen, by more than a point.
+bool runsPast(const Rect& frame, const Rect& screen)
+{
+    return !screen.inset(-1, -1).contains(frame);
+}
+
+/// The frame moved, on each axis along which it fits in the area, to the nearest place within it; along one where it
+/// does not, it keeps its top or its left edge in the area, by which it is taken hold of.
+Rect movedInto(const Rect& frame, const Rect& area)
+{
+    Rect place = frame;
+    place.origin.x =
+        frame.width() <= area.width() ? std::clamp(frame.x(), area.minX(), area.maxX() - frame.width()) : area.minX();
+    place.origin.y = frame.height() <= area.height() ? std::clamp(frame.y(), area.minY(), area.maxY() - frame.height())
+                                                     : area.maxY() - frame.height();
+    return place;
+}
+
+} // namespace
+
 void keepClearOfTheDocks(Platform::Window& window, const Rect& before)
 {
     if (!isPushable(window) || !ItemFactory::instance()->isUIFrameworkLoaded() || Framework::Palette::isPlacedAfresh())
         return;
     const Rect now = window.frame();
     const auto first = Platform::Screen::firstScreen();
+    if (!first)
+        return;
+    // Grown from its top left corner, as an opened group or a panel that shows more makes it, it would run past the
+    // bottom or the right of the screen that held it whole, where its panels cannot be reached.
+    Rect place = now;
+    const auto screen = Platform::Screen::screenOfRect(before);
+    if (screen && !runsPast(before, screen->visibleFrame) && runsPast(now, screen->visibleFrame))
+        place = movedInto(now, screen->visibleFrame);
     const std::vector<Rect> docks = barsAndDocks().docks;
     const bool comesOver = std::ranges::any_of(docks, [&](const Rect& dock) {
         const Rect inner = dock.inset(1, 1);
-        return now.intersects(inner) && !before.intersects(inner);
+        return place.intersects(inner) && !before.intersects(inner);
     });
-    if (!first || !comesOver)
-        return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
-    const Rect& visible = first->visibleFrame;
-    const Rect room{visible.minX() + left, visible.minY() + bottom, visible.width() - left - right,
-        visible.height() - top - bottom};
-    Rect place = now;
-    if (now.width() <= room.width())
-        place.origin.x = std::clamp(now.x(), room.minX(), room.maxX() - now.width());
-    if (now.height() <= room.height())
-        place.origin.y = std::clamp(now.y(), room.minY(), room.maxY() - now.height());
+    if (comesOver) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        ItemFactory::instance()->calculateDockingBounds(top, left, bottom, right);
+        const Rect& visible = first->visibleFrame;
+        const Rect room{visible.minX() + left, visible.minY() + bottom, visible.width() - left - right,
+            visible.height() - top - bottom};
+        if (place.width() <= room.width())
+            place.origin.x = std::clamp(place.x(), room.minX(), room.maxX() - place.width());
+        if (place.height() <= room.height())
+            place.origin.y = std::clamp(place.y(), room.minY(), room.maxY() - place.height());
+    }
     if (onWholePixels(place) != now)
         window.setFrame(onWholePixels(place));
 }

@@ -1,0 +1,167 @@
+// A floating palette that grows, as when its folded group opens again or a panel of it shows more, keeps its top left
+// corner, and so would run past the bottom of its screen when it lies low: it stays on its screen instead, where its
+// panels can be reached.
+#include "DataBinding/Client/TypedDataSource.h"
+#include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Screen.h"
+#include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/PanelTabs.h"
+#include "Tests/Support/Popups.h"
+#include "Tests/Support/PushedPalettes.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/User.h"
+#include "Tests/Support/WorkspaceInvariants.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavon::Ardenix::Testing {
+
+namespace {
+
+using Platform::Point;
+using Platform::Rect;
+using namespace PushedPalettes;
+
+constexpr Rect kDesktop{0, 0, 1920, 1080};
+
+/// The floating palettes that hold tab groups of the layout's panels, by name, with the tag of the first panel of their
+/// first group.
+std::vector<std::pair<std::string, std::string>> palettesWithGroups()
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    const auto shown = floating();
+    for (const auto& [name, place] : WorkspaceInvariants::places()) {
+        if (shown.contains(name) && !place.groups.empty()
+            && dynamic_cast<Framework::PanelLayout*>(
+                Framework::LayoutManager::instance()->getLayoutObjectByGuid(place.groups.begin()->first)))
+            found.emplace_back(name, place.groups.begin()->first);
+    }
+    return found;
+}
+
+} // namespace
+
+class PalettesGrowingTest : public ::testing::Test {
+protected:
+    ~PalettesGrowingTest() override { gallery.reset(); }
+
+    void start(const std::wstring& layout)
+    {
+        gallery.reset();
+        userFiles.emplace();
+        gallery.emplace(userFiles->path());
+        user.settle();
+        if (layout == L"Studio")
+            return;
+        auto& layouts = *Framework::LayoutManager::instance();
+        const auto stock = layouts.getStockLayoutList();
+        layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(layout))));
+        user.settle();
+    }
+
+    void quitAndStart()
+    {
+        gallery.reset();
+        gallery.emplace(userFiles->path());
+        user.settle();
+    }
+
+    /// Moves the palette by its strip so that its bottom lies a few points above the bottom of the screen.
+    void moveLow(const std::string& name)
+    {
+        const Rect frame = floating().at(name);
+        const Point strip(frame.midX(), frame.maxY() - 4);
+        user.drag(strip, strip - Point(0, frame.minY() - kDesktop.minY() - 4));
+        user.settle();
+    }
+
+    const Platform::Handle screens = Platform::Screen::replaceScreens({{kDesktop, kDesktop, 1}});
+    User user;
+    std::optional<TemporaryFolder> userFiles;
+    std::optional<Example::Gallery> gallery;
+};
+
+// Every floating palette of both stock layouts, its group folded to its tab by a double-click, moved low on the screen
+// and opened again by another: it lies on the screen, and so it comes back after a quit and a start (Editors ran 369
+// points past the bottom, and a start left it there). In Compact, Layers is torn off its dock first.
+TEST_F(PalettesGrowingTest, AFoldedPaletteOpenedLowOnTheScreenStaysOnIt)
+{
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        start(layout);
+        if (layout != std::wstring(L"Studio")) {
+            user.drag(tabOf("layers-panel"), Point(kDesktop.midX(), kDesktop.midY()));
+            user.settle();
+        }
+        const auto palettes = palettesWithGroups();
+        ASSERT_FALSE(palettes.empty());
+        for (const auto& [name, tag] : palettes) {
+            SCOPED_TRACE(name + (layout == std::wstring(L"Studio") ? " in Studio" : " in Compact"));
+            const Rect open = floating().at(name);
+            user.doubleClick(tabOf(tag));
+            user.settle();
+            ASSERT_LT(floating().at(name).height(), open.height()) << "not folded";
+            moveLow(name);
+            user.doubleClick(tabOf(tag));
+            user.settle();
+            EXPECT_EQ(floating().at(name).height(), open.height()) << "not opened again";
+            EXPECT_THAT(runPastTheirScreens({name}), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+            const Rect opened = floating().at(name);
+            quitAndStart();
+            EXPECT_EQ(describe(floating().at(name)), describe(opened)) << "after a quit and a start";
+            EXPECT_THAT(takeLog(), testing::IsEmpty());
+        }
+    }
+}
+
+// Canvas, Mirror painting turned off, moved low on the screen and Mirror painting turned on again, which shows the
+// axes once more: Canvas grew 44 points past the bottom of the screen.
+TEST_F(PalettesGrowingTest, APaletteWhosePanelShowsMoreLowOnTheScreenStaysOnIt)
+{
+    start(L"Studio");
+    auto& mirror = *DataBinding::typedSource<bool>(gallery->host().getDataSource(std::string("use-symmetry"), false));
+    mirror = false;
+    user.settle();
+    const Rect small = floating().at("the palette of canvas-panel");
+    moveLow("the palette of canvas-panel");
+    mirror = true;
+    user.settle();
+    EXPECT_GT(floating().at("the palette of canvas-panel").height(), small.height()) << "did not grow";
+    EXPECT_THAT(runPastTheirScreens({"the palette of canvas-panel"}), testing::IsEmpty());
+    EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
+// A palette of two tabs, Stroke from the dock let go on Editors' tab bar, moved low on the screen while Stroke shows,
+// and Editors' tab clicked, in both stock layouts: the palette grows to Editors' height and stays on the screen; it
+// grew 504 pixels past the bottom.
+TEST_F(PalettesGrowingTest, APaletteWhoseTallerTabIsChosenLowOnTheScreenStaysOnIt)
+{
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        SCOPED_TRACE(layout == std::wstring(L"Studio") ? "Studio" : "Compact");
+        start(layout);
+        if (!floating().contains("the palette of editors-panel")) {
+            chooseFromMenuBar({"Window", "Editors"});
+            user.settle();
+        }
+        ASSERT_TRUE(floating().contains("the palette of editors-panel")) << WorkspaceInvariants::describeWindows();
+        user.drag(tabOf("sliders-panel"), endOfTabBarOf("editors-panel"));
+        user.settle();
+        const Rect withStroke = floating().at("the palette of editors-panel");
+        moveLow("the palette of editors-panel");
+        user.click(tabOf("editors-panel"));
+        user.settle();
+        EXPECT_GT(floating().at("the palette of editors-panel").height(), withStroke.height()) << "did not grow";
+        EXPECT_THAT(runPastTheirScreens({"the palette of editors-panel"}), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
