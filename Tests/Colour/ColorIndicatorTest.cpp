@@ -99,6 +99,8 @@ TEST_F(ColorIndicatorTest, TheVariedPrimaryFillsThePreviousHalfOnlyWhileThePrima
     targeted = false;
     user.settle();
     EXPECT_TRUE(isNear(pixel(indicator, secondaryPreviousHalf), 0, 1, 0));
+    // The secondary swatch shows its own colour, never the pattern.
+    EXPECT_TRUE(isNear(pixel(indicator, kSecondary), 0, 0, 1));
     targeted = true;
     user.settle();
     EXPECT_TRUE(isPattern(kPreviousHalf));
