@@ -1,5 +1,6 @@
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "Tests/Editors/EditorsTest.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAApplyLightingView.h"
 #include "Vantaframe/Source/Objects/Controls/Editors/Base_ApplyLighting.h"
 
 #include <algorithm>
@@ -341,6 +342,28 @@ TEST_F(LightingTest, ASelectionThatTheHostAnswersWithNewLightsWritesNoList)
     // The new lights are selected while the first selection still writes its values, which write no list either.
     user.click(at(150, 150));
     EXPECT_EQ(written.texts, Texts{"0.5;0.5;1;1;0;0;0.25;0.5;255;5;|"});
+}
+
+// The host answers the selection of the first new light with a list of its own: the editor shows that list and
+// nothing more of the list it was taking.
+TEST_F(LightingTest, ANewerListTakenWhileANewLightIsSelectedEndsTheOlderOne)
+{
+    auto& brightness = host.addSource("brightness", 0.0f);
+    for (const char* name : {"distance", "elevation", "spreads"})
+        host.addSource(name, 0.0f);
+    auto& list = showLights("",
+        R"( brightness="brightness" distance="distance" elevation="elevation")"
+        R"( spreads="spreads")");
+    const LightsReplacer host(brightness, list);
+
+    list = "0.25;0.5;1;0;-1;0;0.5;0.75;255;1;|0.75;0.5;1;0;-1;0;0.5;0.75;65280;2;|";
+    std::vector<int> shown;
+    for (const auto& subview : editorView().subviews()) {
+        if (const auto* marker = dynamic_cast<const TAApplyLightingElementView*>(subview.get()))
+            shown.push_back(marker->itemId());
+    }
+    EXPECT_EQ(shown, std::vector<int>{5});
+    EXPECT_EQ(list.getValue(), "0.5;0.5;1;1;0;0;0.25;0.5;255;5;|");
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Tavon::Ardenix {
 
@@ -78,20 +80,32 @@ void TAApplyLightingViewController::setupElementsFromString(const String& text)
             lights.push_back(describe(fields));
     }
 
-    std::vector<Marker> stale = markers();
+    // Each marker is looked up once, so that the time a list takes grows with its length alone.
+    const std::vector<Marker> before = markers();
+    std::unordered_map<int, Marker> byId;
+    for (const Marker& marker : before)
+        byId.try_emplace(marker->itemId(), marker);
+    std::unordered_set<const TAApplyLightingElementView*> kept;
+    const unsigned list = ++mListsTaken;
     for (const LightDescription& light : lights) {
-        if (const Marker marker = markerWithId(light.itemId)) {
-            std::erase(stale, marker);
-            marker->setFrameCenterRotation(0);
-            marker->setFrame(markerFrame(light.center));
-            marker->setFrameCenterRotation(light.angle);
-            marker->setFillColor(light.color);
-        } else {
-            addElementFromDictionary(light);
+        if (const auto found = byId.find(light.itemId); found != byId.end()) {
+            TAApplyLightingElementView& marker = *found->second;
+            kept.insert(&marker);
+            marker.setFrameCenterRotation(0);
+            marker.setFrame(markerFrame(light.center));
+            marker.setFrameCenterRotation(light.angle);
+            marker.setFillColor(light.color);
+            continue;
         }
+        byId.emplace(light.itemId, addElementFromDictionary(light));
+        // The newer list has been shown whole, and the rest of this one is out of date.
+        if (list != mListsTaken)
+            return;
     }
-    for (const Marker& marker : stale)
-        marker->removeFromSuperview();
+    for (const Marker& marker : before) {
+        if (!kept.contains(marker.get()))
+            marker->removeFromSuperview();
+    }
 }
 
 TAApplyLightingViewController::LightDescription TAApplyLightingViewController::describe(
@@ -107,13 +121,15 @@ TAApplyLightingViewController::LightDescription TAApplyLightingViewController::d
         colorWithPixel(static_cast<unsigned int>(integerValue(fields[kColor]))), fields[kId].intValue()};
 }
 
-void TAApplyLightingViewController::addElementFromDictionary(const LightDescription& light)
+TAApplyLightingViewController::Marker TAApplyLightingViewController::addElementFromDictionary(
+    const LightDescription& light)
 {
     const auto marker =
         std::make_shared<TAApplyLightingElementView>(markerFrame(light.center), light.color, light.itemId);
     mPreview->addSubview(marker);
     marker->setFrameCenterRotation(light.angle);
     select(marker);
+    return marker;
 }
 
 void TAApplyLightingViewController::selectControl(int id)
@@ -123,10 +139,12 @@ void TAApplyLightingViewController::selectControl(int id)
 
 void TAApplyLightingViewController::select(const Marker& marker)
 {
-    for (const Marker& each : markers())
-        each->setIsSelected(each == marker);
+    if (const Marker shown = mShownSelection.lock(); shown && shown != marker)
+        shown->setIsSelected(false);
+    mShownSelection = marker;
     if (!marker)
         return;
+    marker->setIsSelected(true);
     mSelectedElementView = marker;
     elementDidSelectWithId(marker->itemId());
 }

@@ -44,7 +44,7 @@ private:
     std::vector<Marker> markers() const;
     Marker markerWithId(int id) const;
     LightDescription describe(const std::vector<Platform::String>& fields) const;
-    void addElementFromDictionary(const LightDescription& light);
+    Marker addElementFromDictionary(const LightDescription& light);
     /// Null leaves no marker shown as selected.
     void select(const Marker& marker);
     Platform::Rect imageRect() const;
@@ -59,6 +59,10 @@ private:
 
     std::shared_ptr<TAApplyLightingView> mPreview = std::make_shared<TAApplyLightingView>();
     Marker mSelectedElementView;
+    /// The one marker drawn as selected, if any: only it needs to be told when another is selected.
+    std::weak_ptr<TAApplyLightingElementView> mShownSelection;
+    /// Counts the lists taken. A new marker is reported to the model, whose host may answer with a newer list.
+    unsigned mListsTaken = 0;
     bool mIsDragStarted = false;
     bool mIsRotationStarted = false;
     Platform::Size mImageSize;
