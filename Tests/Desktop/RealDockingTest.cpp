@@ -1,6 +1,7 @@
 #include "Examples/Gallery/Gallery.h"
 #include "Examples/Host/Host.h"
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/Script.h"
@@ -142,13 +143,6 @@ protected:
         Script::settle(25);
     }
 
-    static void loadStockLayout(const std::wstring& name)
-    {
-        const auto list = Framework::LayoutManager::instance()->getStockLayoutList();
-        Framework::LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
-        Script::settle(25);
-    }
-
     /// Presses there, carries it a little and then to `to`, and lets go.
     static void carry(Point from, Point to)
     {
@@ -233,7 +227,7 @@ void RealDockingGalleryTest::expectATabDroppedIntoADockedGroupToShowAsAClickOnIt
         gallery.reset();
         std::filesystem::remove_all(userFiles.path("Layouts"));
         start();
-        loadStockLayout(L"Compact");
+        loadStockLayout(L"Compact", [] { Script::settle(25); });
         auto& group = *panelNode(row.tag).getTabGroup()->getTabGroupControl();
         group.selectTab(panelNode(row.tag).getPanel(), true);
         Script::settle(25);

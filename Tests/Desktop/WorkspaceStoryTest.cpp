@@ -7,6 +7,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Desktop/DesktopTest.h"
+#include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Script.h"
@@ -159,13 +160,6 @@ protected:
     {
         gallery.emplace(userFiles.path());
         show(gallery->mainWindow());
-        settle();
-    }
-
-    void loadStockLayout(const std::wstring& name)
-    {
-        const auto list = LayoutManager::instance()->getStockLayoutList();
-        LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
         settle();
     }
 
@@ -436,8 +430,8 @@ TEST_F(BareLaptopWorkspaceStoryTest, EveryTabOfEveryDockOfStudioGoesOutAndBackIn
 void WorkspaceStoryTest::expectEveryTabOfCompactToGoOutAndBackIn(std::optional<Point> emptySpace)
 {
     start();
-    loadStockLayout(L"Studio");
-    EXPECT_THAT(afterSettling([&] { loadStockLayout(L"Compact"); }), ::testing::IsEmpty());
+    loadStockLayout(L"Studio", settle);
+    EXPECT_THAT(afterSettling([&] { loadStockLayout(L"Compact", settle); }), ::testing::IsEmpty());
     EXPECT_THAT(afterSettling([&] { gallery->host().executeCommand("Editors|Title", {}); }), ::testing::IsEmpty());
     EXPECT_TRUE(gallery->host().isCommandChecked("Editors|Title", {}));
     expectAQuitAndAStartToKeepTheWorkspace();
@@ -681,7 +675,7 @@ void WorkspaceStoryTest::expectEveryDockMadeByADropToLieClearOfThePalettes()
     start();
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.what);
-        loadStockLayout(drop.layout);
+        loadStockLayout(drop.layout, settle);
         ASSERT_FALSE(LayoutManager::instance()->findDock(0, drop.side));
         drop.before();
         settle();
@@ -727,7 +721,7 @@ void WorkspaceStoryTest::expectAPaletteGrownByADropToPushTheOthersAside()
     start();
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.what);
-        loadStockLayout(L"Studio");
+        loadStockLayout(L"Studio", settle);
         const Rect before = windowOf(drop.grown).frame();
         std::map<const Platform::Window*, bool> clearBefore;
         for (const auto& window : Platform::Application::shared().orderedWindows())
@@ -773,7 +767,7 @@ void WorkspaceStoryTest::expectATabLetGoOverADockToLieBesideIt()
     start();
     for (const Point to : {overTheGroups, overTheTopBar}) {
         SCOPED_TRACE(describe(Rect(to, {})));
-        loadStockLayout(L"Studio");
+        loadStockLayout(L"Studio", settle);
         EXPECT_THAT(afterSettling([&] { flick(tabOf("layers-panel"), to); }), ::testing::IsEmpty());
         ASSERT_FALSE(isDocked("layers-panel"));
         settledFrameOnServer(windowOf("layers-panel"));
@@ -804,7 +798,7 @@ void WorkspaceStoryTest::expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks()
     start();
     for (const Point to : lastRows) {
         SCOPED_TRACE(describe(Rect(to, {})));
-        loadStockLayout(L"Studio");
+        loadStockLayout(L"Studio", settle);
         EXPECT_THAT(afterSettling([&] { carry(*stripOf(windowOf("layers-panel")), to); }), ::testing::IsEmpty());
         if (isDocked("layers-panel"))
             continue;
@@ -812,7 +806,7 @@ void WorkspaceStoryTest::expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks()
         EXPECT_TRUE(Rect({}, kScreenSize).contains(frame)) << describe(frame);
         EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());
     }
-    loadStockLayout(L"Studio");
+    loadStockLayout(L"Studio", settle);
     const Point tools = barWindowOf("tools-bar").frame().center();
     EXPECT_THAT(afterSettling([&] { carry(*stripOf(windowOf("layers-panel")), tools); }), ::testing::IsEmpty());
     EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), ::testing::IsEmpty());

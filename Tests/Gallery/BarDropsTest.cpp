@@ -62,13 +62,6 @@ Point handleOf(const Framework::BarLayout& bar)
 
 class GalleryBarDropsTest : public GalleryTest {
 protected:
-    void loadStockLayout(const std::wstring& name)
-    {
-        const auto list = LayoutManager::instance()->getStockLayoutList();
-        LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
-        user.settle();
-    }
-
     User user;
 };
 

@@ -57,13 +57,6 @@ const Platform::Window* windowOfNode(const Framework::PaletteLayout& node)
 
 class GalleryRefusedTabsTest : public GalleryTest {
 protected:
-    void loadStockLayout(const std::wstring& name)
-    {
-        const auto list = LayoutManager::instance()->getStockLayoutList();
-        LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
-        user.settle();
-    }
-
     User user;
 };
 

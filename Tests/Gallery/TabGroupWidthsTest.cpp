@@ -41,13 +41,6 @@ std::ostream& operator<<(std::ostream& out, const Widths& widths)
 
 class GalleryTabGroupWidthsTest : public GalleryTest {
 protected:
-    void loadStockLayout(const std::wstring& name)
-    {
-        const auto list = LayoutManager::instance()->getStockLayoutList();
-        LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
-        user.settle();
-    }
-
     Widths widthsOf(const std::string& tag)
     {
         const Framework::TabGroupLayout& group = *panelNode(tag).getTabGroup();

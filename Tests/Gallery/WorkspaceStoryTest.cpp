@@ -53,13 +53,6 @@ Point bodyOf(const std::string& tag)
 
 class GalleryWorkspaceStoryTest : public GalleryTest {
 protected:
-    void loadStockLayout(const std::wstring& name)
-    {
-        const auto list = LayoutManager::instance()->getStockLayoutList();
-        LayoutManager::instance()->loadDefaultLayout(std::distance(list.begin(), list.find(name)));
-        user.settle();
-    }
-
     /// Does it, and answers what no longer holds.
     std::vector<std::string> afterSettling(const std::function<void()>& step)
     {
