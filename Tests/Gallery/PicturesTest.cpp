@@ -47,6 +47,8 @@ struct Shown {
     Platform::Image picture;
     /// What of the view it must keep within.
     Rect place;
+    /// What the view draws over it, as a flyout's button its disclosure triangle.
+    Rect over = {};
 };
 
 /// How many of the view's pixels in the rectangle differ from the picture as drawn there at the window's pixels a
@@ -71,8 +73,8 @@ int pixelsUnlikeThePicture(User& user, const Shown& shown)
             const std::uint32_t pixel = pixels[static_cast<std::size_t>(row * drawn.pixelsWide() + column)];
             const auto channel = [pixel](int shift) { return ((pixel >> shift) & 0xFF) / 255.0; };
             const auto alpha = channel(24);
-            if (alpha < 0.99)
-                continue; // What shows through a part of the picture is not the picture's.
+            if (alpha < 0.99 || shown.over.contains(point))
+                continue; // What shows through a part of the picture, or over it, is not the picture's.
             const auto expected = Platform::Color::fromRGB(channel(16), channel(8), channel(0), alpha);
             unlike += isNear(user.pixel(Spot(*shown.view, point)), expected, 8.0 / 255) ? 0 : 1;
         }
@@ -86,9 +88,12 @@ void collectImageButtons(const Platform::View& view, std::vector<Shown>& shown)
         return;
     if (const auto* button = dynamic_cast<const TAImageButton*>(&view); button && button->frameworkObject()) {
         const Utility::ImageBuffer* picture = button->frameworkObject()->currentPicture();
+        // The triangle lies in the bottom right corner of the picture's width, measured from the view's left.
+        const double width = button->pictureRect().width();
+        const Rect triangle = button->frameworkObject()->showDisclosureTriangle() ? Rect(width - 7, 0, 8, 7) : Rect();
         if (picture && picture->getWidth() > 0)
             shown.push_back({"the image button " + button->frameworkObject()->getID(), button, button->pictureRect(),
-                picture->createCGImage(), button->bounds()});
+                picture->createCGImage(), button->bounds(), triangle});
     }
     for (const auto& subview : view.subviews())
         collectImageButtons(*subview, shown);

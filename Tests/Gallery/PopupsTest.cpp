@@ -332,4 +332,42 @@ TEST_F(GalleryPopupsTest, EveryOtherPopUpClosesOnAPressElsewhereAndWhenItsPalett
     }
 }
 
+// The flyout's button stands for the tool of its window that was last in use, and is drawn chosen while that tool is
+// the one in use, as the Tools bar's buttons are: from the start on, whichever bar or page picks the tool. While a tool
+// that its window does not hold is in use it is not chosen, and keeps the look of the last of its own.
+TEST_F(GalleryPopupsTest, TheFlyoutsButtonIsDrawnChosenWhileItsToolIsInUse)
+{
+    showPanel("popups-panel");
+    user.settle();
+    auto& tools = control<Framework::Flyout>("popups-tools");
+    Framework::ImageButton& button = *tools.button();
+    auto& tool = source<short>("workspace-tool");
+    auto* bar = Framework::ItemFactory::instance()->findObjectById("ToolsBar");
+    ASSERT_TRUE(bar);
+    const auto tipOfTheBars = [bar](int index) {
+        for (auto* child : bar->getChildren()) {
+            if (auto* each = dynamic_cast<Framework::ImageButton*>(child); each && each->getDispatchIndex() == index)
+                return each->getTooltip();
+        }
+        return std::wstring();
+    };
+    const auto middle = Spot(button, {16, 16});
+    const Platform::Color chosenBrush = user.pixel(middle);
+
+    const struct {
+        short inUse;
+        bool chosen;
+        int lookOf;
+    } steps[] = {{0, true, 0}, {1, true, 1}, {3, false, 1}, {2, true, 2}, {0, true, 0}, {4, false, 0}};
+    for (const auto& [inUse, chosen, lookOf] : steps) {
+        SCOPED_TRACE("tool " + std::to_string(inUse));
+        tool = inUse;
+        user.settle();
+        EXPECT_EQ(button.isToggled(), chosen);
+        EXPECT_EQ(button.getTooltip(), tipOfTheBars(lookOf));
+    }
+    // The brush's own look, unchosen: not what it showed at the start.
+    EXPECT_NE(user.pixel(middle), chosenBrush);
+}
+
 } // namespace Tavon::Ardenix::Testing
