@@ -436,6 +436,30 @@ TEST_F(OwnPalettesTest, APaletteOfTheGallerysOwnGrowsForEachButtonThatItGains)
     }
 }
 
+// The palette that an item let go in the open makes lies wholly on the screen, however near its edge the item was let
+// go, also once it has grown by a row for each four items dropped on it: made at 496, 986 after a drop low on the
+// screen, it ran 34 points past the bottom, with its edge and corner out of reach.
+TEST_F(OwnPalettesTest, APaletteMadeOrGrownByADropNearTheEdgeOfTheScreenLiesWhollyOnIt)
+{
+    const auto frame = [&] {
+        const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&palette(Example::kDroppedPaletteId));
+        return shown && shown->window() ? shown->window()->frame() : Platform::Rect();
+    };
+    for (const auto& [x, y] : {std::pair(500, 1000), {1900, 500}, {1915, 1075}, {700, 1079}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        userFiles.emplace();
+        start();
+        for (int item = 1; item <= 9; ++item) {
+            gallery->host().itemDroppedOutside(L"papers" + std::to_wstring(item), x, y);
+            user.settle();
+            EXPECT_TRUE(kScreen.contains(frame())) << item << " items, at " << frame().x() << ", " << frame().y()
+                                                   << ", " << frame().width() << " x " << frame().height();
+        }
+        EXPECT_THAT(buttonsCutShort(), ::testing::IsEmpty());
+        gallery.reset();
+    }
+}
+
 // A button Shift-dragged from one palette of the gallery's own onto the other moves there, after its last button, and
 // stays there after a quit and a start: My tools' eraser let go on Dropped.
 TEST_F(OwnPalettesTest, AButtonShiftDraggedOntoTheOtherPaletteOfTheGallerysOwnMovesThere)
