@@ -1,5 +1,7 @@
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/OwnPalettes.h"
+#include "Platform/Foundation/File.h"
+#include "Platform/Foundation/Log.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Application.h"
@@ -8,7 +10,10 @@
 #include "Platform/Views/Window.h"
 #include "Vantaframe/Public/ILayoutManager.h"
 #include "Vantaframe/Public/IMessageBox.h"
+#include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantakit/Public/StringTable.h"
+#include "Vantakit/Public/StringUtility.h"
+#include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -203,6 +208,14 @@ void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
             return;
         if (saved && ask.Show(sayingWithName(host, L"ReplaceLayout", *saved), kOKCancel) != 1)
             return;
+        // Where nothing may be saved, as in a user's folder that another program uses, the save writes nothing without
+        // a word, and the painter who asked for it would see nothing happen.
+        const std::string path =
+            TVXStringUTF8(Framework::LayoutManager::instance()->getUserFolderPath() + kMyLayout + L".xml").GetFSPath();
+        if (const std::string refusal = Platform::savesRefusal(path); !refusal.empty()) {
+            Platform::log("The layout \"" + w_to_utf8(name) + "\" is not saved: " + refusal + ".");
+            return;
+        }
         layouts.saveLayout(kMyLayout + L".xml", name);
         offerMine();
     });
