@@ -58,10 +58,15 @@ std::string asUTF8(std::string_view text)
 }
 
 /// A link that leads nowhere is there too, so that reading it tells why it cannot be read.
+/// What the system will not show, such as a file in a folder that this program may not look into, is taken for missing
+/// as a file that is not there, but not without a word: the folder that keeps it out is told once.
 bool entryExists(const fs::path& path)
 {
     std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error == std::errc::permission_denied)
+        Platform::tellFolderKeptOut(path.parent_path().string());
+    return fs::exists(status);
 }
 
 bool makeFolder(const fs::path& path)

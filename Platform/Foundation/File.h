@@ -184,6 +184,11 @@ Handle keepLinksIn(const std::string& folder);
 /// that names the file, such as "nothing is saved in its folder"; empty when saves may go there.
 std::string savesRefusal(const std::string& path);
 
+/// Tells, once while this program runs, that it may not look into the folder, naming the outermost folder on its way
+/// that keeps it out: "The folder ... cannot be read (its permissions do not let this program look into it), so the
+/// files in it are not read." A listing of the folder and a look for a file in it tell it once between them.
+void tellFolderKeptOut(const std::string& folder);
+
 /// Claims a folder for this program while the object lives, so that two programs never save over each other's files
 /// there. When another program holds it, this one's saves are kept out of it while the claim lives. Claims of one
 /// folder within one program share its lock.

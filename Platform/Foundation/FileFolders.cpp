@@ -1,15 +1,19 @@
-// File: the folders that saves are kept out of, those whose files are kept in them, and the claims of folders.
+// File: the folders that saves are kept out of, those whose files are kept in them, the claims of folders, and the line
+// for a folder that this program may not look into.
 
 #include "Platform/Foundation/File.h"
 
 #include "Platform/Foundation/Internal/FilePaths.h"
+#include "Platform/Foundation/Log.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <filesystem>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,6 +148,27 @@ Handle keepLinksIn(const std::string& folder)
         if (const auto found = std::ranges::find(confined, name, &ConfinedFolder::name); found != confined.end())
             confined.erase(found);
     });
+}
+
+void tellFolderKeptOut(const std::string& folder)
+{
+    static std::set<std::string> told;
+    std::string outermost = folder;
+    while (!outermost.empty() && outermost.back() == '/' && outermost.size() > 1)
+        outermost.pop_back();
+    for (std::filesystem::path holder = std::filesystem::path(outermost).parent_path(); holder.has_relative_path();
+         holder = holder.parent_path()) {
+        std::error_code looked;
+        (void)std::filesystem::status(holder / ".", looked);
+        if (looked != std::errc::permission_denied)
+            break;
+        outermost = holder.string();
+    }
+    if (told.insert(outermost).second) {
+        log("The folder \"" + outermost
+            + "\" cannot be read (its permissions do not let this program look into it), so the files in it are not "
+              "read.");
+    }
 }
 
 FolderClaim::FolderClaim(const std::string& folder)

@@ -61,11 +61,16 @@ std::function<void(Run&)> without(
     };
 }
 
+constexpr fs::perms writeAndLook = fs::perms::owner_write | fs::perms::owner_exec;
 const std::string kSettings = "Settings.xml";
 const std::string kLayout = "Layouts/Layout.xml";
 constexpr const char* kLookedInto =
     "\" cannot be read (its permissions do not let this program look into it), so the files in it are not read.";
-const OtherLine kSettingsNotWritten{kSettings, "the permissions of its folder do not let this program write there"};
+constexpr const char* kListed =
+    "\" cannot be listed (its permissions let this program open the files in it that it "
+    "knows by name, but not list them), so the files that only a listing finds are not read.";
+constexpr const char* kNoWritingThere = "the permissions of its folder do not let this program write there";
+const OtherLine kSettingsNotWritten{kSettings, kNoWritingThere};
 
 const FolderCase kCases[] = {
     {"UserFolderMissing",
@@ -88,9 +93,9 @@ const FolderCase kCases[] = {
         {kSettingsNotWritten, {"Presets", std::string("\", which cannot be made (") + kNoWriting + ")"}}},
     {"PresetsIsAFile", without("Presets", true),
         {{"Presets", "is not a folder, so the presets of \"Pen\" cannot be read"}}},
-    // One that lets this program write in it, but not list it, takes the save.
-    {"LayoutsCannotBeListed",
-        [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::owner_write | fs::perms::owner_exec); }, {}},
+    // One that lets this program write in it, but not list it, takes the save; the named layouts in it are not listed.
+    {"LayoutsCannotBeListed", [](Run& run) { fs::permissions(run.user("Layouts"), writeAndLook); },
+        {{"Layouts", kListed}}},
     {"PresetsCannotBeListed",
         [](Run& run) { fs::permissions(run.user("Presets"), fs::perms::owner_write | fs::perms::owner_exec); }, {}},
     // One that may not be looked into is no missing one: what it holds is not read, which is told at the read.
@@ -100,6 +105,23 @@ const FolderCase kCases[] = {
         {{"UI", kLookedInto}}},
     {"LayoutsCannotBeRead", [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::none); },
         {{"Layouts", kLookedInto}, {kLayout, "the permissions of its folder do not let this program write there"}}},
+    // The user's folder, and the others below it, that may not be looked into, listed or written.
+    {"UserFolderCannotBeRead", [](Run& run) { fs::permissions(run.user(), fs::perms::none); },
+        {{"", kLookedInto}, {"Presets", "\", which cannot be made ("}, {"Keys/Mine.keys", kNoWritingThere},
+            {kLayout, kNoWritingThere}, kSettingsNotWritten}},
+    {"UserFolderCannotBeListed", [](Run& run) { fs::permissions(run.user(), writeAndLook); }, {}},
+    {"LayoutsReadOnly", [](Run& run) { readOnly(run.user("Layouts")); }, {{kLayout, kNoWritingThere}}},
+    {"PresetsCannotBeRead", [](Run& run) { fs::permissions(run.user("Presets"), fs::perms::none); },
+        {{"Presets", kLookedInto}, {"Presets/Sharpen.xml", kNoWritingThere}}},
+    {"UserUIFolderCannotBeListed", [](Run& run) { fs::permissions(run.user("UI"), writeAndLook); }, {}},
+    {"UserUIFolderReadOnly", [](Run& run) { readOnly(run.user("UI")); }, {}},
+    {"ThemesCannotBeListed", [](Run& run) { fs::permissions(run.user("UI/Themes"), writeAndLook); },
+        {{"UI/Themes", kListed}}},
+    {"ThemesReadOnly", [](Run& run) { readOnly(run.user("UI/Themes")); }, {}},
+    {"KeysCannotBeRead", [](Run& run) { fs::permissions(run.user("Keys"), fs::perms::none); },
+        {{"Keys/Mine.keys", kNoWritingThere}}},
+    {"KeysCannotBeListed", [](Run& run) { fs::permissions(run.user("Keys"), writeAndLook); }, {}},
+    {"KeysReadOnly", [](Run& run) { readOnly(run.user("Keys")); }, {{"Keys/Mine.keys", kNoWritingThere}}},
     {"PresetsReadOnly", [](Run& run) { readOnly(run.user("Presets")); },
         {{"Presets/Pen.xml", "the permissions of its folder do not let this program write there"}}},
     // A key set is saved where the host says, in a folder that it makes.
@@ -124,7 +146,9 @@ void expectLines(const Battery::Run& run, const std::vector<OtherLine>& expected
     std::vector<std::string> lines = takeLog();
     ASSERT_EQ(lines.size(), expectedLines.size()) << testing::PrintToString(lines);
     for (const OtherLine& expected : expectedLines) {
-        const std::string named = run.user(expected.names);
+        // The user's folder is named without its last separator.
+        const std::string named =
+            expected.names.empty() ? run.user().substr(0, run.user().size() - 1) : run.user(expected.names);
         const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
             return line.find(named) != std::string::npos && line.find(expected.reason) != std::string::npos;
         });

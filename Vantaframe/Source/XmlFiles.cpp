@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ToldOnce.h"
@@ -54,32 +55,31 @@ void tellNotUtf8(const std::filesystem::path& path)
 }
 
 /// Once a folder while it stays as it is, for the folders are listed again at every save. A folder that is not there
-/// holds nothing, which is no fault; nor is one that may not be listed but may be looked into, where the files that
-/// the reader knows by name are read.
+/// holds nothing, which is no fault. One that may not be listed but may be looked into gives the files that the reader
+/// knows by name, but none of those that a listing finds, such as named layouts and themes.
 void tellUnlisted(std::string folder, const std::error_code& error)
 {
     namespace fs = std::filesystem;
     std::error_code unused;
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory
-        || (error == std::errc::permission_denied && fs::exists(folder + "/.", unused)))
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
         return;
-    // The folder that keeps this program out may be one that holds it, which is the one to name.
-    if (error == std::errc::permission_denied) {
-        for (fs::path holder = fs::path(folder).parent_path(); holder.has_relative_path();
-             holder = holder.parent_path()) {
-            std::error_code looked;
-            (void)fs::status(holder / ".", looked);
-            if (looked != std::errc::permission_denied)
-                break;
-            folder = holder.string();
+    if (error == std::errc::permission_denied && fs::exists(folder + "/.", unused)) {
+        if (!wasToldAlready(folder, "unlisted")) {
+            Platform::log("The folder \"" + folder.substr(0, folder.find_last_not_of('/') + 1)
+                + "\" cannot be listed (its permissions let this program open the files in it that it knows by name, "
+                  "but not list them), so the files that only a listing finds are not read.");
         }
+        return;
+    }
+    if (error == std::errc::permission_denied) {
+        Platform::tellFolderKeptOut(folder);
+        return;
     }
     if (wasToldAlready(folder, "unlisted"))
         return;
-    const std::string reason = error == std::errc::permission_denied
-        ? "its permissions do not let this program look into it"
-        : error == std::errc::filename_too_long ? "its path is longer than the 4,095 bytes that the system takes"
-                                                : "the system refused to list it: " + error.message();
+    const std::string reason = error == std::errc::filename_too_long
+        ? "its path is longer than the 4,095 bytes that the system takes"
+        : "the system refused to list it: " + error.message();
     Platform::log("The folder \"" + folder + "\" cannot be read (" + reason + "), so the files in it are not read.");
 }
 
