@@ -1,17 +1,23 @@
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantaframe/Source/NamedFiles.h"
+#include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
 #include "Vantaframe/Source/Objects/Controls/Sliders/Base_Slider.h"
 #include "Vantaframe/Source/Objects/Controls/Text/Base_MaskedEdit.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
+#include "Vantaframe/Source/ToldOnce.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "common/include/TavPref/Conversion.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -49,12 +55,49 @@ void Container::readHeightConstraints(const AttributeMap& attributes)
     }
 }
 
+namespace {
+
+/// A size that a container keeps is saved in the user's settings for good, so that the names that a user's file gives
+/// may be neither long nor many: the settings would grow past what a start reads. The host's own files name what they
+/// like.
+constexpr std::size_t kLongestKeptSizeName = 255;
+constexpr std::size_t kMostKeptSizesOfAFile = 100;
+
+/// Why the container of the user's file being read may not make a kept size of that name; empty when it may.
+std::string refusalOfKeptSize(const std::string& name)
+{
+    static std::map<std::string, std::set<std::string>> madeByFile;
+    const std::string file = ObjectBuilder::readingFile();
+    if (!isInUsersFolders(file))
+        return {};
+    std::set<std::string>& made = madeByFile[file];
+    if (made.contains(name))
+        return {};
+    if (name.size() > kLongestKeptSizeName) {
+        return "its \"collapse\" names a source of " + std::to_string(name.size()) + " bytes, longer than the "
+            + std::to_string(kLongestKeptSizeName) + " that the name of a kept size may be";
+    }
+    if (made.size() == kMostKeptSizesOfAFile) {
+        return "the containers of a user's file keep at most " + std::to_string(kMostKeptSizesOfAFile)
+            + " sizes of their own";
+    }
+    made.insert(name);
+    return {};
+}
+
+} // namespace
+
 void Container::findCollapseSource()
 {
     const std::string& name = mCollapse.getValue();
     if (name.empty())
         return;
     DataBinding::IDataSource* source = _AppServices()->getDataSource(name, true);
+    if (const std::string refusal = source ? std::string() : refusalOfKeptSize(name); !refusal.empty()) {
+        if (!wasToldAlready(ObjectBuilder::readingFile(), "kept sizes"))
+            tellAboutNamedFile("a container keeps no size while it is hidden: " + refusal + ".");
+        return;
+    }
     if (!source)
         source = _AppServices()->createSizeDataSource(name, {mWidth, mHeight}, true);
     mCollapseSource = DataBinding::typedSource<Size>(source);
