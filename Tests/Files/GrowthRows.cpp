@@ -88,6 +88,24 @@ void plantElementsToTheBound(Run& run, const Kind& kind)
     run.writeUser(kind.file, text);
 }
 
+/// The kind's file grown by unknown texts, written without the indentation that a save gives them, to a few bytes
+/// under the most that a read takes, so that the save would be larger by its indentation alone.
+void plantSizeToTheBound(Run& run, const Kind& kind)
+{
+    constexpr std::size_t kLargestFile = 32 << 20;
+    constexpr std::size_t kRoom = 8;
+    std::string text = run.readUser(kind.file);
+    const std::string root = kind.name == "settings" ? "</settings>" : "</presets>";
+    const auto note = [](std::size_t bytes) { return "<note>" + std::string(bytes - 13, 'n') + "</note>"; };
+    std::string notes;
+    std::size_t remaining = kLargestFile - kRoom - text.size();
+    for (; remaining >= 2 * (kLongText + 13); remaining -= kLongText + 13)
+        notes += note(kLongText + 13);
+    notes += note(remaining / 2) + note(remaining - remaining / 2);
+    insertBefore(text, root, notes);
+    run.writeUser(kind.file, text);
+}
+
 const Row kGrowth[] = {
     {"settings", "quotes that need no entity", ""},
     {"presets", "quotes that need no entity", ""},
@@ -98,6 +116,12 @@ const Row kGrowth[] = {
     {"presets", "elements up to the bound",
         "cannot be written: the new file could not be read back (it holds more than 250000 elements), so the file as "
         "it was is kept"},
+    {"settings", "size up to the bound",
+        "cannot be saved: the new file could not be read back (it is larger than 32 MB), so the file as it was is "
+        "kept"},
+    {"presets", "size up to the bound",
+        "cannot be written: the new file could not be read back (it is larger than 32 MB), so the file as it was is "
+        "kept"},
 };
 
 } // namespace
@@ -116,6 +140,13 @@ std::vector<Attack> growthAttacks()
         {.name = "elements up to the bound",
             .userFolder = {},
             .plant = plantElementsToTheBound,
+            .whileSaving = {},
+            .saveGoesThrough = false,
+            .nothingSaved = false,
+            .leavesFileAsItWas = true},
+        {.name = "size up to the bound",
+            .userFolder = {},
+            .plant = plantSizeToTheBound,
             .whileSaving = {},
             .saveGoesThrough = false,
             .nothingSaved = false,
