@@ -207,9 +207,16 @@ Framework::IFrameworkObject* ownPaletteAt(Framework::ILayoutManager& layouts, in
 /// go on; elsewhere it lands on a palette of its own, made where it was dropped. Each item goes after the last.
 void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x, int y)
 {
-    Framework::IFrameworkObject* palette = ownPaletteAt(*gallery.framework().LayoutManager(), x, y);
-    if (!palette)
+    Framework::ILayoutManager& layouts = *gallery.framework().LayoutManager();
+    Framework::IFrameworkObject* palette = ownPaletteAt(layouts, x, y);
+    if (!palette) {
+        // One that the painter closed, or that a layout brought back hidden, would take the item out of sight: it is
+        // made anew where the item was let go, with what it held.
+        if (Framework::IFrameworkObject* hidden = ownPalette(layouts, kDroppedPaletteId);
+            hidden && !isOwnPaletteShown(layouts, kDroppedPaletteId))
+            layouts.removeCustomPalette(hidden);
         palette = makeTheDroppedPalette(gallery, {x, y, 44, 44}, true);
+    }
     const auto* host = dynamic_cast<const Framework::ICustomPaletteButtonHost*>(palette);
     if (!host)
         return;
@@ -222,8 +229,9 @@ void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x,
     int last = -1;
     for (auto* child : palette->getChildren()) {
         if (const auto* button = dynamic_cast<const Framework::CustomPaletteButton*>(child)) {
+            // Once is enough, though a palette made anew for it shows whole.
             if (button->getItemID() == item)
-                return;
+                return keepOnItsScreen(*palette);
             last = std::max(last, button->getGridRow() * columns + button->getGridCol() + button->getGridSpanCol() - 1);
         }
     }
