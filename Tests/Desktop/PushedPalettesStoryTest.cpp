@@ -121,8 +121,10 @@ void PushedPalettesStoryTest::expectARefusedTabToLieNearWhereItWasLetGo()
     ASSERT_TRUE(floating().contains("the palette of sliders-panel")) << "refused by the dock";
     const Rect stroke = floating().at("the palette of sliders-panel");
     EXPECT_LE(stroke.maxX(), dock.minX());
-    EXPECT_LT(dock.minX() - stroke.maxX(), stroke.width()) << describe(stroke);
+    // Right beside the dock it would cover a tab of Popups.
+    EXPECT_LT(dock.minX() - stroke.maxX(), 2 * stroke.width()) << describe(stroke);
     EXPECT_THAT(coveredMoreThanALittle({"the palette of sliders-panel"}), testing::IsEmpty());
+    EXPECT_THAT(tabsOfTheFloatingPalettesShow(), testing::IsEmpty());
     EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }

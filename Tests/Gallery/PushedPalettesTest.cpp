@@ -100,8 +100,9 @@ TEST_F(PushedPalettesTest, ADockMadeAtTheLeftEdgeMovesOnlyWhatItComesOverStraigh
     }
 }
 
-// On a laptop's screen, Stroke torn off and then let go at the right edge, where the full dock refuses it, lies beside
-// the dock near where it was let go, over no tool of the Tools bar and over no more than a little of any palette.
+// On a laptop's screen, Stroke torn off and then let go at the right edge, where the full dock refuses it, lies near
+// the dock where it was let go, over no tool of the Tools bar, no more than a little of any palette and no palette's
+// tabs: right beside the dock it covered a tab of Popups.
 TEST_F(PushedPalettesTest, ATabThatAFullDockRefusesLiesNearWhereItWasLetGo)
 {
     start(kLaptop);
@@ -114,8 +115,9 @@ TEST_F(PushedPalettesTest, ATabThatAFullDockRefusesLiesNearWhereItWasLetGo)
     ASSERT_TRUE(floating().contains("the palette of sliders-panel")) << "refused by the dock";
     const Rect stroke = floating().at("the palette of sliders-panel");
     EXPECT_LE(stroke.maxX(), dock.minX());
-    EXPECT_LT(dock.minX() - stroke.maxX(), stroke.width()) << describe(stroke);
+    EXPECT_LT(dock.minX() - stroke.maxX(), 2 * stroke.width()) << describe(stroke);
     EXPECT_THAT(coveredMoreThanALittle({"the palette of sliders-panel"}), testing::IsEmpty());
+    EXPECT_THAT(tabsOfTheFloatingPalettesShow(), testing::IsEmpty());
     EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
     EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
     EXPECT_THAT(takeLog(), testing::IsEmpty());

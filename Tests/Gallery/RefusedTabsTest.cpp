@@ -1,10 +1,11 @@
-// Tabs that a full dock refuses make palettes of their own, and each of them is put where it is seen, clear of the
-// others where the screen has room, rather than over the ones refused before it.
+// Tabs that a full dock refuses, or a row that takes no tabs, make palettes of their own, and each of them is put where
+// it is seen, clear of the others where the screen has room, rather than over the ones refused before it.
 
 #include "Platform/Views/Application.h"
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/PushedPalettes.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -86,6 +87,32 @@ TEST_F(GalleryRefusedTabsTest, TabsThatAFullDockRefusesLieWhereTheyAreSeen)
                     problems.insert(problems.end(), more.begin(), more.end());
                 ASSERT_THAT(problems, ::testing::IsEmpty());
             }
+        }
+    }
+}
+
+// In each stock layout, each tab of each dock let go on the top bar's row, which takes no tab: the palette made of it
+// is put below the row, and there it leaves every tab and strip of the other palettes free. Libraries lay over
+// Colour's strip and tab.
+TEST_F(GalleryRefusedTabsTest, ATabLetGoOnTheTopBarsRowLeavesTheTabsOfTheOthersFree)
+{
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        loadStockLayout(name);
+        std::vector<std::string> tags;
+        for (const Framework::DockLayout* dock : LayoutManager::instance()->tree().mDocks) {
+            for (const auto* group : dock->getVisibleTabGroups()) {
+                for (const auto* panel : group->getVisibleTabs())
+                    tags.push_back(panel->getTag());
+            }
+        }
+        for (const std::string& tag : tags) {
+            SCOPED_TRACE(w_to_utf8(name) + ", " + tag);
+            loadStockLayout(name);
+            user.drag(tabOf(tag), Point(1000, kScreen.maxY() - 18));
+            user.settle();
+            EXPECT_THAT(PushedPalettes::tabsOfTheFloatingPalettesShow(), ::testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), ::testing::IsEmpty());
+            EXPECT_THAT(takeLog(), ::testing::IsEmpty());
         }
     }
 }

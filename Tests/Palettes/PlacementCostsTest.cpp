@@ -67,7 +67,10 @@ std::optional<Rect> nearestPlaceOverALittle(
             return std::nullopt;
         double weight = std::hypot(candidate.x() - from.x(), candidate.y() - from.y());
         for (const Rect& other : obstacles.behind) {
-            if (hidesMoreThanALittle(candidate, other, isAToolBar(other, obstacles)))
+            const Rect header = headerOf(other);
+            const Rect tabs(header.minX(), header.minY(), header.width(), titleBarOf(other).minY() - header.minY());
+            if (hidesMoreThanALittle(candidate, other, isAToolBar(other, obstacles))
+                || tabs.intersects(candidate.inset(1, 1)))
                 return std::nullopt;
             const Rect strip = titleBarOf(other).intersected(candidate);
             weight += 0.25 * (strip.isEmpty() ? 0 : strip.width());

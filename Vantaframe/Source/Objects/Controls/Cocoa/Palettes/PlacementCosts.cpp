@@ -183,6 +183,12 @@ Rect titleBarOf(const Rect& frame)
     return {frame.minX(), frame.maxY() - kTitleBarHeight, frame.width(), kTitleBarHeight};
 }
 
+Rect headerOf(const Rect& frame)
+{
+    return {
+        frame.minX(), frame.maxY() - kTitleBarHeight - kTabRowHeight, frame.width(), kTitleBarHeight + kTabRowHeight};
+}
+
 double hidingCostOf(const Rect& front, const Rect& back, bool backIsAToolBar)
 {
     double cost = 0;
@@ -191,9 +197,7 @@ double hidingCostOf(const Rect& front, const Rect& back, bool backIsAToolBar)
     else if (holdsToTheEye(back, front))
         cost += kHiddenWhenRaised;
     const double over = areaOf(back.intersected(front));
-    const Rect header{
-        back.minX(), back.maxY() - kTitleBarHeight - kTabRowHeight, back.width(), kTitleBarHeight + kTabRowHeight};
-    cost += kCoversTitleBar * (backIsAToolBar ? over : areaOf(header.intersected(back).intersected(front)));
+    cost += kCoversTitleBar * (backIsAToolBar ? over : areaOf(headerOf(back).intersected(back).intersected(front)));
     return cost + over;
 }
 

@@ -25,6 +25,9 @@ bool oneHoldsTheOther(const Rect& a, const Rect& b);
 /// The strip along the top of a palette's frame by which it is taken hold of.
 Rect titleBarOf(const Rect& frame);
 
+/// The strip and the row of tabs under it, by which each panel of the palette's first group is reached.
+Rect headerOf(const Rect& frame);
+
 /// What a palette must keep clear of: the palettes in front of it and behind it, and the menu bars and docks below it.
 struct Obstacles {
     std::vector<Rect> inFront;
@@ -91,8 +94,8 @@ std::vector<Rect> docksHiddenAllAtOnce();
 std::pair<Rect, double> bestPlaceIn(const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles);
 
 /// The nearest of the places in the area to `from` where the palette, in front of the others, hides no tool of a bar,
-/// no more than a little of any palette, and no menu bar or dock; a place over others' strips counts as further away
-/// by what it covers of them. None where every place hides more. On whole pixels.
+/// no more than a little of any palette, none of another's strip and tabs, and no menu bar or dock. None where every
+/// place hides more. On whole pixels.
 std::optional<Rect> nearestPlaceOverALittle(
     const Rect& area, const Rect& frame, const Rect& from, const Obstacles& obstacles);
 

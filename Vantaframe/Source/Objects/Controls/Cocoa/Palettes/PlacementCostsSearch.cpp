@@ -259,10 +259,14 @@ std::optional<Rect> nearestPlaceOverALittle(
         double weight = distance;
         const bool mayLieThere = places.forEachNear(place, [&](std::size_t index) {
             const Rect& other = *others[index];
-            if (hidesMoreThanALittle(candidate, other, isAToolBarBehind[index]))
+            // Over another's tabs, one of its panels could not be reached.
+            const Rect strip = titleBarOf(other);
+            const Rect tabs = headerOf(other);
+            if (hidesMoreThanALittle(candidate, other, isAToolBarBehind[index])
+                || Rect(tabs.minX(), tabs.minY(), tabs.width(), strip.minY() - tabs.minY()).intersects(inner))
                 return false;
-            const Rect strip = titleBarOf(other).intersected(candidate);
-            weight += kStripCovered * (strip.isEmpty() ? 0 : strip.width());
+            const Rect over = strip.intersected(candidate);
+            weight += kStripCovered * (over.isEmpty() ? 0 : over.width());
             if (areaOf(other) > 0)
                 weight += kHiddenWhole * areaOf(other.intersected(candidate)) / areaOf(other);
             // Further than the nearest, it cannot take its place.

@@ -169,7 +169,7 @@ void keepClearOfTheStripsOfTheOthers(Framework::Palette& shown, Platform::Window
     const bool whole = moved == Moved::OverOrUnderAnotherWhole;
     const bool overAStrip =
         whole || (moved == Moved::Yes && std::ranges::any_of(others, [&](const Platform::Rect& other) {
-            return frame.intersects(titleBarOf(other));
+            return frame.inset(1, 1).intersects(headerOf(other));
         }));
     const bool overABar = (moved != Moved::No && liesOver(bars.all())) || liesOver(hidden);
     if (!overAStrip && !overABar)
