@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,90 @@ TEST_F(PalettesComingBackTest, WhatComesBackMakesWayForADockMadeWhileItWasAway)
             << WorkspaceInvariants::describeWindows();
         EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(places), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+    }
+}
+
+// With the palettes hidden, a palette shown meanwhile where those hidden lie, or moved elsewhere, and the screen made
+// smaller while they are away and larger again once they are back. Then what came back and what showed meanwhile hide
+// no more than a little of one another and every tab shows, and once the screen is as large as before, every palette
+// that the painter did not move lies where it lay before: Layers, shown and moved while the others were away, stayed
+// where the smaller screen had put it, over Editors' strip, and the Tools bar 76 points higher than it was.
+TEST_F(PalettesComingBackTest, WhatShowedWhileThePalettesWereAwayAndWhatComesBackLieApart)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool screenChanges = false;
+        /// What the painter let go where those that come back lie, which makes way for them, and which need not lie
+        /// where it was let go once the screen is larger again.
+        std::set<std::string> moved = {};
+    };
+    const auto libraries = [this] {
+        user.drag(tabOf("libraries-panel"), Point(1300, kDesktop.maxY() - 300));
+        user.settle();
+    };
+    const auto stroke = [this] {
+        user.drag(tabOf("sliders-panel"), Point(1300, kDesktop.maxY() - 300));
+        user.settle();
+    };
+    const auto layersTo = [this](Point to) {
+        return [this, to] {
+            chooseFromMenuBar({"Window", "Layers"});
+            user.settle();
+            const Rect layers = floating().at("the palette of layers-panel");
+            user.drag(Point(layers.midX(), layers.maxY() - 4), to);
+            user.settle();
+        };
+    };
+    const auto layersOverColour = layersTo(Point(1250, kDesktop.maxY() - 160));
+    const auto layersBelowColour = layersTo(Point(1250, kDesktop.maxY() - 720));
+    const std::vector<Row> rows{
+        {"Libraries out of the dock", libraries},
+        {"Layers shown and moved over Colour", layersOverColour},
+        {"Layers shown and moved below Colour, the screen smaller", layersBelowColour, true,
+            {"the palette of layers-panel"}},
+        {"Layers shown and moved below Colour, Stroke out of the dock, the screen smaller",
+            [&] {
+                layersBelowColour();
+                stroke();
+            },
+            true, {"the palette of layers-panel", "the palette of sliders-panel"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        start(kDesktop);
+        const auto atTheStart = floating();
+        gallery->host().executeCommand("toggle-all-panels", "");
+        user.settle();
+        row.meanwhile();
+        auto before = atTheStart;
+        for (const auto& [name, frame] : floating())
+            before.insert_or_assign(name, frame);
+        if (row.screenChanges) {
+            screens.cancel();
+            screens = Platform::Screen::replaceScreens({{{0, 0, 1366, 768}, {0, 0, 1366, 768}, 1}});
+            user.settle();
+        }
+        gallery->host().executeCommand("toggle-all-panels", "");
+        user.settle();
+        if (row.screenChanges) {
+            screens.cancel();
+            screens = Platform::Screen::replaceScreens({{kDesktop, kDesktop, 1}});
+            user.settle();
+            for (const auto& [name, frame] : floating()) {
+                if (before.contains(name) && !row.moved.contains(name)) {
+                    EXPECT_EQ(describe(frame), describe(before.at(name))) << name << " is not back";
+                }
+            }
+        }
+        std::set<std::string> all;
+        for (const auto& [name, frame] : floating())
+            all.insert(name);
+        EXPECT_THAT(coveredMoreThanALittle(all), testing::IsEmpty()) << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(tabsOfTheFloatingPalettesShow(), testing::IsEmpty()) << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty());
         EXPECT_THAT(takeLog(), testing::IsEmpty());
     }
 }

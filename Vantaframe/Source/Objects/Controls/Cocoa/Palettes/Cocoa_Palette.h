@@ -72,6 +72,10 @@ public:
 
     /// The window has a new frame, whoever gave it.
     void windowMoveCompleted();
+    /// The program, not the painter, has just moved the window from `before`, as to make way for others or to clear a
+    /// dock: a palette that a change of the screens moved still goes back where it lay once the screens have the room
+    /// again, and so does one that `madeWay` for those coming back while the screens had moved others.
+    void movedByTheProgram(const Platform::Rect& before, bool madeWay);
     void windowResizeCompleted();
 
     int dockSize(std::size_t screen, DockStyle side) override;

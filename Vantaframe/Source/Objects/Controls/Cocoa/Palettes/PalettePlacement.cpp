@@ -51,6 +51,10 @@ bool liesWhollyOverOrUnderAShownOne(const Platform::Window& palette)
 /// compared with live windows, never followed.
 std::set<const Platform::Window*> sPlacedWhileHidden;
 
+/// Whether the palettes placed now make way for those that come back from being hidden, as those that a smaller screen
+/// moved may: those that make way then go back with them once the screen is larger again.
+bool sMakingWay = false;
+
 /// Which of the hidden palettes a palette is placed clear of, besides those shown: those that come back in front.
 using ComesBack = std::function<bool(const Platform::Window&)>;
 /// All of them, as those hidden all at once may come back together; none.
@@ -89,8 +93,11 @@ void placeIntoTheStack(Platform::Window& window, const ComesBack& comesBack)
         (behind ? obstacles.behind : obstacles.inFront).push_back(each->frame());
     }
     const Rect frame = placed(window.frame(), obstacles, bars);
-    if (frame != window.frame())
+    if (const Rect before = window.frame(); frame != before) {
         window.setFrame(frame);
+        if (auto* palette = Cocoa::adapterOf(window))
+            palette->movedByTheProgram(before, sMakingWay);
+    }
     if (auto* palette = dynamic_cast<TAPalette*>(&window))
         palette->setPutBack(false);
     if (!window.isVisible()) {
@@ -166,6 +173,12 @@ bool Cocoa::holdsBarsAlone(const Platform::Window& palette)
     const Cocoa::Palette* adapter = controller ? controller->adapter() : nullptr;
     const auto* node = adapter ? dynamic_cast<const PaletteLayout*>(adapter->getLayoutObject()) : nullptr;
     return node && node->getTabGroups().empty() && !node->getBars().empty();
+}
+
+Cocoa::Palette* Cocoa::adapterOf(const Platform::Window& palette)
+{
+    const auto controller = std::dynamic_pointer_cast<TAPaletteController>(palette.delegate());
+    return controller ? controller->adapter() : nullptr;
 }
 
 std::vector<Cocoa::Palette*> Cocoa::allPalettes()
@@ -309,6 +322,7 @@ void Palette::makeWayFor(const std::vector<Palette*>& comingBack, const std::vec
     std::vector<Rect> inFront;
     for (const Platform::Window* window : coming)
         inFront.push_back(window->frame());
+    const bool wasMakingWay = std::exchange(sMakingWay, true);
     placeEachIntoTheStack(windowsOf(shown,
                               [&](const Cocoa::Palette& palette) {
                                   const Platform::Window& window = *palette.window();
@@ -322,6 +336,7 @@ void Palette::makeWayFor(const std::vector<Palette*>& comingBack, const std::vec
                                          });
                               }),
         [&](const Platform::Window& window) { return std::ranges::find(coming, &window) != coming.end(); });
+    sMakingWay = wasMakingWay;
 }
 
 void Palette::orderAmongThoseComingBack(const std::vector<Palette*>& cameBack)

@@ -1,6 +1,8 @@
 // What the placement of floating palettes keeps them clear of, for a palette that must know whether to be placed anew.
 #pragma once
 
+#include "Platform/Graphics/Geometry.h"
+
 #include <set>
 #include <vector>
 
@@ -21,6 +23,9 @@ bool liesWhollyOverOrUnderAnother(const Platform::Window& palette);
 
 /// Whether the palette holds bars and no tab groups, as a tool bar does.
 bool holdsBarsAlone(const Platform::Window& palette);
+
+/// The adapter of the palette's window, if it is one of the palettes'.
+Palette* adapterOf(const Platform::Window& palette);
 
 /// Every palette that has a window, floating or docked, shown or not.
 std::vector<Palette*> allPalettes();

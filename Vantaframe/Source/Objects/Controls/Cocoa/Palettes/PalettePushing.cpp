@@ -4,6 +4,7 @@
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
@@ -291,13 +292,18 @@ void pushAlongTheDock(const Platform::Window& dock, const std::vector<Platform::
             continue;
         all[index].frame = onWholePixels(all[index].frame);
         all[index].window->setFrame(all[index].frame);
+        if (Palette* adapter = adapterOf(*all[index].window))
+            adapter->movedByTheProgram(all[index].was, false);
         if (!mayStayWherePushed(index, all, bars))
             placedAnew.push_back(all[index].window);
     }
     for (Platform::Window* palette : placedAnew) {
         const Rect place = placeBeside(*palette, dock, stack);
-        if (place != palette->frame())
+        if (const Rect was = palette->frame(); place != was) {
             palette->setFrame(place);
+            if (Palette* adapter = adapterOf(*palette))
+                adapter->movedByTheProgram(was, false);
+        }
     }
     comeInFrontOfThoseThatHoldThem(all);
 }
@@ -327,8 +333,11 @@ void pushAsideThoseCoveredBy(const Platform::Window& window, const Rect& before)
         return pushAlongTheDock(window, stack, covered);
     for (Platform::Window* palette : covered) {
         const Rect place = placeBeside(*palette, window, stack);
-        if (place != palette->frame())
+        if (const Rect was = palette->frame(); place != was) {
             palette->setFrame(place);
+            if (Palette* adapter = adapterOf(*palette))
+                adapter->movedByTheProgram(was, false);
+        }
     }
 }
 
@@ -351,8 +360,11 @@ void pushAsideThoseHeldWholeBy(const Platform::Window& window, const Rect& befor
     }
     for (Platform::Window* palette : held) {
         const Rect place = placeBeside(*palette, window, stack);
-        if (place != palette->frame())
+        if (const Rect was = palette->frame(); place != was) {
             palette->setFrame(place);
+            if (Palette* adapter = adapterOf(*palette))
+                adapter->movedByTheProgram(was, false);
+        }
     }
 }
 

@@ -108,9 +108,26 @@ Cocoa::Palette::MovedByTheScreens Cocoa::Palette::MovedByTheScreens::onTheFirstS
     return {from.offset(shift), to.offset(shift), firstScreenHeight()};
 }
 
+// One that makes way, on a smaller screen, for those that the screens moved goes back with them once the room is there.
+void Cocoa::Palette::movedByTheProgram(const Rect& before, bool madeWay)
+{
+    if (!mWindow)
+        return;
+    if (mMovedByTheScreens) {
+        mMovedByTheScreens = {mMovedByTheScreens->onTheFirstScreen().from, mWindow->frame(), firstScreenHeight()};
+        return;
+    }
+    const auto movedByTheScreens = [](const Cocoa::Palette* palette) {
+        return palette->mMovedByTheScreens.has_value();
+    };
+    if (madeWay && std::ranges::any_of(allPalettes(), movedByTheScreens))
+        mMovedByTheScreens = {before, mWindow->frame(), firstScreenHeight()};
+}
+
 // A palette given back its place may find another there that the painter has put there since, or that the screens
-// moved there and could not give back its own: the two must not lie one wholly within the other, shown or taken away.
-// The painter's own stays where it was put; of two that the screens placed, the smaller moves, from where it is.
+// moved there and could not give back its own: the two must not lie one wholly within the other, shown or taken away,
+// nor, where the screens placed both, hide more than a little of each other. The painter's own stays where it was put;
+// of two that the screens placed, the smaller moves, from where it is.
 void Cocoa::Palette::placeAnewWhereTheReturnedHoldOthers(
     const std::vector<std::pair<Cocoa::Palette*, Platform::Liveness::Token>>& palettes,
     const std::set<const Cocoa::Palette*>& returned, const std::vector<const Platform::Window*>& moved)
@@ -128,7 +145,11 @@ void Cocoa::Palette::placeAnewWhereTheReturnedHoldOthers(
                 continue;
             const Rect frame = palette->mWindow->frame();
             const Rect otherFrame = other->mWindow->frame();
-            if (!oneHoldsTheOther(frame, otherFrame))
+            // Two that the screens placed may also have lain there one while the other was hidden, as one shown and
+            // moved while the others were away: the two are not left hiding more than a little of each other.
+            const bool hideEachOther = byTheScreens(other)
+                && (hidesMoreThanALittle(frame, otherFrame, false) || hidesMoreThanALittle(otherFrame, frame, false));
+            if (!oneHoldsTheOther(frame, otherFrame) && !hideEachOther)
                 continue;
             const bool otherMoves = byTheScreens(other) && areaOf(otherFrame) < areaOf(frame);
             (otherMoves ? other : palette)->mWindow->setPutBack(true);
