@@ -1,4 +1,5 @@
 #include "Tests/Support/WorkspaceInvariants.h"
+#include "Tests/Support/WorkspaceInvariantsShared.h"
 
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/MenuBar.h"
@@ -15,7 +16,6 @@
 #include "Vantaframe/Source/Layout/LoadLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
-#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Editors/TAEditGradientView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
@@ -25,9 +25,10 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <typeinfo>
 
 namespace Tavon::Ardenix::Testing::WorkspaceInvariants {
+
+using namespace Shared;
 
 namespace {
 
@@ -39,85 +40,6 @@ using Platform::Window;
 constexpr int kTurnsToGoIdle = 8;
 /// So much of a palette stays on a screen, however far it is dragged away, that it can be seen and dragged back.
 constexpr double kShareOnAScreen = 0.14;
-/// Edges may differ by the rounding of a point.
-constexpr double kSlack = 1;
-
-std::string describe(const Rect& rect)
-{
-    std::ostringstream text;
-    text << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
-    return text.str();
-}
-
-const View* viewOf(Framework::IFrameworkObject* object)
-{
-    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(object);
-    return shown ? shown->containerView() : nullptr;
-}
-
-Rect onScreen(const View& view)
-{
-    return view.window()->convertRectToScreen(view.convertRectToView(view.bounds(), nullptr));
-}
-
-bool holds(const Rect& outer, const Rect& inner)
-{
-    return inner.minX() >= outer.minX() - kSlack && inner.minY() >= outer.minY() - kSlack
-        && inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
-}
-
-/// A palette, dock or bar that the layout shows, with the window it is in and what to call it.
-struct Shown {
-    std::string name;
-    Framework::Palette* palette;
-    Window* window;
-    bool isDock;
-};
-
-bool isDock(const Framework::PaletteLayout& node)
-{
-    return dynamic_cast<const Framework::DockLayout*>(&node) != nullptr;
-}
-
-/// A panel's tag, or a custom palette's number, which the palettes of one layout never share.
-std::string nameOf(const Framework::PanelLayout& panel)
-{
-    if (const auto* custom = dynamic_cast<const Framework::CustomPalettePanelLayout*>(&panel))
-        return "custom palette " + std::to_string(custom->getCustomPaletteID());
-    return panel.getTag();
-}
-
-std::string nameOf(const Framework::PaletteLayout& node)
-{
-    const std::string kind = isDock(node) ? "the dock of " : "the palette of ";
-    for (const auto* group : node.getTabGroups()) {
-        for (const auto* panel : group->getPanels()) {
-            if (!nameOf(*panel).empty())
-                return kind + nameOf(*panel);
-        }
-    }
-    for (const auto* bar : node.getBars())
-        return kind + bar->getTag();
-    return isDock(node) ? "an empty dock" : "a palette without tags";
-}
-
-std::vector<Shown> shownPalettes()
-{
-    std::vector<Shown> shown;
-    const auto add = [&](std::string name, Framework::Palette* palette, bool isDock) {
-        const auto* view = viewOf(palette);
-        if (palette && palette->isVisible() && view && view->window() && view->window()->isVisible())
-            shown.push_back({std::move(name), palette, view->window(), isDock});
-    };
-    const auto& tree = Framework::LayoutManager::instance()->tree();
-    for (auto* node : tree.palettesAndDocks()) {
-        if (node->isVisible())
-            add(nameOf(*node), node->getPalette(), isDock(*node));
-    }
-    for (auto* external : tree.mExternals)
-        add(external->getTag(), dynamic_cast<Framework::Palette*>(external->getFrameworkObject()), false);
-    return shown;
-}
 
 bool isBelow(const Window& lower, const Window& upper)
 {
@@ -459,168 +381,6 @@ std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit, Within w
         }
     }
     return problems;
-}
-
-/// Whether a dock at the left or the right is too short for the group's panel, whatever it does with the rest: each of
-/// its other groups folded to its tabs, its bars as they are, the gaps between them as they are now.
-bool dockLacksRoomFor(const Shown& dock, const Framework::TabGroupControl& group, int needed)
-{
-    if (!dock.isDock || dock.palette->isDockedHorizontal())
-        return false;
-    double least = needed + group.stripHeight();
-    double used = 0;
-    std::optional<double> first, last;
-    for (auto* child : dock.palette->getChildren()) {
-        const auto* object = const_cast<Framework::IFrameworkObject*>(child)->asObject();
-        if (!object || !object->isFlowable())
-            continue;
-        const Utility::Rect rect = object->getObjectRect();
-        used += rect.height;
-        first = std::min(first.value_or(rect.y), static_cast<double>(rect.y));
-        last = std::max(last.value_or(rect.y + rect.height), static_cast<double>(rect.y + rect.height));
-        if (object == &group)
-            continue;
-        const auto* other = dynamic_cast<const Framework::TabGroupControl*>(object);
-        least += other ? other->stripHeight() : rect.height;
-    }
-    const double gaps = first && last ? *last - *first - used : 0;
-    return least + gaps > dock.palette->getObjectRect().height + kSlack;
-}
-
-std::vector<std::string> panelsHaveRoomAndTabs(Collapsing collapsing)
-{
-    std::vector<std::string> problems;
-    for (const Shown& shown : shownPalettes()) {
-        const auto* node = dynamic_cast<Framework::PaletteLayout*>(shown.palette->getLayoutObject());
-        for (const auto* group : node ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
-            auto* control = dynamic_cast<Framework::TabGroupControl*>(group->getFrameworkObject());
-            const auto* view = dynamic_cast<const TATabGroupView*>(viewOf(control));
-            if (!control || !view || view->isHiddenOrHasHiddenAncestor())
-                continue;
-            const auto& tabs = control->getTabs();
-            for (const auto* panel : group->getVisibleTabs()) {
-                const auto index = static_cast<std::size_t>(std::ranges::find(tabs, panel->getPanel()) - tabs.begin());
-                if (index >= tabs.size() || index >= view->strip().tabs().size()
-                    || view->strip().tabs()[index].rect.width() < 1)
-                    problems.push_back(panel->getTag() + " has no tab in " + shown.name);
-            }
-            Framework::Panel* active = control->activeTab();
-            const std::string tag = active && active->getPanelLayout() ? active->getPanelLayout()->getTag() : "a panel";
-            if (active && control->isCollapsed() && collapsing == Collapsing::Never)
-                problems.push_back(tag + " in " + shown.name + " shows only the tabs of its group");
-            if (!active || control->isCollapsed())
-                continue;
-            const View* panelView = viewOf(active);
-            const int needed = active->Height().hasMinimum() && active->Height().minimum() != Utility::kNotSet
-                ? active->Height().minimum()
-                : 1;
-            if (!panelView || panelView->isHiddenOrHasHiddenAncestor()) {
-                problems.push_back(tag + ", the selected tab of " + shown.name + ", is not shown");
-                continue;
-            }
-            // Within its own group, too: a panel that runs past it lies under the groups that follow.
-            const Rect place = onScreen(*panelView);
-            const Rect room = onScreen(*view).intersected(shown.window->frame());
-            // A panel that a dock is too short for is cut short, rather than push the tabs below it off the screen.
-            const bool cutShort = place.height() + kSlack < needed || !holds(room, place);
-            if (cutShort && !dockLacksRoomFor(shown, *control, needed)) {
-                problems.push_back(tag + " in " + shown.name + " has " + describe(place) + " where it needs "
-                    + std::to_string(needed) + " high within " + describe(room));
-            }
-        }
-    }
-    return problems;
-}
-
-std::vector<std::string> theKeyboardIsHeld()
-{
-    Window* key = Platform::Application::shared().keyWindow();
-    if (!key)
-        return {};
-    const auto* view = dynamic_cast<View*>(key->firstResponder());
-    if (!view)
-        return {};
-    if (view->window() != key || view->isHiddenOrHasHiddenAncestor())
-        return {"The keyboard is with a view that is hidden or not in the key window at " + describe(key->frame())
-            + ": a " + typeid(*view).name() + " at " + describe(view->convertRectToView(view->bounds(), nullptr))};
-    return {};
-}
-
-std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pressTab)
-{
-    // A menu of the bar does not block, and takes every key while it is open: the user closes it before pressing Tab.
-    dismissMenu();
-    Window* key = Platform::Application::shared().keyWindow();
-    if (!key || !key->contentView())
-        return {};
-    // The end of an edit may rebuild the rows of a list, whose fields are then new views in the old places: a view is
-    // known by its kind and its place.
-    const auto knownAs = [](const View& view) {
-        return std::string(typeid(view).name()) + " at " + describe(view.convertRectToView(view.bounds(), nullptr));
-    };
-    const auto loop = [&] {
-        std::set<std::string> views;
-        for (const View* view : key->keyViewLoop())
-            views.insert(knownAs(*view));
-        return views;
-    };
-    // The gradient editor steps through its stops by Tab, and keeps the keyboard until a click takes it elsewhere.
-    if (dynamic_cast<const TAEditGradientView*>(key->firstResponder()))
-        key->makeFirstResponder(nullptr);
-
-    // What an edit ends may also move or show views that take typing, as a panel does that grows: the round then
-    // starts again, from where the keyboard is, a few times at most.
-    constexpr int kRounds = 3;
-    for (int round = 0; round < kRounds; ++round) {
-        const std::set<std::string> keyViews = loop();
-        if (keyViews.empty())
-            return {};
-        const auto* first = dynamic_cast<const View*>(key->firstResponder());
-        const std::string start = first ? knownAs(*first) : std::string();
-        std::set<std::string> visited;
-        std::string now;
-        bool changed = false;
-        for (std::size_t press = 0; press < keyViews.size() && !changed; ++press) {
-            pressTab();
-            if (Platform::Application::shared().keyWindow() != key)
-                return {"Tab took the keyboard out of the window at " + describe(key->frame())};
-            if (loop() != keyViews) {
-                changed = true;
-                continue;
-            }
-            const auto* holder = dynamic_cast<const View*>(key->firstResponder());
-            // An edit puts the field's editor in front of the field.
-            while (holder && !keyViews.contains(knownAs(*holder)))
-                holder = holder->superview();
-            if (!holder) {
-                const auto* responder = key->firstResponder();
-                const auto* view = dynamic_cast<const View*>(responder);
-                return {"Tab number " + std::to_string(press + 1) + " gave the keyboard to "
-                    + (responder == key ? std::string("the window itself")
-                            : view      ? knownAs(*view)
-                                        : std::string(typeid(*responder).name()))
-                    + ", which takes no typing, in the window at " + describe(key->frame())};
-            }
-            now = knownAs(*holder);
-            visited.insert(now);
-        }
-        if (changed)
-            continue;
-        if (visited.size() != keyViews.size()) {
-            std::string missed;
-            for (const std::string& view : keyViews) {
-                if (!visited.contains(view))
-                    missed += (missed.empty() ? "" : "; ") + view;
-            }
-            return {"Tab reached " + std::to_string(visited.size()) + " of the " + std::to_string(keyViews.size())
-                + " views that take typing in the window at " + describe(key->frame()) + ", and not " + missed};
-        }
-        if (keyViews.contains(start) && now != start)
-            return {"Tab went round the window at " + describe(key->frame()) + " from " + start + " to " + now};
-        return {};
-    }
-    return {"The views that take typing in the window at " + describe(key->frame()) + " changed in each of "
-        + std::to_string(kRounds) + " rounds of Tab"};
 }
 
 std::vector<std::string> all(const Turn& turn, const Places& before, Collapsing collapsing)
