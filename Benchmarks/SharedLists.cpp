@@ -22,18 +22,7 @@ void showCombosOfOneList(benchmark::State& state)
     std::string markup = R"(<container flow="top-to-bottom" width="200">)";
     for (int combo = 0; combo < state.range(); ++combo)
         markup += R"(<combo height="20" items="data-source:presets;"/>)";
-    const std::string path = stage.writeUI(markup + "</container>");
-
-    double grown = 0;
-    for (auto _ : state) {
-        const double before = Stage::heapBytes();
-        auto window = Stage::show(path);
-        grown = Stage::heapBytes() - before;
-        window.reset();
-        Stage::runLoopFor(std::chrono::milliseconds(0));
-    }
-    state.counters["combos"] = static_cast<double>(state.range());
-    state.counters["MB"] = grown / 1e6;
+    Stage::measureShowing(state, stage.writeUI(markup + "</container>"), "combos");
 }
 
 BENCHMARK(showCombosOfOneList)

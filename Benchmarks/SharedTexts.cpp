@@ -26,17 +26,7 @@ std::string buttons(int count, const std::string& attributes)
 
 void showButtons(benchmark::State& state, Stage& stage, const std::string& attributes)
 {
-    const std::string path = stage.writeUI(buttons(static_cast<int>(state.range()), attributes));
-    double grown = 0;
-    for (auto _ : state) {
-        const double before = Stage::heapBytes();
-        auto window = Stage::show(path);
-        grown = Stage::heapBytes() - before;
-        window.reset();
-        Stage::runLoopFor(std::chrono::milliseconds(0));
-    }
-    state.counters["buttons"] = static_cast<double>(state.range());
-    state.counters["MB"] = grown / 1e6;
+    Stage::measureShowing(state, stage.writeUI(buttons(static_cast<int>(state.range()), attributes)), "buttons");
 }
 
 void showButtonsOfALongThemeValue(benchmark::State& state)

@@ -5,6 +5,8 @@
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -41,6 +43,20 @@ std::unique_ptr<Example::PlainWindow> Stage::show(const std::string& path)
     window->open();
     drawFrame();
     return window;
+}
+
+void Stage::measureShowing(benchmark::State& state, const std::string& path, const std::string& argument)
+{
+    double grown = 0;
+    for (auto _ : state) {
+        const double before = heapBytes();
+        auto window = show(path);
+        grown = heapBytes() - before;
+        window.reset();
+        runLoopFor(std::chrono::milliseconds(0));
+    }
+    state.counters[argument] = static_cast<double>(state.range());
+    state.counters["MB"] = grown / 1e6;
 }
 
 void Stage::drawFrame()

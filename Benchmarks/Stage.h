@@ -8,6 +8,10 @@
 
 #include <chrono>
 
+namespace benchmark {
+class State;
+}
+
 namespace Tavon::Ardenix::Benchmarks {
 
 /// A host with a running framework, in a temporary folder. Each benchmark makes its own, and closes its windows first.
@@ -29,6 +33,9 @@ public:
     static void drawFrame();
     /// What the process holds on the heap now.
     static double heapBytes();
+    /// Shows the UI file once each round of the benchmark and closes it again. Counts the heap that one showing grew,
+    /// in MB, as "MB", and the benchmark's argument under `argument`.
+    static void measureShowing(benchmark::State& state, const std::string& path, const std::string& argument);
     /// Runs the loop idle for `time`, and deletes what waits for the end of its turn.
     static void runLoopFor(std::chrono::milliseconds time);
 
