@@ -168,6 +168,16 @@ TEST_F(SharedListsTest, ListBoxesShareWhatTheyListAndTheUsersFilesAreBoundedToge
     EXPECT_THAT(lines.front(),
         testing::HasSubstr("the list box lists only the first 2000 of its 9000 items: the list boxes of the user's "
                            "files list at most 200000 items together."));
+
+    // Once the room is taken, the line of the next file says that its list box lists nothing.
+    const std::string full = userFiles.write("UI/Full.xml",
+        R"(<ardenix-ui><list id="late" height="20" items=")" + itemsText("late-", 10) + R"("/></ardenix-ui>)");
+    EXPECT_EQ(showFile(full).get<Framework::ListBox>("late").shownItems().size(), 0u);
+    const std::vector<std::string> fullLines = takeLog();
+    ASSERT_EQ(fullLines.size(), 1u);
+    EXPECT_THAT(fullLines.front(),
+        testing::HasSubstr("the list box lists none of its 10 items: the list boxes of the user's files list at most "
+                           "200000 items together, which those before it hold already."));
 }
 
 } // namespace

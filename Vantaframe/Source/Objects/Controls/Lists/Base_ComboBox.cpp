@@ -104,9 +104,7 @@ void ComboBox::holdItemsOfFile(TextList texts, TextList keys)
     if (kept == count)
         return;
     if (!wasToldAlready(file, "the items that combo boxes hold together"))
-        tellAboutNamedFile("the combo box lists only the first " + std::to_string(kept) + " of its "
-            + std::to_string(count) + " items: the combo boxes of the user's files list at most "
-            + std::to_string(kMostTextsOfFiles) + " items together.");
+        tellAboutNamedFile(keptOfFileSaying(ListingControls::ComboBoxes, kept, count));
 }
 
 void ComboBox::keepTheFirstItems(TextList& texts, TextList& keys, std::size_t count, const std::string& from)

@@ -82,9 +82,7 @@ void ListBox::holdItemsOfFile(TextList items)
     const std::size_t count = items.size();
     mAllItems = sharedTextsOfFile(std::move(items), ListingControls::ListBoxes);
     if (mAllItems->size() < count && !wasToldAlready(file, "the items that list boxes hold together"))
-        tellAboutNamedFile("the list box lists only the first " + std::to_string(mAllItems->size()) + " of its "
-            + std::to_string(count) + " items: the list boxes of the user's files list at most "
-            + std::to_string(kMostTextsOfFiles) + " items together.");
+        tellAboutNamedFile(keptOfFileSaying(ListingControls::ListBoxes, mAllItems->size(), count));
 }
 
 void ListBox::loadFromStringTable(const std::wstring& category)

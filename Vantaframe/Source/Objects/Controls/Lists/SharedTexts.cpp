@@ -98,4 +98,18 @@ std::shared_ptr<const TextList> sharedTextsOfFile(TextList&& texts, ListingContr
         }));
 }
 
+std::string keptOfFileSaying(ListingControls controls, std::size_t kept, std::size_t count)
+{
+    const bool combo = controls == ListingControls::ComboBoxes;
+    const std::string control = combo ? "combo box" : "list box";
+    const std::string bound = ": the " + control + "es of the user's files list at most "
+        + std::to_string(kMostTextsOfFiles) + " items together";
+    // The room can be taken whole by those before it, which list all that they hold.
+    if (kept == 0)
+        return "the " + control + " lists none of its " + std::to_string(count) + " items" + bound
+            + ", which those before it hold already.";
+    return "the " + control + " lists only the first " + std::to_string(kept) + " of its " + std::to_string(count)
+        + " items" + bound + ".";
+}
+
 } // namespace Tavon::Ardenix::Framework

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -25,5 +26,8 @@ enum class ListingControls { ComboBoxes, ListBoxes };
 /// kMostTextsOfFiles of its controls while it is held, and keeps only the first texts that fit.
 std::shared_ptr<const TextList> sharedTextsOfFile(
     TextList&& texts, ListingControls controls = ListingControls::ComboBoxes);
+
+/// What the line says of a control of the user's files that lists only `kept` of its `count` items.
+std::string keptOfFileSaying(ListingControls controls, std::size_t kept, std::size_t count);
 
 } // namespace Tavon::Ardenix::Framework
