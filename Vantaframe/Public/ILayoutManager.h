@@ -6,6 +6,7 @@
 
 #include "Vantaframe/Public/IFrameworkObject.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tavon::Ardenix::DataBinding {
@@ -29,6 +30,11 @@ class ILayoutManager {
 public:
     /// Display names by the base names of the files.
     using LayoutList = std::map<std::wstring, std::wstring>;
+    /// One of the user's layouts: its index in getLayoutList(), and its display name.
+    struct ListedLayout {
+        std::size_t index = 0;
+        std::wstring displayName;
+    };
     using PanelChangeFunction = void (*)(std::string& tag, bool visible, bool collapsed, bool notActive);
 
     virtual ~ILayoutManager() = default;
@@ -47,6 +53,9 @@ public:
     virtual void loadDefaultLayout(std::size_t index) = 0;
     virtual LayoutList getLayoutList() = 0;
     virtual LayoutList getStockLayoutList() = 0;
+    /// The user's layout of that base name, letter case and all, as getLayoutList() gives it; nothing when there is
+    /// none. Only its own file is read: the list holds every name, and a name can be as long as a file's value.
+    virtual std::optional<ListedLayout> findLayout(const std::wstring& baseName) = 0;
     /// Counts the user's layouts only.
     virtual std::size_t getNumberOfLayouts() const = 0;
     virtual void deleteLayout(std::size_t index) = 0;

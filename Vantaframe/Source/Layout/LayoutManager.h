@@ -72,6 +72,7 @@ public:
     void loadDefaultLayout(std::size_t index) override;
     LayoutList getLayoutList() override;
     LayoutList getStockLayoutList() override;
+    std::optional<ILayoutManager::ListedLayout> findLayout(const std::wstring& baseName) override;
     std::size_t getNumberOfLayouts() const override { return mUserLayouts.size(); }
     void deleteLayout(std::size_t index) override;
     void deleteLayout(const std::wstring& name) override;

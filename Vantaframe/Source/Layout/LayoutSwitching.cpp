@@ -110,6 +110,21 @@ ILayoutManager::LayoutList LayoutManager::getLayoutList()
     return displayNamesOf(mUserLayouts);
 }
 
+std::optional<ILayoutManager::ListedLayout> LayoutManager::findLayout(const std::wstring& baseName)
+{
+    const auto found = mUserLayouts.find(baseName);
+    if (found == mUserLayouts.end())
+        return std::nullopt;
+    NamedLayout& layout = found->second;
+    if (!layout.displayName) {
+        const KnownName& known = knownNameIn(layout.path);
+        layout.displayName = known.name;
+        layout.listedStamp = known.stamp;
+    }
+    const auto index = static_cast<std::size_t>(std::distance(mUserLayouts.begin(), found));
+    return ILayoutManager::ListedLayout{index, layout.displayName->empty() ? baseName : utf8_to_w(*layout.displayName)};
+}
+
 ILayoutManager::LayoutList LayoutManager::getStockLayoutList()
 {
     return displayNamesOf(mStockLayouts);
