@@ -43,7 +43,11 @@ public:
         static const Text kEmpty;
         return mText ? *mText : kEmpty;
     }
-    void set(const Text& value) { mText = Platform::sharedText(value); }
+    void set(const Text& value)
+    {
+        if (!mText || &value != mText.get())
+            mText = Platform::sharedText(value);
+    }
     /// The text of this holder alone, copied first if it is shared.
     Text& edit() { return Platform::unsharedText(mText); }
 

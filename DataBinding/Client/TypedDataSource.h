@@ -13,6 +13,13 @@ namespace Tavon::Ardenix::DataBinding {
 template <class T>
 bool isSameValue(const T& a, const T& b)
 {
+    // A long text given to many holders is held once: most writes give a holder the text that it holds already.
+    if constexpr (requires {
+                      a.data() == b.data();
+                      a.size();
+                  })
+        if (a.data() == b.data() && a.size() == b.size())
+            return true;
     if constexpr (requires { a == b; })
         return a == b;
     else

@@ -2,6 +2,7 @@
 
 #include "DataBinding/Client/AttributeType.h"
 #include "DataBinding/Client/BindingText.h"
+#include "Platform/Foundation/SharedText.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/XmlDocument.h"
 
@@ -16,6 +17,11 @@
 namespace Tavon::Ardenix::DataBinding {
 
 namespace {
+
+bool isLong(const std::string& text)
+{
+    return text.size() >= Platform::kSharedTextLength;
+}
 
 template <class T>
 bool holds(const IAttribute& attribute)
@@ -219,7 +225,12 @@ void Attributable::initAttributes(AttributeMap& attributes)
         if (isHeldBack(attribute, text))
             continue;
         try {
-            attribute.fromString(utf8_to_w(text));
+            // A long value is often given to many elements, by a theme or a file that repeats one: it is converted
+            // once, and its attributes share the buffer.
+            if (const auto shared = isLong(text) ? Platform::sharedWideOf(text, utf8_to_w) : nullptr)
+                attribute.fromString(*shared);
+            else
+                attribute.fromString(utf8_to_w(text));
         } catch (...) {
             attributes.addEmpty(order.names, static_cast<std::size_t>(name - inNameOrder.begin()));
             throw;

@@ -33,14 +33,19 @@ SourceReference parseSourceReference(std::wstring_view text)
     return {std::wstring(text.substr(negated ? 1 : 0)), negated};
 }
 
+/// The value that a text gives, written into `value`: a text that names a string-table entry ("category|key") gives
+/// the entry's text, and any other is taken as it is, without a copy, since one long text may go to many attributes.
 template <class T>
-T valueFromText(const std::wstring& text)
+void takeValueOf(const std::wstring& text, Attribute<T>& value)
 {
     if constexpr (std::is_same_v<T, std::wstring>) {
         Utility::String::Table* table = _AppServices()->stringTable();
-        return table ? table->getString(text, '|') : text;
+        if (table && text.find(L'|') != std::wstring::npos)
+            value = table->getString(text, '|');
+        else
+            value = text;
     } else {
-        return AttributeType<T>().fromString(text);
+        value = AttributeType<T>().fromString(text);
     }
 }
 
@@ -211,7 +216,7 @@ void Attribute<T>::fromString(const std::wstring& text)
     if (isTaggedDataSource(text))
         bind(text);
     else if (!isTaggedProxy(text))
-        *this = valueFromText<T>(text);
+        takeValueOf(text, *this);
 }
 
 template <class T>

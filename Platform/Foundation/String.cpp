@@ -121,8 +121,17 @@ String::String(const std::string& utf8)
 }
 
 String::String(const std::wstring& wide)
-    : String(fromWide(wide).value_or(String()))
 {
+    const bool isLong = wide.size() >= kSharedTextLength;
+    if (isLong) {
+        if (auto units = conversionOf(wide)) {
+            mUnits = std::move(units);
+            return;
+        }
+    }
+    *this = fromWide(wide).value_or(String());
+    if (isLong && mUnits)
+        rememberConversion(wide, mUnits);
 }
 
 String::String(std::u16string units)

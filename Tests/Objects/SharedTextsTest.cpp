@@ -1,5 +1,8 @@
+#include "DataBinding/Client/HeldValue.h"
+#include "Platform/Foundation/SharedText.h"
 #include "Platform/Views/Controls/Button.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Vantakit/Public/StringUtility.h"
 
 #include <malloc.h>
 
@@ -101,6 +104,41 @@ TEST_F(SharedTextsTest, AChangeToOneHolderOfASharedTextLeavesTheOthersAsTheyWere
     auto& other = host.addSource("other", std::wstring(kLength, L'w'));
     source.getValueDirect()[0] = L'v';
     EXPECT_TRUE(other.getValue() == std::wstring(kLength, L'w'));
+}
+
+// A long text given to many holders is converted once, for all of them: what was converted never outlives a change.
+TEST_F(SharedTextsTest, AHeldTextIsConvertedOnceAndAChangeIsNeverMissed)
+{
+    using Held = DataBinding::HeldValue<std::wstring>;
+    const std::wstring text(kLength, L'x');
+    Held one(text);
+    Held two(text);
+    const Platform::String shown(one.get());
+    const Platform::String again(two.get());
+    EXPECT_EQ(again.units().data(), shown.units().data());
+
+    // A change of the units of what was shown, by their only holder, leaves the text's conversion as it was.
+    const Held three(std::wstring(kLength, L'z'));
+    Platform::String edited(three.get());
+    edited.units()[0] = u'e';
+    EXPECT_TRUE(Platform::String(three.get()).wide() == std::wstring(kLength, L'z'));
+
+    // A holder that changes a shared text gets its own; one that holds it alone changes it in place.
+    one.edit()[0] = L'o';
+    EXPECT_TRUE(Platform::String(one.get()).wide() == L'o' + text.substr(1));
+    EXPECT_TRUE(Platform::String(two.get()).wide() == text);
+    two.edit()[1] = L't';
+    EXPECT_TRUE(Platform::String(two.get()).wide() == L"xt" + text.substr(2));
+    EXPECT_TRUE(shown.wide() == text);
+
+    // The wide form of a long UTF-8 value is made once while it is held, and only for that value.
+    const std::string utf8 = "\u00E9" + std::string(kLength, 'u');
+    const auto first = Platform::sharedWideOf(utf8, utf8_to_w);
+    EXPECT_EQ(Platform::sharedWideOf(utf8, utf8_to_w), first);
+    EXPECT_TRUE(*first == L"\u00E9" + std::wstring(kLength, L'u'));
+    const auto other = Platform::sharedWideOf("\u00E8" + std::string(kLength, 'u'), utf8_to_w);
+    EXPECT_NE(other, first);
+    EXPECT_TRUE(*other == L"\u00E8" + std::wstring(kLength, L'u'));
 }
 
 } // namespace

@@ -77,8 +77,8 @@ void CallAdapterBase::removeSelf()
 void CallAdapterBase::prepareView()
 {
     addBindings();
-    mModel.setCaption(mModel.Object::getCaption());
-    mModel.setTooltip(mModel.Object::getTooltip());
+    mModel.setCaption(mModel.caption());
+    mModel.setTooltip(mModel.toolTip());
     initializeControl();
 }
 
@@ -133,12 +133,12 @@ void CallAdapterBase::removeBindings()
 
 void CallAdapterBase::publishCaption()
 {
-    mBindable.title.set(mModel.Object::getCaption());
+    mBindable.title.set(mModel.caption());
 }
 
 void CallAdapterBase::publishTooltip()
 {
-    mBindable.tooltip.set(mModel.Object::getTooltip());
+    mBindable.tooltip.set(mModel.toolTip());
 }
 
 void CallAdapterBase::setupContextMenu()

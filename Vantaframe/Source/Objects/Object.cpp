@@ -98,9 +98,9 @@ void Object::postCreate()
     if (!alive)
         return;
 
-    if (const std::wstring toolTip = mToolTip.getValue(); !toolTip.empty()) {
+    if (!toolTip().empty()) {
         mTooltipCtrl.create(this);
-        setTooltip(toolTip);
+        setTooltip(toolTip());
     }
     bindPads();
 

@@ -249,6 +249,9 @@ public:
     std::wstring getCaption() const override;
     void setCaption(const std::wstring& caption) override;
     std::wstring getTooltip() const override;
+    /// The texts as held, without a copy: one long text may be held by many objects.
+    const std::wstring& caption() const { return mCaption.getValue(); }
+    const std::wstring& toolTip() const { return mToolTip.getValue(); }
     /// The first "%ToolTips%" stands for the host's folder of tool-tip pictures.
     void setTooltip(const std::wstring& text) override;
     virtual TooltipControl& getTooltipCtrl() { return mTooltipCtrl; }

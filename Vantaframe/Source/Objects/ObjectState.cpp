@@ -241,7 +241,7 @@ void Object::setCaption(const std::wstring& caption)
 
 void Object::onCaptionChanged(const IDataSource*)
 {
-    setCaption(Object::getCaption());
+    setCaption(caption());
 }
 
 std::wstring Object::getTooltip() const
@@ -251,21 +251,23 @@ std::wstring Object::getTooltip() const
 
 void Object::setTooltip(const std::wstring& text)
 {
-    std::wstring toolTip = text;
     if (const auto at = text.find(kToolTipsPlaceholder); at != std::wstring::npos && text != mExpandedToolTip) {
-        toolTip.replace(at, kToolTipsPlaceholder.size(), _AppServices()->resolveImagePath(std::string("ToolTips")));
-        mExpandedToolTip = toolTip;
+        std::wstring expanded = text;
+        expanded.replace(at, kToolTipsPlaceholder.size(), _AppServices()->resolveImagePath(std::string("ToolTips")));
+        mExpandedToolTip = expanded;
+        mToolTip = expanded;
+    } else {
+        // Often the text held already, given again.
+        mToolTip = text;
     }
-
-    mToolTip = toolTip;
-    if (!mToolTip.getValue().empty())
+    if (!toolTip().empty())
         mTooltipCtrl.create(this);
 }
 
 void Object::onToolTipChanged(const IDataSource* source)
 {
     if (const auto* wide = typedSource<std::wstring>(source))
-        setTooltip(std::wstring(wide->getValue()));
+        setTooltip(wide->getValue());
     else if (const auto* utf8 = typedSource<TVXStringUTF8>(source))
         setTooltip(std::wstring(utf8->getValue()));
 }

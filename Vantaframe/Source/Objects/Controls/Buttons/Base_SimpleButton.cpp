@@ -53,8 +53,8 @@ void SimpleButton::postCreate()
 {
     const auto alive = livenessToken();
     Object::postCreate();
-    if (alive && !mCaption.getValue().empty())
-        setCaption(getCaption());
+    if (alive && !caption().empty())
+        setCaption(caption());
 }
 
 void SimpleButton::onClick()
@@ -104,7 +104,7 @@ bool SimpleButton::isPressedBy(const DataBinding::IDataSource* source) const
 
 bool SimpleButton::adjustSizeLimits(Utility::Size& minimum, Utility::Size& maximum)
 {
-    if (getCaption().empty()) {
+    if (caption().empty()) {
         minimum = {0, kMinimumHeightWithoutCaption};
         maximum = {Utility::kNotSet, Utility::kNotSet};
         return true;

@@ -5,6 +5,7 @@
 #include "Platform/Views/View.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
+#include "Vantaframe/Source/Objects/Object.h"
 #include "Vantakit/Public/StringUtility.h"
 
 namespace Tavon::Ardenix::Framework {
@@ -17,7 +18,10 @@ TooltipControl::~TooltipControl() = default;
 void TooltipControl::create(IFrameworkObject* owner)
 {
     mOwner = owner;
-    const auto text = owner ? owner->getTooltip() : std::wstring();
+    // An object's own text is taken as it holds it: one long text may be held by many objects.
+    const auto* object = dynamic_cast<const Object*>(owner);
+    const std::wstring copied = owner && !object ? owner->getTooltip() : std::wstring();
+    const std::wstring& text = object ? object->toolTip() : copied;
     if (text.empty())
         return;
 
