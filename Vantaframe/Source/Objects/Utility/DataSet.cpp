@@ -1,5 +1,7 @@
 #include "Vantaframe/Source/Objects/Utility/DataSet.h"
 
+#include <algorithm>
+
 #include "DataBinding/Client/PresetsSerializer.h"
 #include "DataBinding/Client/TypedDataSource.h"
 #include "Platform/Foundation/Handle.h"
@@ -44,6 +46,7 @@ void DataSet::resetDataList()
     file->GetProtectedPresetListNames(&mProtectedPresets);
     mDefault = file->getDefault();
     mReadVersion = file->version();
+    ++mNamesChange;
 }
 
 void DataSet::publishDataList()
@@ -59,6 +62,28 @@ void DataSet::dropName(const std::wstring& name)
 {
     std::erase_if(mPresets, [&](const std::wstring& entry) { return entry == name; });
     mPublishedVersion = 0;
+    ++mNamesChange;
+}
+
+bool DataSet::hasPreset(const std::wstring& name)
+{
+    // The index sees into the names, which it is made again after every change of.
+    if (mIndexedChange != mNamesChange) {
+        mIndex.clear();
+        mIndex.insert(mPresets.begin(), mPresets.end());
+        mIndexedChange = mNamesChange;
+    }
+    return mIndex.contains(name);
+}
+
+const std::wstring* DataSet::firstModified(const std::wstring& format, ModifiedTest isModified)
+{
+    if (mModified.change != mNamesChange || mModified.format != format || mModified.test != isModified) {
+        const auto found =
+            std::ranges::find_if(mPresets, [&](const std::wstring& name) { return isModified(name, format); });
+        mModified = {mNamesChange, format, isModified, found == mPresets.end() ? nullptr : &*found};
+    }
+    return mModified.name;
 }
 
 bool DataSet::setSelected(const std::wstring& preset)

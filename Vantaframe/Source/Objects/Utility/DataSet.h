@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Tavon::Ardenix::Framework {
@@ -43,6 +45,13 @@ public:
     /// Drops a name from those read, until they are read again: a holder may do so before it publishes them.
     void dropName(const std::wstring& name);
 
+    // What the many controls of a kind each ask of the names, answered once each time they change.
+
+    bool hasPreset(const std::wstring& name);
+    /// The first name that `isModified` takes for a modified copy under `format`, or null.
+    using ModifiedTest = bool (*)(const std::wstring& name, const std::wstring& format);
+    const std::wstring* firstModified(const std::wstring& format, ModifiedTest isModified);
+
     /// Writes a preset into its sources. False when there is none of that name.
     bool setSelected(const std::wstring& preset);
     /// Stores the present values of the sources under that name. False when the file takes no new preset, which the
@@ -73,6 +82,16 @@ private:
     /// The file's version when the names were last read, and when they were last published; 0 for never.
     std::uint64_t mReadVersion = 0;
     std::uint64_t mPublishedVersion = 0;
+    /// Counts the changes of the names, for the answers kept about them.
+    std::uint64_t mNamesChange = 1;
+    std::uint64_t mIndexedChange = 0;
+    std::unordered_set<std::wstring_view> mIndex;
+    struct Modified {
+        std::uint64_t change = 0;
+        std::wstring format;
+        ModifiedTest test = nullptr;
+        const std::wstring* name = nullptr;
+    } mModified;
 };
 
 } // namespace Tavon::Ardenix::Framework

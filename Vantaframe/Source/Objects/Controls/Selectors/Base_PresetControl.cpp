@@ -258,7 +258,7 @@ void PresetControl::onPresetObjectChanged(const DataBinding::IDataSource*)
         name = make_modified_version(name);
         mDataSet->add(name);
         updatePresetList(name, true);
-    } else if (contains(mDataSet->getPresets(), name)) {
+    } else if (mDataSet->hasPreset(name)) {
         mDataSet->add(name);
     } else {
         mDataSet->remove(name);
@@ -279,7 +279,7 @@ void PresetControl::updatePresetList(std::wstring name, bool modified)
     set->resetDataList();
     if (!modified && !mModified)
         removeModifiedPreset();
-    if (isDefault || name.empty() || !contains(set->getPresets(), name))
+    if (isDefault || name.empty() || !set->hasPreset(name))
         name = set->getDefault();
     set->publishDataList();
     if (!alive)
@@ -300,11 +300,8 @@ void PresetControl::updatePresetList(std::wstring name, bool modified)
 
 void PresetControl::removeModifiedPreset()
 {
-    const auto& names = mDataSet->getPresets();
-    // The format is looked up once, and not for each of the many presets that a kind may have.
-    const std::wstring format = modifiedNameFormat();
-    const auto found = std::ranges::find_if(names, [&](const std::wstring& name) { return is_modified(name, format); });
-    if (found != names.end()) {
+    // The many controls of a kind each ask, and a kind may have many thousands of presets.
+    if (const std::wstring* found = mDataSet->firstModified(modifiedNameFormat(), is_modified)) {
         const std::wstring name = *found;
         mDataSet->remove(name);
         mDataSet->dropName(name);
