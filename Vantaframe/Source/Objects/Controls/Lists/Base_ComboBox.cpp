@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
 
+#include "Platform/Foundation/File.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
@@ -9,6 +10,8 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace Tavon::Ardenix::Framework {
@@ -31,6 +34,36 @@ const std::wstring* textAt(const TextList& texts, short index)
 short selectionOf(const IListDataSource& list)
 {
     return static_cast<short>(list.getSelectedIndex());
+}
+
+/// What a list file held when it was read. The many combo boxes that name one file read it once while any of them
+/// holds it, and again once it has changed.
+struct ListFile {
+    std::optional<Platform::FileStamp> stamp;
+    TextList keys;
+    TextList texts;
+    std::vector<bool> enabled;
+};
+
+std::shared_ptr<const ListFile> listFileNamed(const std::string& name)
+{
+    static std::map<std::string, std::weak_ptr<const ListFile>> sRead;
+    const std::wstring path = _AppServices()->resolveResourcePath(L"data-sources") + L"/" + mb_to_w(name) + L".xml";
+    const std::optional<Platform::FileStamp> stamp = Platform::stampOf(w_to_utf8(path));
+    std::weak_ptr<const ListFile>& read = sRead[name];
+    if (auto file = read.lock(); file && stamp && file->stamp == stamp)
+        return file;
+    auto file = std::make_shared<ListFile>();
+    file->stamp = stamp;
+    ListDataSource<unsigned long>::loadListFromXML(name, file->keys, file->texts, file->enabled);
+    read = file;
+    return file;
+}
+
+/// The first `count` of the list's, at most.
+TextList firstOf(const TextList& list, std::size_t count)
+{
+    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.size()))};
 }
 
 } // namespace
@@ -74,9 +107,18 @@ void ComboBox::readItems(const ItemsText& items)
     }
     TextList keys;
     if (items.namesFile()) {
-        if (mayReadListFile(items.argument()))
-            ListDataSource<unsigned long>::loadListFromXML(items.argument(), keys, texts, mItemEnabled);
-        keepTheFirstItems(texts, keys, texts.size(), "of the list file \"" + items.argument() + ".xml\"");
+        std::size_t count = 0;
+        if (mayReadListFile(items.argument())) {
+            const auto file = listFileNamed(items.argument());
+            mListFile = file;
+            count = file->texts.size();
+            // Only what is kept is copied.
+            texts = firstOf(file->texts, kMostItems);
+            keys = firstOf(file->keys, kMostItems);
+            mItemEnabled.insert(mItemEnabled.end(), file->enabled.begin(),
+                file->enabled.begin() + static_cast<std::ptrdiff_t>(std::min(kMostItems, file->enabled.size())));
+        }
+        keepTheFirstItems(texts, keys, count, "of the list file \"" + items.argument() + ".xml\"");
     } else {
         const std::vector<std::string> pieces = items.pieces();
         for (std::size_t index = 0; index < std::min(pieces.size(), kMostItems); ++index)

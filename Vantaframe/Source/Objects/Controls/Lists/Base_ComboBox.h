@@ -78,6 +78,8 @@ private:
     std::shared_ptr<const TextList> mItems;
     /// Only a list file has keys.
     std::shared_ptr<const TextList> mKeys;
+    /// The list file that the items came from, as it was read: the other combo boxes that name it take it from here.
+    std::shared_ptr<const void> mListFile;
     std::string mItemsSourceName;
     DataBinding::EventHandler<ComboBox> mListEventHandler{this, &ComboBox::onPropertyChanged};
     DynamicEntriesListener mDynamicEntriesListener{*this};
