@@ -105,6 +105,26 @@ std::string comboOfItems(const std::string& id, const std::string& prefix, int c
     return R"(<combo id=")" + id + R"(" height="20" items=")" + itemsText(prefix, count) + R"("/>)";
 }
 
+// A list file is read once for the many combo boxes that name it, and as it is now for one made after it changed.
+TEST_F(SharedListsTest, ComboBoxesOfOneListFileShowItAsItWasWhenEachWasMade)
+{
+    const auto list = [](const std::string& items) {
+        std::string text = "<list>";
+        for (const char item : items)
+            text += R"(<item key="k" value=")" + std::string(1, item) + R"("/>)";
+        return text + "</list>";
+    };
+    uiFiles.write("data-sources/letters.xml", list("ab"));
+    const std::string combos = R"(<combo id="one" items="file:letters"/><combo id="two" items="file:letters"/>)";
+    auto& ui = show(R"(<container flow="top-to-bottom" width="200">)" + combos + "</container>");
+    EXPECT_EQ(titles(ui.view<PopUpButton>("two")), (std::vector<std::string>{"a", "b"}));
+
+    uiFiles.write("data-sources/letters.xml", list("xyz"));
+    auto& later = show(R"(<combo id="three" items="file:letters"/>)");
+    EXPECT_EQ(titles(later.view<PopUpButton>("three")), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(titles(ui.view<PopUpButton>("one")), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(SharedListsTest, TheItemsThatTheUsersFilesGiveAreBoundedTogetherAndToldOnceByTheFile)
 {
     // 22 lists of 9,000 items fill all but 2,000 of the room; one that is shared costs nothing more.
