@@ -19,12 +19,12 @@ double heapBytes()
 constexpr int kLayouts = 8;
 constexpr std::size_t kLength = 1 << 20;
 
-/// Writes the layouts Long0 to Long7, each named by kLength of the letter that `letter` gives for its number.
-void writeLongNames(Battery::Run& run, char (*letter)(int layout))
+/// Writes the layouts Long0 to Long7, each named by `length` of the letter that `letter` gives for its number.
+void writeLongNames(Battery::Run& run, char (*letter)(int layout), std::size_t length = kLength)
 {
     for (int layout = 0; layout < kLayouts; ++layout) {
         run.writeUser("Layouts/Long" + std::to_string(layout) + ".xml",
-            R"(<ardenix-ui><layout version="13.0.0.0" name=")" + std::string(kLength, letter(layout))
+            R"(<ardenix-ui><layout version="13.0.0.0" name=")" + std::string(length, letter(layout))
                 + R"("/></ardenix-ui>)");
     }
 }
@@ -45,6 +45,29 @@ TEST(NamedLayoutNamesTest, ANameReadOnceIsHeldOnceWhenTheListIsMadeAgain)
     EXPECT_EQ(layouts.getLayoutList().at(L"Long7").size(), kLength);
     EXPECT_LT(heapBytes() - before, static_cast<double>(kLength * sizeof(wchar_t)));
     run.quit();
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
+/// What the heap grew by over a start of the gallery, with the layouts named by `letter`.
+double heapGrownByAStart(char (*letter)(int layout), std::size_t length)
+{
+    const Platform::Handle desktop = batteryScreen();
+    Battery::Run run;
+    run.setUp();
+    writeLongNames(run, letter, length);
+    const double before = heapBytes();
+    run.start();
+    const double grown = heapBytes() - before;
+    run.quit();
+    return grown;
+}
+
+// The gallery offers one layout of the painter's, and reads no other layout's name to find it.
+TEST(NamedLayoutNamesTest, AStartReadsTheNameOfNoOtherLayoutThanThePaintersOwn)
+{
+    const double plain = heapGrownByAStart([](int) { return 'n'; }, 1);
+    const double named = heapGrownByAStart([](int) { return 'n'; }, kLength);
+    EXPECT_LT(named - plain, 2.0 * kLength) << "bytes";
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 

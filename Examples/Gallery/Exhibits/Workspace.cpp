@@ -177,14 +177,14 @@ void addLayoutCommands(Host& host, Framework::IVantaframe& framework)
     host.addCommand("load-compact-layout", loadStock(L"Compact"));
 
     // Under Window > Layouts, once it has been saved.
+    // The painter's other layouts are not read: each name may be as long as a value of a layout.
     Command& loadMine = host.addCommand("Workspace|Mine", [&layouts] {
-        if (const auto list = layouts.getLayoutList(); list.contains(kMyLayout))
-            layouts.loadLayout(indexIn(list, kMyLayout));
+        if (const auto mine = layouts.findLayout(kMyLayout))
+            layouts.loadLayout(mine->index);
     });
     const auto savedName = [&layouts]() -> std::optional<std::wstring> {
-        const auto list = layouts.getLayoutList();
-        const auto mine = list.find(kMyLayout);
-        return mine == list.end() ? std::nullopt : std::optional(mine->second);
+        const auto mine = layouts.findLayout(kMyLayout);
+        return mine ? std::optional(mine->displayName) : std::nullopt;
     };
     // The panel's Load and Delete follow the item, each by a source of its own, which a modal dialog disables too.
     auto& canLoad = host.addSource("workspace-can-load-mine", false);
