@@ -2,6 +2,7 @@
 // an edge of the screen while the palettes were away makes a dock there, which those coming back make way for.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Screen.h"
+#include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
@@ -9,7 +10,6 @@
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
-#include "Vantaframe/Source/Layout/LayoutManager.h"
 
 #include <gmock/gmock.h>
 
@@ -47,10 +47,7 @@ protected:
 
     void loadStock(const std::wstring& name)
     {
-        auto& layouts = *Framework::LayoutManager::instance();
-        const auto stock = layouts.getStockLayoutList();
-        layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(name))));
-        user.settle();
+        loadStockLayout(name, [this] { user.settle(); });
     }
 
     User user;

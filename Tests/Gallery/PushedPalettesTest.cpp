@@ -5,6 +5,7 @@
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
+#include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
@@ -56,10 +57,7 @@ protected:
 
     void loadStock(const std::wstring& name)
     {
-        auto& layouts = *Framework::LayoutManager::instance();
-        const auto stock = layouts.getStockLayoutList();
-        layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(name))));
-        user.settle();
+        loadStockLayout(name, [this] { user.settle(); });
     }
 
     User user;
