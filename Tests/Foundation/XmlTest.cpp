@@ -308,7 +308,7 @@ TEST_F(XmlTest, WhatTheWriterIsGivenReadsBackWhole)
         {"\x01\x08\x0B\x0C\x1F"
          "d",
             "d", "d", leftOut},
-        {"a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne", "abcde", ""},
+        {"a\tb\nc\rd\r\ne", "a\tb\nc\rd\r\ne", "abc\rd\re", ""},
         {"é\x7F\u0085\uFFFD\U0010FFFF😀<&>'\"", "é\x7F\u0085\uFFFD\U0010FFFF😀<&>'\"",
             "é\x7F\u0085\uFFFD\U0010FFFF😀<&>'\"", ""},
         {full, full, full, "with <m> cut to 1 MB"},

@@ -75,7 +75,7 @@ enum class Place { name, text, value };
 
 /// `text` escaped only as XML requires where it stands, so that a file does not grow by what needs no entity: in a text
 /// "&" and "<", and ">" after "]]"; in a value quoted by '"' also '"'. A read would take a tab or a line end in a value
-/// for a space, so they are written as references there.
+/// for a space, and a carriage return in a text for a line feed, so they are written as references there.
 std::string escaped(std::string_view text, Place place)
 {
     std::string safe;
@@ -95,7 +95,7 @@ std::string escaped(std::string_view text, Place place)
             safe += "&#9;";
         else if (place == Place::value && character == '\n')
             safe += "&#10;";
-        else if (place == Place::value && character == '\r')
+        else if (character == '\r')
             safe += "&#13;";
         else
             safe += character;
