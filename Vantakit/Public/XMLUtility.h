@@ -81,6 +81,21 @@ bool parseXML(XML_Parser parser, const std::string& document, StartCallback star
     void* userData);
 bool parseXML(XML_Parser parser, const std::string& document, const Handlers& handlers, void* userData);
 
+/// Where an escaped text is to stand, which says what must be escaped in it.
+enum class Escaping {
+    /// Anywhere: every one of & < > ' and " becomes its entity, and nothing else changes, as fromSafeXML() undoes.
+    allEntities,
+    /// An element's text, escaped only as XML requires, so that a file does not grow by what needs no entity: "&" and
+    /// "<", and ">" after "]]". A read would take a carriage return there for a line feed, so it is a reference.
+    text,
+    /// A value quoted by '"': as a text, and '"'. A read would take a tab or a line end there for a space, so they are
+    /// references.
+    quotedValue,
+};
+
+/// The one escaper of every XML text that the library writes.
+std::string escapeXML(std::string_view text, Escaping where);
+
 /// Replace & < > ' and " by their entities, and back.
 std::string toSafeXML(const std::string& text);
 std::string fromSafeXML(const std::string& text);

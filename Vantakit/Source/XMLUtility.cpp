@@ -357,18 +357,38 @@ bool parseXML(XML_Parser parser, const std::string& document, const Handlers& ha
     });
 }
 
-std::string toSafeXML(const std::string& text)
+std::string escapeXML(std::string_view text, Escaping where)
 {
+    const bool isValue = where == Escaping::quotedValue;
+    // What a reader would not give back as itself, besides the entities.
+    const auto referenceOf = [isValue](char character) -> std::string_view {
+        if (character == '\r')
+            return "&#13;";
+        if (isValue && character == '\t')
+            return "&#9;";
+        return isValue && character == '\n' ? "&#10;" : "";
+    };
     std::string safe;
     safe.reserve(text.size());
-    for (const char character : text) {
-        if (const Entity* entity = std::ranges::find(to_process, character, &Entity::character);
-            entity != std::end(to_process))
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        const Entity* entity = std::ranges::find(to_process, character, &Entity::character);
+        const bool isNeeded = character == '&' || character == '<' || (isValue && character == '"')
+            || (character == '>' && index >= 2 && text.substr(index - 2, 2) == "]]");
+        if (entity != std::end(to_process) && (where == Escaping::allEntities || isNeeded))
             safe += entity->name;
+        else if (const std::string_view reference = where == Escaping::allEntities ? "" : referenceOf(character);
+                 !reference.empty())
+            safe += reference;
         else
             safe += character;
     }
     return safe;
+}
+
+std::string toSafeXML(const std::string& text)
+{
+    return escapeXML(text, Escaping::allEntities);
 }
 
 std::string fromSafeXML(const std::string& text)

@@ -73,36 +73,6 @@ std::string describeElement(const Node& node)
 
 enum class Place { name, text, value };
 
-/// `text` escaped only as XML requires where it stands, so that a file does not grow by what needs no entity: in a text
-/// "&" and "<", and ">" after "]]"; in a value quoted by '"' also '"'. A read would take a tab or a line end in a value
-/// for a space, and a carriage return in a text for a line feed, so they are written as references there.
-std::string escaped(std::string_view text, Place place)
-{
-    std::string safe;
-    safe.reserve(text.size());
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char character = text[index];
-        const bool endsSection = character == '>' && index >= 2 && text.substr(index - 2, 2) == "]]";
-        if (character == '&')
-            safe += "&amp;";
-        else if (character == '<')
-            safe += "&lt;";
-        else if (endsSection)
-            safe += "&gt;";
-        else if (place == Place::value && character == '"')
-            safe += "&quot;";
-        else if (place == Place::value && character == '\t')
-            safe += "&#9;";
-        else if (place == Place::value && character == '\n')
-            safe += "&#10;";
-        else if (character == '\r')
-            safe += "&#13;";
-        else
-            safe += character;
-    }
-    return safe;
-}
-
 /// `text` as it is written: what XML cannot hold is left out, what is too long cut, and the rest escaped.
 std::string writable(
     std::string_view text, Place place, std::size_t longest, const std::string& element, WriteChanges* changes)
@@ -114,7 +84,9 @@ std::string writable(
         changes->leftOut.insert(element);
     if (changes && cut)
         changes->cut.insert(element);
-    return place == Place::name ? kept : escaped(kept, place);
+    if (place == Place::name)
+        return kept;
+    return escapeXML(kept, place == Place::value ? Escaping::quotedValue : Escaping::text);
 }
 
 std::string writableName(const std::string& name, const std::string& element, WriteChanges* changes)
