@@ -39,7 +39,7 @@ TEST_F(ShortcutTablesTest, KeySequencesFillNamedTables)
     ASSERT_TRUE(manager.InitSCKHandlers());
 
     EXPECT_EQ(*manager.GetSCKMap(),
-        (ShortcutTable{{0x02000000, "Unnamed"}, {0x03006010, "Redo"}, {0x01000061, "Winner"},
+        (ShortcutTable{{0x01000000, "NoText"}, {0x02000000, "Unnamed"}, {0x03006010, "Redo"}, {0x01000061, "Winner"},
             {0x18000041, longGuid.substr(0, 36)}}));
     EXPECT_THAT(keysOf("edit"), ElementsAre(command('a')));
 

@@ -61,10 +61,11 @@ void ShortcutFileReader::startElement(std::string_view name, const AttributeMap&
     } else if (name == "item") {
         addBarEntry(attributes);
     } else if (name == "keySequence") {
-        mSequence = {referencedItem(attributes, "itemRef"), {}, {}};
+        mSequence = {referencedItem(attributes, "itemRef"), {}, {}, false};
     } else if (name == "key") {
         mSequence.modifiers = MenuFiles::modifiersOf(attributes);
         mSequence.keyText.clear();
+        mSequence.hasKey = true;
         mInKey = true;
     }
 }
@@ -106,8 +107,8 @@ void ShortcutFileReader::addBarEntry(const AttributeMap& attributes)
 
 void ShortcutFileReader::bindKeySequence()
 {
-    const auto [itemGuid, modifiers, keyText] = std::exchange(mSequence, {});
-    if (!itemGuid.empty() && !keyText.empty())
+    const auto [itemGuid, modifiers, keyText, hasKey] = std::exchange(mSequence, {});
+    if (!itemGuid.empty() && hasKey)
         mManager._AddHandler(KeyCodes::fromShortcutKey(modifiers) | KeyCodes::fromText(keyText), itemGuid);
 }
 

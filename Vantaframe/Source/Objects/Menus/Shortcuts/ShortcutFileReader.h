@@ -22,6 +22,8 @@ private:
         std::string itemGuid;
         IMenuItem::shortcut_key modifiers;
         std::string keyText;
+        /// A key without text is the key of code 0, as one of an unknown name is; a sequence without one binds none.
+        bool hasKey = false;
     };
 
     explicit ShortcutFileReader(CSCKManager& manager);
