@@ -225,6 +225,8 @@ void ControlThemeSet::dropNumbersThatAreNotTaken(AttributeMap& entry) const
         Platform::log(mUsersFile + ": the theme gives <" + type + "> the " + refused.key + " \"" + refused.value
             + "\", which is not taken: " + refused.reason + ".");
         entry.erase(refused.key);
+        for (const std::string& key : refused.alsoKeys)
+            entry.erase(key);
     }
 }
 

@@ -4,11 +4,13 @@
 #include "DataBinding/Client/BindingText.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/ObjectCreator.h"
+#include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Divider.h"
 #include "Vantaframe/Source/Objects/Controls/Editors/Base_ActiveImage.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ListBox.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Popup.h"
+#include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/Color.h"
 #include "Vantakit/Public/Rect.h"
 #include "Vantakit/Public/StringUtility.h"
@@ -248,6 +250,57 @@ bool isFilledInElsewhere(const std::string& text)
         || text.find(":ApplicationDefaults") != std::string::npos;
 }
 
+/// Attributes whose product is the number of objects that an element makes: each number taken alone may be well within
+/// what its type holds, and still ask for more objects than a load builds.
+struct MadeObjects {
+    std::string_view element;
+    std::array<std::string_view, 2> keys;
+    long long most;
+    /// After a number, such as "swatches".
+    std::string_view objects;
+    std::string_view holder;
+};
+
+constexpr MadeObjects kMadeObjects[] = {
+    {"colorset", {"columns", "rows"}, Framework::ColorSet::kMostSwatches, "swatches", "a colour set"},
+};
+
+/// The first of the numbers that make too many objects together, with the others; nothing when they do not.
+std::optional<RefusedNumber> refusedForWhatItMakes(
+    const std::string& element, const AttributeMap& attributes, const std::vector<RefusedNumber>& refusedAlready)
+{
+    for (const MadeObjects& made : kMadeObjects) {
+        if (made.element != element)
+            continue;
+        std::vector<std::pair<std::string, std::string>> given;
+        long long objects = 1;
+        for (const std::string_view key : made.keys) {
+            const std::string& value = valueOf(attributes, std::string(key));
+            const bool isRefused =
+                std::ranges::any_of(refusedAlready, [&](const auto& number) { return number.key == key; });
+            int read = 0;
+            if (value.empty() || isFilledInElsewhere(value) || isRefused || !refusalAs<int>(value, &read).empty())
+                continue;
+            given.emplace_back(key, value);
+            objects = std::min(objects * std::max(read, 0), made.most + 1);
+        }
+        if (given.empty() || objects <= made.most)
+            continue;
+        RefusedNumber refused{given.front().first, given.front().second, {}, {}};
+        std::string with;
+        for (std::size_t other = 1; other < given.size(); ++other) {
+            with += " the " + given[other].first + " \"" + given[other].second + "\"";
+            refused.alsoKeys.push_back(given[other].first);
+        }
+        refused.reason =
+            (with.empty() ? std::string("it makes") : "with" + with + ", which is not taken either, it makes")
+            + " more than the " + std::to_string(made.most) + " " + std::string(made.objects) + " that "
+            + std::string(made.holder) + " holds";
+        return refused;
+    }
+    return std::nullopt;
+}
+
 /// The values that the strict reading refuses; with `onlyReadLeniently`, only those that the host's reading reads.
 std::vector<RefusedNumber> refusedNumbers(
     const std::string& element, const AttributeMap& attributes, bool onlyReadLeniently)
@@ -259,7 +312,11 @@ std::vector<RefusedNumber> refusedNumbers(
         const Number number = numberOf(element, key);
         std::string reason = refusalOf(number, value);
         if (!reason.empty() && (!onlyReadLeniently || isReadLeniently(number, value)))
-            refused.push_back({key, value, std::move(reason)});
+            refused.push_back({key, value, std::move(reason), {}});
+    }
+    if (!onlyReadLeniently) {
+        if (auto tooMany = refusedForWhatItMakes(element, attributes, refused))
+            refused.push_back(std::move(*tooMany));
     }
     return refused;
 }
@@ -269,8 +326,11 @@ std::vector<RefusedNumber> refusedNumbers(
 std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes)
 {
     std::vector<RefusedNumber> refused = refusedNumbers(element, attributes, false);
-    for (const RefusedNumber& number : refused)
+    for (const RefusedNumber& number : refused) {
         attributes.erase(number.key);
+        for (const std::string& key : number.alsoKeys)
+            attributes.erase(key);
+    }
     return refused;
 }
 
@@ -317,7 +377,7 @@ std::optional<RefusedNumber> unreadableValue(const std::string& element, const A
         try {
             attribute->fromString(utf8_to_w(value));
         } catch (const TavPref::Detail::BadConversion&) {
-            return RefusedNumber{key, value, unreadableAs(attribute->getType()->getTypeName())};
+            return RefusedNumber{key, value, unreadableAs(attribute->getType()->getTypeName()), {}};
         }
     }
     return std::nullopt;

@@ -20,6 +20,8 @@ struct RefusedNumber {
     std::string value;
     /// Such as "it is not a finite number".
     std::string reason;
+    /// The element's other attributes that are not taken with it, as those that size one grid with it.
+    std::vector<std::string> alsoKeys;
 };
 
 /// Takes out of the attributes of an element of the user's each value that is not taken, and returns them in name

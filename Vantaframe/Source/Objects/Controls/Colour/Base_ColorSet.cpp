@@ -1,6 +1,7 @@
 #include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
 
 #include "DataBinding/Client/DataSourceNames.h"
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Colour/ColorSetCell.h"
@@ -21,6 +22,7 @@ const ObjectCreator<ColorSet> sCreator{kElement};
 /// What a minimum below 1 counts as when the columns are worked out from the screen.
 constexpr int kDefaultSwatchWidth = 25;
 constexpr unsigned int kHidden = 0xFFFFFFFF;
+static_assert(ColorSet::kMostSwatches == OpenUIFile::kMostObjects);
 
 // In the pixel form; the hue columns are HSL pixels that the host converts.
 constexpr unsigned int kFirstRowEnds[] = {0x000000, 0xFFFFFF};
@@ -38,9 +40,15 @@ ColorSet::ColorSet(IFrameworkObject* parent)
 void ColorSet::initializeAttributes(AttributeMap& attributes)
 {
     Object::initializeAttributes(attributes);
-    if (mColumns.getValue() == 0) {
-        const int minimum = static_cast<int>(mMinSwatchWidth.getValue());
-        mColumns = Utility::Rect::getScreenRect().width / (minimum >= 1 ? minimum : kDefaultSwatchWidth);
+    if (mColumns.getValue() == 0)
+        mColumns = columnsOfTheScreen();
+    if (const long long swatches = cellsOfTheGrid(); swatches > kMostSwatches) {
+        Platform::log(OpenUIFile::position() + "<colorset> is not given its " + std::to_string(mColumns.getValue())
+            + " columns and " + std::to_string(mRows.getValue()) + " rows, which make " + std::to_string(swatches)
+            + " swatches: a colour set holds at most " + std::to_string(kMostSwatches)
+            + ". It shows one row as wide as the screen.");
+        mRows = 1;
+        mColumns = columnsOfTheScreen();
     }
     if (!isSet(mSpacing.width) || !isSet(mSpacing.height))
         mSpacing = {0, 0};
@@ -53,7 +61,9 @@ void ColorSet::create()
     // Each swatch shown asks the parent to lay out its children again: it does so once, when they are all there.
     const FlowsHeld flows;
     for (int row = 0; alive && row < mRows.getValue(); ++row) {
-        for (int column = 0; alive && column < mColumns.getValue(); ++column) {
+        for (int column = 0;
+             alive && column < mColumns.getValue() && static_cast<long long>(mSwatches.size()) < kMostSwatches;
+             ++column) {
             // Each swatch is an object that the file being read builds, and is bounded as the file's own elements are.
             OpenUIFile::countObject(kElement);
             AttributeMap attributes{
@@ -86,39 +96,40 @@ void ColorSet::assignColors(int visibleColumns)
     IAppServices* services = _AppServices();
     const FlowsHeld flows;
 
-    std::size_t index = 0;
-    for (int row = 0; row < mRows.getValue(); ++row) {
+    // The swatches held, not the cells that the attributes give, which a source may have made far more since.
+    const int columns = mColumns.getValue();
+    const auto cells = static_cast<std::size_t>(std::min<long long>(cellsOfTheGrid(), kMostSwatches));
+    for (std::size_t index = 0; columns > 0 && index < std::min(cells, mSwatches.size()); ++index) {
+        const auto row = index / static_cast<std::size_t>(columns);
+        const int column = static_cast<int>(index % static_cast<std::size_t>(columns));
         const auto& ends = row == 0 ? kFirstRowEnds : kTintRowEnds;
         const unsigned int hues = row == 0 ? kFirstRowHues : kTintRowHues;
-        int turned = 0;
-        for (int column = 0; column < mColumns.getValue(); ++column, ++index) {
-            unsigned int color = kHidden;
-            if (column < 2) {
-                color = ends[column];
-            } else if (column < hueEnd) {
-                // The hue steps backwards round the circle, through the wrap of its byte.
-                const unsigned int hue = static_cast<unsigned int>(turned * 255) & 0xFF;
-                turned += step;
-                color = services ? services->convertPixel(hue << 24 | hues) : kHidden;
-            }
-            Button* button = swatchAt(index);
-            if (!button)
-                continue;
-            if (auto* traits = dynamic_cast<Utility::DrawingTraits*>(button->getTraits()))
-                traits->setColor(Utility::Trait::BackgroundColor, Utility::Color(color));
-            const auto alive = button->livenessToken();
-            if (column < hueEnd) {
-                button->enable();
-                if (alive)
-                    button->show();
-            } else {
-                button->disable();
-                if (alive)
-                    button->hide();
-            }
-            if (alive)
-                button->invalidate();
+        unsigned int color = kHidden;
+        if (column < 2) {
+            color = ends[column];
+        } else if (column < hueEnd) {
+            // The hue steps backwards round the circle, through the wrap of its byte.
+            const unsigned int turned = static_cast<unsigned int>(column - 2) * static_cast<unsigned int>(step);
+            const unsigned int hue = turned * 255U & 0xFF;
+            color = services ? services->convertPixel(hue << 24 | hues) : kHidden;
         }
+        Button* button = swatchAt(index);
+        if (!button)
+            continue;
+        if (auto* traits = dynamic_cast<Utility::DrawingTraits*>(button->getTraits()))
+            traits->setColor(Utility::Trait::BackgroundColor, Utility::Color(color));
+        const auto alive = button->livenessToken();
+        if (column < hueEnd) {
+            button->enable();
+            if (alive)
+                button->show();
+        } else {
+            button->disable();
+            if (alive)
+                button->hide();
+        }
+        if (alive)
+            button->invalidate();
     }
     mColorsAssigned = true;
     mAssignedColumns = visibleColumns;
@@ -154,9 +165,11 @@ void ColorSet::moveAndSize(int x, int y, int width, int height)
     const FlowsHeld flows;
     int rowY = mY;
     std::size_t first = 0;
-    for (int row = 0; row < rows; ++row) {
+    // As far as there are swatches: a source may give far more rows and columns than the set was made with.
+    for (int row = 0; row < rows && first < mSwatches.size() && stride > 0; ++row) {
         int cellX = mX;
-        for (int column = 0; column < shown; ++column) {
+        const auto placed = std::min(static_cast<std::size_t>(std::max(shown, 0)), mSwatches.size() - first);
+        for (int column = 0; column < static_cast<int>(placed); ++column) {
             if (Button* button = swatchAt(first + static_cast<std::size_t>(column))) {
                 const auto alive = button->livenessToken();
                 button->moveAndSize(
@@ -202,6 +215,17 @@ std::vector<Button*> ColorSet::swatches() const
 Button* ColorSet::swatchAt(std::size_t index) const
 {
     return index < mSwatches.size() && mSwatches[index].alive ? mSwatches[index].button : nullptr;
+}
+
+int ColorSet::columnsOfTheScreen() const
+{
+    const int minimum = static_cast<int>(mMinSwatchWidth.getValue());
+    return Utility::Rect::getScreenRect().width / (minimum >= 1 ? minimum : kDefaultSwatchWidth);
+}
+
+long long ColorSet::cellsOfTheGrid() const
+{
+    return static_cast<long long>(std::max(mRows.getValue(), 0)) * std::max(mColumns.getValue(), 0);
 }
 
 int ColorSet::minimumSwatchWidth() const

@@ -12,6 +12,9 @@ class Button;
 
 class ColorSet : public Object {
 public:
+    /// Each swatch is an object of the load that builds the set, so a set never holds more than a load builds.
+    static constexpr long long kMostSwatches = 20000;
+
     explicit ColorSet(IFrameworkObject* parent);
 
     void initializeAttributes(AttributeMap& attributes) override;
@@ -35,6 +38,10 @@ private:
 
     /// The swatch at a list index, or null.
     Button* swatchAt(std::size_t index) const;
+    /// As many as the screen's width has room for at the minimum swatch width.
+    int columnsOfTheScreen() const;
+    /// The rows times the columns, none below zero.
+    long long cellsOfTheGrid() const;
     /// In pixels; 0 when it is unset or below 1.
     int minimumSwatchWidth() const;
 
