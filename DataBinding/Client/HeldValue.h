@@ -3,6 +3,7 @@
 // given to many controls, is held once. A copy of a holder shares its buffer.
 #pragma once
 
+#include "DataBinding/Client/SharedLists.h"
 #include "Platform/Foundation/SharedText.h"
 
 #include <memory>
@@ -54,6 +55,43 @@ public:
 private:
     /// Null for the empty text.
     std::shared_ptr<Text> mText;
+};
+
+/// A list of texts is held as one list for all holders with the same texts (SharedLists.h).
+template <>
+class HeldValue<TextList> {
+public:
+    HeldValue() = default;
+    explicit HeldValue(const TextList& value)
+        : mList(value.empty() ? nullptr : sharedList(value))
+    {
+    }
+
+    const TextList& get() const
+    {
+        static const TextList kEmpty;
+        return mList ? *mList : kEmpty;
+    }
+    void set(const TextList& value)
+    {
+        if (&value != &get())
+            mList = value.empty() ? nullptr : sharedList(value);
+    }
+    /// The list of this holder alone, copied first unless it is one that this holder made for its own changes.
+    TextList& edit()
+    {
+        if (!mOwn || mList != mOwn || mOwn.use_count() > 2) {
+            mOwn = std::make_shared<TextList>(get());
+            mList = mOwn;
+        }
+        return *mOwn;
+    }
+
+private:
+    /// Null for the empty list.
+    std::shared_ptr<const TextList> mList;
+    /// The list that edit() gave, which no other holder is given.
+    std::shared_ptr<TextList> mOwn;
 };
 
 } // namespace Tavon::Ardenix::DataBinding

@@ -1,3 +1,4 @@
+#include "DataBinding/Client/TypedDataSource.h"
 #include "Platform/Views/Controls/PopUpButton.h"
 #include "Platform/Views/Menus/Menu.h"
 #include "Tests/Support/ExpectedLog.h"
@@ -5,6 +6,9 @@
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ListBox.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
+#include "Vantaframe/Source/Objects/Utility/DataSet.h"
+
+#include <malloc.h>
 
 #include <gmock/gmock.h>
 
@@ -90,6 +94,37 @@ TEST_F(SharedListsTest, CombosShareOnlyWhatTheyListAlikeAndEachKeepsItsOwnChoice
     EXPECT_EQ(one.getValue(), 0);
     EXPECT_EQ(ui.view<PopUpButton>("one").titleOfSelectedItem().utf8(), "A");
     EXPECT_EQ(ui.view<PopUpButton>("two").titleOfSelectedItem().utf8(), "B");
+}
+
+// A kind's names are held once, in wide text, by its data set, its content source and each of its combo boxes: a file
+// of long names would otherwise cost several times its size for each holder.
+TEST_F(SharedListsTest, LongPresetNamesAreHeldOnceByTheSetItsSourceAndItsCombos)
+{
+    constexpr int kPresets = 10;
+    constexpr std::size_t kLength = 200'000;
+    std::string presets;
+    for (int preset = 0; preset < kPresets; ++preset)
+        presets += "<preset name=\"" + std::to_string(preset) + std::string(kLength, 'p')
+            + "\"><datasource name=\"grain\">5</datasource></preset>";
+    userFiles.write("Presets/Grain.xml",
+        R"(<presets ID="Grain"><preset-format><datasource name="grain"/></preset-format><preset-list>)" + presets
+            + "</preset-list></presets>");
+    const auto heapBytes = [] { return static_cast<double>(mallinfo2().uordblks); };
+    const double before = heapBytes();
+    auto& ui = show(R"(<container flow="equal-vertical" width="400" height="48">
+        <preset-control ID="Grain" caption="none" entire-height="24" combo-height="20" combo-id="first" custom="false"/>
+        <preset-control ID="Grain" caption="none" entire-height="24" combo-height="20" combo-id="second" custom="false"/>
+    </container>)");
+    const double grown = heapBytes() - before;
+
+    const auto* content = DataBinding::typedSource<Framework::TextList>(host.getDataSource("Grain-Content", false));
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->getValue().size(), static_cast<std::size_t>(kPresets));
+    EXPECT_EQ(&Framework::DataSet::Instance("Grain")->getPresets(), &content->getValue());
+    EXPECT_EQ(ui.view<PopUpButton>("first").itemMenu().get(), ui.view<PopUpButton>("second").itemMenu().get());
+    // One wide copy, the menu's titles and the file as it was read, with room to spare; three wide copies before.
+    const double wide = static_cast<double>(kPresets * kLength * sizeof(wchar_t));
+    EXPECT_LT(grown, 2.5 * wide);
 }
 
 std::string itemsText(const std::string& prefix, int count)

@@ -30,7 +30,8 @@ void DataSet::initialize(const std::string& name)
     mContentSource = _AppServices()->createListDataSource(mContentSourceName, {}, false);
 
     resetDataList();
-    const std::wstring& selection = mDefault.empty() && !mPresets.empty() ? mPresets.front() : mDefault;
+    const std::wstring& selection =
+        mDefault.empty() && !mPresets->empty() ? static_cast<const std::wstring&>(mPresets->front()) : mDefault;
     mSelectedSourceName = name + "-Selected";
     mSelectedSource = _AppServices()->createTextDataSource(mSelectedSourceName, selection, true);
 }
@@ -42,7 +43,9 @@ void DataSet::resetDataList()
     const PresetsSerializer* file = PresetsSerializer::Instance(mName);
     if (file->version() == mReadVersion)
         return;
-    file->GetPresetListNames(&mPresets);
+    Names names;
+    file->GetPresetListNames(&names);
+    mPresets = DataBinding::sharedList(std::move(names));
     file->GetProtectedPresetListNames(&mProtectedPresets);
     mDefault = file->getDefault();
     mReadVersion = file->version();
@@ -54,13 +57,15 @@ void DataSet::publishDataList()
     auto* content = DataBinding::typedSource<Names>(mContentSource.get());
     if (!content || mPublishedVersion == mReadVersion)
         return;
-    content->setValue(mPresets, nullptr);
+    content->setValue(*mPresets, nullptr);
     mPublishedVersion = mReadVersion;
 }
 
 void DataSet::dropName(const std::wstring& name)
 {
-    std::erase_if(mPresets, [&](const std::wstring& entry) { return entry == name; });
+    Names names = *mPresets;
+    std::erase_if(names, [&](const std::wstring& entry) { return entry == name; });
+    mPresets = DataBinding::sharedList(std::move(names));
     mPublishedVersion = 0;
     ++mNamesChange;
 }
@@ -70,7 +75,7 @@ bool DataSet::hasPreset(const std::wstring& name)
     // The index sees into the names, which it is made again after every change of.
     if (mIndexedChange != mNamesChange) {
         mIndex.clear();
-        mIndex.insert(mPresets.begin(), mPresets.end());
+        mIndex.insert(mPresets->begin(), mPresets->end());
         mIndexedChange = mNamesChange;
     }
     return mIndex.contains(name);
@@ -80,8 +85,8 @@ const std::wstring* DataSet::firstModified(const std::wstring& format, ModifiedT
 {
     if (mModified.change != mNamesChange || mModified.format != format || mModified.test != isModified) {
         const auto found =
-            std::ranges::find_if(mPresets, [&](const std::wstring& name) { return isModified(name, format); });
-        mModified = {mNamesChange, format, isModified, found == mPresets.end() ? nullptr : &*found};
+            std::ranges::find_if(*mPresets, [&](const std::wstring& name) { return isModified(name, format); });
+        mModified = {mNamesChange, format, isModified, found == mPresets->end() ? nullptr : &*found};
     }
     return mModified.name;
 }
@@ -112,7 +117,9 @@ void DataSet::remove(const std::wstring& preset)
     PresetsSerializer* file = PresetsSerializer::Instance(mName);
     if (file->DeleteNamedPreset(preset))
         return;
-    for (const std::wstring& name : mPresets) {
+    // Each deletion reads the file again, which gives the set a new list.
+    const std::shared_ptr<const Names> names = mPresets;
+    for (const std::wstring& name : *names) {
         if (_AppServices()->stringTable()->getString(name, '|') == preset)
             file->DeleteNamedPreset(name);
     }
@@ -123,7 +130,7 @@ void DataSet::onSourceChanged(const DataBinding::IDataSource* source)
     const auto* selection = DataBinding::typedSource<std::wstring>(source);
     if (!selection || mBusy)
         return;
-    if (mPresets.empty())
+    if (mPresets->empty())
         resetDataList();
     publishDataList();
     setSelected(selection->getValue());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DataBinding/Client/IDataSource.h"
+#include "DataBinding/Client/SharedLists.h"
 #include "DataBinding/Client/WString.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace Tavon::Ardenix::Framework {
 
 class DataSet {
 public:
-    using Names = std::vector<DataBinding::WString>;
+    using Names = DataBinding::TextList;
 
     static std::shared_ptr<DataSet> Instance(const std::string& name);
     virtual ~DataSet() = default;
@@ -30,7 +31,7 @@ public:
     const std::string& getSelectedSourceName() const { return mSelectedSourceName; }
 
     /// These three are what resetDataList() last read.
-    const Names& getPresets() const { return mPresets; }
+    const Names& getPresets() const { return *mPresets; }
     const Names& getProtectedPresets() const { return mProtectedPresets; }
     std::wstring getDefault() const { return mDefault; }
 
@@ -74,7 +75,8 @@ private:
     std::string mName;
     std::string mContentSourceName;
     std::string mSelectedSourceName;
-    Names mPresets;
+    /// One list with the content source and the combo boxes that show it: the names may be long.
+    std::shared_ptr<const Names> mPresets = DataBinding::sharedList(Names());
     Names mProtectedPresets;
     std::shared_ptr<DataBinding::IDataSource> mContentSource;
     std::shared_ptr<DataBinding::IDataSource> mSelectedSource;
