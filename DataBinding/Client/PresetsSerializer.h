@@ -73,6 +73,7 @@ public:
     void SetDSObjectFromPreset(DataBinding::IDataSource* source, const std::string& name);
     /// Stores the present values of the sources in the unprotected preset of that name, making it if need be. False,
     /// with a line, when the file has no unprotected list or cannot be read; false without one when there is none.
+    /// False too when the file cannot be saved now, which the save tells: the change is kept for the next save.
     bool AddNamedPreset(const std::wstring& name);
     /// Whether an unprotected preset of that name was removed.
     bool DeleteNamedPreset(const std::wstring& name);

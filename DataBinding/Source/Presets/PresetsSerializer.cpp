@@ -285,8 +285,7 @@ bool PresetsSerializer::AddNamedPreset(const std::wstring& name)
         }
         entry->mNodeValue = w_to_utf8(text);
     }
-    save();
-    return true;
+    return save();
 }
 
 bool PresetsSerializer::DeleteNamedPreset(const std::wstring& name)

@@ -55,8 +55,8 @@ public:
 
     /// Writes a preset into its sources. False when there is none of that name.
     bool setSelected(const std::wstring& preset);
-    /// Stores the present values of the sources under that name. False when the file takes no new preset, which the
-    /// file tells, or while a preset is being applied.
+    /// Stores the present values of the sources under that name. False when the file takes no new preset or cannot be
+    /// saved now, which the file tells, or while a preset is being applied.
     bool add(const std::wstring& preset);
     /// Takes the preset's name or, failing that, the localized text under which the user sees it.
     void remove(const std::wstring& preset);

@@ -355,8 +355,10 @@ void PresetControl::launchAddPresetDialog()
         _AppServices()->showAlert(kNameIsTakenAlert);
         return;
     }
-    // Else the dialog would have taken the name as if the preset were saved.
+    // Else the dialog would have taken the name as if the preset were saved. A new preset that the file does not hold
+    // is not held either, so that the list shows what the next start will; the name is unique, so only it goes.
     if (!mDataSet->add(name)) {
+        mDataSet->remove(name);
         _AppServices()->showAlert(kNotSavedAlert);
         return;
     }
