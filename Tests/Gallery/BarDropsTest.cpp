@@ -5,6 +5,7 @@
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/PushedPalettes.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
@@ -114,6 +115,38 @@ TEST_F(GalleryBarDropsTest, ABarLetGoAlongAnySideIsDockedThereOrFloatsInSight)
                          dock ? WorkspaceInvariants::menuBarsAndDockedTabsAreFree() : std::vector<std::string>()})
                     problems.insert(problems.end(), more.begin(), more.end());
                 EXPECT_THAT(problems, ::testing::IsEmpty());
+            }
+        }
+    }
+}
+
+// Every docked bar of each stock layout let go by its grip on the body of each floating palette, which takes no bars:
+// the palette made of it is placed by the program, over no more than a little of that palette or any other. The
+// Workspace bar let go on the Tools bar hid its tools, and on My tools most of its buttons.
+TEST_F(GalleryBarDropsTest, ABarLetGoOnAPalettesBodyFloatsClearOfIt)
+{
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        loadStockLayout(name);
+        std::vector<std::string> bodies;
+        for (const auto& [window, frame] : PushedPalettes::floating())
+            bodies.push_back(window);
+        for (const char* tag : {"workspace-bar", "options-bar", "tools-bar"}) {
+            for (const std::string& body : bodies) {
+                SCOPED_TRACE(w_to_utf8(name) + ", " + tag + " let go on " + body);
+                loadStockLayout(name);
+                showPanel(tag);
+                user.settle();
+                const auto floating = PushedPalettes::floating();
+                // Afloat, a bar is moved by its palette's strip, and stays where the painter lets it go.
+                if (!floating.contains(body) || !barNode(tag).getPaletteLayout()->getPalette()->isDocked())
+                    continue;
+                const Platform::Rect frame = floating.at(body);
+                user.drag(handleOf(barNode(tag)), Point(frame.midX(), frame.minY() + frame.height() / 3));
+                user.settle();
+                EXPECT_THAT(PushedPalettes::coveredMoreThanALittle({"the palette of " + std::string(tag)}),
+                    ::testing::IsEmpty())
+                    << WorkspaceInvariants::describeWindows();
+                EXPECT_THAT(takeLog(), ::testing::IsEmpty());
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "Tests/Gallery/GalleryTest.h"
 #include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ExpectedLog.h"
+#include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/PushedPalettes.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -114,6 +115,82 @@ TEST_F(GalleryRefusedTabsTest, ATabLetGoOnTheTopBarsRowLeavesTheTabsOfTheOthersF
             EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), ::testing::IsEmpty());
             EXPECT_THAT(takeLog(), ::testing::IsEmpty());
         }
+    }
+}
+
+// In each stock layout, the first tab of each group of each palette and each dock let go on the body of every palette,
+// bar and dock, on the top bar's row and in empty space: where nothing takes it, the palette made of it lies on the
+// screen, over no more than a little of another, its tabs and its strip, and over no tool of a bar. Editors let go on
+// Colour's swatches went over a quarter of Layers while its own place stood empty, and Stroke let go on the Tools bar
+// hid every tool.
+TEST_F(GalleryRefusedTabsTest, ATabLetGoWhereNothingTakesItBecomesAPaletteClearOfTheOthers)
+{
+    using namespace PushedPalettes;
+    for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
+        loadStockLayout(name);
+        std::vector<std::string> tags;
+        std::vector<std::pair<std::string, Point>> targets{
+            {"the top bar's row", Point(1000, kScreen.maxY() - 18)}, {"empty space", Point(700, 300)}};
+        for (const auto& [window, place] : WorkspaceInvariants::places()) {
+            const auto shown = place.window.lock();
+            if (!shown || !shown->isVisible())
+                continue;
+            const Platform::Rect frame = place.frame;
+            targets.emplace_back(window + "'s body", Point(frame.midX(), frame.minY() + frame.height() / 3));
+            // The host's own palettes hold buttons, which are not dragged by a tab.
+            for (const auto& [tag, group] : place.groups) {
+                if (tag.find(' ') == std::string::npos)
+                    tags.push_back(tag);
+            }
+        }
+        for (const std::string& tag : tags) {
+            for (const auto& [target, point] : targets) {
+                SCOPED_TRACE(w_to_utf8(name) + ": " + tag + " let go on " + target);
+                loadStockLayout(name);
+                const auto before = floating();
+                const auto places = WorkspaceInvariants::places();
+                user.drag(tabOf(tag), point);
+                user.settle();
+                std::set<std::string> made;
+                for (const auto& [window, frame] : floating()) {
+                    if (!before.contains(window))
+                        made.insert(window);
+                }
+                // Taken, by a palette or a dock, it is not made a palette of its own.
+                if (made.empty())
+                    continue;
+                auto problems = coveredMoreThanALittle(made);
+                for (auto more : {runPastTheirScreens(made), tabsOfTheFloatingPalettesShow(),
+                         WorkspaceInvariants::palettesCanBeTakenHoldOf(), WorkspaceInvariants::palettesAreSeen(places),
+                         WorkspaceInvariants::nothingLiesOverTheDocks(places)})
+                    problems.insert(problems.end(), more.begin(), more.end());
+                EXPECT_THAT(problems, ::testing::IsEmpty()) << WorkspaceInvariants::describeWindows();
+                EXPECT_THAT(takeLog(), ::testing::IsEmpty());
+            }
+        }
+    }
+}
+
+// Where the screen has room for it, the palette made of a refused tab lies clear of every other: Editors let go on
+// Colour's swatches, on Layers' rows or on the Tools bar was put over a quarter of Layers, while its own place stood
+// empty.
+TEST_F(GalleryRefusedTabsTest, ARefusedTabLiesClearOfEveryPaletteWhereTheScreenHasRoom)
+{
+    for (const std::string target : {"colour-panel", "layers-panel", "tools-bar"}) {
+        SCOPED_TRACE("Editors let go on " + target);
+        loadStockLayout(L"Studio");
+        const Platform::Rect body = PushedPalettes::floating().at("the palette of " + target);
+        user.drag(tabOf("editors-panel"), Point(body.midX(), body.minY() + body.height() / 3));
+        user.settle();
+        const auto all = PushedPalettes::floating();
+        ASSERT_TRUE(all.contains("the palette of editors-panel"));
+        const Platform::Rect editors = all.at("the palette of editors-panel");
+        for (const auto& [window, frame] : all) {
+            EXPECT_TRUE(window == "the palette of editors-panel" || !frame.intersects(editors.inset(1, 1)))
+                << window << " at " << PushedPalettes::describe(frame) << " lies under Editors at "
+                << PushedPalettes::describe(editors);
+        }
+        EXPECT_THAT(takeLog(), ::testing::IsEmpty());
     }
 }
 

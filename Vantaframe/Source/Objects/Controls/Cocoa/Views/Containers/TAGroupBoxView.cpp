@@ -145,12 +145,13 @@ void TAGroupBoxView::dockObjectsAtPoint(Platform::Point point)
             Framework::LayoutManager::instance()->dock(bar, at, dock->node);
         return;
     }
+    const bool refused = isOverAnotherWindow(Platform::Application::shared().mouseLocation());
     Framework::PaletteLayout* made = box && box->getLayoutObject()
         ? Framework::LayoutManager::instance()->createNewPalette(
             cornerAbove(point, static_cast<int>(bounds().height())), box->getLayoutObject())
         : nullptr;
     if (Framework::Palette* palette = made ? made->getPalette() : nullptr)
-        keepOnScreen(*palette);
+        keepOnScreen(*palette, refused);
 }
 
 } // namespace Tavon::Ardenix

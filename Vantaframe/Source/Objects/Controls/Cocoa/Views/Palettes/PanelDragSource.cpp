@@ -125,21 +125,22 @@ bool liesWhollyOverOrUnderAnother(const Platform::Window& palette)
         [&](const Platform::Rect& other) { return frame.contains(other) || other.contains(frame); });
 }
 
-/// Whether the palette at `place`, in front of the others, leaves one of them more than a little hidden that was not,
-/// with what lies in front of it already: each palette refused by a full dock went over a little of those refused
-/// before it, until one of them was more than half hidden.
-bool hidesTooMuchWithTheOthers(const Platform::Window& palette, const Platform::Rect& place)
+/// Whether the palette at `place`, in front of the others, hides more than a little of one of them, or leaves one more
+/// than a little hidden that was not, with what lies in front of it already: each palette refused by a full dock went
+/// over a little of those refused before it, until one of them was more than half hidden.
+bool hidesTooMuchOfAnother(const Platform::Window& palette, const Platform::Rect& place)
 {
-    using Framework::Cocoa::Placement::hiddenMoreThanALittle;
+    using namespace Framework::Cocoa::Placement;
     std::vector<Platform::Rect> inFront;
     for (const auto& other : Platform::Application::shared().orderedWindows()) {
-        if (other.get() == &palette || other->level() != Platform::WindowLevel::Floating
+        if (other.get() == &palette || !other->isVisible() || other->level() != Platform::WindowLevel::Floating
             || !dynamic_cast<const TAPalette*>(other.get()))
             continue;
         const Platform::Rect frame = other->frame();
         std::vector<Platform::Rect> withIt = inFront;
         withIt.push_back(place);
-        if (hiddenMoreThanALittle(frame, withIt) && !hiddenMoreThanALittle(frame, inFront))
+        if (hidesMoreThanALittle(place, frame, Framework::Cocoa::holdsBarsAlone(*other))
+            || (hiddenMoreThanALittle(frame, withIt) && !hiddenMoreThanALittle(frame, inFront)))
             return true;
         inFront.push_back(frame);
     }
@@ -172,7 +173,9 @@ void keepClearOfTheStripsOfTheOthers(Framework::Palette& shown, Platform::Window
             return frame.inset(1, 1).intersects(headerOf(other));
         }));
     const bool overABar = (moved != Moved::No && liesOver(bars.all())) || liesOver(hidden);
-    if (!overAStrip && !overABar)
+    // Nor, placed by the program, may it hide more than a little of another, with what lies in front of that already.
+    const bool overMuch = moved != Moved::No && hidesTooMuchOfAnother(palette, frame);
+    if (!overAStrip && !overABar && !overMuch)
         return;
     Obstacles obstacles{{}, others, keptFree, {}};
     for (const Platform::Screen& screen : Platform::Screen::screens())
@@ -184,22 +187,32 @@ void keepClearOfTheStripsOfTheOthers(Framework::Palette& shown, Platform::Window
     obstacles.placesAToolBar = Framework::Cocoa::holdsBarsAlone(palette);
     // Near where it was let go, over a little of the others if need be, rather than far away over none of their
     // strips but over the tools of a bar, or most of another palette. Off a bar, only to such a place.
-    auto near = nearestPlaceOverALittle(areaFor(frame, bars), frame, frame, obstacles);
-    // Where the screen has room, it goes where it is seen whole rather than over what the others leave of another.
-    if (near && hidesTooMuchWithTheOthers(palette, *near)) {
-        const auto [best, cost] = bestPlaceIn(areaFor(frame, bars), frame, frame, obstacles);
-        if (!hidesTooMuchWithTheOthers(palette, best))
-            near = onWholePixels(best);
-    }
+    // Where the screen has room for it clear of them all, it goes to the nearest such place: over a part of another,
+    // it would hide a column of its rows or the buttons along its edge.
+    const auto [best, cost] = bestPlaceIn(areaFor(frame, bars), frame, frame, obstacles);
+    auto near = cost == 0 ? std::optional(onWholePixels(best))
+                          : nearestPlaceOverALittle(areaFor(frame, bars), frame, frame, obstacles);
+    // Else it goes where it is seen whole rather than over what the others leave of another.
+    if (near && hidesTooMuchOfAnother(palette, *near) && !hidesTooMuchOfAnother(palette, best))
+        near = onWholePixels(best);
     if (!near && whole)
         return Framework::Palette::placeShownAnew({&shown});
-    if (!near && !overAStrip)
+    if (!near && !overAStrip && !overMuch)
         return;
     if (const Platform::Rect place = near ? *near : placed(frame, obstacles, bars); place != frame)
         palette.setFrame(place);
 }
 
 } // namespace
+
+bool PanelDragSource::isOverAnotherWindow(Point point)
+{
+    const auto& windows = Platform::Application::shared().windows();
+    return std::ranges::any_of(windows, [&](const auto& window) {
+        return window->isVisible() && !window->ignoresMouseEvents() && dynamic_cast<const TAPalette*>(window.get())
+            && window->frame().contains(point);
+    });
+}
 
 void PanelDragSource::keepOnScreen(Framework::Palette& palette, bool movedAlready)
 {

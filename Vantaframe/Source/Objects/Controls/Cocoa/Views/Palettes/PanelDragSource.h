@@ -92,6 +92,9 @@ protected:
     /// The top left corner, as the layout counts, of something that high which stands on a point of the screen, or
     /// hangs from the top of that screen where it would stand higher.
     static Utility::Point cornerAbove(Platform::Point point, int height);
+    /// Whether a palette, a bar or a dock shows at the point. What is let go there and refused by it is placed by the
+    /// program, which keeps it clear of the others, and not where the painter let it go.
+    static bool isOverAnotherWindow(Platform::Point point);
 };
 
 } // namespace Tavon::Ardenix

@@ -2,6 +2,7 @@
 
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATabGroupView.h"
 
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Controls/FieldEditor.h"
 #include "Platform/Views/Controls/TextField.h"
 #include "Platform/Views/Screen.h"
@@ -253,11 +254,12 @@ void TATabGroupView::dockObjectsAtPoint(Point point)
     // The new group stands where the picture of the dragged one was let go, so that the tab lands under the pointer,
     // also when a dock had squeezed the group to less than the panel's height.
     const int height = static_cast<int>(bounds().height());
+    const bool refused = isOverAnotherWindow(Platform::Application::shared().mouseLocation());
     Framework::TabGroupControl* home = moveDraggedPanels([&](Framework::Panel& first) {
         LayoutManager::instance()->createNewPalette(cornerAbove(point, height), first.getPanelLayout());
     });
     if (auto* palette = home ? dynamic_cast<Framework::Palette*>(home->getParentPtr()) : nullptr)
-        keepOnScreen(*palette);
+        keepOnScreen(*palette, refused);
 }
 
 Framework::TabGroupControl* TATabGroupView::moveDraggedPanels(
