@@ -210,4 +210,63 @@ TEST_F(PalettesComingBackTest, WhatShowedWhileThePalettesWereAwayAndWhatComesBac
     }
 }
 
+// Editors moved by its strip to the bottom of the screen, or to its bottom right, and the screen made smaller: shown
+// all along, shown while the others are hidden and all of them brought back after the change, or hidden by the Window
+// menu and shown by it after the change, it lies wholly on the smaller screen, in both stock layouts, and back where
+// the painter put it once the screen is as large as before. In Compact it was left 312 of its 504 points past the
+// bottom, or 71 % off the screen.
+TEST_F(PalettesComingBackTest, APaletteLeftAtTheEdgeOfAScreenThatShrinksComesWhollyOntoIt)
+{
+    enum class Way { ShownAllAlong, ShownWhileTheOthersAreAway, HiddenAndShownAgain };
+    const char* const editors = "the palette of editors-panel";
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        for (const Point to : {Point(800, 0), Point(1300, 0)}) {
+            for (const Way way : {Way::ShownAllAlong, Way::ShownWhileTheOthersAreAway, Way::HiddenAndShownAgain}) {
+                SCOPED_TRACE(std::string(layout == std::wstring(L"Studio") ? "Studio" : "Compact") + ", Editors to "
+                    + std::to_string(to.x) + ", way " + std::to_string(static_cast<int>(way)));
+                start(kDesktop);
+                loadStock(layout);
+                if (way == Way::ShownWhileTheOthersAreAway) {
+                    gallery->host().executeCommand("toggle-all-panels", "");
+                    user.settle();
+                }
+                if (!floating().contains(editors)) {
+                    chooseFromMenuBar({"Window", "Editors"});
+                    user.settle();
+                }
+                ASSERT_TRUE(floating().contains(editors)) << WorkspaceInvariants::describeWindows();
+                // By its strip, until its bottom edge meets the bottom of the screen, its middle over `to`.
+                const Rect frame = floating().at(editors);
+                const Point strip(frame.midX(), frame.maxY() - 4);
+                user.drag(strip, strip + Point(to.x - frame.midX(), to.y - frame.minY()));
+                user.settle();
+                const Rect placed = floating().at(editors);
+                if (way == Way::HiddenAndShownAgain) {
+                    chooseFromMenuBar({"Window", "Editors"});
+                    user.settle();
+                }
+                screens.cancel();
+                screens = Platform::Screen::replaceScreens({{{0, 0, 1366, 768}, {0, 0, 1366, 768}, 1}});
+                user.settle();
+                if (way == Way::ShownWhileTheOthersAreAway) {
+                    gallery->host().executeCommand("toggle-all-panels", "");
+                    user.settle();
+                }
+                if (way == Way::HiddenAndShownAgain) {
+                    chooseFromMenuBar({"Window", "Editors"});
+                    user.settle();
+                }
+                ASSERT_TRUE(floating().contains(editors));
+                EXPECT_THAT(runPastTheirScreens({editors}), testing::IsEmpty());
+                EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+                screens.cancel();
+                screens = Platform::Screen::replaceScreens({{kDesktop, kDesktop, 1}});
+                user.settle();
+                EXPECT_EQ(describe(floating().at(editors)), describe(placed));
+                EXPECT_THAT(takeLog(), testing::IsEmpty());
+            }
+        }
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

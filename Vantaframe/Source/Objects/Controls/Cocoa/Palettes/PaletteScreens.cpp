@@ -184,11 +184,19 @@ bool Cocoa::Palette::returnWhereTheScreensTookIt()
 bool Cocoa::Palette::keepOnItsScreen()
 {
     // The layout's own place, which the palette kept while there was no screen, is where it goes on the first one.
-    if (mFramedWithoutAScreen)
+    const bool laidOut = mFramedWithoutAScreen;
+    if (laidOut)
         setWindowFrame(windowFrame());
     const Platform::Rect frame = mWindow->frame();
-    const Platform::Rect kept =
+    Platform::Rect kept =
         TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
+    // Left partly past a screen that has shrunk, its panels, edges and corner could not be reached: where it fits there
+    // it comes wholly onto the screen, and back to its place once the room is there again. A layout's own place stays.
+    const auto screen = Platform::Screen::screenOfRect(kept);
+    if (const Rect visible = screen ? screen->visibleFrame : Rect(); !laidOut && screen
+        && kept.width() <= visible.width() && kept.height() <= visible.height()
+        && !visible.inset(-1, -1).contains(kept))
+        kept = TAPalette::constrainFrameRect(kept, screen, 1, nameForLog(), mWindow.get());
     if (kept != frame)
         mWindow->setFrame(kept);
     // Groups stacked for a taller screen fold to their tabs on a shorter one, and those folded open again where there
