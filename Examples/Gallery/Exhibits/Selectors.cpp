@@ -110,32 +110,6 @@ void growToShowEveryButton(Framework::IFrameworkObject& palette)
         panel->resizeHeight(taller);
 }
 
-/// A palette that a drop made or made larger near the edge of its screen comes onto it whole, up and to the left as
-/// far as the screen has room, so that the painter can reach its last buttons and its edges: one made where an item
-/// was let go low or at the right would otherwise grow past the screen. A start leaves a palette where the painter
-/// left it.
-void keepOnItsScreen(Framework::IFrameworkObject& panel)
-{
-    Framework::IFrameworkObject* palette = &panel;
-    while (palette->getParentPtr())
-        palette = palette->getParentPtr();
-    const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(palette);
-    const Platform::Window* window = shown ? shown->window() : nullptr;
-    const auto screen = window ? window->screen() : std::nullopt;
-    if (!screen)
-        return;
-    const Platform::Rect frame = window->frame();
-    const Platform::Rect room = screen->visibleFrame;
-    // Where the palette is larger than the room, its left and its top are kept.
-    const double right = std::max(room.minX() - frame.minX(), std::min(0.0, room.maxX() - frame.maxX()));
-    const double up = std::min(room.maxY() - frame.maxY(), std::max(0.0, room.minY() - frame.minY()));
-    if (right == 0 && up == 0)
-        return;
-    // The palette's own place is measured down from the top of the screen.
-    const Utility::Rect place = palette->getObjectRect();
-    palette->move(place.x + static_cast<int>(std::lround(right)), place.y - static_cast<int>(std::lround(up)));
-}
-
 void addButtons(Gallery& gallery, Framework::IFrameworkObject& palette, std::vector<KeptButton> buttons)
 {
     for (KeptButton& button : buttons) {
@@ -231,7 +205,7 @@ void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x,
         if (const auto* button = dynamic_cast<const Framework::CustomPaletteButton*>(child)) {
             // Once is enough, though a palette made anew for it shows whole.
             if (button->getItemID() == item)
-                return keepOnItsScreen(*palette);
+                return;
             last = std::max(last, button->getGridRow() * columns + button->getGridCol() + button->getGridSpanCol() - 1);
         }
     }
@@ -241,7 +215,6 @@ void putOnTheDroppedPalette(Gallery& gallery, const std::wstring& itemId, int x,
     addButtons(gallery, *palette,
         {{{"item-id", item}, {"grid-row", std::to_string(cell / columns)}, {"grid-col", std::to_string(cell % columns)},
             {"tool-tip", inALibrary ? w_to_utf8(inALibrary->name()) : item}}});
-    keepOnItsScreen(*palette);
     keepButtonsOf(gallery, id);
 }
 
@@ -293,7 +266,6 @@ public:
         button->setGridCol(column);
         palette->flow();
         growToShowEveryButton(*palette);
-        keepOnItsScreen(*palette);
         keepButtonsOf(mGallery, id);
     }
 

@@ -271,14 +271,16 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     const Rect next =
         TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name, mWindow.get());
     const Rect before = mWindow->frame();
-    const bool grows = mWindow->isVisible() && (next.width() > before.width() || next.height() > before.height());
+    const bool larger = next.width() > before.width() || next.height() > before.height();
+    const bool grows = mWindow->isVisible() && larger;
     const auto inReach = grows && !isDocked() ? palettesInReach() : std::set<const Platform::Window*>();
     setWindowFrame(next);
     mWindow->setNameForLog(std::move(name));
     invalidate();
     if (isDocked() && (next.width() != before.width() || next.height() != before.height()))
         ChangedByThePainter::noteDockResized();
-    if (grows && !isDocked())
+    // Also one that the host fills before it shows it, as it does a palette that it makes where an item was dropped.
+    if (larger && !isDocked())
         keepClearOfTheDocks(*mWindow, before);
     if (grows && (!isDocked() || ChangedByThePainter::isUnderWay()))
         pushAsideThoseCoveredBy(*mWindow, before);

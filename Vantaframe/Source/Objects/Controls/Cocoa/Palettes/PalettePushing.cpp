@@ -22,10 +22,15 @@ using Platform::Rect;
 using namespace Placement;
 
 /// A palette that hides itself lies above the others while it shows, and goes away at the next click.
-bool isPushable(const Platform::Window& window)
+bool isFloating(const Platform::Window& window)
 {
     const auto* palette = dynamic_cast<const TAPalette*>(&window);
-    return palette && window.isVisible() && window.level() == Platform::WindowLevel::Floating && !palette->autohides();
+    return palette && window.level() == Platform::WindowLevel::Floating && !palette->autohides();
+}
+
+bool isPushable(const Platform::Window& window)
+{
+    return window.isVisible() && isFloating(window);
 }
 
 double overlapOf(const Rect& a, const Rect& b)
@@ -392,7 +397,7 @@ Rect movedInto(const Rect& frame, const Rect& area)
 
 void keepClearOfTheDocks(Platform::Window& window, const Rect& before)
 {
-    if (!isPushable(window) || !ItemFactory::instance()->isUIFrameworkLoaded() || Framework::Palette::isPlacedAfresh())
+    if (!isFloating(window) || !ItemFactory::instance()->isUIFrameworkLoaded() || Framework::Palette::isPlacedAfresh())
         return;
     const Rect now = window.frame();
     const auto first = Platform::Screen::firstScreen();
@@ -402,7 +407,8 @@ void keepClearOfTheDocks(Platform::Window& window, const Rect& before)
     // bottom or the right of the screen that held it whole, where its panels cannot be reached.
     Rect place = now;
     const auto screen = Platform::Screen::screenOfRect(before);
-    if (screen && !runsPast(before, screen->visibleFrame) && runsPast(now, screen->visibleFrame))
+    // Held whole to within a point, as one made where the pointer let go at the edge is, it comes wholly onto it.
+    if (screen && !runsPast(before, screen->visibleFrame) && !screen->visibleFrame.contains(now))
         place = movedInto(now, screen->visibleFrame);
     const std::vector<Rect> docks = barsAndDocks().docks;
     const bool comesOver = std::ranges::any_of(docks, [&](const Rect& dock) {

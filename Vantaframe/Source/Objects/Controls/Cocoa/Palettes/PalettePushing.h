@@ -21,9 +21,10 @@ void pushAsideThoseCoveredBy(const Platform::Window& window, const Platform::Rec
 /// still shows, and is left where the painter put it.
 void pushAsideThoseHeldWholeBy(const Platform::Window& window, const Platform::Rect& before);
 
-/// A floating palette that grows past the edges of the screen that held it whole at `before` moves back onto it, and
-/// one that grows over a dock that it lay clear of then moves back beside it, on the axes along which it fits between
-/// the docks: past the screen its panels cannot be reached, and over a dock it would hide the dock's panels and bars.
+/// A floating palette that grows past the edges of the screen that held it whole at `before`, shown or not yet, moves
+/// back onto it, and one that grows over a dock that it lay clear of then moves back beside it, on the axes along which
+/// it fits between the docks: past the screen its panels cannot be reached, and over a dock it would hide the dock's
+/// panels and bars.
 void keepClearOfTheDocks(Platform::Window& window, const Platform::Rect& before);
 
 } // namespace Tavon::Ardenix::Framework::Cocoa
