@@ -153,6 +153,7 @@ TEST_F(GalleryDroppedOutTest, ThePaletteMadeForADroppedItemLiesOnTheScreenWherev
         {"at the right, beside the dock", {1650, 540}},
         {"at the left", {3, 540}},
         {"at the top, under the menu bar", {700, 1030}},
+        {"at the very top, over the menu bar", {700, 1077}},
     };
     const struct {
         const char* way;

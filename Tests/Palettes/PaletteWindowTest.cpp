@@ -368,4 +368,34 @@ TEST_F(PaletteWindowTest, AFrameThatHardlyShowsIsDrawnBackAndALostOneIsPutBackNe
     EXPECT_TRUE(logged("totally off screen"));
 }
 
+// A user's layout that leaves forty palettes off the screens is told in five lines and one that counts the rest, each
+// naming the layout; a palette that its own UI file puts off them, loaded by the layout without a place, is told
+// naming that file. Each palette was a line of its own, and the UI file's was blamed on the layout.
+TEST_F(PaletteWindowTest, PalettesPutBackFromOffTheScreensAreToldInAFewLinesNamingTheFileThatPutThemThere)
+{
+    writeUI("Framework/Wheel.xml", R"(<palette id="wheel" x="1e9" width="80" height="80"/>)");
+    std::string palettes = R"(<load path="Wheel.xml"/>)";
+    for (int index = 0; index < 40; ++index)
+        palettes += palette(30000, 30000, group(panel("P" + std::to_string(index))));
+    start("");
+    factory().shutdown();
+    userFiles.write("Layouts/Layout.xml", layoutFile(palettes));
+    restart();
+    user.settle();
+
+    using ::testing::AllOf;
+    using ::testing::EndsWith;
+    using ::testing::HasSubstr;
+    const auto ofTheLayout = AllOf(HasSubstr(R"(totally off screen: the palette of "P)"), EndsWith(R"(Layout.xml".)"));
+    EXPECT_THAT(takeLog(),
+        ::testing::UnorderedElementsAre(ofTheLayout, ofTheLayout, ofTheLayout, ofTheLayout, ofTheLayout,
+            AllOf(::testing::StartsWith("35 more palettes are put back on the screen as those above, in the layout"),
+                EndsWith(R"(Layouts/Layout.xml".)")),
+            AllOf(HasSubstr(R"(the palette "wheel" is put back on the screen. It lay to the right of what the )"
+                            R"(screens show, in the UI file ")"),
+                EndsWith(R"(Framework/Wheel.xml".)"))));
+    for (int index = 0; index < 40; ++index)
+        EXPECT_TRUE(isOnScreen("P" + std::to_string(index)));
+}
+
 } // namespace Tavon::Ardenix::Testing

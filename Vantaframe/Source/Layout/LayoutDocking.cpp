@@ -168,6 +168,7 @@ PaletteLayout* LayoutManager::createEmptyPalette(const Utility::Point& point, La
 
 PaletteLayout* LayoutManager::createNewPalette(const Utility::Point& point, PanelLayout* panel)
 {
+    const Palette::ChosenByTheProgram chosen;
     PaletteLayout* palette = createEmptyPalette(point, panel);
     palette->addPanel(panel);
     tellHostLayoutChanged();
@@ -176,6 +177,7 @@ PaletteLayout* LayoutManager::createNewPalette(const Utility::Point& point, Pane
 
 PaletteLayout* LayoutManager::createNewPalette(const Utility::Point& point, LayoutObject* bar)
 {
+    const Palette::ChosenByTheProgram chosen;
     PaletteLayout* palette = createEmptyPalette(point, bar);
     palette->addBar(dynamic_cast<BarLayout*>(bar));
     tellHostLayoutChanged();

@@ -155,6 +155,16 @@ public:
         PlacedAfresh& operator=(const PlacedAfresh&) = delete;
     };
     static bool isPlacedAfresh();
+    /// While one lives, the palette being made stands where the program chose, as where something was let go, and no
+    /// file gave it its place: one that lies off the screens is put right without a word.
+    class ChosenByTheProgram {
+    public:
+        ChosenByTheProgram();
+        ~ChosenByTheProgram();
+        ChosenByTheProgram(const ChosenByTheProgram&) = delete;
+        ChosenByTheProgram& operator=(const ChosenByTheProgram&) = delete;
+    };
+    static bool isChosenByTheProgram();
     /// For each palette, how many windows lie in front of its window; none while no window shows it. The windows are
     /// listed once for all of them. The view layer defines it.
     static std::vector<std::optional<std::size_t>> depthsInTheStack(const std::vector<const Palette*>& palettes);

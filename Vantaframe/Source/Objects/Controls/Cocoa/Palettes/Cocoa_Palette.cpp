@@ -10,6 +10,8 @@
 #include "Vantaframe/Source/Categories/View+VantaframeAdditions.h"
 #include "Vantaframe/Source/CocoaBridge/CocoaTree.h"
 #include "Vantaframe/Source/ItemFactory.h"
+#include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/PaletteFrames.h"
@@ -17,6 +19,7 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/Objects/Utility/ScreenLimits.h"
+#include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/MathUtils.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
@@ -92,6 +95,16 @@ std::shared_ptr<TAPaletteView> Palette::paletteViewClass() const
     return std::make_shared<TAPaletteView>(frame);
 }
 
+std::string Palette::fileThatPlacedIt() const
+{
+    const LayoutObject* node = getLayoutObject();
+    if (!node || dynamic_cast<const PaletteLayout*>(node) || !valueOf(node->getAttributes(), "bounds").empty())
+        return {};
+    const std::string& path = valueOf(node->getAttributes(), "path");
+    const NamedFile file = path.empty() ? NamedFile() : findResource("Framework/", path);
+    return file ? std::string(file.path.GetUTF8()) : path;
+}
+
 void Palette::create()
 {
     Framework::Palette::create();
@@ -106,6 +119,7 @@ void Palette::create()
     if (isDocked())
         mWindow->setLevel(Platform::WindowLevel::Docked);
     setUpFrameView(mWindow->nonClientView());
+    mWindow->setNameForLog(nameForLog());
     setWindowFrame(windowFrame());
     mScreensObservation =
         Platform::NotificationCenter::defaultCenter().addObserver(Platform::kScreensDidChangeNotification, nullptr,
@@ -268,8 +282,8 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     if (!mWindow)
         return;
     std::string name = nameForLog();
-    const Rect next =
-        TAPalette::constrainFrameRect(windowFrame(), std::nullopt, TAPalette::kVisibleShare, name, mWindow.get());
+    const Rect next = TAPalette::constrainFrameRect(
+        windowFrame(), std::nullopt, TAPalette::kVisibleShare, name, mWindow.get(), fileThatPlacedIt());
     const Rect before = mWindow->frame();
     const bool larger = next.width() > before.width() || next.height() > before.height();
     const bool grows = mWindow->isVisible() && larger;

@@ -83,6 +83,9 @@ public:
     Utility::Point dockOrigin(std::size_t screen, DockStyle side) override;
     bool isValidDockPosition(const DockStyle& side) const override;
     LayoutObject* getLayoutObject() const override { return mLayoutObject; }
+    /// The UI file that gave the palette its place, for the log: one that a layout loads without a place of its own
+    /// stands where its file puts it. Empty where the layout or the program gave the place.
+    std::string fileThatPlacedIt() const;
     void setLayoutObject(LayoutObject* node) override { mLayoutObject = node; }
 
     /// Null for any other kind of frame.

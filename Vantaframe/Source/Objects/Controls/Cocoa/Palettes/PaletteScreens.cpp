@@ -188,8 +188,8 @@ bool Cocoa::Palette::keepOnItsScreen()
     if (laidOut)
         setWindowFrame(windowFrame());
     const Platform::Rect frame = mWindow->frame();
-    Platform::Rect kept =
-        TAPalette::constrainFrameRect(frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get());
+    Platform::Rect kept = TAPalette::constrainFrameRect(
+        frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get(), fileThatPlacedIt());
     // Left partly past a screen that has shrunk, its panels, edges and corner could not be reached: where it fits there
     // it comes wholly onto the screen, and back to its place once the room is there again. A layout's own place stays.
     const auto screen = Platform::Screen::screenOfRect(kept);

@@ -1,9 +1,12 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 
 #include "Platform/Foundation/Log.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/Views/Application.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPaletteController.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TACloseButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
@@ -78,11 +81,57 @@ std::string whereItLay(const Rect& frame)
     return where + " what the screens show";
 }
 
-/// The layout that the palettes shown now come from.
-std::string layoutForLog()
+/// The file that gave the frame: the UI file named, else the layout that the palettes shown now come from.
+std::string fileForLog(const std::string& uiFile)
 {
+    if (!uiFile.empty())
+        return ", in the UI file \"" + uiFile + "\"";
     const std::string& file = Framework::LayoutManager::instance()->layoutFileShown();
     return file.empty() ? std::string() : ", in the layout \"" + file + "\"";
+}
+
+/// The lines told in one turn of palettes that a file left off the screens: a layout may leave hundreds there, and
+/// each would be a line. Past the first few of one file they are only counted, and a turn later one line says how many
+/// more there were.
+struct LinesOffTheScreens {
+    std::string file;
+    std::size_t told = 0;
+    std::size_t leftOut = 0;
+    bool summing = false;
+    Platform::Handle summary;
+};
+
+LinesOffTheScreens& linesOffTheScreens()
+{
+    // Not destroyed at exit, when the run loop that its summary waits for may have gone.
+    static auto* lines = new LinesOffTheScreens;
+    return *lines;
+}
+
+void sumUpTheLinesOffTheScreens()
+{
+    LinesOffTheScreens& lines = linesOffTheScreens();
+    if (lines.leftOut > 0)
+        Platform::log(std::to_string(lines.leftOut) + " more " + (lines.leftOut == 1 ? "palette is" : "palettes are")
+            + " put back on the screen as those above" + lines.file + ".");
+    lines.file.clear();
+    lines.told = 0;
+    lines.leftOut = 0;
+    lines.summing = false;
+}
+
+void tellOffTheScreens(const std::string& file, const std::string& line)
+{
+    LinesOffTheScreens& lines = linesOffTheScreens();
+    if (lines.told > 0 && lines.file != file)
+        sumUpTheLinesOffTheScreens();
+    lines.file = file;
+    if (++lines.told <= Platform::LogReading::kMostLines)
+        Platform::log(line);
+    else
+        ++lines.leftOut;
+    if (!std::exchange(lines.summing, true))
+        lines.summary = Platform::callAfter(0, [] { sumUpTheLinesOffTheScreens(); });
 }
 
 Rect pulledInto(const Rect& area, Rect frame, double share)
@@ -118,6 +167,27 @@ Rect putBack(const Rect& area, const Rect& frame, const Platform::Window* self)
 }
 
 } // namespace
+
+namespace {
+
+int sChosenByTheProgram = 0;
+
+} // namespace
+
+Framework::Palette::ChosenByTheProgram::ChosenByTheProgram()
+{
+    ++sChosenByTheProgram;
+}
+
+Framework::Palette::ChosenByTheProgram::~ChosenByTheProgram()
+{
+    --sChosenByTheProgram;
+}
+
+bool Framework::Palette::isChosenByTheProgram()
+{
+    return sChosenByTheProgram > 0;
+}
 
 Rect TAPalette::movedInto(const Rect& area, Rect frame)
 {
@@ -170,11 +240,14 @@ void TAPalette::setAutohides(bool autohides)
 
 Rect TAPalette::constrainFrameRect(const Rect& frame, const std::optional<Screen>& screen) const
 {
-    return constrainFrameRect(frame, screen, kVisibleShare, mNameForLog, this);
+    const auto controller = std::dynamic_pointer_cast<TAPaletteController>(delegate());
+    const Framework::Cocoa::Palette* palette = controller ? controller->adapter() : nullptr;
+    return constrainFrameRect(
+        frame, screen, kVisibleShare, mNameForLog, this, palette ? palette->fileThatPlacedIt() : std::string());
 }
 
-Rect TAPalette::constrainFrameRect(
-    Rect frame, std::optional<Screen> screen, double tolerance, const std::string& name, const Platform::Window* self)
+Rect TAPalette::constrainFrameRect(Rect frame, std::optional<Screen> screen, double tolerance, const std::string& name,
+    const Platform::Window* self, const std::string& file)
 {
     // Where no screen shows anything, as while the only monitor is switched off, a palette keeps the frame that its
     // layout gives it until one comes: there is nowhere to put it back.
@@ -191,9 +264,10 @@ Rect TAPalette::constrainFrameRect(
         const auto first = Screen::firstScreen();
         const bool madeForALargerScreen = Framework::Palette::isPlacedAfresh() && first
             && frame.minX() >= first->visibleFrame.minX() && frame.maxY() <= first->visibleFrame.maxY();
-        if (!madeForALargerScreen)
-            Platform::log("A frame totally off screen: " + (name.empty() ? "a palette" : name)
-                + " is put back on the screen. " + whereItLay(frame) + layoutForLog() + ".");
+        if (!madeForALargerScreen && !Framework::Palette::isChosenByTheProgram())
+            tellOffTheScreens(fileForLog(file),
+                "A frame totally off screen: " + (name.empty() ? "a palette" : name) + " is put back on the screen. "
+                    + whereItLay(frame) + fileForLog(file) + ".");
         visible = nearestScreen(frame).value_or(Screen()).visibleFrame;
         frame = putBack(visible, frame, self);
         if (const auto* palette = dynamic_cast<const TAPalette*>(self))

@@ -34,10 +34,12 @@ public:
     Platform::Rect constrainFrameRect(
         const Platform::Rect& frame, const std::optional<Platform::Screen>& screen) const override;
     /// Puts a frame that is on no screen back onto the nearest one, as near as it can to where it was and not wholly
-    /// under another palette than `self`, with a line in the log that names the palette as `name` says. One of which
+    /// under another palette than `self`, with a line in the log that names the palette as `name` says, and the UI
+    /// `file` that gave the frame, or else the layout shown. One of which
     /// less than `tolerance` shows is drawn a quarter of the way back, or all the way when the tolerance is 1.
     static Platform::Rect constrainFrameRect(Platform::Rect frame, std::optional<Platform::Screen> screen,
-        double tolerance, const std::string& name = {}, const Platform::Window* self = nullptr);
+        double tolerance, const std::string& name = {}, const Platform::Window* self = nullptr,
+        const std::string& file = {});
     /// Moved no further than it takes to lie wholly in the area; a frame that is too tall keeps its title bar in it.
     static Platform::Rect movedInto(const Platform::Rect& area, Platform::Rect frame);
     /// What the log calls the palette: "the palette of "Panels/Color.xml"".
