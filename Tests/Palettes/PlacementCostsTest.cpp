@@ -214,4 +214,27 @@ TEST(PlacementCostsTest, ThePlaceFoundIsOnWholePixels)
     EXPECT_EQ(near->y(), std::round(near->y())) << describe(*near);
 }
 
+// A frame of a size that no screen has, as one whose height overflowed, or an area as large, is placed all the same,
+// by a grid of a bounded number of places: each such frame took gigabytes and did not end.
+TEST(PlacementCostsTest, AFrameOrAnAreaOfASizeThatNoScreenHasIsPlacedByABoundedSearch)
+{
+    const Rect screen{0, 0, 1920, 1080};
+    const struct {
+        Rect area;
+        Rect frame;
+    } rows[] = {
+        {screen, {100, 100, 264, -2147483000.0}},
+        {screen, {100, 100, -2147483000.0, 300}},
+        {{0, -2147483000.0, 1920, 2147484080.0}, {100, 2000, 264, 300}},
+    };
+    for (const auto& [area, frame] : rows) {
+        SCOPED_TRACE(describe(area) + " and " + describe(frame));
+        const Obstacles obstacles{{}, {{600, 200, 264, 400}}, {}, {area}};
+        const auto [best, cost] = bestPlaceIn(area, frame, frame, obstacles);
+        EXPECT_TRUE(std::isfinite(best.x()) && std::isfinite(best.y())) << describe(best);
+        const auto near = nearestPlaceOverALittle(area, frame, frame, obstacles);
+        EXPECT_TRUE(!near || (std::isfinite(near->x()) && std::isfinite(near->y())));
+    }
+}
+
 } // namespace Tavon::Ardenix::Framework::Cocoa::Placement

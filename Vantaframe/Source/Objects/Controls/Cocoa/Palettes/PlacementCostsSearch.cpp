@@ -27,14 +27,19 @@ constexpr double kApart = 3;
 /// The places of a block, along each side, that share one list of the palettes near them.
 constexpr std::size_t kBlock = 8;
 
+/// How many places along one side a search tries at most: a frame or an area of a size that no screen has, as one
+/// whose height overflowed, would otherwise give hundreds of millions of them.
+constexpr double kMostPlacesAlong = 1024;
+
 /// The places along one side of the area where a palette fits flush: on a grid, and at the far edge too.
 std::vector<double> placesAlong(double first, double last)
 {
     std::vector<double> places{first};
     if (!std::isfinite(first) || !std::isfinite(last))
         return places;
+    const double step = std::max(kStep, (last - first) / kMostPlacesAlong);
     for (double at = first; at < last;) {
-        at = std::min(at + kStep, last);
+        at = std::min(at + step, last);
         places.push_back(at);
     }
     return places;
