@@ -7,6 +7,7 @@
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
 #include "Tests/Support/PushedPalettes.h"
+#include "Tests/Support/PushedPalettesStarts.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -31,30 +32,7 @@ constexpr Rect kDesktop{0, 0, 1920, 1080};
 
 } // namespace
 
-class PalettesComingBackTest : public ::testing::Test {
-protected:
-    ~PalettesComingBackTest() override { gallery.reset(); }
-
-    void start(const Rect& desktop)
-    {
-        gallery.reset();
-        userFiles.emplace();
-        screens.cancel();
-        screens = Platform::Screen::replaceScreens({{desktop, desktop, 1}});
-        gallery.emplace(userFiles->path());
-        user.settle();
-    }
-
-    void loadStock(const std::wstring& name)
-    {
-        loadStockLayout(name, [this] { user.settle(); });
-    }
-
-    User user;
-    Platform::Handle screens;
-    std::optional<TemporaryFolder> userFiles;
-    std::optional<Example::Gallery> gallery;
-};
+using PalettesComingBackTest = PushedPalettesStarts;
 
 // A palette is left near an edge where no dock is, the palettes are hidden, and while they are away a dock is made at
 // that edge: the Tools bar let go there by its strip, or a dock's tab shown alone and let go there. When they come

@@ -9,6 +9,7 @@
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
 #include "Tests/Support/Popups.h"
+#include "Tests/Support/PushedPalettesStarts.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
@@ -39,32 +40,7 @@ constexpr Rect kLarge{0, 0, 2560, 1440};
 
 } // namespace
 
-class PushedPalettesTest : public ::testing::Test {
-protected:
-    ~PushedPalettesTest() override { gallery.reset(); }
-
-    /// As at a first start.
-    void start(const Rect& desktop, double scale = 1)
-    {
-        gallery.reset();
-        userFiles.emplace();
-        // The screens that the last start replaced come back first.
-        screens.cancel();
-        screens = Platform::Screen::replaceScreens({{desktop, desktop, scale}});
-        gallery.emplace(userFiles->path());
-        user.settle();
-    }
-
-    void loadStock(const std::wstring& name)
-    {
-        loadStockLayout(name, [this] { user.settle(); });
-    }
-
-    User user;
-    Platform::Handle screens;
-    std::optional<TemporaryFolder> userFiles;
-    std::optional<Example::Gallery> gallery;
-};
+using PushedPalettesTest = PushedPalettesStarts;
 
 // A tab, or its group, let go at the left edge of the screen makes a dock there. The palettes that it comes over move
 // straight to its right, as far as clears it, and so does any that one of them then comes to lie over more than a
