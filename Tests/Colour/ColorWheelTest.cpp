@@ -320,4 +320,20 @@ TEST_F(ColorWheelTest, ModelRingTakesNeitherOfItsRadiiAndItsHueWrapsToTheTopByte
     EXPECT_EQ(big.currentPixel() >> 24, 64U);
 }
 
+// A wheel that a user's file makes larger than a picture of 4096 pixels a side is drawn from pictures of that many at
+// most, so that what it keeps stays bounded.
+TEST_F(ColorWheelTest, AWheelLargerThanAScreenKeepsPicturesOfBoundedSize)
+{
+    auto& ui = show(R"(<container width="300" height="200"><colorwheel id="wheel" data-source="hsl" x="0" y="0")"
+                    R"( width="8192" height="8192"/></container>)");
+    const auto& wheel = ui.view<TAColorWheelView>("wheel");
+    user.settle();
+    ASSERT_TRUE(wheel.ringImage());
+    ASSERT_TRUE(wheel.triangleImage());
+    for (const Platform::Image* picture : {&wheel.ringImage(), &wheel.triangleImage()}) {
+        EXPECT_LE(std::max(picture->pixelsWide(), picture->pixelsHigh()), 4096);
+        EXPECT_GT(std::max(picture->pixelsWide(), picture->pixelsHigh()), 4000);
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -291,4 +291,19 @@ TEST_F(SwatchesAndMixerTest, OnAScreenOfTwoPixelsAPointThePadHasTwoPixelsAPoint)
     EXPECT_EQ(shownPixel(47, 39), (std::vector<int>{0xF4, 0xF0, 0xE8}));
 }
 
+// A pad that a user's file makes larger than a canvas of 4096 pixels a side has fewer pixels a point, the same both
+// ways, and the pointer reaches the host in them: what the pad and the host keep stays bounded.
+TEST_F(SwatchesAndMixerTest, APadLargerThanACanvasCanBeHasFewerPixelsAPoint)
+{
+    auto& pad = show(R"(<container width="300" height="200"><colormixer id="mixer" x="0" y="0" width="8192")"
+                     R"( height="6144"/></container>)")
+                    .view("mixer");
+    user.settle();
+    ASSERT_FALSE(host.mixer.renderedRegions().empty());
+    EXPECT_EQ(host.mixer.renderedRegions().front(), (Utility::Rect{0, 0, 4096, 3072}));
+
+    user.click(Spot(pad, {20.25, 6100.25}));
+    EXPECT_EQ(host.mixer.mouse()[1], "down 10 21");
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -21,6 +21,10 @@ std::uint8_t premultiplied(std::uint32_t pixel, int shift, std::uint32_t alpha)
     return static_cast<std::uint8_t>(std::lround((pixel >> shift & 0xFF) * (alpha / 255.0)));
 }
 
+/// The longest side of the canvas, in pixels. A larger pad has fewer pixels a point: what it keeps stays within about
+/// 64 MB, and the host is handed sizes that its 16-bit arguments hold.
+constexpr double kMostCanvasSide = 4096;
+
 std::int16_t narrow(int value)
 {
     return static_cast<std::int16_t>(value);
@@ -29,7 +33,8 @@ std::int16_t narrow(int value)
 } // namespace
 
 // The pad has as many pixels a point as the screen it is shown on, so that the host's paint is as sharp as everything
-// around it. The host paints in those pixels, and the pointer reaches it in them too.
+// around it, unless it is too large for a canvas of that many. The host paints in those pixels, and the pointer
+// reaches it in them too.
 const Platform::Bitmap* ColorMixerControl::getMixerBitmap()
 {
     IColorMixerContext* pad = context();
@@ -141,7 +146,9 @@ void ColorMixerControl::cleanup()
 double ColorMixerControl::pixelsPerPoint() const
 {
     const Platform::Window* window = mView ? mView->window() : nullptr;
-    return window ? window->backingScaleFactor() : 1;
+    const double screen = window ? window->backingScaleFactor() : 1;
+    const double longest = std::max(orZero(static_cast<int>(Width())), orZero(static_cast<int>(Height())));
+    return longest * screen > kMostCanvasSide ? kMostCanvasSide / longest : screen;
 }
 
 int ColorMixerControl::padX(Platform::Point point) const

@@ -20,9 +20,20 @@ using Platform::Rect;
 
 namespace {
 
+/// The longest side of a picture that the wheel keeps. No window shows more of it, and a larger wheel is drawn from a
+/// picture of fewer pixels than points, so that what it keeps stays within about 64 MB a picture.
+constexpr double kMostPictureSide = 4096;
+
 int wholePixels(double length)
 {
     return std::max(static_cast<int>(length), 0);
+}
+
+/// The pixels of the picture a point for a picture of these sides in points.
+double pixelsPerPoint(double width, double height)
+{
+    const double longest = std::max(width, height);
+    return longest > kMostPictureSide ? kMostPictureSide / longest : 1;
 }
 
 /// Opaque where `inside` reaches `softWidth`, fading to transparent at the edge.
@@ -87,7 +98,8 @@ Bitmap TAColorWheelView::newContextWithHeight(int height, int width)
 
 void TAColorWheelView::buildRingImage()
 {
-    const int size = wholePixels(mDrawingBounds.size.width);
+    const double scale = pixelsPerPoint(mDrawingBounds.size.width, mDrawingBounds.size.width);
+    const int size = wholePixels(mDrawingBounds.size.width * scale);
     Bitmap bitmap = newContextWithHeight(size, size);
     if (!bitmap)
         return;
@@ -97,7 +109,7 @@ void TAColorWheelView::buildRingImage()
     const double softWidth = std::max(mAlphaWidth, 1.0);
     for (int column = 0; column < size; ++column) {
         for (int row = 0; row < size; ++row) {
-            const Point ringPoint(column - mMaxRadius, row - mMaxRadius);
+            const Point ringPoint(column / scale - mMaxRadius, row / scale - mMaxRadius);
             const double squared = ringPoint.x * ringPoint.x + ringPoint.y * ringPoint.y;
             if (!(mMinRadiusSq < squared && squared < mMaxRadiusSq))
                 continue;
@@ -110,8 +122,9 @@ void TAColorWheelView::buildRingImage()
 
 void TAColorWheelView::buildTriangleImage()
 {
-    const int width = wholePixels(mTriangleBounds.size.width);
-    const int height = wholePixels(mTriangleBounds.size.height);
+    const double scale = pixelsPerPoint(mTriangleBounds.size.width, mTriangleBounds.size.height);
+    const int width = wholePixels(mTriangleBounds.size.width * scale);
+    const int height = wholePixels(mTriangleBounds.size.height * scale);
     Bitmap bitmap = newContextWithHeight(height, width);
     if (!bitmap)
         return;
@@ -119,8 +132,10 @@ void TAColorWheelView::buildTriangleImage()
     // Only the two edges that meet at B fade; the edge AC is hard.
     const double softWidth = std::max(mAlphaWidth, 1.0);
     const double side = mLocalPtA.y - mLocalPtC.y;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
+    for (int column = 0; column < width; ++column) {
+        for (int row = 0; row < height; ++row) {
+            const double x = column / scale;
+            const double y = row / scale;
             const Point point(x, y);
             if (!triangleContains(point))
                 continue;
@@ -131,7 +146,7 @@ void TAColorWheelView::buildTriangleImage()
             const double across = y * ColorWheelGeometry::kCos + x * ColorWheelGeometry::kSin;
             const double saturation = across > 0 ? std::min(1.0, x / across) : 0;
             const double brightness = side > 0 ? std::min(1.0, (y + x * ColorWheelGeometry::kTan) / side) : 0;
-            storePixel(bitmap.pixelAt(x, height - 1 - y), mHue, saturation, brightness,
+            storePixel(bitmap.pixelAt(column, height - 1 - row), mHue, saturation, brightness,
                 inside < softWidth ? inside * (1 / softWidth) : 1);
         }
     }
