@@ -1,6 +1,6 @@
-// The list files that a combo box of a user's file names: only those that lie in the UI folders and the user's folder
-// are read, and each that is not read is told with its reason. (The gallery ships no folder of lists, so that it reads
-// none of them; what a list file holds is the combo box's tests'.)
+// The list files that a combo box of a user's file or theme names: only those that lie in the UI folders and the user's
+// folder are read, and each that is not read is told with its reason. (The gallery ships no folder of lists, so that it
+// reads none of them; what a list file holds is the combo box's tests'.)
 #include "Tests/Files/Battery.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Vantaframe/Public/IItemFactory.h"
@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace Tavon::Ardenix::Testing::Battery {
 
@@ -33,6 +35,16 @@ struct ListCase {
     std::string reason;
 };
 
+constexpr const char* kNoFolder =
+    "is not read: it is named from the folder of lists \"" GALLERY_FOLDER "/data-sources\", which does not exist";
+
+/// A list file in the user's UI folder, by the name that a combo box gives it.
+std::string listOfTheUser(Run& run, const std::string& text)
+{
+    run.writeUser("UI/List.xml", text);
+    return listNameOf(run.user("UI/List.xml"));
+}
+
 std::string outsideList(Run& run)
 {
     return run.writeOutside("List.xml", R"(<list><item key="k" value="OUTSIDE"/></list>)");
@@ -55,6 +67,31 @@ const ListCase kListCases[] = {
         },
         "outside the UI folders and the user's folder"},
     {"Missing", [](Run& run) { return listNameOf(run.user("UI/Gone.xml")); }, "is not read: it does not exist"},
+    // The gallery ships no folder of lists, so that a name that climbs back out of it reaches nothing, whatever lies
+    // there.
+    {"InTheUsersFolder", [](Run& run) { return listOfTheUser(run, R"(<list><item key="k" value="MINE"/></list>)"); },
+        kNoFolder},
+    {"Fifo",
+        [](Run& run) {
+            const std::string name = listOfTheUser(run, "");
+            fs::remove(run.user("UI/List.xml"));
+            EXPECT_EQ(::mkfifo(run.user("UI/List.xml").c_str(), 0600), 0);
+            return name;
+        },
+        kNoFolder},
+    {"FortyMegabytes",
+        [](Run& run) {
+            return listOfTheUser(run, "<list>" + std::string(40 << 20, ' ') + R"(<item key="k" value="MINE"/></list>)");
+        },
+        kNoFolder},
+    {"HundredThousandDeep",
+        [](Run& run) {
+            std::string deep;
+            for (int level = 0; level < 100'000; ++level)
+                deep += "<a>";
+            return listOfTheUser(run, "<list>" + deep);
+        },
+        kNoFolder},
 };
 
 class ListFilesTest : public testing::TestWithParam<ListCase> {};
@@ -81,10 +118,28 @@ TEST_P(ListFilesTest, AUsersComboBoxReadsNoListFileOutsideAndTellsWhy)
     run.quit();
 
     const std::vector<std::string> lines = takeLog();
-    EXPECT_NE(shown, L"OUTSIDE");
+    EXPECT_EQ(shown, L"");
     ASSERT_THAT(lines, testing::ElementsAre(testing::HasSubstr(run.user("UI/Mine.xml"))));
     EXPECT_THAT(lines.front(), testing::HasSubstr("the list file \"" + named + ".xml\""));
     EXPECT_THAT(lines.front(), testing::HasSubstr(each.reason));
+}
+
+TEST_P(ListFilesTest, AUsersThemeGivesComboBoxesNoListFileOutsideAndTellsWhy)
+{
+    const ListCase& each = GetParam();
+    const Platform::Handle desktop = batteryScreen();
+    Battery::Run run;
+    run.setUp();
+    const std::string named = each.plant(run);
+    run.writeUser("UI/Themes/Lists.xml",
+        "<ui-theme name=\"default\"><control type=\"combo\" items=\"file:" + named + "\"/></ui-theme>");
+    run.start();
+    run.quit();
+
+    const std::string reason = each.reason.substr(each.reason.starts_with("is not read: ") ? 13 : 0);
+    EXPECT_THAT(takeLog(),
+        testing::ElementsAre(testing::AllOf(testing::HasSubstr(run.user("UI/Themes/Lists.xml")),
+            testing::HasSubstr("the items \"file:" + named + "\", which is not read"), testing::HasSubstr(reason))));
 }
 
 INSTANTIATE_TEST_SUITE_P(ListFiles, ListFilesTest, testing::ValuesIn(kListCases), caseName<ListCase>);

@@ -124,6 +124,23 @@ std::string refusalOfBrokenLink(const std::string& path)
     return "it is a link to \"" + fs::read_symlink(path, error).string() + "\", which does not exist";
 }
 
+/// Why nothing is found at `path`: a link there leads nowhere, or a file stands on its way where a folder should, or
+/// nothing is there.
+std::string refusalOfMissing(const std::string& path)
+{
+    if (std::string refusal = refusalOfBrokenLink(path); !refusal.empty())
+        return refusal;
+    std::error_code error;
+    for (fs::path folder = fs::path(path).parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        const fs::file_status status = fs::status(folder, error);
+        if (fs::is_directory(status))
+            break;
+        if (fs::exists(status))
+            return "\"" + folder.lexically_normal().string() + "\", on its way, is a file and not a folder";
+    }
+    return kMissing;
+}
+
 } // namespace
 
 bool NamedFile::isMissing() const
@@ -151,9 +168,7 @@ NamedFile findResourceAnew(const std::string& name)
     IAppServices* services = _AppServices();
     TVXStringUTF8 path;
     if (!services->findResourceFile(TVXStringUTF8(name), path, false) || path.IsEmpty()) {
-        const std::string candidate = w_to_utf8(services->resolveResourcePath(utf8_to_w(name)));
-        std::string refusal = refusalOfBrokenLink(candidate);
-        return {{}, refusal.empty() ? kMissing : refusal};
+        return {{}, refusalOfMissing(w_to_utf8(services->resolveResourcePath(utf8_to_w(name))))};
     }
     std::string refusal = refusalOfPlaceNamed(path.GetUTF8(), name);
     // A pipe would keep the reading waiting, and a folder or a device holds no text.
@@ -305,11 +320,20 @@ std::string refusalOfListFile(const std::string& name)
     std::string refusal = refusalOfAbsoluteName(name, folder);
     if (refusal.empty())
         refusal = refusalOfPlaceNamed(path, name);
+    if (!refusal.empty())
+        return refusal;
     // What is there but no regular file its reader tells of.
     std::error_code error;
-    if (refusal.empty() && !fs::exists(fs::symlink_status(path, error)))
-        refusal = kMissing;
-    return refusal;
+    if (!fs::exists(fs::symlink_status(path, error)))
+        return refusalOfMissing(path);
+    // The reader opens the name as it is given, through the folder, which a host need not ship: without it, a name
+    // that climbs back out of it reaches nothing.
+    const fs::file_status place = fs::status(folder, error);
+    if (!fs::exists(place))
+        return "it is named from the folder of lists \"" + folder + "\", which does not exist";
+    if (!fs::is_directory(place))
+        return "it is named from the folder of lists \"" + folder + "\", which is no folder";
+    return fs::exists(fs::symlink_status(folder + '/' + name + ".xml", error)) ? std::string() : kMissing;
 }
 
 bool isInUsersFolders(const std::string& path)
