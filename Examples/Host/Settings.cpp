@@ -59,10 +59,11 @@ bool Settings::loadSettings(const std::string& path)
     mKeepLinkAside = false;
     mLeftOut.clear();
     if (!fault.empty()) {
-        const std::string refusal = Platform::keepingRefusal(path);
+        const std::string why = isOtherFile ? "refused" : "unreadable";
+        const std::string refusal = Platform::keepingRefusal(path, why);
         mKeepFile = !refusal.empty();
         if (refusal.empty())
-            mKeepAsideAs = isOtherFile ? "refused" : "unreadable";
+            mKeepAsideAs = why;
         std::error_code error;
         mKeepLinkAside = refusal.empty() && std::filesystem::is_symlink(path, error);
         Platform::log("The settings \"" + path + "\" cannot be read (" + fault + "), and start afresh. "

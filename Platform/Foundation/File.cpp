@@ -76,11 +76,14 @@ FileContents readRegularFileOnce(const std::string& path, std::size_t limit, boo
     if (beforeOpening())
         beforeOpening()(path);
     // Asked again of what was opened, which may since have been put in the path's place.
-    const Descriptor file(
-        ::open(opened.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (isKept ? O_NOFOLLOW : 0)));
+    // A file kept in its folder is opened from that folder down, so that a folder on its way swapped for a link out
+    // meanwhile opens nothing outside.
+    const Descriptor file(isKept ? openKept(opened, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW)
+                                 : ::open(opened.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) {
-        replaced = isKept && errno == ELOOP;
-        return failed(FileFault::Unreadable, limit, errno);
+        const int error = errno;
+        replaced = isKept && (error == ELOOP || error == EXDEV);
+        return failed(error == EXDEV ? FileFault::FolderOutside : FileFault::Unreadable, limit, error);
     }
     // Nor through a folder on its way that was swapped for a link out meanwhile.
     if (isKept && !isOpenedWhereItBelongs(named, file.get())) {

@@ -104,6 +104,8 @@ enum class SaveFault {
     AppendOnly,
     /// What would be written is a file that the reader of its kind refuses, for the reason that `where` gives.
     Unreadable,
+    /// As many files of it as a folder keeps aside under one reason are kept aside already; `where` names the last.
+    TooManyKeptAside,
     System,
 };
 
@@ -113,6 +115,7 @@ struct SaveResult {
     /// The system's error number, for SaveFault::System and SaveFault::FolderMissing.
     int error = 0;
     /// For SaveFault::NotAFolder, what is no folder; for SaveFault::Unreadable, why a read would refuse the file; for
+    /// SaveFault::TooManyKeptAside, the last file kept aside; for
     /// SaveFault::FolderMoved, the folder that was moved; for SaveFault::Immutable and SaveFault::AppendOnly, the
     /// folder that is marked, or nothing for the file itself.
     std::string where = {};
@@ -142,9 +145,9 @@ SaveResult saveFile(const std::string& path, std::string_view contents);
 /// file that could be replaced, such as a folder or a link that leads nowhere, is renamed aside itself; a
 /// write-protected file is not replaced.
 SaveResult saveFile(const std::string& path, std::string_view contents, std::string_view keepAsideAs);
-/// Why saveFile() with `keepAsideAs` would not replace the file, whatever the file holds: savesRefusal(), or the file
-/// is write-protected. Empty when it would.
-std::string keepingRefusal(const std::string& path);
+/// Why saveFile() with `keepAsideAs` would not replace the file, whatever the file holds: savesRefusal(), the file is
+/// write-protected, or as many files of it as are kept aside under that reason are there already. Empty when it would.
+std::string keepingRefusal(const std::string& path, std::string_view keepAsideAs = {});
 /// Gives what stands at the path, a file or anything else, the name "<name>.<why>" ("<name>.<why>-2" and on, when that
 /// is taken) in its folder, where a save could go and under the refusals of saves; a link is renamed itself, never
 /// followed. `keptAs` of the answer names where it is kept.
@@ -165,7 +168,8 @@ SaveResult refuseToSave(const std::string& path, std::string why);
 /// saveFile(), for a caller that has no line to write.
 [[nodiscard]] bool replaceFile(const std::string& path, std::string_view contents);
 
-/// The name under which a save that keeps the file aside as `why` would keep it now.
+/// The name under which a save that keeps the file aside as `why` would keep it now; empty when as many files of it
+/// as are kept aside under one reason are there already.
 std::string asideName(const std::string& path, std::string_view why);
 
 /// Keeps every save out of `folder` and what is below it while the handle lives. Such a save fails with

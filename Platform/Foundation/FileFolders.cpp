@@ -12,10 +12,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iterator>
+#include <linux/openat2.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Tavon::Ardenix::Platform {
@@ -103,6 +106,70 @@ bool isOpenedWhereItBelongs(const std::string& path, int descriptor)
         return true;
     place.resize(static_cast<std::size_t>(length));
     return withSeparator(place) == *confinement || isWithinFolder(place, *confinement);
+}
+
+namespace {
+
+/// openKept() where the system cannot resolve a path beneath a folder: each folder on the way is opened without
+/// following a link, so that a link there is refused, whether it leads out or not.
+int openEachStep(int folder, const std::string& rest, int flags)
+{
+    std::string_view remaining = rest;
+    std::vector<std::unique_ptr<Descriptor>> steps;
+    for (std::size_t slash; (slash = remaining.find('/')) != std::string_view::npos;) {
+        const std::string step(remaining.substr(0, slash));
+        remaining.remove_prefix(slash + 1);
+        steps.push_back(std::make_unique<Descriptor>(
+            ::openat(folder, step.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)));
+        if (steps.back()->get() < 0) {
+            struct stat status {};
+            const int error = errno;
+            const bool isLink =
+                ::fstatat(folder, step.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+            errno = isLink ? EXDEV : error;
+            return -1;
+        }
+        folder = steps.back()->get();
+    }
+    return ::openat(folder, remaining.empty() ? "." : std::string(remaining).c_str(), flags | O_CLOEXEC);
+}
+
+} // namespace
+
+/// Opens `rest` beneath the folder `root`, which ends in '/'.
+int openBeneath(const std::string& root, const std::string& rest, int flags)
+{
+    const Descriptor folder(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return -1;
+    open_how how{};
+    how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const long opened = ::syscall(SYS_openat2, folder.get(), rest.empty() ? "." : rest.c_str(), &how, sizeof how);
+    if (opened < 0 && errno == ENOSYS)
+        return openEachStep(folder.get(), rest, flags);
+    return static_cast<int>(opened);
+}
+
+int openKept(const std::string& path, int flags)
+{
+    const std::string named = withSeparator(lexicallyNormal(path));
+    const auto confined = std::ranges::find_if(confinedFolders(),
+        [&](const ConfinedFolder& folder) { return named.starts_with(folder.name) || named.starts_with(folder.real); });
+    if (confined == confinedFolders().end())
+        return ::open(path.c_str(), flags | O_CLOEXEC);
+    const std::string& root = named.starts_with(confined->name) ? confined->name : confined->real;
+    const int opened = openBeneath(root, withoutSeparator(named.substr(root.size())), flags);
+    if (opened >= 0 || errno != EXDEV)
+        return opened;
+    // A link of the user's that names a place within by its full path leads out only by its name: it is opened by the
+    // place it leads to, beneath the folder all the same.
+    const auto real = realPath(path);
+    if (!real || !withSeparator(*real).starts_with(confined->real)) {
+        errno = EXDEV;
+        return -1;
+    }
+    return openBeneath(confined->real, withoutSeparator(withSeparator(*real).substr(confined->real.size())), flags);
 }
 
 bool isInRefusedFolder(const std::string& path)

@@ -18,11 +18,6 @@ namespace Tavon::Ardenix::Platform {
 
 namespace {
 
-std::string movedReason(const std::string& folder)
-{
-    return "the folder \"" + folder + "\" was moved away or replaced while this program ran";
-}
-
 /// What a test does right before a save replaces its file (whileSavingFiles).
 std::function<void(const std::string&)>& beforeReplacing()
 {
@@ -132,13 +127,22 @@ struct Aside {
     /// A second name of the same file, which leaves the file where it is; else it was renamed.
     bool isLinked = false;
     int error = 0;
+    /// Whether all the names aside are taken, so that nothing was kept.
+    bool isFull = false;
 };
+
+SaveResult tooManyKeptAside(const std::string& folderPath, const std::string& name, std::string_view why)
+{
+    return {SaveFault::TooManyKeptAside, 0, withSeparator(folderPath) + asideCandidate(name, why, kMostKeptAside)};
+}
 
 /// A file is given a second name where the system can, so that it is never without its own; what is no file is
 /// renamed. A name that is taken is never replaced.
 Aside keepAside(int folder, const std::string& name, std::string_view why, bool isFile)
 {
     for (int number = 1;; ++number) {
+        if (number > kMostKeptAside)
+            return {.name = {}, .isLinked = false, .error = 0, .isFull = true};
         const std::string aside = asideCandidate(name, why, number);
         if (isFile && ::linkat(folder, name.c_str(), folder, aside.c_str(), 0) == 0)
             return {.name = aside, .isLinked = true, .error = 0};
@@ -201,11 +205,11 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
         return target.fault;
 
     // Held by its place alone, so that a folder that lets this program write in it but not list it takes the save.
-    const Descriptor folder(::open(folderOf(target.path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(openKept(folderOf(target.path), O_PATH | O_DIRECTORY));
     if (folder.get() < 0 && (errno == ENOENT || errno == ENOTDIR))
         return missingFolder(folderOf(target.path));
     if (folder.get() < 0)
-        return {SaveFault::System, errno};
+        return errno == EXDEV ? SaveResult{SaveFault::FolderOutside} : SaveResult{SaveFault::System, errno};
     // Looked at again as it was opened: a link on its way that another program swapped since leads no save out.
     if (!isOpenedWhereItBelongs(path, folder.get()))
         return {SaveFault::FolderOutside};
@@ -234,6 +238,10 @@ SaveResult save(const std::string& path, std::string_view contents, std::string_
     Aside aside;
     if (!keepAsideAs.empty() && target.exists) {
         aside = keepAside(folder.get(), name, keepAsideAs, !isNoFile);
+        if (aside.isFull) {
+            ::unlinkat(folder.get(), temporary.c_str(), 0);
+            return tooManyKeptAside(folderOf(target.path), name, keepAsideAs);
+        }
         if (aside.name.empty())
             return fail(aside.error);
     }
@@ -275,73 +283,6 @@ SaveResult remembered(const std::string& path, SaveResult result)
 
 } // namespace
 
-std::string SaveResult::reason() const
-{
-    switch (fault) {
-    case SaveFault::None:
-        return {};
-    case SaveFault::NoPath:
-        return "no file was named";
-    case SaveFault::NotRegular:
-        return "it is not a regular file";
-    case SaveFault::WriteProtected:
-        return "it is write-protected";
-    case SaveFault::LinkLoop:
-        return "it is a link that leads round in a loop";
-    case SaveFault::LinkToNothing:
-        return "it is a link to a file that does not exist";
-    case SaveFault::LinkOutside:
-        return "it is a link to a file outside its folder";
-    case SaveFault::FolderOutside:
-        return "a folder on its way is a link to a place outside the folder that it belongs to";
-    case SaveFault::KeptOut:
-        return "nothing is saved in its folder";
-    case SaveFault::FolderMissing:
-        return error == 0 ? "its folder does not exist"
-                          : "its folder does not exist, and cannot be made: "
-                + makingReason({.fault = SaveFault::System, .error = error});
-    case SaveFault::NotAFolder:
-        return "\"" + where + "\", on its way, is a file and not a folder";
-    case SaveFault::FolderMoved:
-        return movedReason(where);
-    case SaveFault::Immutable:
-        return where.empty() ? "it is marked immutable, which lets no program change or replace it"
-                             : "its folder \"" + where
-                + "\" is marked immutable, which lets no program add, replace or remove a file there";
-    case SaveFault::AppendOnly:
-        return where.empty() ? "it is marked append-only, which lets no program replace it"
-                             : "its folder \"" + where
-                + "\" is marked append-only, which lets no program replace or remove a file there";
-    case SaveFault::Unreadable:
-        return "the new file could not be read back (" + where + "), so the file as it was is kept";
-    case SaveFault::System:
-        break;
-    }
-    switch (error) {
-    case ENOSPC:
-        return "the disk is full";
-    case EDQUOT:
-        return "the disk quota is used up";
-    case EFBIG:
-        return "it is larger than the system lets this program write";
-    case EROFS:
-        return "the disk is read-only";
-    case EACCES:
-    case EPERM:
-        return "the permissions of its folder do not let this program write there";
-    case ENOENT:
-    case ENOTDIR:
-        return "its folder does not exist";
-    case EIO:
-        return "the disk failed to write it";
-    case ENAMETOOLONG:
-        return "its path is longer than the 4,095 bytes that the system takes, or a name on it longer than 255";
-    default:
-        break;
-    }
-    return "the system refused to write it: " + systemWords(error);
-}
-
 SaveResult makeFolder(const std::string& path)
 {
     const std::string folder = withoutSeparator(path);
@@ -373,30 +314,6 @@ SaveResult makeFolder(const std::string& path)
     return {};
 }
 
-std::string makingReason(const SaveResult& result)
-{
-    if (result.fault == SaveFault::NotAFolder)
-        return "\"" + result.where + "\" is a file and not a folder";
-    if (result.fault == SaveFault::FolderMoved)
-        return movedReason(result.where);
-    switch (result.error) {
-    case EROFS:
-        return "the disk is read-only";
-    case EACCES:
-    case EPERM:
-        return "the permissions of the folder that would hold it do not let this program write there";
-    case ENOSPC:
-        return "the disk is full";
-    case EDQUOT:
-        return "the disk quota is used up";
-    case ENAMETOOLONG:
-        return "its path is longer than the 4,095 bytes that the system takes, or a name on it longer than 255";
-    default:
-        break;
-    }
-    return "the system refused to make it: " + systemWords(result.error);
-}
-
 SaveResult saveFile(const std::string& path, std::string_view contents)
 {
     return saveFile(path, contents, {});
@@ -416,14 +333,16 @@ SaveResult keepFileAside(const std::string& path, std::string_view why)
 {
     if (SaveResult refused = placeFault(path); !refused)
         return refused;
-    const Descriptor folder(::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(openKept(folderOf(path), O_PATH | O_DIRECTORY));
     if (folder.get() < 0 && (errno == ENOENT || errno == ENOTDIR))
         return missingFolder(folderOf(path));
     if (folder.get() < 0)
-        return {SaveFault::System, errno};
+        return errno == EXDEV ? SaveResult{SaveFault::FolderOutside} : SaveResult{SaveFault::System, errno};
     if (!isOpenedWhereItBelongs(path, folder.get()))
         return {SaveFault::FolderOutside};
     const Aside aside = keepAside(folder.get(), nameOf(path), why, false);
+    if (aside.isFull)
+        return tooManyKeptAside(folderOf(path), nameOf(path), why);
     if (aside.name.empty())
         return refusal(folder.get(), folderOf(path), nameOf(path), aside.error);
     SaveResult kept;
@@ -435,9 +354,9 @@ SaveResult removeFile(const std::string& path)
 {
     if (SaveResult refused = placeFault(path); !refused)
         return refused;
-    const Descriptor folder(::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(openKept(folderOf(path), O_PATH | O_DIRECTORY));
     if (folder.get() < 0)
-        return {SaveFault::System, errno};
+        return errno == EXDEV ? SaveResult{SaveFault::FolderOutside} : SaveResult{SaveFault::System, errno};
     if (!isOpenedWhereItBelongs(path, folder.get()))
         return {SaveFault::FolderOutside};
     if (::unlinkat(folder.get(), nameOf(path).c_str(), 0) != 0)
@@ -456,22 +375,26 @@ bool replaceFile(const std::string& path, std::string_view contents)
     return static_cast<bool>(saveFile(path, contents));
 }
 
-std::string keepingRefusal(const std::string& path)
+std::string keepingRefusal(const std::string& path, std::string_view keepAsideAs)
 {
     if (std::string refusal = savesRefusal(path); !refusal.empty())
         return refusal;
     const SaveResult fault = targetOf(path).fault;
-    return fault.fault == SaveFault::WriteProtected ? fault.reason() : std::string();
+    if (fault.fault == SaveFault::WriteProtected)
+        return fault.reason();
+    const bool isFull = !keepAsideAs.empty() && asideName(path, keepAsideAs).empty();
+    return isFull ? tooManyKeptAside(folderOf(path), nameOf(path), keepAsideAs).reason() : std::string();
 }
 
 std::string asideName(const std::string& path, std::string_view why)
 {
-    for (int number = 1;; ++number) {
+    for (int number = 1; number <= kMostKeptAside; ++number) {
         std::string aside = asideCandidate(path, why, number);
         struct stat status {};
         if (::lstat(aside.c_str(), &status) != 0)
             return aside;
     }
+    return {};
 }
 
 } // namespace Tavon::Ardenix::Platform

@@ -72,6 +72,62 @@ private:
     Platform::Handle mHook;
 };
 
+/// Swaps the folder of `file` for a link to a copy of it beside the user's folder at the first opening of the file,
+/// and puts the user's folder back when it ends.
+class SwappedFolder {
+public:
+    SwappedFolder(Run& run, const std::string& file)
+        : mFile(file)
+        , mFolder(fs::path(file).parent_path().string())
+        , mOutside(outsideFolderOf(run, file))
+        , mHook(Platform::whileOpeningFiles([this](const std::string& path) { swap(path); }))
+    {
+    }
+    SwappedFolder(const SwappedFolder&) = delete;
+    SwappedFolder& operator=(const SwappedFolder&) = delete;
+    ~SwappedFolder()
+    {
+        mHook.cancel();
+        putBack(mFile);
+    }
+
+    /// Puts the user's folder of `file` back in its place, when the link stands there.
+    static void putBack(const std::string& file)
+    {
+        const fs::path folder = fs::path(file).parent_path();
+        if (fs::is_symlink(folder)) {
+            fs::remove(folder);
+            fs::rename(asideOf(folder.string()), folder);
+        }
+    }
+
+    static std::string outsideFolderOf(Run& run, const std::string& file)
+    {
+        return run.outside("SwappedFolder/" + fs::path(file).parent_path().filename().string());
+    }
+    static void plant(Run& run, const std::string& file)
+    {
+        fs::create_directories(run.outside("SwappedFolder"));
+        fs::copy(fs::path(file).parent_path(), outsideFolderOf(run, file), fs::copy_options::recursive);
+    }
+
+private:
+    void swap(const std::string& path)
+    {
+        if (mIsSwapped || isTakingSnapshot() || fs::path(path).lexically_normal() != fs::path(mFile))
+            return;
+        mIsSwapped = true;
+        fs::rename(mFolder, asideOf(mFolder));
+        fs::create_directory_symlink(mOutside, mFolder);
+    }
+
+    std::string mFile;
+    std::string mFolder;
+    std::string mOutside;
+    bool mIsSwapped = false;
+    Platform::Handle mHook;
+};
+
 /// The file that a kind names, in the user's UI folder.
 constexpr const char* kNamed = "UI/Swapped.png";
 
@@ -79,7 +135,41 @@ constexpr const char* kNamed = "UI/Swapped.png";
 
 std::vector<Attack> swapAttacks()
 {
+    const auto plantNamed = [](Run& run, const Kind& kind) {
+        if (!kind.names)
+            throw std::invalid_argument("The kind " + kind.name + " names no file");
+        fs::create_directories(run.user("UI"));
+        run.writeUser(kNamed, "<ardenix-ui/>");
+        const std::string named = fs::path(run.user(kNamed)).lexically_relative(kind.namesFrom(run)).string();
+        kind.names(run, named);
+    };
     return {
+        // A folder on the file's way, between the looks at the file and its opening.
+        {.name = "its folder replaced between its check and its read",
+            .userFolder = {},
+            .plant = [](Run& run, const Kind& kind) { SwappedFolder::plant(run, run.user(kind.file)); },
+            .whileSaving = {},
+            .whileRunning = [](Run& run, const Kind& kind) -> std::shared_ptr<void> {
+                return std::make_shared<SwappedFolder>(run, run.user(kind.file));
+            },
+            // So that what the run saves, and what it finds afterwards, is the user's folder.
+            .afterReading = [](Run& run, const Kind& kind) { SwappedFolder::putBack(run.user(kind.file)); },
+            .saveGoesThrough = true,
+            .nothingSaved = false},
+        {.name = "named file's folder replaced between its check and its read",
+            .userFolder = {},
+            .plant =
+                [plantNamed](Run& run, const Kind& kind) {
+                    plantNamed(run, kind);
+                    SwappedFolder::plant(run, run.user(kNamed));
+                },
+            .whileSaving = {},
+            .whileRunning = [](Run& run, const Kind&) -> std::shared_ptr<void> {
+                return std::make_shared<SwappedFolder>(run, run.user(kNamed));
+            },
+            .afterReading = [](Run& run, const Kind&) { SwappedFolder::putBack(run.user(kNamed)); },
+            .saveGoesThrough = true,
+            .nothingSaved = false},
         {.name = "replaced between its check and its read",
             .userFolder = {},
             .plant = [](Run& run, const Kind& kind) { plantOutsideCopy(run, run.user(kind.file)); },
@@ -104,15 +194,9 @@ std::vector<Attack> swapAttacks()
         {.name = "named file replaced between its check and its read",
             .userFolder = {},
             .plant =
-                [](Run& run, const Kind& kind) {
-                    if (!kind.names)
-                        throw std::invalid_argument("The kind " + kind.name + " names no file");
-                    fs::create_directories(run.user("UI"));
-                    run.writeUser(kNamed, "<ardenix-ui/>");
+                [plantNamed](Run& run, const Kind& kind) {
+                    plantNamed(run, kind);
                     plantOutsideCopy(run, run.user(kNamed));
-                    const std::string named =
-                        fs::path(run.user(kNamed)).lexically_relative(kind.namesFrom(run)).string();
-                    kind.names(run, named);
                 },
             .whileSaving = {},
             .whileRunning = [](Run& run, const Kind&) -> std::shared_ptr<void> {

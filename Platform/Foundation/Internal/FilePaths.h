@@ -32,6 +32,9 @@ private:
     int mDescriptor;
 };
 
+/// So that a program that writes a file that is refused at every start fills no disk with what is kept of it.
+inline constexpr int kMostKeptAside = 20;
+
 /// What the system says of an error that has no sentence of ours, in words that do not depend on the locale.
 std::string systemWords(int error);
 
@@ -55,6 +58,10 @@ bool isFolderWhereItBelongs(const std::string& path);
 /// The same of what `descriptor` opened for `path`, its folder or the file itself: where it lies now, whatever another
 /// program put on its way since it was looked at by its name.
 bool isOpenedWhereItBelongs(const std::string& path, int descriptor);
+/// ::open() of `path`; for a path kept in a folder (keepLinksIn), walked from that folder down so that nothing on its
+/// way leads out of it, whatever another program puts there meanwhile: a link or ".." that would lead out fails with
+/// EXDEV, and nothing outside is opened, not even for a moment.
+int openKept(const std::string& path, int flags);
 /// Whether saves are kept out of the folder of `path` (keepSavesOut), by its name or its real path.
 bool isInRefusedFolder(const std::string& path);
 /// The folder that `path` is kept in (keepLinksIn), without its last '/', when what stands at its name now is not the

@@ -186,7 +186,7 @@ std::string LayoutManager::setUsersLayoutAside(const std::string& path, std::str
         || mKeepUsersLayout || !_AppServices()->fileExists(path))
         return {};
     mUsersLayoutText.reset();
-    if (const std::string refusal = Platform::keepingRefusal(path); !refusal.empty()) {
+    if (const std::string refusal = Platform::keepingRefusal(path, why); !refusal.empty()) {
         mKeepUsersLayout = true;
         return " It is left as it is, since " + refusal + '.';
     }
