@@ -150,6 +150,15 @@ protected:
         xdotool("mouseup 1");
     }
 
+    /// Tab, pressed on the server, goes round every view of the key window that takes typing.
+    static std::vector<std::string> theKeyViewLoopHolds()
+    {
+        return WorkspaceInvariants::tabGoesRoundTheKeyViews([] {
+            xdotool("key Tab");
+            Script::settle(1);
+        });
+    }
+
     /// Quits and starts again: what the first quit saved is what the second one saves.
     void expectAQuitAndAStartToKeepTheWorkspace()
     {
@@ -162,6 +171,7 @@ protected:
         gallery.reset();
         EXPECT_EQ(readFile(file), saved);
         start();
+        EXPECT_THAT(theKeyViewLoopHolds(), ::testing::IsEmpty());
     }
 
     /// Where the group of the panel, let go there by its tab over no palette, lies in the open clear of the docks, of
@@ -245,6 +255,7 @@ protected:
             }
             EXPECT_EQ(panelNode(tag).getTabGroup(), panelNode(neighbour).getTabGroup());
             EXPECT_TRUE(isDocked(tag));
+            EXPECT_THAT(theKeyViewLoopHolds(), ::testing::IsEmpty());
         }
     }
 

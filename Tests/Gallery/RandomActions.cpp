@@ -56,12 +56,16 @@ Point RandomUser::somePlaceToDrop()
 /// Drags a tab, or a palette by its strip, somewhere it may be let go.
 void RandomUser::dragATabOrAPalette()
 {
+    mDragged = true;
     const auto tab = someTab();
     if (tab && chance(0.6)) {
         const Point to = somePlaceToDrop();
         mLastAction = "tab drag from " + describe(*tab) + " to " + describe(to);
         takeHold(*tab);
         mUser.drag(*tab, to, someKeys());
+        // The palette that the tab made where it was let go, which the user put there.
+        if (const Platform::Window* window = Platform::Application::shared().windowAtPoint(to))
+            mLetGoHere.insert(window);
         return;
     }
     mLastAction = "palette drag";
@@ -137,6 +141,7 @@ void RandomUser::act()
             to = from + Point(between(-80, 80), dy);
         }
         mLastAction = "drag from " + describe(from) + " to " + describe(to) + withKeys(keys);
+        mDragged = true;
         takeHold(from);
         mUser.drag(from, to, keys);
     } else if (roll < 54) {
@@ -221,9 +226,15 @@ void RandomUser::switchLayout()
         const int layout = below(static_cast<int>(layouts.getStockLayoutList().size()));
         mLastAction += " to stock layout " + std::to_string(layout);
         layouts.loadDefaultLayout(static_cast<std::size_t>(layout));
+        mUser.settle();
+        // A stock layout leaves every tab free, where the screen has room for it.
+        for (const std::string& problem :
+            WorkspaceInvariants::tabsCanBeClicked({}, WorkspaceInvariants::Crowding::Forgiven))
+            mPlacementProblems.push_back("in the stock layout, " + problem);
     } else if (choice == 1 && !layouts.getLayoutList().empty()) {
         const int layout = below(static_cast<int>(layouts.getLayoutList().size()));
         mLastAction += " to saved layout " + std::to_string(layout);
+        mPlacesAllAnew = true;
         if (const auto paths = userLayouts(); static_cast<std::size_t>(layout) < paths.size()) {
             if (const auto saved = mSavedLayouts.find(paths[static_cast<std::size_t>(layout)].stem().wstring());
                 saved != mSavedLayouts.end())
@@ -247,6 +258,8 @@ void RandomUser::switchLayout()
 void RandomUser::changeScreens()
 {
     mScreensChangedWhileHidden = mScreensChangedWhileHidden || !mHiddenAllAtOnce.empty();
+    mPlacesAllAnew = true;
+    const auto hiddenBefore = WorkspaceInvariants::hiddenTabs();
     // The screens that a handle gave are put back when it goes, so the old one goes before the new one comes.
     mScreens.reset();
     if (chance(0.3)) {
@@ -263,6 +276,11 @@ void RandomUser::changeScreens()
         mScreens = Platform::Screen::replaceScreens(screens);
     }
     mUser.settle();
+    // Where the change of the screens moved the palettes, every tab still lies on a screen, as far as the user had left
+    // it so. That none lies under another palette then is left out until the placement keeps their tabs free there.
+    for (const std::string& problem : WorkspaceInvariants::tabsCanBeClicked(
+             hiddenBefore, WorkspaceInvariants::Crowding::Forgiven, WorkspaceInvariants::Covering::LeftOut))
+        mPlacementProblems.push_back("after the change of the screens, " + problem);
 }
 
 /// A menu, an alert or a modal window waits: the user does one more thing in it, or closes it.

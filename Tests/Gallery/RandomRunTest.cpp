@@ -57,9 +57,13 @@ void RandomUser::run(std::uint64_t actions)
         std::snprintf(sReplay, sizeof sReplay, "\nThe random run stopped at seed %llu, action %llu\n",
             static_cast<unsigned long long>(mSeed), static_cast<unsigned long long>(mAction));
         auto before = WorkspaceInvariants::places();
+        const auto tabsHiddenBefore = WorkspaceInvariants::hiddenTabs();
         addWhatWasHiddenAllAtOnce(before);
         const bool barsAway = !mHiddenAllAtOnce.empty();
         mTakenHold.clear();
+        mLetGoHere.clear();
+        mPlacesAllAnew = false;
+        mDragged = false;
         act();
         if (barsAway)
             mTakenHoldWhileAway.insert(mTakenHold.begin(), mTakenHold.end());
@@ -79,6 +83,21 @@ void RandomUser::run(std::uint64_t actions)
         problems.insert(problems.end(), docks.begin(), docks.end());
         const auto grown = noneLiesWhollyUnderOneThatGrew(before);
         problems.insert(problems.end(), grown.begin(), grown.end());
+        problems.insert(problems.end(), mPlacementProblems.begin(), mPlacementProblems.end());
+        mPlacementProblems.clear();
+        // Where the program places every palette anew (a change of the screens, a start, a saved layout loaded, or
+        // what was hidden all at once brought back), and where it completes a drag (a palette that a new dock pushes
+        // aside, or that a tab let go in the open makes), it still lets palettes come over more than a little of one
+        // another and over their tabs: those actions are left out until the placement keeps them apart there too.
+        const auto shownNow = WorkspaceInvariants::places();
+        const bool broughtBack =
+            std::ranges::any_of(mHiddenAllAtOnce, [&](const auto& hidden) { return shownNow.contains(hidden.first); });
+        if (!mPlacesAllAnew && !broughtBack && !mDragged) {
+            for (const auto& more :
+                {WorkspaceInvariants::placedPalettesAreNotHiddenBySeveral(placed, placedByTheUser()),
+                    tabsLeftFree(placed, tabsHiddenBefore)})
+                problems.insert(problems.end(), more.begin(), more.end());
+        }
         noteWhatWasHiddenAllAtOnce(before);
         // Last, since it moves the keyboard and ends an edit.
         const auto round = WorkspaceInvariants::tabGoesRoundTheKeyViews([this] { mUser.pressKey(Key::Tab); });

@@ -39,6 +39,7 @@ void RandomUser::start()
 /// be saved again.
 void RandomUser::restart()
 {
+    mPlacesAllAnew = true;
     auto atTheQuit = WorkspaceInvariants::places();
     // The layout keeps whole pixels: a window that the user left between two comes back on one of them.
     for (auto& [name, place] : atTheQuit) {
@@ -242,6 +243,44 @@ std::set<std::string> RandomUser::leftToTheUser() const
             names.insert(name);
     }
     return names;
+}
+
+/// Those, and the palette that a tab made where the user let it go.
+std::set<std::string> RandomUser::placedByTheUser() const
+{
+    std::set<std::string> names = leftToTheUser();
+    for (const auto& [name, place] : WorkspaceInvariants::places()) {
+        if (mLetGoHere.contains(place.window.lock().get()))
+            names.insert(name);
+    }
+    return names;
+}
+
+std::vector<std::string> RandomUser::tabsLeftFree(
+    const WorkspaceInvariants::Places& before, const std::vector<WorkspaceInvariants::HiddenTab>& hiddenBefore) const
+{
+    const auto now = WorkspaceInvariants::places();
+    const std::set<std::string> users = placedByTheUser();
+    // Shown anew, or moved by its top left corner: a palette that grows downwards stays where it was.
+    const auto placedByTheProgram = [&](const std::string& name) {
+        const auto was = before.find(name);
+        const auto is = now.find(name);
+        if (users.contains(name) || is == now.end())
+            return false;
+        return was == before.end() || std::abs(was->second.frame.minX() - is->second.frame.minX()) > 1
+            || std::abs(was->second.frame.maxY() - is->second.frame.maxY()) > 1;
+    };
+    std::vector<std::string> problems;
+    for (const auto& tab : WorkspaceInvariants::hiddenTabs(WorkspaceInvariants::Crowding::Forgiven)) {
+        const bool hiddenAlready = std::ranges::any_of(
+            hiddenBefore, [&](const auto& was) { return was.palette == tab.palette && was.inFront == tab.inFront; });
+        if (hiddenAlready || tab.inFront.empty() || users.contains(tab.palette) || users.contains(tab.inFront)
+            || !(placedByTheProgram(tab.palette) || placedByTheProgram(tab.inFront)))
+            continue;
+        problems.push_back("a tab of " + tab.palette + " at " + describeRect(tab.title) + " lies under " + tab.inFront
+            + ", which the program placed there or placed it under");
+    }
+    return problems;
 }
 
 /// Of what lies over a dock, what the user left there: a dock that comes back from being hidden all at once may

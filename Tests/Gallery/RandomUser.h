@@ -143,6 +143,14 @@ private:
     /// Those that the user took hold of in this action, and the palettes that come back from being hidden all at once,
     /// as they lay then.
     std::set<std::string> leftToTheUser() const;
+    /// Those, and the palette that a tab made where the user let it go.
+    std::set<std::string> placedByTheUser() const;
+
+    /// Where the program showed or moved a palette in this action, it left the tabs of the others free, and put none
+    /// where a tab of it lies under another: the tabs hidden now that were not `before`, between two palettes of which
+    /// the program placed one and the user neither.
+    std::vector<std::string> tabsLeftFree(const WorkspaceInvariants::Places& before,
+        const std::vector<WorkspaceInvariants::HiddenTab>& hiddenBefore) const;
 
     /// Of what lies over a dock, what the user left there: a dock that comes back from being hidden all at once may
     /// come back under a palette that the user took hold of and moved there while the docks were away.
@@ -228,6 +236,15 @@ private:
     std::set<const Platform::Window*> mTakenHold;
     /// What the user took hold of while the docks were hidden all at once.
     std::set<const Platform::Window*> mTakenHoldWhileAway;
+    /// The palette that a tab made where the user let it go in this action.
+    std::set<const Platform::Window*> mLetGoHere;
+    /// What the program placed wrongly in the action, as it changed the screens or switched to a stock layout.
+    std::vector<std::string> mPlacementProblems;
+    /// Whether the action had the program place every palette anew: a change of the screens, a start, or a saved
+    /// layout loaded.
+    bool mPlacesAllAnew = false;
+    /// Whether the action dragged anything: a tab, a palette by its strip, or whatever lay under the pointer.
+    bool mDragged = false;
 };
 
 } // namespace Tavon::Ardenix::Testing::RandomRun

@@ -191,6 +191,7 @@ Places places()
         place.frame = each.window->frame();
         for (const Shown* other : coverersOf(each, shown))
             place.under.insert(other->name);
+        place.hidden = shareHidden(each, shown);
         const auto* node = dynamic_cast<Framework::PaletteLayout*>(each.palette->getLayoutObject());
         for (const auto* group : node ? node->getVisibleTabGroups() : std::vector<Framework::TabGroupLayout*>{}) {
             const View* view = viewOf(group->getFrameworkObject());
@@ -386,7 +387,8 @@ std::vector<std::string> theWorkspaceComesBack(const Places& atTheQuit, Within w
 std::vector<std::string> all(const Turn& turn, const Places& before, Collapsing collapsing)
 {
     std::vector<std::string> problems = theLoopGoesIdle(turn);
-    for (auto more : {palettesAreSeen(before), panelsHaveRoomAndTabs(collapsing), theKeyboardIsHeld()})
+    for (auto more : {palettesAreSeen(before), panelsHaveRoomAndTabs(collapsing), sideDocksAreNoWiderThanTheirPanels(),
+             theKeyboardIsHeld()})
         problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }

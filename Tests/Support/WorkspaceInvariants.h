@@ -25,6 +25,8 @@ struct Place {
     Platform::Rect frame;
     /// The names of those in front of it that cover it whole.
     std::set<std::string> under;
+    /// The share of it that the palettes in front of it hide together.
+    double hidden = 0;
     /// Where its shown tab groups are on the screen, by the tags of their first panels.
     std::map<std::string, Platform::Rect> groups;
     /// The titles of the tabs of those groups, in the order in which they show.
@@ -90,6 +92,39 @@ std::vector<std::string> theKeyboardIsHeld();
 /// to where it started, from wherever the keyboard was: the window itself, a page, a slider or a list. Only the
 /// gradient editor keeps Tab for its stops. `pressTab` presses it as the program's user does.
 std::vector<std::string> tabGoesRoundTheKeyViews(const std::function<void()>& pressTab);
+
+/// A tab of a floating palette that cannot be clicked: the palette in front of it that covers it, by its name, or none
+/// where the tab lies off the screens.
+struct HiddenTab {
+    std::string palette;
+    std::string inFront;
+    Platform::Rect title;
+};
+
+/// Whether a check holds also where the floating palettes take more than half the room that the docks leave on their
+/// screen, so that they cannot all lie apart.
+enum class Crowding { Checked, Forgiven };
+
+/// The tabs that cannot be clicked; where crowding is forgiven, none of a palette on a crowded screen.
+std::vector<HiddenTab> hiddenTabs(Crowding crowding = Crowding::Checked);
+
+/// Whether a check of tabs looks at what lies over them too, or only at whether they lie on a screen.
+enum class Covering { Checked, LeftOut };
+
+/// Every tab of every floating palette can be clicked: it lies on a screen, and no palette in front of it covers it.
+/// What was hidden so `before`, by the same palette, is as the user left it.
+std::vector<std::string> tabsCanBeClicked(const std::vector<HiddenTab>& before = {},
+    Crowding crowding = Crowding::Checked, Covering covering = Covering::Checked);
+
+/// No floating palette that the program placed since `before`, shown anew or moved, has more than a little of it hidden
+/// by those in front of it together, where its screen has room for them to lie apart. Those in `leftToTheUser` the user
+/// moved or let go there, and one that the user had left hidden more than a little stays so wherever the two go.
+std::vector<std::string> placedPalettesAreNotHiddenBySeveral(
+    const Places& before, const std::set<std::string>& leftToTheUser = {});
+
+/// A dock along the left or the right side is no wider than the widest of the groups and bars it shows, and its
+/// padding: it narrows again once a wider one has left.
+std::vector<std::string> sideDocksAreNoWiderThanTheirPanels();
 
 /// All but the Tab round, which moves the keyboard.
 std::vector<std::string> all(const Turn& turn, const Places& before, Collapsing collapsing);

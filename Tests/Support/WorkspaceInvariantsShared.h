@@ -40,5 +40,7 @@ std::string nameOf(const Framework::PanelLayout& panel);
 std::string nameOf(const Framework::PaletteLayout& node);
 /// Every palette, dock and bar that shows, and every loaded file's palette that shows.
 std::vector<Shown> shownPalettes();
+/// The share of a floating palette that the floating palettes in front of it hide together.
+double shareHidden(const Shown& palette, const std::vector<Shown>& shown);
 
 } // namespace Tavon::Ardenix::Testing::WorkspaceInvariants::Shared
