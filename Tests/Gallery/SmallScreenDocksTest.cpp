@@ -265,7 +265,7 @@ TEST_F(SmallScreenDocksTest, ATabDraggedOutOfAGroupFoldedForRoomLeavesEveryGroup
         start();
         LayoutManager::instance()->loadDefaultLayout(stockLayout(L"Studio"));
         user.settle();
-        ASSERT_THAT(foldedGroups(), testing::ElementsAre("buttons-panel", "workspace-panel"));
+        ASSERT_THAT(foldedGroups(), testing::ElementsAre("workspace-panel", "buttons-panel"));
         const auto openOrFolded = [] {
             std::vector<std::string> states;
             for (const char* tag : {"sliders-panel", "lists-panel", "groups-panel", "workspace-panel"})
@@ -317,7 +317,7 @@ TEST_F(SmallScreenDocksTest, ADockFoldsItsGroupsAsTheScreenShrinksAndOpensThemAs
     useScreen(small);
     user.settle();
     EXPECT_THAT(brokenPromises(), testing::IsEmpty());
-    EXPECT_TRUE(groupOf("workspace-panel").isFolded());
+    EXPECT_TRUE(groupOf("buttons-panel").isFolded());
     EXPECT_FALSE(libraries.isFolded());
     LayoutManager::instance()->save();
     const std::string saved = savedLayout();
@@ -326,9 +326,9 @@ TEST_F(SmallScreenDocksTest, ADockFoldsItsGroupsAsTheScreenShrinksAndOpensThemAs
     EXPECT_EQ(saved.find(collapsed), saved.rfind(collapsed)) << "Only the group that the user collapsed";
 
     // The folded group opens from its active tab, and another folds in its place.
-    user.click(tabOf("workspace-panel"));
-    EXPECT_FALSE(groupOf("workspace-panel").isCollapsed());
-    EXPECT_TRUE(groupOf("buttons-panel").isFolded());
+    user.click(tabOf("buttons-panel"));
+    EXPECT_FALSE(groupOf("buttons-panel").isCollapsed());
+    EXPECT_TRUE(groupOf("workspace-panel").isFolded());
     EXPECT_THAT(brokenPromises(), testing::IsEmpty());
 
     useScreen(large);
