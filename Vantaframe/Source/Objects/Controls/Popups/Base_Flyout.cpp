@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/Objects/Controls/Containers/Base_Container.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/FlyoutWindowRect.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringUtility.h"
 
@@ -130,7 +131,7 @@ void Flyout::showFlyout()
         return;
 
     const Utility::Rect anchor = own->getGlobalRect();
-    Utility::Rect proposed = mFlyoutWindow->getObjectRect();
+    Utility::Rect proposed = windowRectOf(*mFlyoutWindow);
     proposed.x = mAnchor == kBottomLeft ? anchor.x : anchor.x + anchor.width;
     proposed.y = mAnchor == kTopRight ? anchor.y : anchor.y + anchor.height;
     const Utility::Rect placed = _AppServices()->geometry()->placeRect(anchor, proposed);

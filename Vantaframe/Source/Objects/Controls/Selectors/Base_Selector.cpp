@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/FlyoutWindowRect.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 
@@ -170,7 +171,7 @@ void Selector::showFlyout()
         _AppServices()->selectorFlyoutWillShow();
 
     const Utility::Rect anchor = getGlobalRect();
-    Utility::Rect rect = mFlyoutPalette->getObjectRect();
+    Utility::Rect rect = windowRectOf(*mFlyoutPalette);
     rect.x = anchor.x;
     rect.y = anchor.y + anchor.height;
     if (IScreenGeometry* geometry = _AppServices()->geometry())
