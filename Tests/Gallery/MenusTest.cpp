@@ -112,4 +112,27 @@ TEST_F(GalleryMenusTest, ARightClickAnywhereOnTheGridPanelOpensItsMenu)
     EXPECT_EQ(resets, 2);
 }
 
+// Both of the Window menu's toggles show their key, and each key does what its item does: the toggle of everything had
+// none.
+TEST_F(GalleryMenusTest, TheWindowMenusTogglesShowTheirKeysAndTheKeysToggle)
+{
+    User user;
+    user.settle();
+    EXPECT_THAT(menuBarItems({"Window"}),
+        ::testing::IsSupersetOf({"Toggle Palettes\tF4", "Toggle Palettes, Bars and Docks\tShift+F4"}));
+
+    auto& layouts = *gallery.framework().LayoutManager();
+    const auto f4 = static_cast<char16_t>(Platform::KeyCharacter::F1 + 3);
+    gallery.mainWindow().makeKeyAndOrderFront();
+    user.pressKey(f4, Platform::kShiftKeyMask);
+    EXPECT_FALSE(layouts.areAllObjectsVisible());
+    EXPECT_FALSE(layouts.getVisibleStatus("workspace-bar"));
+    user.pressKey(f4, Platform::kShiftKeyMask);
+    EXPECT_TRUE(layouts.areAllObjectsVisible());
+    EXPECT_TRUE(layouts.getVisibleStatus("workspace-bar"));
+    user.pressKey(f4);
+    EXPECT_FALSE(layouts.areAllPanelsVisible());
+    EXPECT_TRUE(layouts.getVisibleStatus("workspace-bar"));
+}
+
 } // namespace Tavon::Ardenix::Testing
