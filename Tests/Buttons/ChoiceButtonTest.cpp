@@ -4,6 +4,8 @@
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_RadioButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Buttons/TAThemedButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/ToolTips/TAToolTipPopover.h"
+#include "Vantaframe/Source/Objects/Dialogs/Cocoa/Cocoa_NewDialog.h"
+#include "Vantaframe/Source/Objects/Dialogs/Cocoa/DialogController.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
 namespace Tavon::Ardenix::Testing {
@@ -158,4 +160,35 @@ TEST_F(ChoiceButtonTest, TheLatestToolTipWinsAndAPressClosesItsPopover)
 }
 
 } // namespace
+
+// A check box or a radio button that its element gives no height is as high as its shape is wide, wherever it is
+// placed by its x and y alone, in a container or in a dialog: it was 0 high there, and a click reached nothing.
+TEST_F(ChoiceButtonTest, OneGivenNoHeightIsAsHighAsItsShapeAndTakesAClick)
+{
+    auto& snap = host.addSource("snap", false);
+    host.addSource<std::string>("shape", "round");
+    const std::string boxes =
+        R"(<checkbox id="c" caption="Snap" data-source="snap" x="10" y="10"/>)"
+        R"(<radio id="r" caption="Square" data-source="shape" command-id="square" x="10" y="40"/>)";
+    auto& ui = show(R"(<container width="300" height="100">)" + boxes + "</container>");
+    for (const char* id : {"c", "r"})
+        EXPECT_EQ(ui[id].getObjectRect().height, 20) << id;
+    user.click(ui["c"]);
+    EXPECT_TRUE(snap.getValue());
+
+    host.addStrings("Dialogs", {{"OK", "OK"}, {"Cancel", "Cancel"}});
+    writeUI("Framework/Dialogs/Snap.xml", R"(<dialog caption="Snap" width="300" height="100">)" + boxes + "</dialog>");
+    std::unique_ptr<Framework::Cocoa::NewDialog> dialog(
+        dynamic_cast<Framework::Cocoa::NewDialog*>(factory().loadDialog(L"Snap", false)));
+    ASSERT_TRUE(dialog);
+    user.meanwhile([&] {
+        for (const char* id : {"c", "r"})
+            EXPECT_EQ(dialog->findById(id)->getObjectRect().height, 20) << id << " in the dialog";
+        user.click(*dialog->findById("c"));
+        user.click(dialog->controller()->okButton());
+    });
+    EXPECT_EQ(dialog->doModal(), 1);
+    EXPECT_FALSE(snap.getValue());
+}
+
 } // namespace Tavon::Ardenix::Testing

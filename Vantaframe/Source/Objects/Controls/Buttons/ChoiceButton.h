@@ -4,6 +4,7 @@
 
 #include "Vantaframe/Source/Objects/Controls/MouseResponder.h"
 #include "Vantaframe/Source/Objects/Object.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 
 namespace Tavon::Ardenix::Framework {
 
@@ -21,6 +22,12 @@ public:
     using Object::Object;
 
     int getDefaultWidth() const override { return mCaption.getValue().empty() ? kShapeWidth : kCaptionedWidth; }
+    /// As high as its shape is wide, unless the element gives a height: one placed by its x and y alone was 0 high.
+    int getDefaultHeight() const override
+    {
+        const int given = Object::getDefaultHeight();
+        return isSet(given) ? given : kShapeWidth;
+    }
 
     virtual ChoiceColors activeColors() const = 0;
     virtual ChoiceColors inactiveColors() const = 0;
