@@ -2,12 +2,14 @@
 // edit.
 #include "DataBinding/Client/DataSource.h"
 #include "Tests/Gallery/GalleryTest.h"
+#include "Tests/Gallery/PaletteContents.h"
 #include "Tests/Support/ObjectTree.h"
 #include "Tests/Support/Pictures.h"
 #include "Tests/Support/User.h"
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorIndicator.h"
+#include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorMixerControl.h"
 #include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
 #include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorWheel.h"
 
@@ -94,6 +96,35 @@ TEST_F(GalleryColourTest, TheTargetedColourIsTheOneThatTheWheelAndTheSwatchesCha
             EXPECT_EQ(other.getValue(), left);
         }
     }
+}
+
+// Colour made wider and taller by its corner: the colour set, the swatch strip and the mixer take the width, and the
+// mixer the height, where the room was left empty under it.
+TEST_F(GalleryColourTest, ColourMadeLargerGivesTheRoomToWhatCanUseIt)
+{
+    Framework::Cocoa::Palette* colour = nullptr;
+    for (Framework::Cocoa::Palette* palette : shownPalettes())
+        colour = palette->findById("Colour") ? palette : colour;
+    ASSERT_NE(colour, nullptr);
+    auto* mixer = firstOfKindUnder<Framework::ColorMixerControl>(panel());
+    ASSERT_NE(mixer, nullptr);
+    const Utility::Rect before = mixer->getObjectRect();
+
+    auto& window = dynamic_cast<TAPalette&>(*colour->window());
+    const Platform::Rect frame = window.frame();
+    const Spot corner(window.nonClientView(), {frame.width() - 2, frame.height() - 2});
+    user.drag(corner, corner.movedBy(100, -100));
+    user.settle();
+    ASSERT_EQ(window.frame().width(), frame.width() + 100);
+    ASSERT_EQ(window.frame().height(), frame.height() + 100);
+
+    const Utility::Rect after = mixer->getObjectRect();
+    EXPECT_EQ(after.width, before.width + 100);
+    EXPECT_EQ(after.height, before.height + 100);
+    EXPECT_LE(panel().getObjectRect().height - (after.y + after.height), 8) << "room left under the mixer";
+    auto* set = firstOfKindUnder<Framework::ColorSet>(panel());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->getObjectRect().width, after.width);
 }
 
 } // namespace Tavon::Ardenix::Testing
