@@ -19,6 +19,14 @@ Library* Libraries::libraryOfItem(const std::wstring& itemId) const
     return nullptr;
 }
 
+std::vector<Library*> Libraries::libraries() const
+{
+    std::vector<Library*> all;
+    for (const auto& library : mLibraries)
+        all.push_back(library.get());
+    return all;
+}
+
 void Libraries::setLibraryOfItem(const std::wstring& itemId, const std::wstring& libraryName)
 {
     mLibraryNames[itemId] = libraryName;
@@ -83,6 +91,8 @@ void Libraries::carryOut(const std::wstring& itemId, const std::wstring& targetI
     } else {
         to->insertItem(from->takeItem(itemId), targetId);
     }
+    if (onContentChanged)
+        onContentChanged();
 }
 
 bool Libraries::moveBrushVariant(std::wstring variantId, std::wstring categoryId)

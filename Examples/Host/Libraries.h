@@ -5,6 +5,7 @@
 #include "Vantaframe/Public/Host/ILibraryServices.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,6 +24,10 @@ public:
 
     void setLibraryOfItem(const std::wstring& itemId, const std::wstring& libraryName);
     void setSelectorImage(const std::wstring& itemId, std::vector<std::uint8_t> encodedImage);
+    /// Every library that it holds, in the order they came.
+    std::vector<Library*> libraries() const;
+    /// Runs once a move or a copy that it carried out has changed what a library holds.
+    std::function<void()> onContentChanged;
     /// Drops are accepted to begin with.
     void setAcceptsLibraryDrops(bool accepts) { mAcceptsDrops = accepts; }
 

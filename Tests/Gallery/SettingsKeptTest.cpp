@@ -201,6 +201,8 @@ TEST_F(SettingsKeptTest, AKeptValueThatMakesNoSenseIsToldAndLeftForTheFirstOne)
         {"selectors-brush", "selectors-brushes9"},
         {"libraries-paper-chosen", "12"},
         {"collection-shelf-chosen", "shelf-pencil8"},
+        {"libraries-papers-content", "paper Canvas;paper Nowhere"},
+        {"shelf-paper-content", "shelf-paper1;shelf-paper2;shelf-paper1"},
     };
     gallery.emplace(userFiles.path());
     std::map<std::string, std::string> firstValues;
@@ -221,6 +223,39 @@ TEST_F(SettingsKeptTest, AKeptValueThatMakesNoSenseIsToldAndLeftForTheFirstOne)
         EXPECT_EQ(text(each.source), firstValues[each.source]);
         gallery.reset();
     }
+}
+
+// What the painter moves and copies between the libraries, and onto the Shelf, is there after a quit and a start, with
+// what is chosen on the Shelf: a paper dragged onto the Shelf was back in Libraries.
+TEST_F(SettingsKeptTest, WhatThePainterMovesAndCopiesBetweenTheLibrariesIsThereAfterAQuitAndAStart)
+{
+    const auto contents = [this] {
+        std::map<std::string, std::vector<std::wstring>> items;
+        for (Example::Library* library : gallery->host().libraries()) {
+            for (const auto& item : library->contents())
+                items[library->items()->getName()].push_back(item->uniqueId() + L" " + item->name());
+        }
+        return items;
+    };
+    gallery.emplace(userFiles.path());
+    const auto first = contents();
+    auto& host = gallery->host();
+    ASSERT_TRUE(host.moveLibraryItem(L"paper Canvas", L"shelf-paper5"));
+    ASSERT_TRUE(host.copyLibraryItem(L"shelf-pencil2", L"pattern Bricks"));
+    ASSERT_TRUE(host.copyLibraryItem(L"shelf-pencil2 copy", L""));
+    ASSERT_TRUE(host.moveLibraryItem(L"pattern Weave", L""));
+    setting("collection-shelf-chosen").fromString(L"paper Canvas");
+    const auto moved = contents();
+    ASSERT_NE(moved, first);
+    EXPECT_THAT(moved.at("shelf-paper"), testing::Contains(L"paper Canvas Canvas"));
+    EXPECT_THAT(moved.at("libraries-patterns"), testing::Contains(L"shelf-pencil2 copy copy Pencils 2 copy copy"));
+    gallery.reset();
+
+    gallery.emplace(userFiles.path());
+    User().settle();
+    EXPECT_EQ(contents(), moved);
+    EXPECT_EQ(text("collection-shelf-chosen"), "paper Canvas");
+    gallery.reset();
 }
 
 // What the painter chooses in a library, a selector and the layers, and the layers' eyes, shows so after a quit and a

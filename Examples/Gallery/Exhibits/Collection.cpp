@@ -26,14 +26,7 @@ void prepare(Gallery& gallery)
     }
     host.addList<DataBinding::ILibrary*>("collection-shelf")
         .setItems({{&pencils, L"", true}, {&hidden, L"", false}, {&papers, L"", true}});
-    // The item chosen is kept, whichever library of the shelf it is of.
-    std::vector<std::wstring> shelved;
-    for (Library* library : {&pencils, &hidden, &papers}) {
-        for (const auto& item : library->contents())
-            shelved.push_back(item->uniqueId());
-    }
-    host.addCheckedSource("collection-shelf-chosen", std::wstring(L"shelf-pencil3"),
-        oneOf(shelved, "is not an item of the shelf's libraries"));
+    // The item chosen is kept by the Libraries exhibit, once what these libraries hold is given back.
     host.addSource<DisplayParams>(
         "collection-shelf-display-mode", {.mode = DataBinding::LibraryDisplayMode::MediumIcons});
 

@@ -1,5 +1,10 @@
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Gallery/KeptChoice.h"
+#include "Examples/Gallery/KeptLibraries.h"
+#include "Examples/Host/CheckedSource.h"
+
+#include <string>
+#include <vector>
 
 namespace Tavon::Ardenix::Example {
 
@@ -19,6 +24,19 @@ void prepare(Gallery& gallery)
     for (const wchar_t* name : {L"Bricks", L"Scales", L"Weave", L"Clouds", L"Crackle", L"Leaves", L"Pebbles"})
         patterns.addItem(std::wstring(L"pattern ") + name, name);
     patterns.items()->setSelectedIndex(3);
+    // The Shelf's libraries, which come first, as well; a paper of these may have gone onto the Shelf.
+    keepTheLibrariesContent(gallery);
+
+    // The item chosen on the Shelf is kept, whichever library of the shelf it is of.
+    std::vector<std::wstring> shelved;
+    for (Library* library : host.libraries()) {
+        if (library->items()->getName().starts_with("shelf-")) {
+            for (const auto& item : library->contents())
+                shelved.push_back(item->uniqueId());
+        }
+    }
+    host.addCheckedSource("collection-shelf-chosen", std::wstring(L"shelf-pencil3"),
+        oneOf(shelved, "is not an item of the shelf's libraries"));
     keepTheChoice(gallery, *papers.items(), "libraries-paper-chosen");
     keepTheChoice(gallery, *patterns.items(), "libraries-pattern-chosen");
 }
