@@ -3,6 +3,8 @@
 
 #include "Platform/Web/WebView.h"
 #include "Platform/Foundation/Timer.h"
+#include "Platform/Qt/Views/Widgets.h"
+#include "Platform/Views/Window.h"
 #include "Platform/Web/HelpManager.h"
 #include "Tests/Support/FrameworkTest.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QUrl>
+#include <QWidget>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -275,6 +278,24 @@ TEST_F(WebViewTest, ManyViewsOfOnePageTellEachFileThatItMayNotLoadOnce)
     EXPECT_THAT(takeLog(),
         testing::ElementsAre(testing::StartsWith(
             "The page of a web view of \"" + file + "\" does not load \"file://" + outside + "\"")));
+}
+
+// A web view far larger than its window has the engine draw no more of its page than the window shows: one of 16,384
+// points a side took 1.2 GB.
+TEST_F(WebViewTest, TheEngineDrawsNoMoreOfAPageThanItsWindowShows)
+{
+    auto& ui = show(R"(<webview id="page" uri="page-address" width="16384" height="16384"/>)");
+    ASSERT_TRUE(within([&] { return loaded(ui, "Start.html"); }));
+    const QWidget& window = *Platform::widgetOf(*engineOf(ui).window());
+    int shown = 0;
+    for (const QWidget* part : window.findChildren<QWidget*>()) {
+        if (!part->isVisible())
+            continue;
+        ++shown;
+        EXPECT_LE(part->width(), window.width()) << part->metaObject()->className();
+        EXPECT_LE(part->height(), window.height()) << part->metaObject()->className();
+    }
+    EXPECT_GE(shown, 1);
 }
 
 } // namespace

@@ -274,8 +274,11 @@ void WebView::placePage()
     QWidget* parent = widgetOf(*host);
     if (widget->parentWidget() != parent)
         widget->setParent(parent);
-    widget->setGeometry(widgetRect(*this, bounds()));
-    widget->setVisible(!isHiddenOrHasHiddenAncestor());
+    // The engine draws the whole page, gigabytes for a view of thousands of points a side; no more of it than the
+    // window shows is ever seen.
+    const Rect shown = convertRectToView(bounds(), nullptr).intersected({{0, 0}, host->frame().size});
+    widget->setGeometry(toWidget(*host, shown).toRect());
+    widget->setVisible(!isHiddenOrHasHiddenAncestor() && !shown.isEmpty());
     mPage->veil(*host, widget, shownAlpha());
 }
 
