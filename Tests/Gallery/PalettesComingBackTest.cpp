@@ -247,4 +247,26 @@ TEST_F(PalettesComingBackTest, APaletteLeftAtTheEdgeOfAScreenThatShrinksComesWho
     }
 }
 
+// The painter's own layout, left on a screen of 1366 x 768 in each stock layout, started on one of 1280 x 720: the
+// right dock now stands further left, where Editors and Brushes had been put against the wider screen's dock. Each
+// palette comes back clear of the docks as they now stand, and every docked tab shows; they lay over the dock's
+// left 86 points, over its tabs and the Workspace panel's buttons.
+TEST_F(PalettesComingBackTest, ALayoutLeftOnAWiderScreenComesBackClearOfTheDocksWhereTheyNowStand)
+{
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        SCOPED_TRACE(layout == std::wstring(L"Studio") ? "Studio" : "Compact");
+        start({0, 0, 1366, 768});
+        loadStock(layout);
+        gallery.reset();
+        screens.cancel();
+        screens = Platform::Screen::replaceScreens({{{0, 0, 1280, 720}, {0, 0, 1280, 720}, 1}});
+        gallery.emplace(userFiles->path());
+        user.settle();
+        EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks({}), testing::IsEmpty())
+            << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+        takeLog();
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

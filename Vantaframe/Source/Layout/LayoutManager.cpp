@@ -84,13 +84,15 @@ void LayoutManager::load()
         placeStockPalettes();
     // The docks are all built now, and the palettes that are not shown yet are placed for when they are. Where the
     // painter left the palettes at the quit, over a dock or a menu bar too, they come back at the start, and so do
-    // those of a named layout saved on these screens; those of one saved on others, or by an earlier version that did
-    // not keep its screens, are placed anew where they lie over either, as the shown ones of a stock layout have just
-    // been. A layout left on these very screens was left by the painter as it is, also where it runs past them.
-    const bool leftOnTheseScreens = !mReadStockLayout
-        && wasSavedOnTheseScreens(
-            TVXStringUTF8(getUserFolderPath() + (usersOwn ? getDefaultFileName() : mLayoutFileName)));
-    Palette::placeThosePutBack(!usersOwn && !leftOnTheseScreens && !mReadStockLayout, leftOnTheseScreens);
+    // those of a named layout saved on these screens; those of any layout saved on other screens, and of a named one
+    // that an earlier version saved without its screens, are placed anew where they lie over either, as the shown ones
+    // of a stock layout have just been: the docks may stand elsewhere now. A layout left on these very screens was left
+    // by the painter as it is, also where it runs past them.
+    const TVXStringUTF8 read(getUserFolderPath() + (usersOwn ? getDefaultFileName() : mLayoutFileName));
+    const bool leftOnTheseScreens = !mReadStockLayout && wasSavedOnTheseScreens(read);
+    const bool savedOnOthers = !mReadStockLayout && wasSavedOnOtherScreens(read);
+    Palette::placeThosePutBack(
+        (!usersOwn || savedOnOthers) && !leftOnTheseScreens && !mReadStockLayout, leftOnTheseScreens);
     // One left wholly under another comes back in front of it, where it can be taken hold of.
     Palette::bringForwardThoseHiddenWhole();
     placedAfresh.reset();

@@ -215,6 +215,10 @@ private:
     std::string layoutText(const std::wstring& displayName, Utility::XML::WriteChanges* changes = nullptr);
     /// Whether the layout was saved on the screens there are now, where its palettes lie as the painter left them.
     static bool wasSavedOnTheseScreens(const TVXStringUTF8& path);
+    /// Whether it names screens, and they are other than these: its docks may stand elsewhere now.
+    static bool wasSavedOnOtherScreens(const TVXStringUTF8& path);
+    /// The screens that the layout file names, or nothing where it names none or cannot be read.
+    static std::string screensSavedIn(const TVXStringUTF8& path);
     void rebuildLayoutList();
     void writeLayout(const std::wstring& fileName, const std::wstring& displayName);
     /// Those taken away all at once that would come back wholly over or under a shown one are placed anew.

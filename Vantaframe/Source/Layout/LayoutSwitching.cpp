@@ -278,8 +278,20 @@ void LayoutManager::deleteLayout(const std::wstring& name)
         deleteLayout(std::distance(mUserLayouts.cbegin(), layout));
 }
 
-// The "layout" element stands at the start of the file, where the writer puts it.
 bool LayoutManager::wasSavedOnTheseScreens(const TVXStringUTF8& path)
+{
+    const std::string screens = screensSavedIn(path);
+    return !screens.empty() && screens == screensText();
+}
+
+bool LayoutManager::wasSavedOnOtherScreens(const TVXStringUTF8& path)
+{
+    const std::string screens = screensSavedIn(path);
+    return !screens.empty() && screens != screensText();
+}
+
+// The "layout" element stands at the start of the file, where the writer puts it.
+std::string LayoutManager::screensSavedIn(const TVXStringUTF8& path)
 {
     struct Found {
         std::string screens;
@@ -293,9 +305,9 @@ bool LayoutManager::wasSavedOnTheseScreens(const TVXStringUTF8& path)
         if (const Platform::FileContents start = Platform::readFileStart(path.GetUTF8(), kWithin))
             Utility::XML::parseXML(nullptr, start.bytes, takeScreens, nullptr, nullptr, nullptr);
     } catch (const Found& found) {
-        return !found.screens.empty() && found.screens == screensText();
+        return found.screens;
     }
-    return false;
+    return {};
 }
 
 void LayoutManager::loadLayout(std::size_t index)
