@@ -117,6 +117,9 @@ private:
     std::optional<Entries> mEntries;
     /// Whether a change failed to be saved, and is to go out with the next save.
     bool mUnsavedChanges = false;
+    /// The new preset whose save failed, where the document held nothing unsaved before it: taking it out again leaves
+    /// the document as the file has it, which is then not written.
+    std::optional<std::wstring> mUnsavedNewPreset;
     /// The file as it was read or last saved, by which a save knows that another program changed it since.
     std::optional<Platform::FileStamp> mStamp;
     /// Whether something stands at the file's path that could not be read; no change may be saved over it.

@@ -58,6 +58,7 @@ std::uint64_t nextVersion()
 
 void PresetsSerializer::noteChange()
 {
+    mUnsavedNewPreset.reset();
     ++mChanges;
     mVersion = nextVersion();
 }
@@ -267,9 +268,11 @@ bool PresetsSerializer::AddNamedPreset(const std::wstring& name)
         return false;
     }
 
+    const bool wasSaved = !mUnsavedChanges;
     noteChange();
     Node* preset = findPreset(name, Protection::Unprotected);
-    if (!preset)
+    const bool isNew = !preset;
+    if (isNew)
         preset = lists.front()->mChildren.get(kPresetElement, kNameAttribute, w_to_utf8(name), true);
     std::unordered_map<std::string, Node*> entries = entriesByName(*preset);
     for (IDataSourceSerializable* source : PresetObjectList::instance(mIdentifier)->getPresetSources()) {
@@ -285,21 +288,31 @@ bool PresetsSerializer::AddNamedPreset(const std::wstring& name)
         }
         entry->mNodeValue = w_to_utf8(text);
     }
-    return save();
+    if (save())
+        return true;
+    if (isNew && wasSaved)
+        mUnsavedNewPreset = name;
+    return false;
 }
 
 bool PresetsSerializer::DeleteNamedPreset(const std::wstring& name)
 {
     const std::string utf8Name = w_to_utf8(name);
+    const bool isOnlyUnsaved = mUnsavedNewPreset == name;
     bool removed = false;
     noteChange();
     for (Node* list : sections(kListElement, Protection::Unprotected)) {
         while (list->mChildren.remove(kPresetElement, kNameAttribute, utf8Name))
             removed = true;
     }
-    if (removed)
+    if (!removed)
+        return false;
+    // Without the preset that the file never took, the document is the file again, which is left as the user has it.
+    if (isOnlyUnsaved)
+        mUnsavedChanges = false;
+    else
         save();
-    return removed;
+    return true;
 }
 
 std::vector<PresetsSerializer::Node*> PresetsSerializer::sections(const char* element, Protection protection) const
