@@ -103,8 +103,8 @@ TEST_F(MadeObjectsTest, AUsersThemeOrFileThatAsksForMoreSwatchesIsToldAndTheSetK
     EXPECT_EQ(colorSet(show(host)).swatches().size(), 16U);
     EXPECT_THAT(takeLog(),
         ElementsAre(AllOf(HasSubstr("UI/Themes/Grid.xml: the theme gives <colorset> the columns \"2147483647\", "
-                                    "which is not taken: with the rows \"2147483647\", which is not taken either, it "
-                                    "makes more than the 20000 swatches that a colour set holds."))));
+                                    "which is not taken: with the rows \"2147483647\" it makes more than the 20000 "
+                                    "swatches that a colour set holds, so the rows are not taken either."))));
 
     const auto own = userFiles.write(
         "UI/Grid.xml", R"(<ardenix-ui><colorset id="set" width="200" height="40" rows="30000"/></ardenix-ui>)");
@@ -113,6 +113,37 @@ TEST_F(MadeObjectsTest, AUsersThemeOrFileThatAsksForMoreSwatchesIsToldAndTheSetK
     EXPECT_THAT(takeLog(),
         ElementsAre(AllOf(HasSubstr("UI/Grid.xml, line 1: <colorset> is not given the rows "
                                     "\"30000\": it makes more than the 20000 swatches"))));
+}
+
+// Whichever of the two numbers is past what a set holds, and whoever gives them, the line names that number first and
+// the file that gave it.
+TEST_F(MadeObjectsTest, TheLineOfAGridTooLargeNamesTheNumberPastTheBoundAndItsFile)
+{
+    const struct {
+        std::string given;
+        std::string told;
+    } cases[] = {
+        {R"(columns="2147483647" rows="2")", R"(the columns "2147483647")" + std::string(": with the rows \"2\" it")},
+        {R"(columns="2" rows="2147483647")", R"(the rows "2147483647")" + std::string(": with the columns \"2\" it")},
+        {R"(rows="300" columns="200")", R"(the rows "300")" + std::string(": with the columns \"200\" it")},
+        {R"(columns="20001")", R"(the columns "20001")" + std::string(": it")},
+    };
+    for (const auto& [given, told] : cases) {
+        SCOPED_TRACE(given);
+        const std::string theirs = "<colorset id=\"set\" width=\"200\" height=\"40\" " + given + "/>";
+        showFile(userFiles.write("UI/Grid.xml", "<ardenix-ui>" + theirs + "</ardenix-ui>"));
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("UI/Grid.xml, line 1: <colorset> is not given " + told)));
+
+        Framework::ControlThemeSet::finalize();
+        userFiles.write(
+            "UI/Themes/Grid.xml", "<ui-theme name=\"default\"><control type=\"colorset\" " + given + "/></ui-theme>");
+        show(R"(<colorset id="set" width="200" height="40" columns="8" rows="2"/>)");
+        std::string byTheme = told;
+        byTheme.replace(byTheme.find(':'), 1, ", which is not taken:");
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("UI/Themes/Grid.xml: the theme gives <colorset> " + byTheme)));
+        userFiles.write("UI/Themes/Grid.xml", "<ui-theme name=\"default\"/>");
+        Framework::ControlThemeSet::finalize();
+    }
 }
 
 // Every number of every element at the most that an int holds, from a user's theme and from a user's file: each is

@@ -272,7 +272,12 @@ std::optional<RefusedNumber> refusedForWhatItMakes(
     for (const MadeObjects& made : kMadeObjects) {
         if (made.element != element)
             continue;
-        std::vector<std::pair<std::string, std::string>> given;
+        struct Given {
+            std::string key;
+            std::string value;
+            int read = 0;
+        };
+        std::vector<Given> given;
         long long objects = 1;
         for (const std::string_view key : made.keys) {
             const std::string& value = valueOf(attributes, std::string(key));
@@ -281,21 +286,26 @@ std::optional<RefusedNumber> refusedForWhatItMakes(
             int read = 0;
             if (value.empty() || isFilledInElsewhere(value) || isRefused || !refusalAs<int>(value, &read).empty())
                 continue;
-            given.emplace_back(key, value);
+            given.push_back({std::string(key), value, read});
             objects = std::min(objects * std::max(read, 0), made.most + 1);
         }
         if (given.empty() || objects <= made.most)
             continue;
-        RefusedNumber refused{given.front().first, given.front().second, {}, {}};
+        // The line names first the number that is past the bound, not a small one that only the other makes too many.
+        std::ranges::stable_sort(given, std::ranges::greater(), &Given::read);
+        RefusedNumber refused{given.front().key, given.front().value, {}, {}};
         std::string with;
+        std::string others;
         for (std::size_t other = 1; other < given.size(); ++other) {
-            with += " the " + given[other].first + " \"" + given[other].second + "\"";
-            refused.alsoKeys.push_back(given[other].first);
+            with += " the " + given[other].key + " \"" + given[other].value + "\"";
+            others += (others.empty() ? "the " : " and the ") + given[other].key;
+            refused.alsoKeys.push_back(given[other].key);
         }
-        refused.reason =
-            (with.empty() ? std::string("it makes") : "with" + with + ", which is not taken either, it makes")
-            + " more than the " + std::to_string(made.most) + " " + std::string(made.objects) + " that "
-            + std::string(made.holder) + " holds";
+        const std::string bound = " more than the " + std::to_string(made.most) + " " + std::string(made.objects)
+            + " that " + std::string(made.holder) + " holds";
+        refused.reason = with.empty()
+            ? "it makes" + bound
+            : "with" + with + " it makes" + bound + ", so " + others + " are not taken either";
         return refused;
     }
     return std::nullopt;
