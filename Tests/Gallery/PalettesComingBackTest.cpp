@@ -269,4 +269,47 @@ TEST_F(PalettesComingBackTest, ALayoutLeftOnAWiderScreenComesBackClearOfTheDocks
     }
 }
 
+// Colour made taller than a small screen by two tabs let go on it, and left at the bottom of the screen: the screen
+// made smaller folds its groups, and then it fits. It comes wholly onto the screen, with the tabs of every group, and
+// back where the painter put it once the screen is as large as before; it was left 107 points past the bottom, with
+// its lower groups' tabs there, also with a second screen beside the first.
+TEST_F(PalettesComingBackTest, APaletteThatFitsOnceItsGroupsFoldComesWhollyOntoTheSmallerScreen)
+{
+    const char* const colour = "the palette of colour-panel";
+    const Rect small{0, 0, 1300, 649};
+    const std::vector<std::vector<Platform::Screen>> smaller{
+        {{small, small, 1}}, {{small, small, 1}, {{1300, 167, 1280, 1024}, {1300, 167, 1280, 1024}, 1}}};
+    for (const auto& screensNow : smaller) {
+        SCOPED_TRACE(std::to_string(screensNow.size()) + " screens");
+        start(kDesktop);
+        loadStock(L"Studio");
+        for (const char* tag : {"lists-panel", "selectors-panel"}) {
+            const Rect now = floating().at(colour);
+            user.drag(tabOf(tag), Point(now.midX(), now.minY() + 20));
+            user.settle();
+        }
+        const Rect tall = floating().at(colour);
+        ASSERT_GT(tall.height(), small.height());
+        const Point strip(tall.midX(), tall.maxY() - 4);
+        user.drag(strip, strip + Point(300 - tall.minX(), -tall.minY()));
+        user.settle();
+        const Rect placed = floating().at(colour);
+        ASSERT_EQ(placed.minY(), 0) << WorkspaceInvariants::describeWindows();
+        screens.cancel();
+        screens = Platform::Screen::replaceScreens(screensNow);
+        user.settle();
+        EXPECT_THAT(runPastTheirScreens({colour}), testing::IsEmpty()) << WorkspaceInvariants::describeWindows();
+        for (const auto& tab : WorkspaceInvariants::hiddenTabs(WorkspaceInvariants::Crowding::Checked)) {
+            EXPECT_FALSE(tab.palette == colour && tab.inFront.empty())
+                << "a tab off the screens at " << describe(tab.title);
+        }
+        screens.cancel();
+        screens = Platform::Screen::replaceScreens({{kDesktop, kDesktop, 1}});
+        user.settle();
+        EXPECT_EQ(describe(floating().at(colour)), describe(placed));
+        // The screen change puts back those that it leaves wholly off the smaller screen, and says so.
+        takeLog();
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

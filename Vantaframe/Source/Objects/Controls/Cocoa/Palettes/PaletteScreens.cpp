@@ -192,11 +192,15 @@ bool Cocoa::Palette::keepOnItsScreen()
         frame, std::nullopt, TAPalette::kVisibleShare, nameForLog(), mWindow.get(), fileThatPlacedIt());
     // Left partly past a screen that has shrunk, its panels, edges and corner could not be reached: where it fits there
     // it comes wholly onto the screen, and back to its place once the room is there again. A layout's own place stays.
-    const auto screen = Platform::Screen::screenOfRect(kept);
-    if (const Rect visible = screen ? screen->visibleFrame : Rect(); !laidOut && screen
-        && kept.width() <= visible.width() && kept.height() <= visible.height()
-        && !visible.inset(-1, -1).contains(kept))
-        kept = TAPalette::constrainFrameRect(kept, screen, 1, nameForLog(), mWindow.get());
+    const auto whollyOnItsScreen = [&](const Rect& place) {
+        const auto screen = Platform::Screen::screenOfRect(place);
+        const Rect visible = screen ? screen->visibleFrame : Rect();
+        if (laidOut || !screen || place.width() > visible.width() || place.height() > visible.height()
+            || visible.inset(-1, -1).contains(place))
+            return place;
+        return TAPalette::constrainFrameRect(place, screen, 1, nameForLog(), mWindow.get());
+    };
+    kept = whollyOnItsScreen(kept);
     if (kept != frame)
         mWindow->setFrame(kept);
     // Groups stacked for a taller screen fold to their tabs on a shorter one, and those folded open again where there
@@ -207,6 +211,10 @@ bool Cocoa::Palette::keepOnItsScreen()
         layoutChanged(LayoutChangeType::Refresh, nullptr);
         if (!alive || !mWindow)
             return false;
+        // Too tall for the screen before, it may fit once its groups have folded: the tabs of the lower ones would
+        // otherwise lie past the bottom.
+        if (const Rect folded = mWindow->frame(); whollyOnItsScreen(folded) != folded)
+            mWindow->setFrame(whollyOnItsScreen(folded));
     }
     // A dock that follows its screen's edge, or the menu bar of a window that follows the screen, may come to lie under
     // the palette, whose place is then chosen anew.
