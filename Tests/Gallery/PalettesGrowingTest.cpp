@@ -3,6 +3,7 @@
 // panels can be reached.
 #include "DataBinding/Client/TypedDataSource.h"
 #include "Examples/Gallery/Gallery.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/PanelTabs.h"
@@ -15,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,6 +163,72 @@ TEST_F(PalettesGrowingTest, APaletteWhoseTallerTabIsChosenLowOnTheScreenStaysOnI
         EXPECT_THAT(runPastTheirScreens({"the palette of editors-panel"}), testing::IsEmpty());
         EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
         EXPECT_THAT(takeLog(), testing::IsEmpty());
+    }
+}
+
+// Every floating palette of both stock layouts made larger by each edge and by its corner, as far as the screen's edge:
+// it stops at the docks and the menu bars that it did not lie over, and so it comes back after a quit and a start.
+// Layers ran 95 points over the right dock's tabs and the Workspace panel's buttons, Editors in Compact over the left
+// dock.
+TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
+{
+    struct Grip {
+        const char* what;
+        std::function<Point(const Rect&)> at;
+        std::function<Point(const Point&)> to;
+    };
+    const Grip grips[] = {
+        {"right edge", [](const Rect& frame) { return Point(frame.maxX() - 2, frame.midY()); },
+            [](const Point& from) { return Point(kDesktop.maxX() - 1, from.y); }},
+        {"left edge", [](const Rect& frame) { return Point(frame.minX() + 2, frame.midY()); },
+            [](const Point& from) { return Point(kDesktop.minX() + 1, from.y); }},
+        {"bottom edge", [](const Rect& frame) { return Point(frame.midX(), frame.minY() + 2); },
+            [](const Point& from) { return Point(from.x, kDesktop.minY() + 1); }},
+        {"corner", [](const Rect& frame) { return Point(frame.maxX() - 2, frame.minY() + 2); },
+            [](const Point&) { return Point(kDesktop.maxX() - 1, kDesktop.minY() + 1); }},
+    };
+    // What the palette lies over itself: one made as large as the room between the docks leaves no room for those
+    // that it pushes aside.
+    const auto overTheBars = [](const std::string& name) {
+        auto problems = WorkspaceInvariants::menuBarsAndDockedTabsAreFree();
+        std::erase_if(problems, [&](const std::string& problem) { return !problem.starts_with(name + " at "); });
+        return problems;
+    };
+    // Editors, which Compact does not show, is shown by the Window menu there.
+    const auto startWithEditors = [this](const wchar_t* layout) {
+        start(layout);
+        if (!floating().contains("the palette of editors-panel")) {
+            chooseFromMenuBar({"Window", "Editors"});
+            user.settle();
+        }
+    };
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        startWithEditors(layout);
+        std::vector<std::string> names;
+        for (const auto& [name, frame] : floating())
+            names.push_back(name);
+        for (const std::string& name : names) {
+            for (const Grip& grip : grips) {
+                SCOPED_TRACE(
+                    name + " by its " + grip.what + (layout == std::wstring(L"Studio") ? ", Studio" : ", Compact"));
+                startWithEditors(layout);
+                const Rect frame = floating().at(name);
+                const Point from = grip.at(frame);
+                const Platform::Window* pressed = Platform::Application::shared().windowAtPoint(from);
+                if (!pressed || pressed->frame() != frame)
+                    continue;
+                const auto before = WorkspaceInvariants::places();
+                user.drag(from, grip.to(from));
+                user.settle();
+                EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(before), testing::IsEmpty());
+                EXPECT_THAT(overTheBars(name), testing::IsEmpty());
+                EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(before), testing::IsEmpty());
+                const auto resized = floating();
+                quitAndStart();
+                EXPECT_EQ(floating(), resized) << "after a quit and a start";
+                EXPECT_THAT(takeLog(), testing::IsEmpty());
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
-// Palette: the least and the greatest size of its window, frame and all.
+// Palette: the least and the greatest size of its window, frame and all, and how far its edges go when it is resized.
 
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
@@ -11,6 +12,7 @@
 
 namespace Tavon::Ardenix::Framework::Cocoa {
 
+using Platform::Rect;
 using Platform::Size;
 
 namespace {
@@ -58,6 +60,37 @@ Size Palette::minWindowSize() const
 Size Palette::maxWindowSize() const
 {
     return paddedLimit(mWidth.maximum(), mHeight.maximum(), paletteViewPadding(), std::numeric_limits<double>::max());
+}
+
+Rect Placement::resizedUpToTheBars(const Rect& frame, const Rect& original, const Bars& bars)
+{
+    // Less than a point along an edge is nothing that the eye misses.
+    constexpr double kUnseen = 1;
+    double minX = frame.minX(), maxX = frame.maxX(), minY = frame.minY();
+    const double maxY = frame.maxY();
+    for (const Rect& bar : bars.all()) {
+        if (bar.intersects(original.inset(kUnseen, kUnseen)))
+            continue;
+        const Rect now{minX, minY, maxX - minX, maxY - minY};
+        if (!bar.intersects(now.inset(kUnseen, kUnseen)))
+            continue;
+        // Each edge that moved towards the bar stops where the bar begins; where two did, as at the corner, the one
+        // that gives up less.
+        const bool right = maxX > original.maxX() && bar.minX() >= original.maxX() - kUnseen;
+        const bool left = minX < original.minX() && bar.maxX() <= original.minX() + kUnseen;
+        const bool bottom = minY < original.minY() && bar.maxY() <= original.minY() + kUnseen;
+        const double acrossLost = right ? maxX - bar.minX() : left ? bar.maxX() - minX : 0;
+        const double downLost = bottom ? bar.maxY() - minY : 0;
+        if ((right || left) && (!bottom || acrossLost * now.height() <= downLost * now.width())) {
+            if (right)
+                maxX = std::max(original.maxX(), bar.minX());
+            else
+                minX = std::min(original.minX(), bar.maxX());
+        } else if (bottom) {
+            minY = std::min(original.minY(), bar.maxY());
+        }
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 } // namespace Tavon::Ardenix::Framework::Cocoa

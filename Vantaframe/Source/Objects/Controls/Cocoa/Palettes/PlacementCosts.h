@@ -115,6 +115,10 @@ bool liesAsOnALargerScreen(const Rect& frame, const Bars& bars);
 /// the layout keeps whole pixels, so that a quit and a start would move it.
 Rect onWholePixels(const Rect& frame);
 
+/// A palette's frame made larger by its edges or its corner from `original`, stopped at the edge of each menu bar or
+/// dock that it did not lie over: over one, it would hide its tabs and buttons. The edges that did not move stay.
+Rect resizedUpToTheBars(const Rect& frame, const Rect& original, const Bars& bars);
+
 /// Between the docks where it fits there, else over as little of them as it can; on whole pixels.
 Rect placed(const Rect& frame, const Obstacles& obstacles, const Bars& bars);
 

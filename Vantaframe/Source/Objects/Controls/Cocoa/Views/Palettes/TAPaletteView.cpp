@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
 #include "Vantaframe/Source/CocoaBridge/IObjectController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
@@ -232,7 +233,7 @@ void TAPaletteView::mouseDragged(const Event& event)
     if (mGesture == Gesture::Move)
         moveWindow(*window(), Point(mOriginalFrame.minX(), mOriginalFrame.maxY()) + mouse - mOriginalLocation);
     else if (const Rect frame = resizedFrame(mouse); controller->paletteSizeIsValid(frame.size))
-        window()->setFrame(frame, true);
+        window()->setFrame(window()->level() == Platform::WindowLevel::Floating ? upToTheBars(frame) : frame, true);
 }
 
 void TAPaletteView::mouseUp(const Event& event)
@@ -272,6 +273,14 @@ Rect TAPaletteView::resizedFrame(Point mouse) const
     const bool isLeft = mGesture == Gesture::ResizeLeft;
     const double width = clampWidth(old.width() + (isLeft ? -drag.x : drag.x));
     return {isLeft ? old.maxX() - width : old.x(), old.y(), width, old.height()};
+}
+
+// A floating palette made larger by its edges or its corner stops at the docks and the menu bars, whose tabs and
+// buttons it would hide, and which a start would keep hidden.
+Rect TAPaletteView::upToTheBars(const Rect& frame) const
+{
+    using namespace Framework::Cocoa::Placement;
+    return resizedUpToTheBars(frame, mOriginalFrame, barsAndDocks());
 }
 
 Rect TAPaletteView::diagonalResize(Point mouse) const

@@ -117,6 +117,7 @@ private:
     bool hasRoomForDraggedPanels() const;
     int cursorAt(Platform::Point point);
     Platform::Rect resizedFrame(Platform::Point mouse) const;
+    Platform::Rect upToTheBars(const Platform::Rect& frame) const;
     /// Puts the window back where a move by its strip began. False when no move is under way.
     bool giveUpTheMove();
 
