@@ -129,8 +129,8 @@ TEST_F(GalleryRefusedTabsTest, ATabLetGoWhereNothingTakesItBecomesAPaletteClearO
     for (const auto& [name, title] : LayoutManager::instance()->getStockLayoutList()) {
         loadStockLayout(name);
         std::vector<std::string> tags;
-        std::vector<std::pair<std::string, Point>> targets{
-            {"the top bar's row", Point(1000, kScreen.maxY() - 18)}, {"empty space", Point(700, 300)}};
+        std::vector<std::pair<std::string, Point>> targets{{"the top bar's row", Point(1000, kScreen.maxY() - 18)},
+            {"empty space", Point(700, 300)}, {"empty space low", Point(1000, 210)}};
         for (const auto& [window, place] : WorkspaceInvariants::places()) {
             const auto shown = place.window.lock();
             if (!shown || !shown->isVisible())
@@ -147,13 +147,15 @@ TEST_F(GalleryRefusedTabsTest, ATabLetGoWhereNothingTakesItBecomesAPaletteClearO
             for (const auto& [target, point] : targets) {
                 SCOPED_TRACE(w_to_utf8(name) + ": " + tag + " let go on " + target);
                 loadStockLayout(name);
-                const auto before = floating();
                 const auto places = WorkspaceInvariants::places();
                 user.drag(tabOf(tag), point);
                 user.settle();
+                // A palette's only tab makes a new window of the same name.
                 std::set<std::string> made;
-                for (const auto& [window, frame] : floating()) {
-                    if (!before.contains(window))
+                for (const auto& [window, place] : WorkspaceInvariants::places()) {
+                    const auto was = places.find(window);
+                    if (floating().contains(window)
+                        && (was == places.end() || was->second.window.lock() != place.window.lock()))
                         made.insert(window);
                 }
                 // Taken, by a palette or a dock, it is not made a palette of its own.

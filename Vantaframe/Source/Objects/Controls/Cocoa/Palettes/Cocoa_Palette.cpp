@@ -294,8 +294,12 @@ void Palette::moveAndSize(int x, int y, int width, int height)
     if (isDocked() && (next.width() != before.width() || next.height() != before.height()))
         ChangedByThePainter::noteDockResized();
     // Also one that the host fills before it shows it, as it does a palette that it makes where an item was dropped.
-    if (larger && !isDocked())
+    if (larger && !isDocked()) {
+        const Rect made = mWindow->frame();
         keepClearOfTheDocks(*mWindow, before);
+        if (isChosenByTheProgram() && mWindow->frame() != made)
+            mMovedWhereItWasMade = true;
+    }
     if (grows && (!isDocked() || ChangedByThePainter::isUnderWay()))
         pushAsideThoseCoveredBy(*mWindow, before);
     if (grows && !isDocked())
@@ -384,6 +388,9 @@ void Palette::windowMoveCompleted()
     // Without a screen there is no top to measure from, and the model keeps its place for when one comes.
     if (!mWindow || Platform::Screen::screens().empty())
         return;
+    // Moved since it was made, it is no longer where the program put it then.
+    if (!isChosenByTheProgram())
+        mMovedWhereItWasMade = false;
     // Rounded both ways, halves upwards, so that a window at whole points comes back where it was under a screen whose
     // top is at none, and one below the bottom edge too.
     mX = static_cast<int>(std::floor(mWindow->frame().x() + 0.5));

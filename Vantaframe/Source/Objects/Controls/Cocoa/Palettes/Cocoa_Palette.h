@@ -88,6 +88,10 @@ public:
     std::string fileThatPlacedIt() const;
     void setLayoutObject(LayoutObject* node) override { mLayoutObject = node; }
 
+    /// Whether the program moved the palette onto its screen, or beside a dock, as it made it where something was let
+    /// go; asked once.
+    bool takeMovedWhereItWasMade() { return std::exchange(mMovedWhereItWasMade, false); }
+
     /// Null for any other kind of frame.
     TAEnhanceablePaletteView* getEnhanceablePaletteView() const;
     void setEnhanced(bool enhanced) override;
@@ -106,6 +110,7 @@ protected:
 private:
     Platform::Handle mScreensObservation;
     bool mKeptByThisChange = false;
+    bool mMovedWhereItWasMade = false;
     /// The window's frame was set while no screen was there, measured from a top that a screen does not keep.
     bool mFramedWithoutAScreen = false;
     /// Where the window lay before changes of the screens moved it, and where they left it, measured from the bottom of

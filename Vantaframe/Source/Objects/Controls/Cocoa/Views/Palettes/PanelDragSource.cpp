@@ -9,6 +9,7 @@
 #include "Vantaframe/Source/Layout/DockLayout.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Controllers/Palettes/TAPanelDragManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
@@ -218,6 +219,10 @@ void PanelDragSource::keepOnScreen(Framework::Palette& palette, bool movedAlread
 {
     const auto* shown = dynamic_cast<Framework::Cocoa::ICocoaObject*>(&palette);
     const Platform::Window* window = shown ? shown->window() : nullptr;
+    // Made at the edge of the screen or of a dock where something was let go, it was moved onto the screen and beside
+    // the dock as it was made, and may have come over the others there.
+    if (auto* made = dynamic_cast<Framework::Cocoa::Palette*>(&palette); made && made->takeMovedWhereItWasMade())
+        movedAlready = true;
     const auto screen = window ? window->screen() : std::nullopt;
     const auto home = screen ? screen : Platform::Screen::firstScreen();
     if (!window || !home || palette.isDocked())
