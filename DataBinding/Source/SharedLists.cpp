@@ -9,11 +9,25 @@ namespace Tavon::Ardenix::DataBinding {
 
 namespace {
 
+/// The first place of each text of a list.
+using Index = std::unordered_map<std::wstring_view, std::size_t>;
+
+/// Below this many texts, a list is read through rather than indexed.
+constexpr std::size_t kIndexedLength = 64;
+
+struct HeldAt {
+    std::weak_ptr<const TextList> list;
+    /// Made when it is first asked for.
+    std::shared_ptr<const Index> index;
+};
+
 struct Held {
     std::unordered_multimap<std::size_t, std::weak_ptr<const TextList>> byHash;
     /// A list that is passed on as it is held is found without reading its texts again.
-    std::unordered_map<const TextList*, std::weak_ptr<const TextList>> byAddress;
+    std::unordered_map<const TextList*, HeldAt> byAddress;
 };
+
+std::size_t sTextsRead = 0;
 
 Held& held()
 {
@@ -27,7 +41,7 @@ std::shared_ptr<const TextList> heldAt(const TextList& texts)
     const auto found = byAddress.find(&texts);
     if (found == byAddress.end())
         return nullptr;
-    if (auto list = found->second.lock())
+    if (auto list = found->second.list.lock())
         return list;
     byAddress.erase(found);
     return nullptr;
@@ -37,6 +51,7 @@ std::shared_ptr<const TextList> heldAt(const TextList& texts)
 
 std::size_t hashOfList(const TextList& texts)
 {
+    noteTextsRead(texts.size());
     std::size_t hash = texts.size();
     for (const auto& text : texts)
         hash = hash * 31 + std::hash<std::wstring_view>()(text);
@@ -54,6 +69,7 @@ std::shared_ptr<const TextList> findHeldList(std::size_t hash, const TextList& t
             entry = lists.erase(entry);
             continue;
         }
+        noteTextsRead(texts.size());
         if (*list == texts)
             return list;
         ++entry;
@@ -69,12 +85,12 @@ std::shared_ptr<const TextList> keepHeldList(std::size_t hash, std::shared_ptr<c
     static std::size_t sweepAt = 64;
     if (byHash.size() >= sweepAt) {
         std::erase_if(byHash, [](const auto& entry) { return entry.second.expired(); });
-        std::erase_if(byAddress, [](const auto& entry) { return entry.second.expired(); });
+        std::erase_if(byAddress, [](const auto& entry) { return entry.second.list.expired(); });
         sweepAt = std::max<std::size_t>(64, 2 * byHash.size());
     }
     byHash.emplace(hash, list);
     // A new list may lie where one that is gone lay.
-    byAddress.insert_or_assign(list.get(), list);
+    byAddress.insert_or_assign(list.get(), HeldAt{list, nullptr});
     return list;
 }
 
@@ -94,6 +110,38 @@ std::shared_ptr<const TextList> sharedList(TextList&& texts)
     if (auto list = findHeldList(hash, texts))
         return list;
     return keepHeldList(hash, std::make_shared<const TextList>(std::move(texts)));
+}
+
+std::ptrdiff_t positionIn(const TextList& list, const std::wstring& text)
+{
+    const auto readThrough = [&] {
+        const auto found = std::ranges::find(list, text);
+        noteTextsRead(found == list.end() ? list.size() : static_cast<std::size_t>(found - list.begin()) + 1);
+        return found == list.end() ? std::ptrdiff_t{-1} : found - list.begin();
+    };
+    if (list.size() < kIndexedLength || !heldAt(list))
+        return readThrough();
+    // A held list is never changed, so its index lasts as long as it.
+    HeldAt& entry = held().byAddress.at(&list);
+    if (!entry.index) {
+        noteTextsRead(list.size());
+        auto index = std::make_shared<Index>();
+        for (std::size_t position = 0; position < list.size(); ++position)
+            index->try_emplace(list[position], position);
+        entry.index = std::move(index);
+    }
+    const auto found = entry.index->find(text);
+    return found == entry.index->end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
+}
+
+std::size_t textsRead()
+{
+    return sTextsRead;
+}
+
+void noteTextsRead(std::size_t count)
+{
+    sTextsRead += count;
 }
 
 } // namespace Tavon::Ardenix::DataBinding

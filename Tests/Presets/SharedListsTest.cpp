@@ -1,3 +1,4 @@
+#include "DataBinding/Client/SharedLists.h"
 #include "DataBinding/Client/TypedDataSource.h"
 #include "Platform/Views/Controls/PopUpButton.h"
 #include "Platform/Views/Menus/Menu.h"
@@ -125,6 +126,55 @@ TEST_F(SharedListsTest, LongPresetNamesAreHeldOnceByTheSetItsSourceAndItsCombos)
     // One wide copy, the menu's titles and the file as it was read, with room to spare; three wide copies before.
     const double wide = static_cast<double>(kPresets * kLength * sizeof(wchar_t));
     EXPECT_LT(grown, 2.5 * wide);
+}
+
+// Many combo boxes of one long list find their choices in it by one index: each finds the first item of a text, and a
+// list that takes its place is searched anew.
+TEST_F(SharedListsTest, CombosOfALongListChooseTheFirstItemOfTheirText)
+{
+    Framework::TextList names;
+    for (int name = 0; name < 100; ++name)
+        names.emplace_back(L"n" + std::to_wstring(name % 90));
+    auto& list = host.addSource("names", names);
+    auto& chosen = host.addSource<std::wstring>("chosen", L"n5");
+    auto& ui = show(R"(<container flow="equal-vertical" width="200" height="40">
+        <combo id="one" items="data-source:names;" data-source="chosen"/>
+        <combo id="two" items="data-source:names;" data-source="chosen"/>
+    </container>)");
+    EXPECT_EQ(ui.view<PopUpButton>("one").indexOfSelectedItem(), 5);
+    EXPECT_EQ(ui.view<PopUpButton>("two").indexOfSelectedItem(), 5);
+
+    names[6] = L"first";
+    names[95] = L"first";
+    list = names;
+    chosen = L"first";
+    EXPECT_EQ(ui.view<PopUpButton>("one").indexOfSelectedItem(), 6);
+    EXPECT_EQ(ui.view<PopUpButton>("two").indexOfSelectedItem(), 6);
+}
+
+// However many preset controls of one kind a file shows, the names of their presets are read about as often: the list
+// is read when it is held, indexed and made into a menu, never again by each control to find its choice or to check
+// its menu.
+TEST_F(SharedListsTest, ManyPresetControlsOfALongListReadItAboutOnceBetweenThem)
+{
+    constexpr int kPresets = 5'000;
+    const auto readToShow = [&](const std::string& kind, int controls) {
+        std::string presets;
+        for (int index = 0; index < kPresets; ++index)
+            presets += "<preset name=\"" + kind + std::to_string(index) + "\"/>";
+        userFiles.write("Presets/" + kind + ".xml",
+            "<presets ID=\"" + kind + "\"><preset-format><datasource name=\"grain\"/></preset-format><preset-list>"
+                + presets + "</preset-list></presets>");
+        std::string markup = R"(<container flow="top-to-bottom" width="300">)";
+        for (int control = 0; control < controls; ++control)
+            markup += "<preset-control ID=\"" + kind + "\" caption=\"none\" custom=\"false\" entire-height=\"22\"/>";
+        const std::size_t before = DataBinding::textsRead();
+        show(markup + "</container>");
+        return DataBinding::textsRead() - before;
+    };
+    const std::size_t few = readToShow("Few", 5);
+    const std::size_t many = readToShow("Many", 45);
+    EXPECT_LT(many, few + kPresets) << "40 controls more read " << (many - few) / kPresets << " lists more";
 }
 
 std::string itemsText(const std::string& prefix, int count)

@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
 
+#include "DataBinding/Client/SharedLists.h"
 #include "Platform/Foundation/File.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
@@ -22,8 +23,7 @@ namespace {
 
 short indexOf(const TextList& texts, const std::wstring& text)
 {
-    const auto found = std::find(texts.begin(), texts.end(), text);
-    return static_cast<short>(found == texts.end() ? -1 : found - texts.begin());
+    return static_cast<short>(DataBinding::positionIn(texts, text));
 }
 
 const std::wstring* textAt(const TextList& texts, short index)

@@ -1,5 +1,6 @@
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ComboBox.h"
 
+#include "DataBinding/Client/SharedLists.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Categories/Control+VantaframeAdditions.h"
 #include "Vantaframe/Source/ObjectCreator.h"
@@ -44,6 +45,8 @@ private:
         std::weak_ptr<const TextList> items;
         std::vector<bool> enabled;
         std::weak_ptr<Platform::Menu> menu;
+        /// Whether an item names a text of the string table, whose text may change while the menu lasts.
+        bool namesTexts = false;
     };
 
     std::shared_ptr<Platform::Menu> find(const std::shared_ptr<const TextList>& items, const std::vector<bool>& enabled)
@@ -53,12 +56,16 @@ private:
         sweep();
         for (auto [entry, end] = mEntries.equal_range(items.get()); entry != end; ++entry) {
             auto menu = entry->second.menu.lock();
+            // Else each of the many combo boxes of a long list would read all of its items again.
             if (menu && entry->second.items.lock() == items && entry->second.enabled == states
-                && titlesHold(*items, *menu))
+                && (!entry->second.namesTexts || titlesHold(*items, *menu)))
                 return menu;
         }
         auto menu = make(*items, states);
-        mEntries.emplace(items.get(), Entry{items, states, menu});
+        DataBinding::noteTextsRead(items->size());
+        const bool namesTexts =
+            std::ranges::any_of(*items, [](const std::wstring& item) { return item.find(L'|') != std::wstring::npos; });
+        mEntries.emplace(items.get(), Entry{items, states, menu, namesTexts});
         return menu;
     }
 
@@ -77,6 +84,7 @@ private:
     /// The texts that the string table gives may have changed since the menu was made.
     static bool titlesHold(const TextList& items, const Platform::Menu& menu)
     {
+        DataBinding::noteTextsRead(items.size());
         for (std::size_t index = 0; index < items.size(); ++index) {
             const auto& item = *menu.itemAtIndex(static_cast<int>(index));
             if (items[index].find(L'|') != std::wstring::npos && !item.isSeparatorItem()
