@@ -46,8 +46,10 @@ TEST_F(ImageControlsTest, AToolboxIsARadioGroupWhosePicturesAreTintedByState)
     EXPECT_EQ(user.pixel(ui["a"]), normalColor);
     EXPECT_EQ(user.pixel(ui["b"]), toggledColor);
 
+    // Clicked again, the chosen tool stays chosen, as the source holds.
     user.click(ui["b"]);
-    EXPECT_FALSE(ui.get<ImageButton>("b").isToggled());
+    EXPECT_TRUE(ui.get<ImageButton>("b").isToggled());
+    EXPECT_EQ(user.pixel(ui["b"]), toggledColor);
     EXPECT_EQ(tool.getValue(), 1);
 
     ui["b"].disable();

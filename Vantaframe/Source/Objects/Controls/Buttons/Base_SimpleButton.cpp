@@ -66,6 +66,10 @@ void SimpleButton::onClick()
     const std::string command = mClickCommand.get();
     const auto alive = livenessToken();
     updateDataSource();
+    // The view flipped its state on the click; the source holds what is chosen, also when it did not change.
+    if (const DataBinding::IDataSource* source = alive ? getDataSource() : nullptr;
+        typedSource<short>(source) || typedSource<TVXStringUTF8>(source) || typedSource<bool>(source))
+        setToggled(isPressedBy(source));
     if (alive) {
         const Utility::Rect rect = getGlobalRect();
         const ButtonArguments arguments(nullptr, rect.x, rect.y);

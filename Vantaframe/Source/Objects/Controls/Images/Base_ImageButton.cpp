@@ -155,7 +155,12 @@ void ImageButton::mouseUp()
     stopHoldTimer();
     if (mHovering) {
         ExternObject::suspendExtern(mExternDelay.getValue());
-        setToggled(!isToggled());
+        // A member of a group is chosen by a click, never unchosen: the group's source still holds it, and the source,
+        // which may refuse the index, has the last word.
+        auto* group = typedSource<short>(toggleSource());
+        setToggled(group ? true : !isToggled());
+        if (alive && group)
+            setToggled(group->getValue() == mDispatchIndex.getValue());
         if (alive) {
             setPressed(false);
             onClick();
