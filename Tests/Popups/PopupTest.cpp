@@ -7,6 +7,9 @@
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_SimpleButton.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/FlyoutWindowRect.h"
+
+#include <functional>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -105,27 +108,31 @@ TEST_F(PopupTest, EscapeGivesUpAnEditBeforeItClosesTheContent)
     EXPECT_FALSE(shown->getValue());
 }
 
+// The whole window, frame included, is placed, on the screen that shows the button.
 TEST_F(PopupTest, AClickPlacesTheContentAtTheButtonWithinTheScreen)
 {
     usePictureButtons();
-    const Utility::Rect screen = Utility::Rect::getScreenRect();
+    constexpr int kScreenWidth = 1920;
     struct Case {
         const char* attributes;
         Utility::Rect button;
-        Utility::Point expected;
+        std::function<Utility::Point(int windowWidth)> expected;
     };
     for (const Case& each : {
-             Case{"content-position='bottom-center'", {100, 50, 40, 20}, {20, 70}},
-             Case{"content-position='top-left' content-offset='x:5;y:6;'", {100, 50, 40, 20}, {105, 56}},
-             Case{"content-position='top-left'", {screen.width - 50, 50, 40, 20}, {screen.width - 200, 50}},
-             Case{"content-position='bottom-center'", {10, 50, 40, 20}, {0, 70}},
+             Case{"content-position='bottom-center'", {100, 50, 40, 20},
+                 [](int width) { return Utility::Point(120 - width / 2, 70); }},
+             Case{"content-position='top-left' content-offset='x:5;y:6;'", {100, 50, 40, 20},
+                 [](int) { return Utility::Point(105, 56); }},
+             Case{"content-position='top-left'", {kScreenWidth - 50, 50, 40, 20},
+                 [](int width) { return Utility::Point(kScreenWidth - width, 50); }},
+             Case{"content-position='bottom-center'", {10, 50, 40, 20}, [](int) { return Utility::Point(0, 70); }},
          }) {
         SCOPED_TRACE(each.attributes);
         auto& shown = popup(each.attributes);
         ASSERT_NE(shown.button(), nullptr);
         PlacedButton::rect = each.button;
         shown.button()->onClick();
-        EXPECT_EQ(placeOf(shown), each.expected);
+        EXPECT_EQ(placeOf(shown), each.expected(windowRectOf(*shown.content()).width));
     }
 }
 
@@ -141,7 +148,8 @@ TEST_F(PopupTest, AClickOnTheSimpleButtonPlacesTheContentBelowIt)
 
     const Utility::Rect at = button.getGlobalRect();
     ASSERT_GT(at.width, 0);
-    EXPECT_EQ(placeOf(shown), Utility::Point(std::max(at.x + at.width / 2 - 100, 0), at.y + at.height));
+    const int width = windowRectOf(*shown.content()).width;
+    EXPECT_EQ(placeOf(shown), Utility::Point(std::max(at.x + at.width / 2 - width / 2, 0), at.y + at.height));
 }
 
 TEST_F(PopupTest, WithoutAPositionOrAContentAClickPlacesNothing)

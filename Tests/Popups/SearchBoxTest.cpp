@@ -9,6 +9,7 @@
 #include "Tests/Support/FrameworkTest.h"
 #include "Vantaframe/Public/NotificationMessages.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_SearchBox.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/FlyoutWindowRect.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -191,7 +192,9 @@ TEST_F(SearchBoxTest, NearTheBottomOfTheScreenTheHostPutsTheResultsAboveTheField
     ASSERT_GT(field.y + field.height + 90, 1080);
 
     results.setItems({{&pen, L"Pen"}});
-    EXPECT_EQ(box.flyout()->getObjectRect().y, field.y - 90);
+    // The whole window, frame and strip, lies above it.
+    EXPECT_EQ(box.flyout()->getObjectRect().y, field.y - windowRectOf(*box.flyout()).height);
+    EXPECT_GT(windowRectOf(*box.flyout()).height, 90);
     EXPECT_EQ(box.flyout()->getObjectRect().x, field.x);
 }
 

@@ -6,6 +6,7 @@
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/ObjectBuilder.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/FlyoutWindowRect.h"
 #include "Vantakit/Public/StringTable.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -97,7 +98,7 @@ void SearchBox::positionAndDisplayFlyout()
     if (!mFlyout)
         return;
     const Utility::Rect field = getGlobalRect();
-    Utility::Rect proposed = mFlyout->getObjectRect();
+    Utility::Rect proposed = windowRectOf(*mFlyout);
     proposed.x = field.x;
     proposed.y = field.y + field.height;
     const Utility::Rect placed = _AppServices()->geometry()->placeRect(field, proposed);

@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
+#include "Vantaframe/Source/Objects/Controls/Popups/FlyoutWindowRect.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/StringTokenizer.h"
@@ -143,16 +144,27 @@ void Popup::onClickAndHold(const DataBinding::IEventSender*, const DataBinding::
         return;
 
     const Utility::Rect at = own->getGlobalRect();
-    const Utility::Rect content = mContent->getObjectRect();
-    Utility::Point place{at.x, at.y};
-    if (mContentPosition == kBottomCenter)
-        place = {at.x + at.width / 2 - content.width / 2, at.y + at.height};
-    place.x += mContentOffset.x;
-    place.y += mContentOffset.y;
+    // The whole window, frame and strip, is placed: the content's own rectangle leaves them out.
+    Utility::Rect proposed = windowRectOf(*mContent);
+    proposed.x = at.x;
+    proposed.y = at.y;
+    if (mContentPosition == kBottomCenter) {
+        proposed.x = at.x + at.width / 2 - proposed.width / 2;
+        proposed.y = at.y + at.height;
+    }
+    proposed.x += mContentOffset.x;
+    proposed.y += mContentOffset.y;
 
+    // On the screen that shows the button and off the button, which the user clicks again to hide it, as every
+    // window a button opens is placed.
+    if (IScreenGeometry* geometry = _AppServices()->geometry()) {
+        const Utility::Rect placed = geometry->placeRect(at, proposed);
+        mContent->moveAndSize(placed.x, placed.y, Utility::kNotSet, Utility::kNotSet);
+        return;
+    }
     const Utility::Rect screen = Utility::Rect::getScreenRect();
-    const int x = std::min(std::max(place.x, screen.x), screen.x + screen.width - content.width);
-    const int y = std::min(std::max(place.y, screen.y), screen.y + screen.height - content.height);
+    const int x = std::min(std::max(proposed.x, screen.x), screen.x + screen.width - proposed.width);
+    const int y = std::min(std::max(proposed.y, screen.y), screen.y + screen.height - proposed.height);
     mContent->moveAndSize(x, y, Utility::kNotSet, Utility::kNotSet);
 }
 
