@@ -179,8 +179,8 @@ TEST_F(SettingsKeptTest, WhatThePainterDrawsInTheEditorsAndPicksInTheListsIsTher
     gallery.reset();
 }
 
-// A kept value that the gallery cannot use, a curve of too few points, stops out of order, a channel that is not
-// there, is told in one line each and left for the value that the gallery starts from.
+// A kept value that the gallery cannot use, a curve of too few points, stops out of order, a channel, a medium, a
+// paper or a tool that is not there, is told in one line each and left for the value that the gallery starts from.
 TEST_F(SettingsKeptTest, AKeptValueThatMakesNoSenseIsToldAndLeftForTheFirstOne)
 {
     const struct {
@@ -197,6 +197,11 @@ TEST_F(SettingsKeptTest, AKeptValueThatMakesNoSenseIsToldAndLeftForTheFirstOne)
         {"lists-channels-shown", "1;2;1"},
         {"lists-channel", "3"},
         {"lists-image", "2"},
+        {"lists-medium", "6"},
+        {"lists-medium", "-2"},
+        {"lists-paper", "2"},
+        {"lists-paper", "4"},
+        {"workspace-tool", "7"},
         {"selectors-color", "12"},
         {"selectors-brush", "selectors-brushes9"},
         {"libraries-paper-chosen", "12"},

@@ -4,6 +4,7 @@
 #include "Examples/Gallery/Exhibit.h"
 #include "Examples/Host/CheckedSource.h"
 #include "Vantakit/Public/ImageBuffer.h"
+#include "Vantakit/Public/StringTable.h"
 
 #include <algorithm>
 #include <functional>
@@ -145,8 +146,13 @@ void prepare(Gallery& gallery)
 {
     Items& items = gallery.keep<Items>();
     auto& host = gallery.host();
-    host.addSource("lists-medium", 0, true);
-    host.addSource<short>("lists-paper", 0, true);
+    // Which medium and which paper are chosen is kept, each an index among what its list offers.
+    std::vector<std::wstring> media;
+    host.stringTable()->getCategory(L"ListsMedia", media);
+    host.addCheckedSource("lists-medium", 0, indexAmong(static_cast<int>(media.size())));
+    // Smooth, Rough, and Canvas after a line.
+    host.addCheckedSource<short>(
+        "lists-paper", 0, oneOf(std::vector<short>{0, 1, 3}, "is not one of the papers of the list"));
     host.addSource<ITreeData*>("lists-folders", &items.root);
 
     // What the painter hides and chooses in the lists is kept, as sizes and toggles are.

@@ -30,6 +30,8 @@ using Framework::ILayoutManager;
 
 /// Room above the main window for a title bar that the window manager has not measured yet.
 constexpr double kTitleBarAllowance = 30;
+/// The tools of the Tools bar, by their index.
+constexpr short kToolCount = 7;
 
 /// The base name of the file of the painter's own layout, whatever the painter names it.
 const std::wstring kMyLayout = L"Mine";
@@ -253,7 +255,9 @@ void prepare(Gallery& gallery)
 {
     auto& host = gallery.host();
     // What the painter sets is kept from one run to the next, as the sizes of the palettes are.
-    host.addSource<short>("workspace-tool", 0, true);
+    host.addCheckedSource<short>("workspace-tool", 0, [](const short& tool) {
+        return tool >= -1 && tool < kToolCount ? nullptr : "is not one of the tools of the Tools bar";
+    });
     host.addSource("custom-palette-icon-size", 32);
     for (const char* name : {"use-pressure", "use-smoothing", "show-rulers", "use-symmetry", "mirror-vertically"})
         host.addSource(name, true, true);
