@@ -9,10 +9,14 @@
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
+#include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/Objects/Controls/Palettes/Base_Panel.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_TabGroupControl.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantakit/Public/StringUtility.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Tavon::Ardenix::Testing {
@@ -109,6 +113,78 @@ TEST_F(GalleryTabGroupWidthsTest, AGroupNarrowsAgainOnceTheWidePanelThatJoinedIt
             user.settle();
             EXPECT_EQ(widthsOf(group.joined), before) << "after a quit and a start";
         }
+    }
+}
+
+namespace {
+
+/// The width of the dock that holds the panel, on the screen.
+double widthOfTheDockOf(const std::string& tag)
+{
+    const auto* holder =
+        dynamic_cast<Framework::Cocoa::ICocoaObject*>(panelNode(tag).getTabGroup()->getPaletteLayout()->getPalette());
+    return holder->window()->frame().width();
+}
+
+/// The least width that the panels of the dock need together, without the groups' pads.
+int leastWidthOfThePanelsDockedWith(const std::string& tag)
+{
+    int least = 0;
+    for (const auto* group : panelNode(tag).getTabGroup()->getPaletteLayout()->getVisibleTabGroups()) {
+        for (const auto* panel : group->getVisibleTabs())
+            least = std::max(least, Framework::orZero(panel->getPanel()->Width().minimum()));
+    }
+    return least;
+}
+
+} // namespace
+
+// A side dock is as wide as all its panels need, whichever of them was shown last: Compact's left dock holds Colour,
+// whose least is 280, and was 262 wide while another tab of Colour's group was in front; Colour docked in Studio's
+// right dock left it 262 wide behind Workspace, and 282 after a quit and a start. Each tab of the dock is shown in
+// turn, on a desktop and on a screen too short for all the groups.
+TEST_F(GalleryTabGroupWidthsTest, ASideDockIsAsWideAsAllItsPanelsNeedWhicheverIsShown)
+{
+    const struct {
+        const wchar_t* layout;
+        Platform::Rect screen;
+        /// A panel that is docked into the dock first, beside the second.
+        const char* docked;
+        const char* beside;
+    } docks[] = {
+        {L"Compact", kScreen, nullptr, "workspace-panel"},
+        {L"Compact", {0, 0, 1366, 668}, nullptr, "workspace-panel"},
+        {L"Studio", {0, 0, 1920, 1600}, "colour-panel", "workspace-panel"},
+        {L"Studio", {0, 0, 2224, 668}, "popups-panel", "buttons-panel"},
+    };
+    for (const auto& dock : docks) {
+        SCOPED_TRACE(w_to_utf8(dock.layout) + " at " + std::to_string(dock.screen.width()) + " x "
+            + std::to_string(dock.screen.height()));
+        const Platform::Handle screens = Platform::Screen::replaceScreens({{dock.screen, dock.screen}});
+        loadStockLayout(dock.layout);
+        if (dock.docked) {
+            showPanel(dock.docked);
+            user.settle();
+            user.drag(tabOf(dock.docked), endOfTabBarOf(dock.beside));
+            user.settle();
+            ASSERT_EQ(panelNode(dock.docked).getTabGroup(), panelNode(dock.beside).getTabGroup());
+        }
+        takeLog();
+        const double wide = widthOfTheDockOf(dock.beside);
+        EXPECT_GT(wide, leastWidthOfThePanelsDockedWith(dock.beside));
+        for (const std::string& tag : tagsOfEveryDock()) {
+            if (!panelNode(tag).isVisible()
+                || panelNode(tag).getTabGroup()->getPaletteLayout()
+                    != panelNode(dock.beside).getTabGroup()->getPaletteLayout())
+                continue;
+            user.click(tabOf(tag));
+            user.settle();
+            EXPECT_EQ(widthOfTheDockOf(dock.beside), wide) << tag << " shown";
+        }
+        LayoutManager::instance()->save();
+        LayoutManager::instance()->loadLayout(LayoutManager::instance()->getNumberOfLayouts());
+        user.settle();
+        EXPECT_EQ(widthOfTheDockOf(dock.beside), wide) << "after a quit and a start";
     }
 }
 

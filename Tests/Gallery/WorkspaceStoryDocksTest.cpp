@@ -104,14 +104,16 @@ TEST_F(GalleryWorkspaceStoryTest, AGroupThatComesIntoASideDockSpansItHoweverItCa
     EXPECT_EQ(groupWidthsOf(Framework::DockStyle::Left).begin()->second, narrow);
 }
 
-// A dock widens whenever a wider panel comes to the front in it, however the painter brings it there, and the palettes
-// put flush beside the dock move out of its way each time, as they do for a drop on the screen's edge: Colour, the
-// widest panel of Compact's left dock, and Editors dropped on the tabs of Studio's right dock.
+// A dock widens whenever a wider panel comes into it, however the painter brings it there, and the palettes put flush
+// beside the dock move out of its way each time, as they do for a drop on the screen's edge: Editors dropped on the
+// tabs of Compact's left dock, or brought back there by the Window menu, and dropped on the tabs of Studio's right
+// dock.
 TEST_F(GalleryWorkspaceStoryTest, ADockThatThePainterWidensMovesThePalettesBesideItOutOfItsWay)
 {
-    const auto closeButtonOf = [](const std::string& tag) {
-        const TATabGroupView& view = groupViewOf(tag);
-        return onScreen(view, view.strip().closeButtonRect().center());
+    const auto showEditors = [&] {
+        if (!gallery.host().isCommandChecked("Editors|Title", {}))
+            gallery.host().executeCommand("Editors|Title", {});
+        user.settle();
     };
     struct Way {
         const char* what;
@@ -121,14 +123,18 @@ TEST_F(GalleryWorkspaceStoryTest, ADockThatThePainterWidensMovesThePalettesBesid
         std::function<void()> widen;
     };
     const std::vector<Way> ways{
-        {"a click on Colour's tab", L"Compact", Framework::DockStyle::Left, [] {},
-            [&] { user.click(tabOf("colour-panel")); }},
-        {"the close button of the tab before Colour", L"Compact", Framework::DockStyle::Left,
-            [&] { user.click(tabOf("canvas-panel")); }, [&] { user.click(closeButtonOf("canvas-panel")); }},
-        {"the Window menu putting away the tab before Colour", L"Compact", Framework::DockStyle::Left,
-            [&] { user.click(tabOf("canvas-panel")); },
+        {"a drop of Editors' tab on the dock's tabs", L"Compact", Framework::DockStyle::Left, showEditors,
+            [&] { user.drag(tabOf("editors-panel"), endOfTabBarOf("workspace-panel")); }},
+        {"the Window menu bringing back Editors that was docked", L"Compact", Framework::DockStyle::Left,
+            [&] {
+                showEditors();
+                user.drag(tabOf("editors-panel"), endOfTabBarOf("workspace-panel"));
+                user.settle();
+                ASSERT_TRUE(panelNode("editors-panel").getPanel()->isDocked());
+                chooseFromMenuBar({"Window", "Editors"});
+            },
             [] {
-                chooseFromMenuBar({"Window", "Canvas"});
+                chooseFromMenuBar({"Window", "Editors"});
             }},
         // The group of Buttons, taken out of the dock as a whole, leaves it room for Editors.
         {"a drop of Editors' tab on the dock's tabs", L"Studio", Framework::DockStyle::Right,

@@ -34,6 +34,15 @@ UnitValue<int> enclosing(const UnitValue<int>& length, int margin)
     return {orZero(length) + margin, orZero(length.minimum()) + margin, grownBy(length.maximum(), margin)};
 }
 
+/// The least width that the widest of the panels needs.
+int widestMinimumOf(const std::vector<Panel*>& panels)
+{
+    int widest = 0;
+    for (const Panel* panel : panels)
+        widest = std::max(widest, orZero(panel->Width().minimum()));
+    return widest;
+}
+
 PanelLayout* nodeOf(const Panel* panel)
 {
     return panel ? panel->getPanelLayout() : nullptr;
@@ -287,7 +296,15 @@ void TabGroupControl::resize()
 {
     if (!mActiveTab)
         return;
-    const UnitValue<int> width = enclosing(mActiveTab->Width(), horizontalPads());
+    UnitValue<int> width = enclosing(mActiveTab->Width(), horizontalPads());
+    // A dock at the left or the right is as wide as the least that each panel it holds needs, whichever is in front:
+    // else a click on a tab would move the dock's edge and the main window beside it, and the dock would come back from
+    // a start as wide as whichever tab was in front at the quit.
+    if (const DockLayout* dock = getDockLayout(); dock && dock->isVertical()) {
+        const int widest = widestMinimumOf(mTabs) + horizontalPads();
+        width = UnitValue<int>(std::max(orZero(width), widest), std::max(orZero(width.minimum()), widest),
+            isSet(width.maximum()) ? std::max(width.maximum(), widest) : width.maximum());
+    }
     // The tabs behind take the group's width, and get their own back once the wider tab has left.
     if (isSet(mWidth) && orZero(width) > orZero(mWidth)) {
         for (const Panel* panel : mTabs) {
