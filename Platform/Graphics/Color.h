@@ -36,6 +36,8 @@ public:
     static Color controlTextColor();
     static Color disabledControlTextColor();
     static Color selectedControlColor();
+    /// The colour of the light that falls on raised edges.
+    static Color highlightColor();
     static Color selectedControlTextColor();
     static Color textColor();
     static Color textBackgroundColor();

@@ -3,6 +3,7 @@
 #include "Platform/Views/Panel.h"
 #include "Platform/Views/Tables/ArrayController.h"
 #include "Tests/Support/User.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TAOutlineView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Lists/TATableView.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,14 @@ TEST_F(TableViewTest, AThemedTableHighlightsTheCellsThatItsDelegateWantsAndMakes
     const double line = themed->rectOfColumn(0).maxX() - 0.5;
     EXPECT_EQ(user.pixel({*themed, {line, 5}}), Color::blueColor());
     EXPECT_NE(user.pixel({*themed, {line, 150}}), Color::blueColor());
+}
+
+// Both themed lists start with the platform's highlight; the layer and image lists' controllers set another.
+TEST_F(TableViewTest, BothThemedListsStartWithThePlatformsHighlight)
+{
+    ASSERT_NE(Color::highlightColor(), Color::selectedControlColor());
+    EXPECT_EQ(std::make_shared<TATableView>()->highlightColor(), Color::highlightColor());
+    EXPECT_EQ(std::make_shared<TAOutlineView>()->highlightColor(), Color::highlightColor());
 }
 
 struct Swatch {

@@ -47,6 +47,11 @@ Color Color::selectedControlColor()
     return paletteColor(QPalette::Highlight);
 }
 
+Color Color::highlightColor()
+{
+    return paletteColor(QPalette::Light);
+}
+
 Color Color::selectedControlTextColor()
 {
     return paletteColor(QPalette::HighlightedText);

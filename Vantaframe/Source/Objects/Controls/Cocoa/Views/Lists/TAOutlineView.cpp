@@ -23,7 +23,6 @@ TAOutlineView::TAOutlineView()
     : mEmptyMenu(std::make_shared<Menu>())
 {
     setViewBased(true);
-    setHighlightColor(Color::selectedControlColor());
 }
 
 std::shared_ptr<TAOutlineViewDelegate> TAOutlineView::layerDelegate() const

@@ -19,7 +19,7 @@ public:
     // The gradient from the top to the bottom shows once both are set.
     void setBackgroundColorStart(const Platform::Color& color) { mBackgroundStart = color; }
     void setBackgroundColorEnd(const Platform::Color& color) { mBackgroundEnd = color; }
-    /// Of the cells that the delegate wants highlighted.
+    /// Of the cells that the delegate wants highlighted; the platform's highlight until the owner sets another.
     const Platform::Color& highlightColor() const { return mHighlightColor; }
     void setHighlightColor(const Platform::Color& color) { mHighlightColor = color; }
 
@@ -63,7 +63,7 @@ protected:
 private:
     Platform::Color mBackgroundStart;
     Platform::Color mBackgroundEnd;
-    Platform::Color mHighlightColor = Platform::Color::whiteColor();
+    Platform::Color mHighlightColor = Platform::Color::highlightColor();
     std::set<int> mBorderedColumns;
 };
 
