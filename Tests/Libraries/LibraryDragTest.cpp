@@ -126,6 +126,40 @@ TEST_F(LibraryDragTest, ADragStartsOnceThePointerHasGoneSevenPointsAcrossOrUpAnd
     EXPECT_EQ(papers.items()->getSelectedIndex(), 0U);
 }
 
+// In live drag mode the dragged item moves through the view as the pointer passes the others, and the drop still names
+// the host's item under the pointer; out of it, items show only the mark of where the drop would go.
+TEST_F(LibraryDragTest, InLiveDragModeTheItemMovesAsThePointerPassesTheOthers)
+{
+    Adapter& library = showLibrary(R"(data-source="papers" library-type="paper")");
+    TALibraryView& view = library.controller()->libraryView();
+    EXPECT_FALSE(view.isLiveDragMode());
+    const auto shown = [&] {
+        std::vector<std::string> ids;
+        for (const auto& item : library.controller()->libraryContent())
+            ids.push_back(item->UUID().utf8());
+        return ids;
+    };
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "live" : "marked");
+        view.setLiveDragMode(live);
+        std::vector<std::string> atTheDrop;
+        std::vector<std::string> told;
+        host.onNotice = [&](const std::string& notice) {
+            atTheDrop = shown();
+            told.push_back(notice);
+        };
+        user.drag(itemView(library, 0), onto(library, 2));
+        host.onNotice = nullptr;
+        const std::vector<std::string> before = live
+            ? std::vector<std::string>{"papers2", "papers1", "papers3", "papers4"}
+            : std::vector<std::string>{"papers1", "papers2", "papers3", "papers4"};
+        EXPECT_THAT(told, ElementsAre("moveLibraryItem(" + before[0] + ", " + before[2] + ")"));
+        const std::vector<std::string> expected =
+            live ? std::vector<std::string>{before[1], before[2], before[0], before[3]} : before;
+        EXPECT_EQ(atTheDrop, expected);
+    }
+}
+
 TEST_F(LibraryDragTest, WithoutCopiesOptionMovesAndAReadOnlyLibraryDragsNothing)
 {
     Adapter& library = showLibrary(R"(data-source="papers" library-type="paper" allow-copy="false")");
