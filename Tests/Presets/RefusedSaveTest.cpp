@@ -61,11 +61,16 @@ protected:
         user.click((*ui)["add"]);
     }
 
-    /// Chooses the preset and clicks "-", confirming it when a dialog asks.
-    void remove(const std::string& preset, bool isConfirmed = true)
+    void choose(const std::string& preset)
     {
         user.meanwhile([&] { chooseFromMenu({preset}); });
         user.click((*ui)["combo"]);
+    }
+
+    /// Chooses the preset and clicks "-", confirming it when a dialog asks.
+    void remove(const std::string& preset, bool isConfirmed = true)
+    {
+        choose(preset);
         if (isConfirmed)
             user.meanwhile([&] { user.type("\n"); });
         user.click((*ui)["delete"]);
@@ -128,6 +133,8 @@ class RefusedChangeTest : public RefusedSaveTest, public testing::WithParamInter
 public:
     // Gives the table access to the fixture's steps.
     using RefusedSaveTest::add;
+    using RefusedSaveTest::choose;
+    using RefusedSaveTest::radius;
     using RefusedSaveTest::remove;
 };
 
@@ -204,6 +211,14 @@ const auto refuseFog = [](RefusedChangeTest& test) { test.remove("Fog", false); 
 INSTANTIATE_TEST_SUITE_P(EveryRefusal, RefusedChangeTest,
     testing::Values(Refusal{.name = "NameTaken", .change = [](RefusedChangeTest& test) { test.add("Fog\n"); }},
         Refusal{.name = "OnePresetMoreIsPastWhatAReadTakes", .file = blurPresets(upToTheBound()), .change = addMist},
+        Refusal{.name = "ModifiedCopyPastWhatAReadTakes",
+            .file = blurPresets(upToTheBound()),
+            .change =
+                [](RefusedChangeTest& test) {
+                    test.radius = 55.0f;
+                    test.choose("Fog");
+                }},
+        Refusal{.name = "DamagedFile", .file = blurPresets().substr(0, 200), .change = addMist},
         Refusal{.name = "ReadOnlyFile",
             .plant = [](const TemporaryFolder& files) { withoutWriting(files.path(kFile)); },
             .change = addMist},
