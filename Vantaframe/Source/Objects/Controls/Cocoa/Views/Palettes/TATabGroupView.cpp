@@ -179,6 +179,7 @@ void TATabGroupView::mouseDown(const Event& event)
         frame->mouseDown(event);
 
     const Point point = locationOf(event);
+    mPressBelowTheTop = {point.x, bounds().maxY() - point.y};
     mIsMouseDownOnTab = false;
     if (mCloseButtonState != CloseButtonState::Normal) {
         setCloseButtonState(CloseButtonState::Pressed);

@@ -202,6 +202,11 @@ private:
     /// How far the pointer has been dragged since a tab was pressed or a drag ended.
     Platform::Point mDragDelta;
     Platform::Point mPressInWindow;
+    /// Where the press was in the view, below the view's top: the press on a folded group's tab opens the group, and
+    /// its dock moves it before a drag begins, but the pressed tab stays at the top of the view.
+    Platform::Point mPressBelowTheTop;
+    /// How tall the picture of the present drag is, which the group need not be by the drop.
+    double mDraggedHeight = 0;
     struct LivePanel {
         Framework::Panel* panel = nullptr;
         Platform::Liveness::Token alive;

@@ -74,7 +74,10 @@ void TATabGroupView::beginDrag(const Platform::Event& event)
     const Framework::TabGroupControl* group = tabGroup();
     Framework::Panel* dragged = group && mIsMouseDownOnTab ? group->activeTab() : nullptr;
     mDraggedTab = {dragged, dragged ? dragged->livenessToken() : Platform::Liveness::Token()};
-    startSession(*this, dragImage(), mPressInWindow, event, TAPanelDragType);
+    // The picture holds the pressed point of the tab under the pointer, wherever the press has moved the group since.
+    const Point pressed(mPressBelowTheTop.x, bounds().maxY() - mPressBelowTheTop.y);
+    mDraggedHeight = bounds().height();
+    startSession(*this, dragImage(), convertPointToView(pressed, nullptr), event, TAPanelDragType);
 }
 
 Image TATabGroupView::dragImage()
@@ -253,7 +256,7 @@ void TATabGroupView::dockObjectsAtPoint(Point point)
 {
     // The new group stands where the picture of the dragged one was let go, so that the tab lands under the pointer,
     // also when a dock had squeezed the group to less than the panel's height.
-    const int height = static_cast<int>(bounds().height());
+    const int height = static_cast<int>(mDraggedHeight);
     const bool refused = isOverAnotherWindow(Platform::Application::shared().mouseLocation());
     Framework::TabGroupControl* home = moveDraggedPanels([&](Framework::Panel& first) {
         LayoutManager::instance()->createNewPalette(cornerAbove(point, height), first.getPanelLayout());
