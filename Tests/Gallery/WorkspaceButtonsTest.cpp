@@ -45,7 +45,7 @@ std::string described(const std::map<std::string, int>& rows)
 TEST_F(GalleryTest, TheWorkspacesButtonsStayWhereTheyWereClicked)
 {
     User user;
-    for (const std::wstring layout : {L"Studio"}) {
+    for (const std::wstring layout : {L"Studio", L"Compact"}) {
         loadStockLayout(layout);
         showPanel("workspace-panel");
         user.settle();
