@@ -312,4 +312,37 @@ TEST_F(PalettesComingBackTest, APaletteThatFitsOnceItsGroupsFoldComesWhollyOntoT
     }
 }
 
+// Shelf moved within Editors, Canvas within Shelf, and Editors clicked in front of both: a start brings the two in
+// front of Editors where they were, Canvas in front of Shelf, rather than place Shelf anew because it holds Canvas,
+// which comes in front of it. Shelf came back at 168,36.
+TEST_F(PalettesComingBackTest, PalettesLeftUnderALargerOneComeInFrontOfItAtAStartWhereTheyWere)
+{
+    const char* const editors = "the palette of editors-panel";
+    const char* const shelf = "the palette of collection-panel";
+    const char* const canvas = "the palette of canvas-panel";
+    start(kDesktop);
+    loadStock(L"Studio");
+    const auto moveTo = [this](const char* name, Point topLeft) {
+        const Rect frame = floating().at(name);
+        const Point strip(frame.minX() + 20, frame.maxY() - 4);
+        user.drag(strip, strip + topLeft - Point(frame.minX(), frame.maxY()));
+        user.settle();
+    };
+    const Rect within = floating().at(editors);
+    moveTo(shelf, Point(within.minX() + 160, within.maxY() - 40));
+    moveTo(canvas, Point(within.minX() + 160, within.maxY() - 140));
+    const auto left = floating();
+    ASSERT_TRUE(left.at(editors).contains(left.at(shelf))) << WorkspaceInvariants::describeWindows();
+    ASSERT_TRUE(left.at(shelf).contains(left.at(canvas))) << WorkspaceInvariants::describeWindows();
+    user.click(Point(left.at(editors).maxX() - 20, left.at(editors).maxY() - 4));
+    user.settle();
+    gallery.reset();
+    gallery.emplace(userFiles->path());
+    user.settle();
+    EXPECT_EQ(describe(floating().at(shelf)), describe(left.at(shelf)));
+    EXPECT_EQ(describe(floating().at(canvas)), describe(left.at(canvas)));
+    EXPECT_THAT(WorkspaceInvariants::palettesAreSeen({}), testing::IsEmpty()) << WorkspaceInvariants::describeWindows();
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 } // namespace Tavon::Ardenix::Testing

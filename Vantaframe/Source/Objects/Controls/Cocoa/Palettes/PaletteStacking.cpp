@@ -104,9 +104,17 @@ void Palette::bringForwardThoseHiddenWhole()
         }
         if (!hidden)
             break;
-        // One as large as the other would only hide that one in turn.
-        const bool wouldHideAnother = std::ranges::any_of(stack, [&](const Platform::Window* other) {
-            return other != hidden && holdsToTheEye(hidden->frame(), other->frame());
+        // One as large as another that is seen and would come to lie behind it would only hide that one in turn.
+        // Those in front of the one that hides it stay in front of it, and one hidden whole itself is brought forward
+        // in a later round, in front of it.
+        const auto behindOnceRaised = std::ranges::find(stack, over);
+        const auto isHiddenWhole = [&](const Platform::Window* other) {
+            const auto at = std::ranges::find(stack, other);
+            return std::any_of(stack.begin(), at,
+                [&](const Platform::Window* front) { return holdsToTheEye(front->frame(), other->frame()); });
+        };
+        const bool wouldHideAnother = std::any_of(behindOnceRaised, stack.end(), [&](const Platform::Window* other) {
+            return other != hidden && holdsToTheEye(hidden->frame(), other->frame()) && !isHiddenWhole(other);
         });
         if (wouldHideAnother) {
             static_cast<TAPalette*>(hidden)->setPutBack(true);
