@@ -13,6 +13,7 @@
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATemporalPaletteView.h"
 
 #include <gmock/gmock.h>
 
@@ -229,6 +230,45 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
                 EXPECT_THAT(takeLog(), testing::IsEmpty());
             }
         }
+    }
+}
+
+// The quick palette comes up around the pointer, over the dock where the pointer is there: kept open, it lies among the
+// palettes for good, beside the dock rather than over its tabs and buttons, in both stock layouts. It stayed over it.
+TEST_F(PalettesGrowingTest, AQuickPaletteKeptOpenOverADockMovesBesideIt)
+{
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        SCOPED_TRACE(layout == std::wstring(L"Studio") ? "Studio" : "Compact");
+        start(layout);
+        std::vector<Rect> docks;
+        for (const auto& window : Platform::Application::shared().windows()) {
+            if (window->isVisible() && window->level() == Platform::WindowLevel::Docked
+                && window->frame().height() > window->frame().width())
+                docks.push_back(window->frame());
+        }
+        ASSERT_FALSE(docks.empty());
+        user.hover(Spot(Point(docks.front().midX(), docks.front().midY())));
+        gallery->host().executeCommand("Palettes|Quick", {});
+        user.settle();
+        const auto quick = [] {
+            for (const auto& window : Platform::Application::shared().windows()) {
+                if (window->isVisible() && dynamic_cast<const TATemporalPaletteView*>(window->contentView().get()))
+                    return window->frame();
+            }
+            return Rect();
+        };
+        ASSERT_TRUE(quick().intersects(docks.front())) << describe(quick()) << " came up clear of the dock";
+        *DataBinding::typedSource<bool>(gallery->host().getDataSource(std::string("pinned-temporal-palette"), false)) =
+            true;
+        user.settle();
+        for (const Rect& dock : docks) {
+            EXPECT_FALSE(quick().intersects(dock.inset(1, 1))) << describe(quick()) << " over " << describe(dock);
+        }
+        EXPECT_THAT(WorkspaceInvariants::menuBarsAndDockedTabsAreFree(), testing::IsEmpty());
+        *DataBinding::typedSource<bool>(gallery->host().getDataSource(std::string("pinned-temporal-palette"), false)) =
+            false;
+        user.settle();
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
     }
 }
 

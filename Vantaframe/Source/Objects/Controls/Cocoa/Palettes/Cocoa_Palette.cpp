@@ -214,10 +214,15 @@ void Palette::toggleAutoHide(const DataBinding::IDataSource* source)
     // others rather than above them.
     if (mWindow && !isDocked())
         mWindow->setAutohides(!pinned->getValue());
-    if (!pinned->getValue())
+    if (!pinned->getValue()) {
         orderIn();
-    else
-        watchPressesElsewhere();
+        return;
+    }
+    watchPressesElsewhere();
+    // Kept open where it came up, as over a dock whose button showed it, it would hide the dock's tabs and buttons for
+    // good, where it hid them only for a moment.
+    if (mWindow && !isDocked() && mWindow->isVisible() && liesOverABarOrADock(*mWindow))
+        placeClearOfTheBars({this});
 }
 
 void Palette::invalidate()
