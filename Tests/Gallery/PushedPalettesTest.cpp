@@ -466,4 +466,27 @@ TEST_F(PushedPalettesTest, AtAFirstStartOnASmallScreenEveryTabOfAPaletteShows)
     }
 }
 
+// Each tab of the docks let go on Canvas' strip, on a desktop's screen: Canvas grows down by the taller panel, and
+// Editors, whose tabs it then came over, moves to where they show, while what it covers only at an edge stays.
+TEST_F(PushedPalettesTest, APaletteThatGrowsOverTheTabsOfAnotherMovesItWhereTheyShow)
+{
+    start(kDesktop);
+    const std::vector<std::string> tags = tagsOfEveryDock();
+    for (const std::string& tag : tags) {
+        SCOPED_TRACE(tag);
+        start(kDesktop);
+        // Its name follows its first group, which may be the new one.
+        const auto window = WorkspaceInvariants::places().at("the palette of canvas-panel").window.lock();
+        ASSERT_TRUE(window);
+        const Rect canvas = window->frame();
+        user.drag(tabOf(tag), Point(canvas.midX(), canvas.maxY() - 4));
+        user.settle();
+        if (!window->isVisible() || window->frame().height() <= canvas.height())
+            continue;
+        EXPECT_THAT(tabsOfTheFloatingPalettesShow(), testing::IsEmpty()) << WorkspaceInvariants::describeWindows();
+        EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -45,6 +45,21 @@ bool isCoveredALittle(const Rect& frame, const Platform::Window& pusher)
     return pusher.level() != Platform::WindowLevel::Docked && !hidesMoreThanALittle(pusher.frame(), frame, false);
 }
 
+/// The row of tabs under the strip, by which each panel of the palette's first group is reached.
+Rect tabsOf(const Rect& frame)
+{
+    const Rect header = headerOf(frame);
+    return {header.minX(), header.minY(), header.width(), titleBarOf(frame).minY() - header.minY()};
+}
+
+/// Whether a palette at `frame`, behind those in front, shows its tabs and more than three quarters of itself.
+bool isSeenThere(const Rect& frame, const std::vector<Rect>& inFront)
+{
+    return !hiddenMoreThanALittle(frame, inFront) && std::ranges::none_of(inFront, [&](const Rect& front) {
+        return front.intersects(tabsOf(frame).inset(1, 1));
+    });
+}
+
 /// Where the palette goes: the window that pushes it counts as a dock, which the placement keeps clear of.
 Rect placeBeside(Platform::Window& palette, const Platform::Window& pusher, const std::vector<Platform::Window*>& stack)
 {
@@ -327,15 +342,33 @@ void pushAsideThoseCoveredBy(const Platform::Window& window, const Rect& before)
             stack.push_back(each.get());
     }
     std::vector<Platform::Window*> covered;
+    // Those that it comes over only at their tabs move only to where they are seen better: moved to where others hide
+    // them, they would be worse off than under its edge.
+    std::vector<Platform::Window*> overTheTabs;
     for (Platform::Window* palette : stack) {
         const Rect frame = palette->frame();
         const double over = overlapOf(frame, now);
-        if (over > 0 && over > overlapOf(frame, before) && palette->parentWindow() != &window
-            && !isCoveredALittle(frame, window))
+        if (over <= 0 || over <= overlapOf(frame, before) || palette->parentWindow() == &window)
+            continue;
+        if (!isCoveredALittle(frame, window))
             covered.push_back(palette);
+        else if (window.level() != Platform::WindowLevel::Docked && tabsOf(frame).intersects(now.inset(1, 1))
+            && !tabsOf(frame).intersects(before.inset(1, 1)))
+            overTheTabs.push_back(palette);
     }
     if (window.level() == Platform::WindowLevel::Docked)
         return pushAlongTheDock(window, stack, covered);
+    for (Platform::Window* palette : overTheTabs) {
+        const Rect place = placeBeside(*palette, window, stack);
+        std::vector<Rect> inFront{now};
+        for (const Platform::Window* other : stack) {
+            if (other == palette)
+                break;
+            inFront.push_back(other->frame());
+        }
+        if (isSeenThere(place, inFront))
+            covered.push_back(palette);
+    }
     for (Platform::Window* palette : covered) {
         const Rect place = placeBeside(*palette, window, stack);
         if (const Rect was = palette->frame(); place != was) {
