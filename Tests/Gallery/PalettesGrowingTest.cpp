@@ -13,6 +13,7 @@
 #include "Tests/Support/User.h"
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATemporalPaletteView.h"
 
 #include <gmock/gmock.h>
@@ -168,9 +169,10 @@ TEST_F(PalettesGrowingTest, APaletteWhoseTallerTabIsChosenLowOnTheScreenStaysOnI
 }
 
 // Every floating palette of both stock layouts made larger by each edge and by its corner, as far as the screen's edge:
-// it stops at the docks and the menu bars that it did not lie over, and so it comes back after a quit and a start.
+// it stops at the docks, the menu bars and the bars that it did not lie over, and so it comes back after a quit and a
+// start.
 // Layers ran 95 points over the right dock's tabs and the Workspace panel's buttons, Editors in Compact over the left
-// dock.
+// dock, and over the whole Tools bar but for 4 points.
 TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
 {
     struct Grip {
@@ -203,6 +205,17 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
             user.settle();
         }
     };
+    // Nor over a palette that holds bars alone, such as the Tools bar, whose every point is a tool.
+    const auto barsUnder = [](const Platform::Window& resized, const Rect& was) {
+        std::vector<std::string> problems;
+        for (const auto& other : Platform::Application::shared().windows()) {
+            const Rect bar = other->frame();
+            if (other.get() != &resized && other->isVisible() && Framework::Cocoa::holdsBarsAlone(*other)
+                && !was.intersects(bar.inset(1, 1)) && resized.frame().intersects(bar.inset(1, 1)))
+                problems.push_back("a bar at " + describe(bar) + " under " + describe(resized.frame()));
+        }
+        return problems;
+    };
     for (const wchar_t* layout : {L"Studio", L"Compact"}) {
         startWithEditors(layout);
         std::vector<std::string> names;
@@ -224,6 +237,7 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
                 EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(before), testing::IsEmpty());
                 EXPECT_THAT(overTheBars(name), testing::IsEmpty());
                 EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(before), testing::IsEmpty());
+                EXPECT_THAT(barsUnder(*pressed, frame), testing::IsEmpty());
                 const auto resized = floating();
                 quitAndStart();
                 EXPECT_EQ(floating(), resized) << "after a quit and a start";

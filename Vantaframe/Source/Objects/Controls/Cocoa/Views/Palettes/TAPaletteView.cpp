@@ -2,10 +2,12 @@
 
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Gradient.h"
+#include "Platform/Views/Application.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
 #include "Vantaframe/Source/CocoaBridge/IObjectController.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPalette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TAPaletteContentView.h"
@@ -275,12 +277,18 @@ Rect TAPaletteView::resizedFrame(Point mouse) const
     return {isLeft ? old.maxX() - width : old.x(), old.y(), width, old.height()};
 }
 
-// A floating palette made larger by its edges or its corner stops at the docks and the menu bars, whose tabs and
-// buttons it would hide, and which a start would keep hidden.
+// A floating palette made larger by its edges or its corner stops at the docks, the menu bars and the palettes that
+// hold bars alone, whose tabs, buttons and tools it would hide, and which a start would keep hidden.
 Rect TAPaletteView::upToTheBars(const Rect& frame) const
 {
     using namespace Framework::Cocoa::Placement;
-    return resizedUpToTheBars(frame, mOriginalFrame, barsAndDocks());
+    Bars bars = barsAndDocks();
+    for (const auto& other : Platform::Application::shared().windows()) {
+        if (other.get() != window() && other->isVisible() && other->level() == Platform::WindowLevel::Floating
+            && Framework::Cocoa::holdsBarsAlone(*other))
+            bars.docks.push_back(other->frame());
+    }
+    return resizedUpToTheBars(frame, mOriginalFrame, bars);
 }
 
 Rect TAPaletteView::diagonalResize(Point mouse) const
