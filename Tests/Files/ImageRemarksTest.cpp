@@ -3,6 +3,8 @@
 #include "Tests/Files/PlainPNG.h"
 #include "Tests/Support/ExpectedLog.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Vantakit/Public/ImageBuffer.h"
+#include "Vantakit/Public/NativePicture.h"
 #include "Vantakit/Public/VXStringUTF8.h"
 #include "Vantakit/Source/ImageFiles.h"
 
@@ -11,6 +13,7 @@
 #include <QImageWriter>
 #include <QString>
 #include <QtGlobal>
+#include <cstdio>
 #include <gmock/gmock.h>
 
 namespace Tavon::Ardenix::Testing {
@@ -97,6 +100,47 @@ TEST(ImageRemarksTest, AJPEGOfTooManyScansIsRefusedUndecoded)
     EXPECT_THAT(takeLog(),
         ElementsAre(testing::EndsWith("scans.jpg is not loaded: it holds "
             + std::to_string(Utility::scansOfJPEG(plain) + 200) + " scans, and an image may hold at most 100.")));
+}
+
+// A folder named as an image holds its variants: it is read once, however many controls name it, and no further than a
+// folder of variants may hold, with one line for what is past that. A file in it that is no image is passed over.
+TEST(ImageRemarksTest, AFolderOfVariantsIsReadOnceAndNoFurtherThanItsBound)
+{
+    const TemporaryFolder folder;
+    const std::string variants = folder.makeFolder("x.png") + "/";
+    for (const int width : {16, 32, 48})
+        folder.write("x.png/a" + std::to_string(width) + ".png", Battery::plainPNG(width, width, {9, 9, 9}, 9));
+    constexpr std::size_t kOthers = Utility::kMostFilesOfVariants + 6;
+    for (std::size_t other = 0; other < kOthers; ++other)
+        folder.write("x.png/j" + std::to_string(100 + other), "");
+    const std::string shown = folder.path("x.png");
+
+    const std::size_t before = Utility::probedImageFiles();
+    for (int control = 0; control < 4; ++control) {
+        const auto picture = Utility::NativePicture::Load(TVXStringUTF8(shown), 0, true);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->getWidth(), 48);
+        Utility::ImageBuffer buffer;
+        EXPECT_TRUE(buffer.fromFile(TVXStringUTF8(shown)));
+        EXPECT_EQ(buffer.getWidth(), 48U);
+    }
+    EXPECT_EQ(Utility::probedImageFiles() - before, Utility::kMostFilesOfVariants);
+    const std::string most = std::to_string(Utility::kMostFilesOfVariants);
+    EXPECT_THAT(takeLog(),
+        ElementsAre(testing::EndsWith("x.png is a folder that holds " + std::to_string(kOthers + 3)
+            + " files, and a folder of an image's variants may hold at most " + most + ": only the first " + most
+            + " by name are read.")));
+
+    // A folder whose entries change is another, read again.
+    for (std::size_t other = 0; other < kOthers; ++other)
+        std::remove((variants + "j" + std::to_string(100 + other)).c_str());
+    folder.write("x.png/a64.png", Battery::plainPNG(64, 64, {9, 9, 9}, 9));
+    folder.write("x.png/notes.txt", "variants");
+    const auto picture = Utility::NativePicture::Load(TVXStringUTF8(shown), 0, true);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getWidth(), 64);
+    EXPECT_EQ(Utility::probedImageFiles() - before, Utility::kMostFilesOfVariants + 5);
+    EXPECT_THAT(takeLog(), IsEmpty());
 }
 
 } // namespace

@@ -39,14 +39,12 @@ std::optional<TVXStringUTF8> widestImageIn(const TVXStringUTF8& folder)
 {
     std::optional<TVXStringUTF8> widest;
     int widestWidth = 0;
-    for (const TVXStringUTF8& file : filesInFolder(folder)) {
-        if (const auto header = probeImageFile(file); header && header->width > widestWidth) {
-            widest = file;
-            widestWidth = header->width;
+    for (const FolderImage& image : *imagesInFolder(folder)) {
+        if (image.width > widestWidth) {
+            widest = image.path;
+            widestWidth = image.width;
         }
     }
-    if (!widest)
-        tellFolderWithoutImages(folder);
     return widest;
 }
 

@@ -7,8 +7,18 @@
 
 namespace Tavon::Ardenix::Utility {
 
+namespace {
+std::size_t sProbed = 0;
+} // namespace
+
+std::size_t probedImageFiles()
+{
+    return sProbed;
+}
+
 std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path)
 {
+    ++sProbed;
     const Platform::FileContents file = Platform::readFile(path.GetUTF8(), Platform::Image::kLargestFile);
     const auto header =
         Platform::Image::readHeader({reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()},

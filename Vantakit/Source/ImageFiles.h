@@ -95,8 +95,22 @@ struct PixelBlock {
     std::weak_ptr<const Platform::Image::Data> image;
 };
 
-/// The files of a folder, without its subfolders, in listing order.
-std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder);
+/// The most files that a folder of an image's variants may hold: an image has a handful of resolutions, and each file
+/// is read to know its size.
+inline constexpr std::size_t kMostFilesOfVariants = 64;
+
+/// An image file of a folder of variants, by its size.
+struct FolderImage {
+    int width;
+    int height;
+    TVXStringUTF8 path;
+};
+
+/// The PNG and JPEG images of a folder of an image's variants, without its subfolders, in listing order. The folder is
+/// read once while it stands as it is, however many controls name it: an entry that is added, removed or renamed makes
+/// it another. Once for each such reading one line tells a folder that holds no image, and one that holds more files
+/// than a folder of variants may, of which the first by name are taken.
+std::shared_ptr<const std::vector<FolderImage>> imagesInFolder(const TVXStringUTF8& folder);
 
 /// Null when the file holds no PNG or JPEG image, or one past the bounds, which is logged once. A missing file is not,
 /// because controls probe for optional images.
@@ -146,13 +160,12 @@ std::optional<Platform::Image::Header> probeImageFile(const TVXStringUTF8& path)
 /// missing.
 std::string refusalOfUnreadable(const std::string& path, const Platform::FileContents& file);
 
-/// Logs that a folder taken for the variants of an image holds none.
-void tellFolderWithoutImages(const TVXStringUTF8& folder);
-
 /// What the decoded images that are kept, and what is made of them, take, in bytes.
 std::size_t keptImageBytes();
 /// How many versions of files the store remembers, decoded or refused, and by name.
 std::size_t rememberedImageFiles();
+/// How many files have been read for the size of their image, as the entries of folders of variants are.
+std::size_t probedImageFiles();
 
 /// Exactly kMimeTypeJPEG selects JPEG, any other type PNG. A failure leaves `bytes` alone.
 bool encodeImage(const Platform::Image& image, const std::wstring& mimeType, std::vector<std::uint8_t>& bytes);

@@ -9,7 +9,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <utility>
 
@@ -62,25 +63,66 @@ std::string refusalOfUnreadable(const std::string& path, const Platform::FileCon
     return file.fault == Platform::FileFault::Missing ? std::string() : file.reason();
 }
 
-std::vector<TVXStringUTF8> filesInFolder(const TVXStringUTF8& folder)
+namespace {
+
+/// A folder as it stands now: one whose entries changed is another.
+struct FolderIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t modified = 0;
+
+    auto operator<=>(const FolderIdentity&) const = default;
+};
+
+struct KeptFolder {
+    FolderIdentity identity;
+    std::shared_ptr<const std::vector<FolderImage>> images;
+};
+
+std::string shownFolder(const TVXStringUTF8& folder)
+{
+    return fs::path(folder.GetUTF8()).lexically_normal().string();
+}
+
+std::shared_ptr<const std::vector<FolderImage>> readFolder(const TVXStringUTF8& folder)
 {
     std::vector<TVXStringUTF8> files = FileIterator::List(folder);
     std::erase_if(files, [](const TVXStringUTF8& entry) { return entry.IsDirectory(); });
-    return files;
+    const std::size_t held = files.size();
+    if (held > kMostFilesOfVariants) {
+        files.resize(kMostFilesOfVariants);
+        Platform::log("The image " + shownFolder(folder) + " is a folder that holds " + std::to_string(held)
+            + " files, and a folder of an image's variants may hold at most " + std::to_string(kMostFilesOfVariants)
+            + ": only the first " + std::to_string(kMostFilesOfVariants) + " by name are read.");
+    }
+    // Files that are no image are passed over in silence: a folder of variants may hold a note beside them.
+    auto images = std::make_shared<std::vector<FolderImage>>();
+    for (const TVXStringUTF8& file : files) {
+        if (const auto header = probeImageFile(file))
+            images->push_back({header->width, header->height, file});
+    }
+    if (images->empty())
+        Platform::log("The image " + shownFolder(folder) + " is a folder that holds no PNG or JPEG image"
+            + (held > files.size() ? " in the first " + std::to_string(files.size()) + " files by name." : "."));
+    return images;
 }
 
-void tellFolderWithoutImages(const TVXStringUTF8& folder)
+} // namespace
+
+std::shared_ptr<const std::vector<FolderImage>> imagesInFolder(const TVXStringUTF8& folder)
 {
-    // Once, however many controls name it.
-    static std::set<std::pair<std::string, std::int64_t>> told;
+    // Remembered by name, the latest version of each: the folders that images name are as few as the files that
+    // name them.
+    static std::map<std::string, KeptFolder> kept;
     struct stat status {};
-    const std::int64_t changed = ::stat(folder.GetUTF8(), &status) == 0
-        ? status.st_mtim.tv_nsec + status.st_mtim.tv_sec * std::int64_t{1'000'000'000}
-        : 0;
-    if (!told.emplace(folder.GetUTF8(), changed).second)
-        return;
-    Platform::log("The image " + fs::path(folder.GetUTF8()).lexically_normal().string()
-        + " is a folder that holds no PNG or JPEG image.");
+    if (::stat(folder.GetUTF8(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::make_shared<const std::vector<FolderImage>>();
+    const FolderIdentity identity{
+        status.st_dev, status.st_ino, std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+    KeptFolder& entry = kept[folder.GetUTF8()];
+    if (!entry.images || entry.identity != identity)
+        entry = {identity, readFolder(folder)};
+    return entry.images;
 }
 
 } // namespace Tavon::Ardenix::Utility

@@ -79,14 +79,10 @@ std::unique_ptr<NativePicture> NativePicture::loadFolder(const TVXStringUTF8& fo
 {
     auto picture = std::make_unique<NativePicture>();
     std::vector<PictureReference>& variants = picture->mVariants;
-    for (const TVXStringUTF8& file : filesInFolder(folder)) {
-        if (const auto header = probeImageFile(file))
-            variants.push_back({header->width, header->height, file});
-    }
-    if (variants.empty()) {
-        tellFolderWithoutImages(folder);
+    for (const FolderImage& image : *imagesInFolder(folder))
+        variants.push_back({image.width, image.height, image.path});
+    if (variants.empty())
         return nullptr;
-    }
     std::stable_sort(variants.begin(), variants.end());
 
     if (resolution > 0)
