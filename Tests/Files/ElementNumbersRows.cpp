@@ -17,6 +17,10 @@ constexpr const char* kNotFinite = "it is not a finite number";
 constexpr const char* kBeyond = "it lies beyond what its type holds";
 constexpr const char* kNotANumber = "it is not a number";
 constexpr const char* kNotWhole = "it is not a whole number";
+// Every number here sizes or places part of a window, which a number past what a screen shows, or a size below zero,
+// cannot be given: rows that once expected 1e5, 4294967296 or a stroke, font or cell of -1 taken expect them told.
+constexpr const char* kPastAWindow = "it lies beyond the 4096 points that a part of a window can be";
+constexpr const char* kBelowZero = "it is below zero, which no size can be";
 
 /// What each attack writes, as the attacks of contents write it.
 struct Written {
@@ -40,8 +44,8 @@ const Written kWritten[] = {
     {"number with a plus sign", "+12"},
 };
 
-/// Why the number is not taken; nothing when it is.
-std::optional<std::string> reason(Type type, std::string_view attack)
+/// Why the number is not taken; nothing when it is. `isMost` for the most of a unit value, which only bounds it.
+std::optional<std::string> reason(Type type, std::string_view attack, bool isMost)
 {
     const bool isWhole = type == Type::Whole || type == Type::Colour;
     const auto is = [&](std::string_view name) { return attack == name; };
@@ -54,15 +58,18 @@ std::optional<std::string> reason(Type type, std::string_view attack)
             return "it is below zero, which no width or height can be";
         if (type == Type::Colour)
             return kBeyond;
+        if (type == Type::Real || type == Type::FontSize || type == Type::Whole)
+            return kBelowZero;
         return std::nullopt;
     }
     if (is("number past 32 bits")) {
         if (type == Type::Real || type == Type::FontSize)
-            return std::nullopt;
+            return kPastAWindow;
         return kBeyond;
     }
     if (is("number with an exponent"))
-        return isWhole ? std::optional<std::string>(kNotWhole) : std::nullopt;
+        return isWhole ? std::optional<std::string>(kNotWhole)
+                       : (isMost ? std::nullopt : std::optional<std::string>(kPastAWindow));
     if (is("word for a number") || is("number with trailing junk") || is("hexadecimal number"))
         return isWhole ? kNotWhole : kNotANumber;
     // An empty attribute is no attribute; a size's empty field is none of its numbers.
@@ -83,7 +90,7 @@ std::vector<Row> rows()
             const std::string value = number.holding(written.number);
             // The value as the attribute holds it.
             const std::string quoted = value.substr(value.find('"'));
-            const std::optional<std::string> why = reason(number.type, written.attack);
+            const std::optional<std::string> why = reason(number.type, written.attack, number.name == "maximum width");
             all.emplace_back(theme, written.attack,
                 why ? "the theme gives <groupbox> the " + number.key + ' ' + quoted + ", which is not taken: " + *why
                     : std::string());

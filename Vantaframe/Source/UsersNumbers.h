@@ -2,8 +2,9 @@
 //
 // The host's UI files are read as they always were: a length that holds no number is 0, one too large for its type is
 // not set, and so on. A file of the user's folder is written by hand, so each of its numbers is read strictly, as a
-// file that the library keeps: a number that is no number, is not finite, lies beyond what its attribute holds, or
-// makes a width or a height below zero is not given to the element, and the one who wrote it is told why.
+// file that the library keeps: a number that is no number, is not finite, lies beyond what its attribute holds, makes
+// a width or a height below zero, or sizes or places part of a window past what a screen shows is not given to the
+// element, and the one who wrote it is told why.
 #pragma once
 
 #include "Vantaframe/Public/IFrameworkObject.h"
