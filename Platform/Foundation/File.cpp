@@ -210,7 +210,9 @@ std::optional<FileStamp> stampOf(const std::string& path)
         .number = static_cast<std::uint64_t>(status.st_ino),
         .size = static_cast<std::uint64_t>(status.st_size),
         .seconds = status.st_mtim.tv_sec,
-        .nanoseconds = status.st_mtim.tv_nsec};
+        .nanoseconds = status.st_mtim.tv_nsec,
+        .changeSeconds = status.st_ctim.tv_sec,
+        .changeNanoseconds = status.st_ctim.tv_nsec};
 }
 
 } // namespace Tavon::Ardenix::Platform

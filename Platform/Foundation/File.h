@@ -65,13 +65,16 @@ Handle whileOpeningFiles(std::function<void(const std::string& path)> call);
 Handle whileSavingFiles(std::function<void(const std::string& path)> call);
 
 /// What tells whether the file at a path is still the one that stood there before: where the system keeps it, its
-/// size and when it was last written.
+/// size, when it was last written, and when it last changed at all, which no program can put back as it can the time
+/// of the writing.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t number = 0;
     std::uint64_t size = 0;
     std::int64_t seconds = 0;
     std::int64_t nanoseconds = 0;
+    std::int64_t changeSeconds = 0;
+    std::int64_t changeNanoseconds = 0;
 
     bool operator==(const FileStamp&) const = default;
 };

@@ -382,6 +382,41 @@ std::vector<Attack> withContentAttacks(std::vector<Attack> attacks)
     return attacks;
 }
 
+/// Another program changes the kind's file by `change`, which writes `mark` into it, after the gallery has read it.
+Attack changedAfterReading(
+    std::string name, std::string mark, std::function<void(Run&, const Kind&, const std::string&)> change)
+{
+    return {.name = std::move(name),
+        .userFolder = {},
+        .plant = {},
+        .whileSaving = {},
+        .whileRunning = {},
+        .afterReading = [mark, change](Run& run, const Kind& kind) { change(run, kind, mark); },
+        .saveGoesThrough = true,
+        .nothingSaved = false,
+        .readsAsSound = false,
+        .mustKeep = mark};
+}
+
+/// Writes the mark after the declaration in place of as many blanks between the elements, into the file as it stands,
+/// and puts back the time at which it was last written.
+void changeInPlaceAndPutTimeBack(Run& run, const Kind& kind, const std::string& mark)
+{
+    const std::string path = run.user(kind.file);
+    const auto written = fs::last_write_time(path);
+    std::string text = run.readUser(kind.file);
+    for (std::size_t taken = 0, at = text.size(); taken < mark.size() && at-- > 1;) {
+        if ((text[at] == '\t' || text[at] == '\n' || text[at] == ' ') && text[at - 1] == '>') {
+            text.erase(at, 1);
+            ++taken;
+        }
+    }
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file << text.insert(afterDeclaration(text), mark);
+    file.close();
+    fs::last_write_time(path, written);
+}
+
 /// An attack that changes what the kind's file holds: `edit` replaces the first `from` of it by `to`.
 /// The screens that the battery's layouts were saved on.
 constexpr const char* kScreens = R"(screens="0 0 1920 1080")";
@@ -804,20 +839,14 @@ const std::vector<Attack>& attacks()
             .readsAsSound = false,
             .mustKeep = "<!-- The user's note -->"},
         // Another program writes the file while the gallery runs, after the gallery has read it.
-        {.name = "changed by another program",
-            .userFolder = {},
-            .plant = {},
-            .whileSaving = {},
-            .whileRunning = {},
-            .afterReading =
-                [](Run& run, const Kind& kind) {
-                    std::string text = run.readUser(kind.file);
-                    run.writeUser(kind.file, text.insert(afterDeclaration(text), "<!-- Another program's -->"));
-                },
-            .saveGoesThrough = true,
-            .nothingSaved = false,
-            .readsAsSound = false,
-            .mustKeep = "<!-- Another program's -->"},
+        changedAfterReading("changed by another program", "<!-- Another program's -->",
+            [](Run& run, const Kind& kind, const std::string& mark) {
+                std::string text = run.readUser(kind.file);
+                run.writeUser(kind.file, text.insert(afterDeclaration(text), mark));
+            }),
+        // The same in place, to a file of the same size whose time of writing is then put back, as a copy that keeps
+        // times or a tool of the user's may leave it.
+        changedAfterReading("changed in place with its time put back", "<!--A-->", changeInPlaceAndPutTimeBack),
         // The sound file, which holds what the run does not make, such as the setting of a source that only a later
         // part of the program makes.
         {.name = "what the run does not make",

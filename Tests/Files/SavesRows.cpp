@@ -79,6 +79,10 @@ const Row kSaves[] = {
         "was changed by another program since it was listed; that file is kept as"},
     {"settings", "changed by another program", "were changed by another program since they were read"},
     {"presets", "changed by another program", "were changed by another program since they were read"},
+    {"layout", "changed in place with its time put back",
+        "was changed by another program since it was read; that file is kept as"},
+    {"settings", "changed in place with its time put back", "were changed by another program since they were read"},
+    {"presets", "changed in place with its time put back", "were changed by another program since they were read"},
     // What the user protected is left as it is.
     {"layout", "write-protected file", "it is write-protected"},
     {"named layout", "write-protected file", "it is write-protected"},
