@@ -109,6 +109,9 @@ enum class SaveFault {
     Unreadable,
     /// As many files of it as a folder keeps aside under one reason are kept aside already; `where` names the last.
     TooManyKeptAside,
+    /// A folder on its way, `where`, does not let this program look into it, so whether what lies beyond is there
+    /// cannot even be told.
+    OutOfReach,
     System,
 };
 
@@ -118,7 +121,7 @@ struct SaveResult {
     /// The system's error number, for SaveFault::System and SaveFault::FolderMissing.
     int error = 0;
     /// For SaveFault::NotAFolder, what is no folder; for SaveFault::Unreadable, why a read would refuse the file; for
-    /// SaveFault::TooManyKeptAside, the last file kept aside; for
+    /// SaveFault::TooManyKeptAside, the last file kept aside; for SaveFault::OutOfReach, the folder out of reach; for
     /// SaveFault::FolderMoved, the folder that was moved; for SaveFault::Immutable and SaveFault::AppendOnly, the
     /// folder that is marked, or nothing for the file itself.
     std::string where = {};

@@ -5,7 +5,10 @@
 #include "Platform/Foundation/Internal/FilePaths.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -16,7 +19,40 @@ std::string movedReason(const std::string& folder)
     return "the folder \"" + folder + "\" was moved away or replaced while this program ran";
 }
 
+std::string reachReason(const std::string& folder)
+{
+    return "the folder \"" + folder + "\" on its way does not let this program look into it";
+}
+
 } // namespace
+
+std::optional<std::string> folderOutOfReach(const std::string& folder)
+{
+    const std::string path = withoutSeparator(folder);
+    for (std::size_t at = 0; at != std::string::npos;) {
+        at = path.find('/', at + 1);
+        const std::string part = path.substr(0, at);
+        // Looking up "." in it takes the right to look into it, and that of every folder on its way.
+        const int opened = ::open((part + "/.").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (opened >= 0)
+            ::close(opened);
+        else if (errno == EACCES)
+            return part;
+        else
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+SaveResult withReach(const std::string& path, SaveResult result)
+{
+    if (result.fault != SaveFault::System || (result.error != EACCES && result.error != EPERM))
+        return result;
+    const std::string folder = withoutSeparator(folderOf(path));
+    if (const auto outOfReach = folderOutOfReach(folderOf(folder)); outOfReach && *outOfReach != folder)
+        return {.fault = SaveFault::OutOfReach, .error = 0, .where = *outOfReach};
+    return result;
+}
 
 std::string SaveResult::reason() const
 {
@@ -62,6 +98,8 @@ std::string SaveResult::reason() const
         words.append(" earlier files of it are kept aside already, up to \"").append(where);
         return words.append("\", and no more are kept until some of them are removed");
     }
+    case SaveFault::OutOfReach:
+        return reachReason(where);
     case SaveFault::System:
         break;
     }
@@ -96,6 +134,8 @@ std::string makingReason(const SaveResult& result)
         return "\"" + result.where + "\" is a file and not a folder";
     if (result.fault == SaveFault::FolderMoved)
         return movedReason(result.where);
+    if (result.fault == SaveFault::OutOfReach)
+        return reachReason(result.where);
     switch (result.error) {
     case EROFS:
         return "the disk is read-only";

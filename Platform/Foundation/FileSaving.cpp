@@ -274,11 +274,20 @@ SaveResult remembered(const std::string& path, SaveResult result)
         faults.erase(path);
         return result;
     }
+    result = withReach(path, std::move(result));
     const std::pair fault(result.fault, result.error);
     const auto [last, isNew] = faults.try_emplace(path, fault);
     result.isRepeated = !isNew && last->second == fault;
     last->second = fault;
     return result;
+}
+
+/// Why the system would not make or show the folder: one on its way out of reach, or its own error.
+SaveResult unmade(const std::string& folder, int error)
+{
+    if (const auto outOfReach = error == EACCES ? folderOutOfReach(folderOf(folder)) : std::nullopt)
+        return {.fault = SaveFault::OutOfReach, .error = 0, .where = *outOfReach};
+    return {.fault = SaveFault::System, .error = error};
 }
 
 } // namespace
@@ -302,12 +311,14 @@ SaveResult makeFolder(const std::string& path)
             continue;
         if (error == ENOTDIR)
             return missingFolder(made);
-        unmadeFolders()[folder] = error;
-        return {.fault = SaveFault::System, .error = error};
+        const SaveResult refused = unmade(made, error);
+        if (refused.fault == SaveFault::System)
+            unmadeFolders()[folder] = error;
+        return refused;
     }
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0)
-        return {.fault = SaveFault::System, .error = errno};
+        return unmade(folder, errno);
     if (!S_ISDIR(status.st_mode))
         return {.fault = SaveFault::NotAFolder, .error = 0, .where = folder};
     unmadeFolders().erase(folder);

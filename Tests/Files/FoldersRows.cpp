@@ -71,6 +71,7 @@ constexpr const char* kListed =
     "knows by name, but not list them), so the files that only a listing finds are not read.";
 constexpr const char* kNoWritingThere = "the permissions of its folder do not let this program write there";
 const OtherLine kSettingsNotWritten{kSettings, kNoWritingThere};
+constexpr const char* kOutOfReach = "\" on its way does not let this program look into it";
 
 const FolderCase kCases[] = {
     {"UserFolderMissing",
@@ -106,9 +107,10 @@ const FolderCase kCases[] = {
     {"LayoutsCannotBeRead", [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::none); },
         {{"Layouts", kLookedInto}, {kLayout, "the permissions of its folder do not let this program write there"}}},
     // The user's folder, and the others below it, that may not be looked into, listed or written.
+    // What lies in a folder below it is out of reach, which its own folder's permissions do not say.
     {"UserFolderCannotBeRead", [](Run& run) { fs::permissions(run.user(), fs::perms::none); },
-        {{"", kLookedInto}, {"Presets", "\", which cannot be made ("}, {"Keys/Mine.keys", kNoWritingThere},
-            {kLayout, kNoWritingThere}, kSettingsNotWritten}},
+        {{"", kLookedInto}, {"Presets", kOutOfReach}, {"Keys/Mine.keys", kOutOfReach}, {kLayout, kOutOfReach},
+            kSettingsNotWritten}},
     {"UserFolderCannotBeListed", [](Run& run) { fs::permissions(run.user(), writeAndLook); }, {}},
     {"LayoutsReadOnly", [](Run& run) { readOnly(run.user("Layouts")); }, {{kLayout, kNoWritingThere}}},
     {"PresetsCannotBeRead", [](Run& run) { fs::permissions(run.user("Presets"), fs::perms::none); },

@@ -2,6 +2,8 @@
 // that reads and saves both follow (FileFolders.cpp).
 #pragma once
 
+#include "Platform/Foundation/File.h"
+
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -44,6 +46,12 @@ std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
 std::string withSeparator(std::string folder);
 std::string withoutSeparator(std::string path);
+/// The outermost folder on the way to `folder`, itself included, that does not let this program look into it; nothing
+/// when each does.
+std::optional<std::string> folderOutOfReach(const std::string& folder);
+/// A save that the system refused for its permissions, told by the folder above the file's own that keeps it out of
+/// reach, where there is one: the file's own folder is what the permissions of its folder speak of.
+SaveResult withReach(const std::string& path, SaveResult result);
 /// The path without "." and "..", taken by its name alone: "/a/b/../c" is "/a/c".
 std::string lexicallyNormal(const std::string& path);
 /// Nothing where the path, or a link on its way, leads nowhere.
