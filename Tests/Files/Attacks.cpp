@@ -169,14 +169,35 @@ const std::vector<Attack>& attacks()
 
 } // namespace
 
-NotTheSuperuser::NotTheSuperuser(Run& run)
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+/// A change of owner, even to the same one, is a change of the file, which a save that finds it takes for another
+/// program's.
+void giveToNobody(const fs::path& path)
 {
-    constexpr uid_t kNobody = 65534;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && (status.st_uid != kNobody || status.st_gid != kNobody))
+        (void)::lchown(path.c_str(), kNobody, kNobody);
+}
+
+} // namespace
+
+void NotTheSuperuser::giveEveryFile(Run& run)
+{
     if (::geteuid() != 0)
         return;
     for (const auto& entry : fs::recursive_directory_iterator(run.root()))
-        (void)::lchown(entry.path().c_str(), kNobody, kNobody);
-    (void)::lchown(run.root().c_str(), kNobody, kNobody);
+        giveToNobody(entry.path());
+    giveToNobody(run.root());
+}
+
+NotTheSuperuser::NotTheSuperuser(Run& run)
+{
+    if (::geteuid() != 0)
+        return;
+    giveEveryFile(run);
     ::setfsuid(kNobody);
     mWasSuperuser = true;
 }

@@ -119,6 +119,10 @@ public:
     NotTheSuperuser(const NotTheSuperuser&) = delete;
     NotTheSuperuser& operator=(const NotTheSuperuser&) = delete;
 
+    /// Gives the user who is not the superuser every file of the run that is not theirs yet, as the superuser. Done
+    /// before the gallery reads them, it leaves their time of change alone when this is made later.
+    static void giveEveryFile(Run& run);
+
 private:
     bool mWasSuperuser = false;
 };

@@ -21,9 +21,10 @@ namespace fs = std::filesystem;
 std::vector<Attack> attacksOnWhereFilesLie()
 {
     return {
+        // The files are the other user's from the start, as the user's are theirs.
         {.name = "read-only folder",
             .userFolder = {},
-            .plant = {},
+            .plant = [](Run& run, const Kind&) { NotTheSuperuser::giveEveryFile(run); },
             .whileSaving = [](Run& run, const Kind& kind) -> std::shared_ptr<void> {
                 return readOnlyFolder(run, kind);
             },
