@@ -1,4 +1,5 @@
 #include "Vantaframe/Source/UsersNumbers.h"
+#include "Vantaframe/Source/WindowNumbers.h"
 
 #include "DataBinding/Client/AttributeType.h"
 #include "DataBinding/Client/BindingText.h"
@@ -220,64 +221,6 @@ bool isHostsWord(Number number, const std::string& text)
     return number == Number::Spacing && (text == "default" || text == "true");
 }
 
-/// The numbers that size or place part of a window, each against the room that a palette's parts can be given. A
-/// number within what its type holds can still ask for a window longer than any screen, whose drawing costs its area
-/// and which the layout then squeezes onto a screen and saves so; past this bound no screen shows it anyway.
-constexpr int kLongestPart = 4096;
-
-struct WindowNumber {
-    std::string_view key;
-    /// A size is never below zero; a place, an indent or a spacing may be.
-    bool isSize;
-};
-
-constexpr WindowNumber kWindowNumbers[] = {
-    {"x", false},
-    {"y", false},
-    {"width", true},
-    {"height", true},
-    {"pad-left", false},
-    {"pad-right", false},
-    {"pad-top", false},
-    {"pad-bottom", false},
-    {"indent", false},
-    {"spacing", false},
-    {"content-offset", false},
-    {"length", true},
-    {"visible-height-constraints", true},
-    {"hidden-height-constraints", true},
-    {"width-binding", true},
-    {"flow-cell-width", true},
-    {"flow-cell-height", true},
-    {"font-size", true},
-    {"palette-padding", true},
-    {"tab-height", true},
-    {"grid-col", false},
-    {"grid-row", false},
-    {"grid-span-col", true},
-    {"grid-span-row", true},
-    {"min-swatch-width", true},
-    {"default-flyout-size", true},
-    {"corner-radius", true},
-    {"grip-width", true},
-    {"stroke-width", true},
-    {"x-padding", true},
-    {"y-padding", true},
-    {"border-thickness", true},
-    {"selected-item-thickness", true},
-    {"active-stroke-width", true},
-    {"inactive-stroke-width", true},
-    {"alpha-width", true},
-    {"angle-width", true},
-    {"border", true},
-    {"thickness", true},
-    {"pen-width", true},
-    {"target-radius", true},
-};
-
-/// Elements that are windows of their own, whose place on the screens the layout bounds.
-constexpr std::array<std::string_view, 3> kWindows{"palette", "temporal-palette", "dialog"};
-
 /// The numbers of a text as its type reads them that size or place: a unit value's value and least (its most only
 /// bounds), a size's two sides, or the number itself.
 std::optional<std::vector<double>> partsOf(Number number, const std::string& text)
@@ -324,24 +267,11 @@ std::optional<std::vector<double>> partsOf(Number number, const std::string& tex
 /// Why a number that sizes or places part of a window is not taken, or empty.
 std::string refusalInAWindow(const std::string& element, Number number, const std::string& key, const std::string& text)
 {
-    const auto found = std::ranges::find(kWindowNumbers, key, &WindowNumber::key);
-    if (found == std::end(kWindowNumbers) || isHostsWord(number, text))
-        return {};
-    if (!found->isSize && (key == "x" || key == "y") && std::ranges::find(kWindows, element) != kWindows.end())
+    const WindowNumber inAWindow = windowNumberOf(element, key);
+    if (inAWindow == WindowNumber::None || isHostsWord(number, text))
         return {};
     const std::optional<std::vector<double>> parts = partsOf(number, text);
-    if (!parts)
-        return {};
-    for (const double part : *parts) {
-        // A place that is not set is the least whole number.
-        if (!found->isSize && part == Utility::kNotSet)
-            continue;
-        if (found->isSize && part < 0)
-            return "it is below zero, which no size can be";
-        if (part > kLongestPart || part < -kLongestPart)
-            return "it lies beyond the " + std::to_string(kLongestPart) + " points that a part of a window can be";
-    }
-    return {};
+    return parts ? refusalInAWindow(inAWindow, *parts) : std::string();
 }
 
 std::string refusalOf(Number number, const std::string& text)
