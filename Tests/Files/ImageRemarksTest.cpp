@@ -15,6 +15,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -44,6 +45,47 @@ private:
     QtMessageHandler mEarlier;
 };
 
+/// A small PNG with `chunks` after its header.
+std::string pngWith(const std::string& chunks)
+{
+    return Battery::plainPNG(4, 4, {0, 0, 255}, 9).insert(8 + 25, chunks);
+}
+
+std::string chunk(const std::string& type, const std::string& data)
+{
+    std::string whole;
+    const auto append = [&whole](std::uint32_t number) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            whole += static_cast<char>(number >> shift);
+    };
+    append(static_cast<std::uint32_t>(data.size()));
+    const std::string typed = type + data;
+    whole += typed;
+    append(static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    return whole;
+}
+
+/// A zTXt chunk whose text inflates to that many bytes.
+std::string inflatingText(std::size_t bytes)
+{
+    const std::string text(bytes, 'a');
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string compressed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+        static_cast<uLong>(text.size()));
+    compressed.resize(size);
+    return chunk("zTXt", std::string("Comment\0\0", 9) + compressed);
+}
+
+std::string manyTexts(int count)
+{
+    std::string chunks;
+    for (int text = 0; text < count; ++text)
+        chunks += chunk("tEXt", std::string("Title\0x", 7));
+    return chunks;
+}
+
 TEST(ImageRemarksTest, WhatTheDecoderFindsIsToldOnceInTheLineOfTheFile)
 {
     const struct {
@@ -58,6 +100,14 @@ TEST(ImageRemarksTest, WhatTheDecoderFindsIsToldOnceInTheLineOfTheFile)
             "palette.png is shown, though it is damaged: IDAT: Read palette index exceeding num_palette."},
         {"pixels.png", Battery::damagedPNG(Battery::PNGDamage::PixelsCheck), false,
             "pixels.png is damaged: its image cannot be decoded (IDAT: CRC error)."},
+        {"empty.png", "", false, "empty.png is empty."},
+        // What the decoder's own bounds stop at, in a file that is whole.
+        {"texts.png", pngWith(manyTexts(2000)), true,
+            "texts.png is shown, though not all of it is read: it holds more chunks than the decoder keeps, and those "
+            "past them are passed over."},
+        {"inflating.png", pngWith(inflatingText(std::size_t{40} << 20)), true,
+            "inflating.png is shown, though not all of it is read: its zTXt text is cut short or inflates past what "
+            "the decoder reads."},
     };
     const TemporaryFolder folder;
     const QtMessages printed;

@@ -208,8 +208,8 @@ std::shared_ptr<PixelBlock> ImageStore::decode(
             + (remarks.empty() ? "." : " (" + remarks + ")."));
         return {};
     }
-    if (!remarks.empty())
-        Platform::log("The image " + shown(path) + " is shown, though it is damaged: " + remarks + ".");
+    if (const std::string remark = remarkOfShown(remarks); !remark.empty())
+        Platform::log("The image " + shown(path) + remark + ".");
     std::shared_ptr<PixelBlock> block = newPixelBlock(header->width, header->height);
     if (!block)
         return {};

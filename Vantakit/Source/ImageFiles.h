@@ -36,8 +36,12 @@ inline constexpr std::size_t kMostScansOfAnImage = 100;
 /// or a restart marker, so each start of a scan counts once.
 std::size_t scansOfJPEG(std::string_view bytes);
 /// Why data whose header cannot be read holds no image, as the end of a line that names its file: " is damaged: ..."
-/// for a PNG or a JPEG, which are known by their marks, or " is not a PNG or JPEG image". `remarks` are the decoder's.
+/// for a PNG or a JPEG, which are known by their marks, " is empty", or " is not a PNG or JPEG image". `remarks` are
+/// the decoder's.
 std::string refusalOfHeaderless(std::span<const std::uint8_t> bytes, const std::string& remarks);
+/// The end of the line of an image that is shown though the decoder remarked on it: " is shown, though it is damaged:
+/// ..." for damage, and what its own bounds left unread, in a file that may be whole, told as that. Empty without any.
+std::string remarkOfShown(const std::string& remarks);
 /// The most that the decoded images of files, and what is made of them, may take together.
 inline constexpr std::size_t kMostBytesOfImages = std::size_t{256} << 20;
 /// The most of that which the images of files in the user's folders may take: what a user's files name may be
