@@ -57,6 +57,10 @@ void ColorSet::initializeAttributes(AttributeMap& attributes)
 void ColorSet::create()
 {
     Object::create();
+    // The swatches stand beside the set in its parent, which owns them: a set at the top of a file, with no parent,
+    // has nowhere to show them and nothing that would free them.
+    if (!getParentPtr())
+        return;
     const auto alive = livenessToken();
     // Each swatch shown asks the parent to lay out its children again: it does so once, when they are all there.
     const FlowsHeld flows;
