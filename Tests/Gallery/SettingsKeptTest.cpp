@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -320,6 +321,33 @@ TEST_F(SettingsKeptTest, ALayoutOfThePaintersOwnIsOfferedAfterAQuitAndAStart)
     }
     EXPECT_TRUE(gallery->host().isCommandEnabled("Workspace|Mine", {}));
     gallery.reset();
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// A theme whose padding is wider than a selector's palette squeezes the palette past its frame: the size that the
+// selector keeps of it stays what it was, where it was saved below zero and refused at the next start.
+TEST_F(SettingsKeptTest, ASelectorsPaletteSqueezedByAThemeKeepsTheSizeItHad)
+{
+    gallery.emplace(userFiles.path());
+    const std::string colours = text("PaintColors-size");
+    const std::string brushes = text("BrushLibrary-size");
+    gallery.reset();
+
+    userFiles.write(
+        "UI/Themes/T.xml", R"(<ui-theme name="default"><control type="palette" palette-padding="1000"/></ui-theme>)");
+    gallery.emplace(userFiles.path());
+    User().settle();
+    gallery.reset();
+    takeLog();
+
+    std::filesystem::remove(userFiles.path("UI/Themes/T.xml"));
+    gallery.emplace(userFiles.path());
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+    EXPECT_EQ(text("PaintColors-size"), colours);
+    EXPECT_EQ(text("BrushLibrary-size"), brushes);
 }
 
 } // namespace Tavon::Ardenix::Testing

@@ -223,8 +223,11 @@ void Selector::onFlyoutHidden(const DataBinding::IEventSender*, const DataBindin
 {
     setIsOpen(false);
     if (mSizeSource && mFlyoutPalette) {
+        // A palette squeezed past its frame, as a theme's wide padding can make it, has no size worth keeping: the
+        // size kept before stays.
         const Utility::Rect rect = mFlyoutPalette->getObjectRect();
-        mSizeSource->setValue(Utility::Size{rect.width, rect.height}, nullptr);
+        if (rect.width > 0 && rect.height > 0)
+            mSizeSource->setValue(Utility::Size{rect.width, rect.height}, nullptr);
     }
 }
 
