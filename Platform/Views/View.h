@@ -152,8 +152,8 @@ public:
     /// Whether a click on the view makes key a panel that becomes key only if needed.
     virtual bool needsPanelToBecomeKey() const { return false; }
     /// Whether Tab stops here: by default, at a view that takes typing (a text field, a list), as with the
-    /// keyboard setting that a new user has; buttons, sliders and pop-ups are reached by the mouse. Where a view
-    /// around it would refuse it a click's keyboard, Tab passes it by too.
+    /// keyboard setting that a new user has; buttons, sliders and pop-ups are reached by the mouse, except in a
+    /// dialog (Control). Where a view around it would refuse it a click's keyboard, Tab passes it by too.
     virtual bool canBecomeKeyView() const;
     /// Where, in the view's own space, its window draws a ring outside it while it has the keyboard of the key window:
     /// for a view that shows it in no other way. Empty, as by default, for none.

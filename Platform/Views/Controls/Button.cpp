@@ -13,6 +13,7 @@ constexpr KeyEquivalent kSpaceKey{u' '};
 Button::Button(const Rect& frame, std::shared_ptr<ButtonCell> cell)
     : Control(frame, cell ? std::move(cell) : std::make_shared<ButtonCell>())
 {
+    takeTheKeyboardInDialogs();
 }
 
 void Button::setTitle(const String& title)

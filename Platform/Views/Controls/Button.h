@@ -45,7 +45,7 @@ public:
 
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
-    /// As the first responder, Space clicks it. A click leaves the keyboard where it is, and Tab passes it by.
+    /// As the first responder, Space clicks it. A click leaves the keyboard where it is; Tab stops here in a dialog.
     /// Adds Title.
     bool exposesBinding(ViewBinding binding) const override;
 

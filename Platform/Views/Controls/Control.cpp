@@ -1,5 +1,6 @@
 #include "Platform/Views/Controls/Control.h"
 
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Window.h"
 
@@ -84,6 +85,36 @@ bool Control::resignFirstResponder()
 {
     mCell->setShowsFirstResponder(false);
     return true;
+}
+
+bool Control::isKeyViewOfADialog() const
+{
+    const Window* own = window();
+    return mTakesTheKeyboardInDialogs && own && own == Application::shared().modalWindow();
+}
+
+bool Control::acceptsFirstResponder() const
+{
+    return isKeyViewOfADialog() && isEnabled();
+}
+
+bool Control::canBecomeKeyView() const
+{
+    if (!isKeyViewOfADialog())
+        return View::canBecomeKeyView();
+    return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor() && validateProposedFirstResponder(*this, Event());
+}
+
+bool Control::validateProposedFirstResponder(const Responder& responder, const Event& event) const
+{
+    if (&responder == this && isKeyViewOfADialog() && event.isMouseDown())
+        return false;
+    return View::validateProposedFirstResponder(responder, event);
+}
+
+Rect Control::focusRingMaskBounds() const
+{
+    return isKeyViewOfADialog() ? bounds() : View::focusRingMaskBounds();
 }
 
 bool Control::isFirstResponder() const

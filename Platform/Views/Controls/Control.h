@@ -43,7 +43,17 @@ public:
     /// A disabled control shows no menu, and keeps the click from showing the menu of a view around it.
     std::shared_ptr<Menu> menuForEvent(const Event& event) override;
 
+    // A control that answers keys of its own (a button, a slider, a pop-up) takes the keyboard in a dialog, a window
+    // that runs modally: Tab stops at it there as at a field, as in the desktop's dialogs, and the window rings it.
+    // A click still leaves the keyboard where it is. Elsewhere the mouse reaches it.
+    bool acceptsFirstResponder() const override;
+    bool canBecomeKeyView() const override;
+    bool validateProposedFirstResponder(const Responder& responder, const Event& event) const override;
+    Rect focusRingMaskBounds() const override;
+
 protected:
+    /// For the kinds of control that answer keys of their own.
+    void takeTheKeyboardInDialogs() { mTakesTheKeyboardInDialogs = true; }
     /// The new cell takes over the enabled state and nothing else. Null is ignored.
     void replaceCell(std::shared_ptr<Cell> cell);
     bool isFirstResponder() const;
@@ -53,7 +63,10 @@ protected:
     void takeBoundEnabled(bool enabled) override;
 
 private:
+    bool isKeyViewOfADialog() const;
+
     std::shared_ptr<Cell> mCell;
+    bool mTakesTheKeyboardInDialogs = false;
 };
 
 } // namespace Tavon::Ardenix::Platform

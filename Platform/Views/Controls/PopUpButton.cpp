@@ -36,6 +36,7 @@ public:
 PopUpButton::PopUpButton(const Rect& frame)
     : Control(frame, std::make_shared<PopUpButtonCell>())
 {
+    takeTheKeyboardInDialogs();
     setItemMenu(nullptr);
 }
 

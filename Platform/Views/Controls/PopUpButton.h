@@ -31,7 +31,7 @@ public:
 
     bool isFlipped() const override { return true; }
     bool acceptsFirstMouse(const Event&) const override { return true; }
-    /// As the first responder, Space or an arrow opens the menu. Tab passes it by.
+    /// As the first responder, Space or an arrow opens the menu. Tab stops here in a dialog.
     void mouseDown(const Event& event) override;
     void keyDown(const Event& event) override;
 

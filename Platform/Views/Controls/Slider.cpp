@@ -28,6 +28,7 @@ int directionOf(const Event& event)
 Slider::Slider(const Rect& frame, std::shared_ptr<SliderCell> cell)
     : Control(frame, cell ? std::move(cell) : std::make_shared<SliderCell>())
 {
+    takeTheKeyboardInDialogs();
 }
 
 void Slider::mouseDown(const Event& event)

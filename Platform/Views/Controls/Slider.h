@@ -37,8 +37,8 @@ public:
     void mouseDown(const Event& event) override;
     void mouseDragged(const Event& event) override;
     void mouseUp(const Event& event) override;
-    /// As the first responder, the arrow keys move the knob. A click leaves the keyboard where it is, and Tab passes
-    /// it by.
+    /// As the first responder, the arrow keys move the knob. A click leaves the keyboard where it is; Tab stops here
+    /// in a dialog.
     void keyDown(const Event& event) override;
 
 protected:

@@ -23,6 +23,8 @@ public:
     void setDraggingState(bool dragging);
 
     View* hitTest(Platform::Point) override { return nullptr; }
+    /// A caption: the keyboard goes to the slider under it.
+    bool acceptsFirstResponder() const override { return false; }
 
 private:
     Platform::Color mEnabledTextColor;

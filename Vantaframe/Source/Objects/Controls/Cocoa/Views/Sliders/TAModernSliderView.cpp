@@ -124,6 +124,11 @@ void TAModernSliderView::setTitle(const String& title)
         listener->setModernSliderTitle(title);
 }
 
+Rect TAModernSliderView::focusRingMaskBounds() const
+{
+    return {bounds().minX(), (bounds().size.height - kTrackHeight) / 2, bounds().size.width, kTrackHeight};
+}
+
 bool TAModernSliderView::becomeFirstResponder()
 {
     setNeedsDisplay();

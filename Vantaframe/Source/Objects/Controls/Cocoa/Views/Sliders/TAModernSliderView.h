@@ -72,6 +72,14 @@ public:
 
     bool exposesBinding(Platform::ViewBinding) const override { return true; }
     bool acceptsFirstResponder() const override { return mEnabled; }
+    /// Tab stops here, as at a field: the arrows step the value.
+    bool canBecomeKeyView() const override
+    {
+        return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor()
+            && validateProposedFirstResponder(*this, Platform::Event());
+    }
+    /// The track, which the window rings while the slider has the keyboard.
+    Platform::Rect focusRingMaskBounds() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     void drawRect(const Platform::Rect& dirtyRect) override;
