@@ -281,6 +281,7 @@ protected:
     void expectPanelsHiddenAllAtOnceToComeBackAsDeepAsTheyLay();
     void expectAPaletteLetGoPastAnEdgeToLieClearOfTheDocks();
     void expectAPaletteLeftWhollyUnderAnotherToComeBackInFront();
+    void expectAStockLayoutPressedToGiveWhatAStartGives();
 
     Platform::Handle screens;
     TemporaryFolder userFiles;

@@ -235,4 +235,65 @@ TEST_F(WorkspaceStoryTest, PalettesSavedOffTheScreenComeBackEachWhereItIsSeen)
     }
 }
 
+namespace {
+
+/// Where each shown palette, bar and dock lies, with the groups that it shows, by name.
+std::map<std::string, std::string> arrangement()
+{
+    std::map<std::string, std::string> shown;
+    for (const auto& [name, place] : WorkspaceInvariants::places()) {
+        const auto window = place.window.lock();
+        if (!window || !window->isVisible())
+            continue;
+        std::string text = describe(place.frame);
+        for (const auto& [group, frame] : place.groups)
+            text += "; " + group + " at " + describe(frame);
+        shown[name] = text;
+    }
+    return shown;
+}
+
+} // namespace
+
+// A stock layout pressed gives the workspace that a first start gives, however it was reached: with openbox, on a
+// screen of 1280 x 720 points (2560 x 1440 at a ratio of 2), Studio pressed after a start put Canvas over Colour's
+// mixer, where the start had it over Editors.
+void WorkspaceStoryTest::expectAStockLayoutPressedToGiveWhatAStartGives()
+{
+    start();
+    const auto started = arrangement();
+    loadStockLayout(L"Studio", settle);
+    EXPECT_EQ(arrangement(), started) << "Studio pressed after a start";
+    loadStockLayout(L"Compact", settle);
+    loadStockLayout(L"Studio", settle);
+    EXPECT_EQ(arrangement(), started) << "Studio pressed after Compact";
+}
+
+/// On a screen of 1280 x 720 points, with the window manager or without.
+template <DesktopTest::WindowManager manager>
+class SmallLaptopStory : public WorkspaceStoryTest {
+protected:
+    SmallLaptopStory()
+        : WorkspaceStoryTest(manager, Platform::Size{1280, 720})
+    {
+    }
+};
+using SmallLaptopWorkspaceStoryTest = SmallLaptopStory<DesktopTest::WindowManager::Openbox>;
+using BareSmallLaptopWorkspaceStoryTest = SmallLaptopStory<DesktopTest::WindowManager::None>;
+
+TEST_F(WorkspaceStoryTest, AStockLayoutPressedGivesWhatAStartGives)
+{
+    expectAStockLayoutPressedToGiveWhatAStartGives();
+}
+
+TEST_F(SmallLaptopWorkspaceStoryTest, AStockLayoutPressedGivesWhatAStartGives)
+{
+    expectAStockLayoutPressedToGiveWhatAStartGives();
+}
+
+TEST_F(BareSmallLaptopWorkspaceStoryTest, AStockLayoutPressedGivesWhatAStartGives)
+{
+    expectAStockLayoutPressedToGiveWhatAStartGives();
+}
+
 } // namespace Tavon::Ardenix::Testing
