@@ -5,6 +5,7 @@
 #include "Examples/Gallery/MainWindow.h"
 #include "Examples/Host/PlainWindow.h"
 #include "Platform/Foundation/Log.h"
+#include "Platform/Views/Application.h"
 #include "Vantaframe/Public/IDialog.h"
 #include "Vantaframe/Public/IFrameworkObject.h"
 #include "Vantaframe/Public/NotificationMessages.h"
@@ -13,8 +14,25 @@
 #include "Vantakit/Public/StringTable.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace Tavon::Ardenix::Example {
+
+namespace {
+
+/// Turns the run loop until the window manager has framed the window, for a second at most: the palettes of the first
+/// layout are placed clear of its title bar and menu bar, which a layout chosen later finds where they stay.
+void awaitFrame(Platform::Window& window)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (window.isVisible() && !window.titleBarHeight() && std::chrono::steady_clock::now() < end) {
+        Platform::Application::shared().runLoopOneStep();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+} // namespace
 
 Gallery::Gallery(const std::string& userFolder)
     : mHost(GALLERY_RESOURCES, userFolder)
@@ -23,6 +41,7 @@ Gallery::Gallery(const std::string& userFolder)
     mHost.holdIgnoredValues();
     loadResources();
     mMainWindow = MainWindow::open(*this);
+    awaitFrame(mMainWindow->window());
 
     for (const auto& [name, exhibit] : Exhibit::all())
         exhibit->prepare(*this);
