@@ -14,11 +14,13 @@
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PalettePlacement.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Palettes/TATemporalPaletteView.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +68,16 @@ protected:
         const auto stock = layouts.getStockLayoutList();
         layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(layout))));
         user.settle();
+    }
+
+    /// Starts with the layout, and with Editors, which Compact does not show, shown by the Window menu there.
+    void startWithEditors(const std::wstring& layout)
+    {
+        start(layout);
+        if (!floating().contains("the palette of editors-panel")) {
+            chooseFromMenuBar({"Window", "Editors"});
+            user.settle();
+        }
     }
 
     void quitAndStart()
@@ -149,11 +161,7 @@ TEST_F(PalettesGrowingTest, APaletteWhoseTallerTabIsChosenLowOnTheScreenStaysOnI
 {
     for (const wchar_t* layout : {L"Studio", L"Compact"}) {
         SCOPED_TRACE(layout == std::wstring(L"Studio") ? "Studio" : "Compact");
-        start(layout);
-        if (!floating().contains("the palette of editors-panel")) {
-            chooseFromMenuBar({"Window", "Editors"});
-            user.settle();
-        }
+        startWithEditors(layout);
         ASSERT_TRUE(floating().contains("the palette of editors-panel")) << WorkspaceInvariants::describeWindows();
         user.drag(tabOf("sliders-panel"), endOfTabBarOf("editors-panel"));
         user.settle();
@@ -169,8 +177,8 @@ TEST_F(PalettesGrowingTest, APaletteWhoseTallerTabIsChosenLowOnTheScreenStaysOnI
 }
 
 // Every floating palette of both stock layouts made larger by each edge and by its corner, as far as the screen's edge:
-// it stops at the docks, the menu bars and the bars that it did not lie over, and so it comes back after a quit and a
-// start.
+// it stops at the docks, the menu bars and the bars that it did not lie over, and at the edge of the screen, and so it
+// comes back after a quit and a start. Taken 6 points in from its edge it ran 5 points past the screen.
 // Layers ran 95 points over the right dock's tabs and the Workspace panel's buttons, Editors in Compact over the left
 // dock, and over the whole Tools bar but for 4 points.
 TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
@@ -181,13 +189,13 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
         std::function<Point(const Point&)> to;
     };
     const Grip grips[] = {
-        {"right edge", [](const Rect& frame) { return Point(frame.maxX() - 2, frame.midY()); },
+        {"right edge", [](const Rect& frame) { return Point(frame.maxX() - 5, frame.midY()); },
             [](const Point& from) { return Point(kDesktop.maxX() - 1, from.y); }},
-        {"left edge", [](const Rect& frame) { return Point(frame.minX() + 2, frame.midY()); },
+        {"left edge", [](const Rect& frame) { return Point(frame.minX() + 5, frame.midY()); },
             [](const Point& from) { return Point(kDesktop.minX() + 1, from.y); }},
-        {"bottom edge", [](const Rect& frame) { return Point(frame.midX(), frame.minY() + 2); },
+        {"bottom edge", [](const Rect& frame) { return Point(frame.midX(), frame.minY() + 5); },
             [](const Point& from) { return Point(from.x, kDesktop.minY() + 1); }},
-        {"corner", [](const Rect& frame) { return Point(frame.maxX() - 2, frame.minY() + 2); },
+        {"corner", [](const Rect& frame) { return Point(frame.maxX() - 5, frame.minY() + 5); },
             [](const Point&) { return Point(kDesktop.maxX() - 1, kDesktop.minY() + 1); }},
     };
     // What the palette lies over itself: one made as large as the room between the docks leaves no room for those
@@ -196,14 +204,6 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
         auto problems = WorkspaceInvariants::menuBarsAndDockedTabsAreFree();
         std::erase_if(problems, [&](const std::string& problem) { return !problem.starts_with(name + " at "); });
         return problems;
-    };
-    // Editors, which Compact does not show, is shown by the Window menu there.
-    const auto startWithEditors = [this](const wchar_t* layout) {
-        start(layout);
-        if (!floating().contains("the palette of editors-panel")) {
-            chooseFromMenuBar({"Window", "Editors"});
-            user.settle();
-        }
     };
     // Nor over a palette that holds bars alone, such as the Tools bar, whose every point is a tool.
     const auto barsUnder = [](const Platform::Window& resized, const Rect& was) {
@@ -232,12 +232,82 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
                 if (!pressed || pressed->frame() != frame)
                     continue;
                 const auto before = WorkspaceInvariants::places();
+                const auto was = floating();
                 user.drag(from, grip.to(from));
                 user.settle();
                 EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(before), testing::IsEmpty());
                 EXPECT_THAT(overTheBars(name), testing::IsEmpty());
                 EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(before), testing::IsEmpty());
                 EXPECT_THAT(barsUnder(*pressed, frame), testing::IsEmpty());
+                const auto resized = floating();
+                EXPECT_THAT(runPastTheirScreens({name}), testing::IsEmpty());
+                quitAndStart();
+                EXPECT_EQ(floating(), resized) << "after a quit and a start";
+                EXPECT_THAT(takeLog(), testing::IsEmpty());
+            }
+        }
+    }
+}
+
+// Every floating palette of both stock layouts made larger by each edge and by its corner by a little, where there is
+// room for what it comes over: each palette that it then hides more than a little of, or whose tabs it comes over, is
+// pushed aside to where it shows, and stays there after a quit and a start. Editors widened by its left edge in Compact
+// left 110 of My tools' 154 points under it and its tab cut.
+TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesPushesAsideWhatItComesOver)
+{
+    constexpr double kBy = 160;
+    struct Grip {
+        const char* what;
+        std::function<Point(const Rect&)> at;
+        Point by;
+    };
+    const Grip grips[] = {
+        {"right edge", [](const Rect& frame) { return Point(frame.maxX() - 3, frame.midY()); }, Point(kBy, 0)},
+        {"left edge", [](const Rect& frame) { return Point(frame.minX() + 3, frame.midY()); }, Point(-kBy, 0)},
+        {"bottom edge", [](const Rect& frame) { return Point(frame.midX(), frame.minY() + 3); }, Point(0, -kBy)},
+        {"corner", [](const Rect& frame) { return Point(frame.maxX() - 3, frame.minY() + 3); }, Point(kBy, -kBy)},
+    };
+    // What the grown palette, in front, hides of each other one that it did not hide before.
+    const auto leftUnder = [](const Platform::Window& resized, const std::map<std::string, Rect>& was) {
+        std::vector<std::string> problems;
+        const Rect now = resized.frame();
+        for (const auto& [name, place] : WorkspaceInvariants::places()) {
+            const auto window = place.window.lock();
+            const Rect frame = place.frame;
+            const auto before = was.find(name);
+            if (!window || window.get() == &resized || before == was.end() || before->second != frame)
+                continue;
+            const bool isABar = Framework::Cocoa::holdsBarsAlone(*window);
+            const bool hidden = Framework::Cocoa::Placement::hidesMoreThanALittle(now, frame, isABar);
+            if (hidden && !Framework::Cocoa::Placement::hidesMoreThanALittle(was.at(""), frame, isABar))
+                problems.push_back(name + " at " + describe(frame) + " left under " + describe(now));
+        }
+        return problems;
+    };
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        startWithEditors(layout);
+        std::vector<std::string> names;
+        for (const auto& [name, frame] : floating())
+            names.push_back(name);
+        for (const std::string& name : names) {
+            for (const Grip& grip : grips) {
+                SCOPED_TRACE(
+                    name + " by its " + grip.what + (layout == std::wstring(L"Studio") ? ", Studio" : ", Compact"));
+                startWithEditors(layout);
+                const Rect frame = floating().at(name);
+                const Point from = grip.at(frame);
+                const Platform::Window* pressed = Platform::Application::shared().windowAtPoint(from);
+                if (!pressed || pressed->frame() != frame)
+                    continue;
+                auto was = floating();
+                was.emplace("", frame);
+                const auto tabsBefore = WorkspaceInvariants::hiddenTabs();
+                user.drag(from, from + grip.by);
+                user.settle();
+                EXPECT_THAT(leftUnder(*pressed, was), testing::IsEmpty());
+                EXPECT_THAT(WorkspaceInvariants::tabsCanBeClicked(tabsBefore), testing::IsEmpty());
+                EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+                EXPECT_THAT(runPastTheirScreens({name}), testing::IsEmpty());
                 const auto resized = floating();
                 quitAndStart();
                 EXPECT_EQ(floating(), resized) << "after a quit and a start";

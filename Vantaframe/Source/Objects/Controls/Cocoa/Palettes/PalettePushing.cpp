@@ -386,15 +386,35 @@ void pushAsideThoseHeldWholeBy(const Platform::Window& window, const Rect& befor
     const Rect now = window.frame();
     std::vector<Platform::Window*> stack;
     std::vector<Platform::Window*> held;
+    std::vector<Platform::Window*> overTheTabs;
     bool behind = false;
     for (const auto& each : Platform::Application::shared().orderedWindows()) {
         behind = behind || each.get() == &window;
         if (each.get() == &window || !isPushable(*each))
             continue;
         stack.push_back(each.get());
-        if (behind && holdsToTheEye(now, each->frame()) && !holdsToTheEye(before, each->frame())
-            && each->parentWindow() != &window)
+        const Rect frame = each->frame();
+        if (!behind || each->parentWindow() == &window)
+            continue;
+        const bool isABar = holdsBarsAlone(*each);
+        if (holdsToTheEye(now, frame) && !holdsToTheEye(before, frame))
             held.push_back(each.get());
+        // One that it now hides more than a little of, or whose tabs it now comes over, is seen no longer where the
+        // painter put it: it moves where it is, if it is seen better there.
+        else if ((hidesMoreThanALittle(now, frame, isABar) && !hidesMoreThanALittle(before, frame, isABar))
+            || (tabsOf(frame).intersects(now.inset(1, 1)) && !tabsOf(frame).intersects(before.inset(1, 1))))
+            overTheTabs.push_back(each.get());
+    }
+    for (Platform::Window* palette : overTheTabs) {
+        const Rect place = placeBeside(*palette, window, stack);
+        std::vector<Rect> inFront{now};
+        for (const Platform::Window* other : stack) {
+            if (other == palette)
+                break;
+            inFront.push_back(other->frame());
+        }
+        if (isSeenThere(place, inFront))
+            held.push_back(palette);
     }
     for (Platform::Window* palette : held) {
         const Rect place = placeBeside(*palette, window, stack);

@@ -17,8 +17,9 @@ namespace Tavon::Ardenix::Framework::Cocoa {
 void pushAsideThoseCoveredBy(const Platform::Window& window, const Platform::Rect& before);
 
 /// Each shown floating palette behind the window that the user has just made so large that it holds that palette
-/// whole, where it did not at `before`, moves as those covered by a palette that grows do: one that it covers in part
-/// still shows, and is left where the painter put it.
+/// whole, where it did not at `before`, moves as those covered by a palette that grows do; so does one that it now
+/// hides more than a little of, or whose tabs it now comes over, where that one is seen there. One that it covers a
+/// little of still shows, and is left where the painter put it.
 void pushAsideThoseHeldWholeBy(const Platform::Window& window, const Platform::Rect& before);
 
 /// A floating palette that grows past the edges of the screen that held it whole at `before`, shown or not yet, moves

@@ -1,5 +1,6 @@
 // Palette: the least and the greatest size of its window, frame and all, and how far its edges go when it is resized.
 
+#include "Platform/Views/Screen.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/Cocoa_Palette.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Palettes/PlacementCosts.h"
 
@@ -89,6 +90,17 @@ Rect Placement::resizedUpToTheBars(const Rect& frame, const Rect& original, cons
         } else if (bottom) {
             minY = std::min(original.minY(), bar.maxY());
         }
+    }
+    // Nor past the edges of the screen that held it whole, where its edges and grips could not be reached again.
+    if (const auto screen = Platform::Screen::screenOfRect(original);
+        screen && screen->visibleFrame.inset(-kUnseen, -kUnseen).contains(original)) {
+        const Rect& visible = screen->visibleFrame;
+        if (maxX > original.maxX())
+            maxX = std::max(original.maxX(), std::min(maxX, visible.maxX()));
+        if (minX < original.minX())
+            minX = std::min(original.minX(), std::max(minX, visible.minX()));
+        if (minY < original.minY())
+            minY = std::min(original.minY(), std::max(minY, visible.minY()));
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }

@@ -116,7 +116,8 @@ bool liesAsOnALargerScreen(const Rect& frame, const Bars& bars);
 Rect onWholePixels(const Rect& frame);
 
 /// A palette's frame made larger by its edges or its corner from `original`, stopped at the edge of each menu bar or
-/// dock that it did not lie over: over one, it would hide its tabs and buttons. The edges that did not move stay.
+/// dock that it did not lie over: over one, it would hide its tabs and buttons. Nor does it go past the edges of the
+/// screen that held it. The edges that did not move stay.
 Rect resizedUpToTheBars(const Rect& frame, const Rect& original, const Bars& bars);
 
 /// Between the docks where it fits there, else over as little of them as it can; on whole pixels.
