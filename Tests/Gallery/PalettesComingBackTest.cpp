@@ -345,4 +345,40 @@ TEST_F(PalettesComingBackTest, PalettesLeftUnderALargerOneComeInFrontOfItAtAStar
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+// A palette dragged by its strip a point or two past the left edge of the screen, and then up past its top, stays
+// below the top, as it does when its left edge is on the screen, and a quit and a start give it back there, in both
+// stock layouts. Its left edge off the screen, it went 2 points above the top, and a start put it elsewhere.
+TEST_F(PalettesComingBackTest, APaletteDraggedUpWithItsLeftEdgePastTheScreenStaysBelowTheTop)
+{
+    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+        SCOPED_TRACE(layout == std::wstring(L"Studio") ? "Studio" : "Compact");
+        start(kDesktop);
+        loadStock(layout);
+        std::vector<std::string> names;
+        for (const auto& [name, frame] : floating())
+            names.push_back(name);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            start(kDesktop);
+            loadStock(layout);
+            const Rect frame = floating().at(name);
+            const Point strip(frame.minX() + 30, frame.maxY() - 4);
+            const Point past(30 - 2, strip.y);
+            user.drag(strip, past, Platform::kOptionKeyMask);
+            user.settle();
+            if (floating().at(name).minX() >= 0)
+                continue;
+            user.drag(past, Point(past.x, kDesktop.maxY() - 2), Platform::kOptionKeyMask);
+            user.settle();
+            const auto left = floating();
+            EXPECT_LE(left.at(name).maxY(), kDesktop.maxY()) << describe(left.at(name));
+            gallery.reset();
+            gallery.emplace(userFiles->path());
+            user.settle();
+            EXPECT_EQ(describe(floating().at(name)), describe(left.at(name)));
+            EXPECT_THAT(takeLog(), testing::IsEmpty());
+        }
+    }
+}
+
 } // namespace Tavon::Ardenix::Testing

@@ -3,6 +3,7 @@
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Gradient.h"
 #include "Platform/Views/Application.h"
+#include "Platform/Views/Screen.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/Categories/Screen+VantaframeAdditons.h"
 #include "Vantaframe/Source/CocoaBridge/IObjectController.h"
@@ -248,7 +249,11 @@ void TAPaletteView::mouseUp(const Event& event)
 
 void TAPaletteView::moveWindow(Platform::Window& window, Point topLeft)
 {
-    const auto screen = screenAtPoint(window.frame().origin);
+    // With its left edge past the screen's, its origin lies on none: the screen that shows it keeps it below its top
+    // all the same, where the strip is, and where a start would not take it for a frame off every screen.
+    auto screen = screenAtPoint(window.frame().origin);
+    if (!screen)
+        screen = Platform::Screen::screenOfRect(window.frame());
     if (screen && topLeft.y > screen->visibleFrame.maxY())
         topLeft.y = screen->visibleFrame.maxY() - kScreenTopMargin;
 
