@@ -1,9 +1,11 @@
 // The palettes that the gallery moves by itself on a real X server, under a window manager and under none, with a
 // real pointer: a tab let go at the left edge makes a dock there that moves only what it comes over, straight out of
 // its way; on a laptop's screen a tab that the full dock at the right refuses lies beside it, near where it was let
-// go, over no tool of the Tools bar and over no more than a little of any palette; and a tab let go at the top edge
-// lies below the main window's title bar and menu bar.
+// go, over no tool of the Tools bar and over no more than a little of any palette, a tab let go at the top edge
+// lies below the main window's title bar and menu bar; and which of two palettes that lie over each other is in front
+// is kept by a quit and a start.
 #include "Examples/Gallery/Gallery.h"
+#include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
 #include "Platform/Views/Screen.h"
 #include "Tests/Desktop/DesktopTest.h"
@@ -15,9 +17,12 @@
 #include "Tests/Support/WorkspaceInvariants.h"
 #include "Vantaframe/Source/Layout/LayoutManager.h"
 
+#include <QProcess>
+#include <QWidget>
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
 
 namespace Tavon::Ardenix::Testing {
 
@@ -32,6 +37,29 @@ constexpr Rect kLaptop{0, 0, 1366, 768};
 void settle()
 {
     Script::settle(25);
+}
+
+std::string xwininfo(const QStringList& words)
+{
+    QProcess tool;
+    tool.start("xwininfo", words);
+    tool.waitForFinished(5000);
+    return tool.readAllStandardOutput().toStdString();
+}
+
+/// Where the X server stacks the window, by the place among the root window's children of the one that holds it: a
+/// window manager puts each window in a frame of its own.
+std::size_t placeInTheServersStack(const Platform::Window& window)
+{
+    std::string id = "0x" + QString::number(widgetOf(const_cast<Platform::Window&>(window))->winId(), 16).toStdString();
+    for (int depth = 0; depth < 8; ++depth) {
+        const std::string tree = xwininfo({"-tree", "-id", QString::fromStdString(id)});
+        const auto parent = tree.find("Parent window id: ");
+        if (parent == std::string::npos || tree.find("(the root window)", parent) < tree.find('\n', parent))
+            break;
+        id = tree.substr(parent + 18, tree.find(' ', parent + 18) - parent - 18);
+    }
+    return xwininfo({"-root", "-children"}).find(id + " ");
 }
 
 } // namespace
@@ -71,6 +99,7 @@ protected:
     void expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
     void expectARefusedTabToLieNearWhereItWasLetGo();
     void expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars();
+    void expectAQuitAndAStartToKeepWhichPaletteIsInFront();
 
     Platform::Handle screens;
     TemporaryFolder userFiles;
@@ -155,6 +184,45 @@ void PushedPalettesStoryTest::expectATabLetGoAtTheTopToLieBelowTheMainWindowsBar
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+void PushedPalettesStoryTest::expectAQuitAndAStartToKeepWhichPaletteIsInFront()
+{
+    const std::string colour = "the palette of colour-panel";
+    const std::string mine = "the palette of custom palette 1";
+    start(Rect({}, kScreenSize));
+    const Rect tools = floating().at(mine);
+    const Rect was = floating().at(colour);
+    // Colour by its strip over the lower right of My tools.
+    const Point strip(was.minX() + 60, was.maxY() - 4);
+    const Point to(tools.minX() + 100 + 60, tools.minY() + 40 - 4);
+    xdotool(moveTo(strip) + "mousedown 1");
+    xdotool(moveTo(strip - Point(0, 30)));
+    xdotool(moveTo(to));
+    xdotool("mouseup 1");
+    settle();
+    const Rect moved = floating().at(colour);
+    ASSERT_TRUE(moved.intersects(tools)) << describe(moved);
+    const auto windowOf = [](const std::string& name) { return WorkspaceInvariants::places().at(name).window.lock(); };
+    // Whether the server stacks Colour in front of My tools, however it lists its windows.
+    const auto order = [&] {
+        return placeInTheServersStack(*windowOf(colour)) < placeInTheServersStack(*windowOf(mine));
+    };
+    // Each is raised by a click on its strip where the other does not lie.
+    const auto raise = [&](const Point& strip) {
+        xdotool(moveTo(strip) + "click 1");
+        settle();
+        return order();
+    };
+    const bool toolsInFront = raise(Point(tools.minX() + 20, tools.maxY() - 4));
+    const bool colourInFront = raise(Point(moved.maxX() - 20, moved.maxY() - 4));
+    ASSERT_NE(toolsInFront, colourInFront);
+    gallery.reset();
+    settle();
+    start(Rect({}, kScreenSize));
+    ASSERT_EQ(floating().at(colour), moved);
+    EXPECT_TRUE(eventually([&] { return order() == colourInFront; })) << "My tools came back in front";
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 TEST_F(PushedPalettesStoryTest, ADockMadeAtTheLeftEdgeMovesOnlyWhatItComesOverStraightAside)
 {
     expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
@@ -183,6 +251,16 @@ TEST_F(PushedPalettesStoryTest, ATabLetGoAtTheTopLiesBelowTheMainWindowsTitleAnd
 TEST_F(BarePushedPalettesStoryTest, ATabLetGoAtTheTopLiesBelowTheMainWindowsTitleAndMenuBar)
 {
     expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars();
+}
+
+TEST_F(PushedPalettesStoryTest, AQuitAndAStartKeepWhichPaletteIsInFront)
+{
+    expectAQuitAndAStartToKeepWhichPaletteIsInFront();
+}
+
+TEST_F(BarePushedPalettesStoryTest, AQuitAndAStartKeepWhichPaletteIsInFront)
+{
+    expectAQuitAndAStartToKeepWhichPaletteIsInFront();
 }
 
 } // namespace Tavon::Ardenix::Testing
