@@ -268,10 +268,10 @@ TEST_F(PanelDraggingTest, ATabTornOffOnTheTopRowHangsFromTheTopOfTheScreenWhereI
         SCOPED_TRACE(screen.visibleFrame.maxY());
         const auto screens = Platform::Screen::replaceScreens({screen});
         start(palette(300, 200, group(panel("A") + panel("B"))));
-        const double left = Spot(viewOf("B"), {0, 0}).point.x + topRow.x - tab("B").point.x;
         EXPECT_EQ(drop(tab("B"), topRow), "palette([*A]) palette([*B])");
         EXPECT_EQ(windowOf("B").frame().maxY(), screen.visibleFrame.maxY());
-        EXPECT_NEAR(placeOf("B").x, left - 4, 1);
+        // Across, the tab stands where it was let go.
+        EXPECT_NEAR(tab("B").point.x, topRow.x, 3);
     }
 }
 

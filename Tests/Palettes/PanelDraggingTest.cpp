@@ -127,6 +127,21 @@ TEST_F(PanelDraggingTest, ATornOffPanelStandsOnTheDropPointWhereverTheScreenBegi
     EXPECT_NEAR(placeOf("A").y, 1050 - corner.y - height - 14, 1);
 }
 
+// Each tab of a group torn off into thin air, wherever it stood in its strip, lands under the pointer in its new
+// palette, where it is the first tab: the second and third ended as far left of the pointer as they had stood from the
+// first.
+TEST_F(PanelDraggingTest, ATornOffTabLandsUnderThePointerWhereverItStoodInItsStrip)
+{
+    for (const char* tag : {"A", "B", "C"}) {
+        SCOPED_TRACE(tag);
+        startTwoPalettes();
+        drop(tab(tag), kThinAir);
+        // The new palette's frame may stand a few points from the old one's.
+        EXPECT_NEAR(tab(tag).point.x, kThinAir.x, 3);
+        EXPECT_NEAR(tab(tag).point.y, kThinAir.y, 3);
+    }
+}
+
 TEST_F(PanelDraggingTest, TheIndicatorFollowsAPaletteWhichDocksAndIsTornOffAgain)
 {
     start(palette(400, 200, group(panel("A")) + group(panel("B"))));

@@ -257,6 +257,11 @@ void TATabGroupView::dockObjectsAtPoint(Point point)
     // The new group stands where the picture of the dragged one was let go, so that the tab lands under the pointer,
     // also when a dock had squeezed the group to less than the panel's height.
     const int height = static_cast<int>(mDraggedHeight);
+    // A tab dragged alone is the first of its new group: the group stands as far right of the picture as the tab stood
+    // from the first tab of its strip, so that the tab stays under the pointer.
+    const auto& tabs = strip().tabs();
+    if (dragState() == TabDragState::ActiveTab && activeTabIndex() < tabs.size())
+        point.x += tabs[activeTabIndex()].rect.minX() - tabs.front().rect.minX();
     const bool refused = isOverAnotherWindow(Platform::Application::shared().mouseLocation());
     Framework::TabGroupControl* home = moveDraggedPanels([&](Framework::Panel& first) {
         LayoutManager::instance()->createNewPalette(cornerAbove(point, height), first.getPanelLayout());
