@@ -1,9 +1,9 @@
 // The palettes that the gallery moves by itself on a real X server, under a window manager and under none, with a
 // real pointer: a tab let go at the left edge makes a dock there that moves only what it comes over, straight out of
 // its way; on a laptop's screen a tab that the full dock at the right refuses lies beside it, near where it was let
-// go, over no tool of the Tools bar and over no more than a little of any palette, a tab let go at the top edge
-// lies below the main window's title bar and menu bar; and which of two palettes that lie over each other is in front
-// is kept by a quit and a start.
+// go, over no tool of the Tools bar and over no more than a little of any palette; and a tab let go at the top edge
+// lies below the main window's title bar and menu bar. A tab dragged out of a dock lands under the pointer, and which
+// of two palettes that lie over each other is in front is kept by a quit and a start.
 #include "Examples/Gallery/Gallery.h"
 #include "Platform/Qt/Views/Widgets.h"
 #include "Platform/Views/Application.h"
@@ -99,6 +99,7 @@ protected:
     void expectADockAtTheLeftEdgeToMoveOnlyWhatItComesOver();
     void expectARefusedTabToLieNearWhereItWasLetGo();
     void expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars();
+    void expectATabTornOffADockToLandUnderThePointer();
     void expectAQuitAndAStartToKeepWhichPaletteIsInFront();
 
     Platform::Handle screens;
@@ -184,6 +185,23 @@ void PushedPalettesStoryTest::expectATabLetGoAtTheTopToLieBelowTheMainWindowsBar
     EXPECT_THAT(takeLog(), testing::IsEmpty());
 }
 
+void PushedPalettesStoryTest::expectATabTornOffADockToLandUnderThePointer()
+{
+    start(Rect({}, kScreenSize));
+    auto& layouts = *Framework::LayoutManager::instance();
+    const auto stock = layouts.getStockLayoutList();
+    layouts.loadDefaultLayout(static_cast<std::size_t>(std::distance(stock.begin(), stock.find(L"Compact"))));
+    settle();
+    // Layers stands fifth in its strip: it ended about 150 points left of the pointer.
+    const Point to(900, 580);
+    dragTab("layers-panel", to);
+    ASSERT_TRUE(eventually([] { return floating().contains("the palette of layers-panel"); }));
+    settle();
+    EXPECT_NEAR(tabOf("layers-panel").x, to.x, 3);
+    EXPECT_NEAR(tabOf("layers-panel").y, to.y, 3);
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 void PushedPalettesStoryTest::expectAQuitAndAStartToKeepWhichPaletteIsInFront()
 {
     const std::string colour = "the palette of colour-panel";
@@ -251,6 +269,16 @@ TEST_F(PushedPalettesStoryTest, ATabLetGoAtTheTopLiesBelowTheMainWindowsTitleAnd
 TEST_F(BarePushedPalettesStoryTest, ATabLetGoAtTheTopLiesBelowTheMainWindowsTitleAndMenuBar)
 {
     expectATabLetGoAtTheTopToLieBelowTheMainWindowsBars();
+}
+
+TEST_F(PushedPalettesStoryTest, ATabTornOffADockLandsUnderThePointer)
+{
+    expectATabTornOffADockToLandUnderThePointer();
+}
+
+TEST_F(BarePushedPalettesStoryTest, ATabTornOffADockLandsUnderThePointer)
+{
+    expectATabTornOffADockToLandUnderThePointer();
 }
 
 TEST_F(PushedPalettesStoryTest, AQuitAndAStartKeepWhichPaletteIsInFront)

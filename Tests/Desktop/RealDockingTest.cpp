@@ -290,16 +290,21 @@ TEST_F(RealDockingThreeTabsTest, ATabTornOffNearTheBottomMakesAPaletteThatLiesOn
 TEST_F(RealDockingThreeTabsTest, ATabTornOffOnTheTopRowHangsFromTheTopOfTheScreen)
 {
     show(windowOf("C"));
-    const double left = frameOnServer(windowOf("C")).minX();
     const Point to(700, kScreenSize.height - 1);
-    const Point from = dragTab("C", to);
+    dragTab("C", to);
     ASSERT_TRUE(eventually([] { return &windowOf("A") != &windowOf("C"); }));
+    // C is the first tab of its new palette, and it stays under the pointer across.
+    const auto tabOfC = [] {
+        const auto& view =
+            dynamic_cast<TATabGroupView&>(*dynamic_cast<Framework::Cocoa::ICocoaObject&>(groupOf("C")).containerView());
+        return view.window()->convertPointToScreen(
+            view.convertPointToView(view.strip().tabs().at(0).titleRect.center(), nullptr));
+    };
     const auto hangsWhereLetGo = [&] {
         const Platform::Rect frame = frameOnServer(windowOf("C"));
-        return frame.maxY() == kScreenSize.height && std::abs(frame.minX() - (left + to.x - from.x)) < 4;
+        return frame.maxY() == kScreenSize.height && std::abs(tabOfC().x - to.x) < 4;
     };
-    EXPECT_TRUE(eventually(hangsWhereLetGo))
-        << frameOnServer(windowOf("C")).x() << ", " << frameOnServer(windowOf("C")).maxY();
+    EXPECT_TRUE(eventually(hangsWhereLetGo)) << tabOfC().x << ", " << frameOnServer(windowOf("C")).maxY();
 }
 
 // The strip along a side shows what a drop there does: a full dock refuses the tab, which then makes a palette of its
