@@ -402,6 +402,17 @@ void Palette::placeThosePutBack(bool alsoOverBars, bool leftOnTheseScreens)
         if (auto* palette = dynamic_cast<TAPalette*>(window.get()))
             palette->setPulledBack(false);
     }
+    // Left on a larger screen, where none of them lay as on this one, the shown ones are placed for this one together
+    // as a stock layout's are, so that every tab of each can be reached; the hidden ones then find them in the stack.
+    if (fromALargerScreen) {
+        std::vector<Platform::Window*> shown;
+        for (TAPalette* palette : floating) {
+            if (palette->isVisible())
+                shown.push_back(palette);
+        }
+        Cocoa::placeInTurnFromTheFront(shown);
+        std::erase_if(putBack, [](const Platform::Window* window) { return window->isVisible(); });
+    }
     placeEachIntoTheStack(putBack);
 }
 
