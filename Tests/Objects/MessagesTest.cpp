@@ -48,7 +48,7 @@ TEST_F(MessagesTest, WhatTheHostAsksForMeanwhileTakesEffectAtTheEnd)
 
         locked = false;
         EXPECT_FALSE(object.isEnabled());
-        EXPECT_TRUE(locked.getValue());
+        EXPECT_FALSE(locked.getValue());
 
         object.notify(layer.end);
         EXPECT_TRUE(object.isEnabled());
@@ -56,18 +56,34 @@ TEST_F(MessagesTest, WhatTheHostAsksForMeanwhileTakesEffectAtTheEnd)
     }
 }
 
-TEST_F(MessagesTest, ObjectsThatShareOneEnabledSourceAreAllRestored)
+// The source is the host's or the user's (a check box's value that enables other controls): a layer holds the objects
+// disabled without a write to it, however they are bound, and lets them go as it found them.
+TEST_F(MessagesTest, ALayerHoldsTheObjectsOfAnEnabledSourceWithoutWritingIt)
 {
-    auto& canEdit = host.addSource("can-edit", true);
-    Object& root = addRoot();
-    for (int count = 0; count < 3; ++count)
-        add(&root, {{"data-source", "show-texture"}, {"enabled", "data-source:can-edit"}});
+    for (const bool on : {true, false}) {
+        const std::string name = on ? "grid-on" : "grid-off";
+        auto& shown = host.addSource(name, on);
+        Object& root = addRoot();
+        int writes = 0;
+        addRoot<Reactor>({{"data-source", name}}).reaction = [&] { ++writes; };
+        std::vector<Object*> objects;
+        for (const std::string& enabled : {"data-source:" + name, "data-source:!" + name}) {
+            for (int count = 0; count < 2; ++count)
+                objects.push_back(&add(&root, {{"data-source", "show-texture"}, {"enabled", enabled}}));
+        }
+        writes = 0;
 
-    for (const DisablingLayer& layer : kLayers) {
-        root.notify(layer.begin);
-        EXPECT_FALSE(canEdit.getValue()) << layer.begin;
-        root.notify(layer.end);
-        EXPECT_TRUE(canEdit.getValue()) << layer.begin;
+        for (const DisablingLayer& layer : kLayers) {
+            SCOPED_TRACE(layer.begin + " with " + name);
+            root.notify(layer.begin);
+            for (Object* object : objects)
+                EXPECT_FALSE(object->isEnabled());
+            root.notify(layer.end);
+            for (std::size_t at = 0; at < objects.size(); ++at)
+                EXPECT_EQ(objects[at]->isEnabled(), (at < 2) == on);
+            EXPECT_EQ(shown.getValue(), on);
+            EXPECT_EQ(writes, 0);
+        }
     }
 }
 
@@ -118,14 +134,17 @@ TEST_F(MessagesTest, AMessageOfTheOtherCustomStateHandsTheSourceBackToTheHost)
     // its own state.
     object.notify(kTextureTransformation_Activate);
     EXPECT_FALSE(object.isEnabled());
+    canEdit = false;
     canEdit = true;
     EXPECT_TRUE(object.isEnabled());
     canEdit = false;
     EXPECT_FALSE(object.isEnabled());
 
     object.notify(kSynthesisInputTexturePreparation_Deactivate);
+    EXPECT_FALSE(object.isEnabled());
+    EXPECT_FALSE(canEdit.getValue());
+    canEdit = true;
     EXPECT_TRUE(object.isEnabled());
-    EXPECT_TRUE(canEdit.getValue());
 }
 
 TEST_F(MessagesTest, AModalDialogAndACustomStateEachRestoreWhatTheyFoundWhicheverEndsFirst)
@@ -186,17 +205,29 @@ TEST_F(MessagesTest, AnEnabledSourceOfAnotherTypeIsIgnored)
 
 TEST_F(MessagesTest, ABroadcastOutlivesTheObjectsThatItDeletes)
 {
-    host.addSource("live", true);
+    // Disabled, it deletes the siblings that follow it.
+    struct Deleter : Object {
+        using Object::Object;
+        void disable() override
+        {
+            Object::disable();
+            if (auto deleting = std::exchange(reaction, {}))
+                deleting();
+        }
+        std::function<void()> reaction;
+    };
     Object& root = addRoot();
-    Object& first = add(&root, {{"enabled", "data-source:live"}});
+    auto& deleter = add<Deleter>(&root);
+    Object& first = add(&root);
     Object& second = add(&root);
     Object& last = add(&root);
-    addRoot<Reactor>({{"data-source", "live"}}).reaction = [&] {
+    deleter.reaction = [&] {
         destroy(first);
         destroy(second);
     };
 
     root.notify(kShowModalDialog);
+    EXPECT_FALSE(deleter.reaction);
     EXPECT_FALSE(last.isEnabled());
 }
 

@@ -96,10 +96,7 @@ void CallAdapterBase::installView()
     if (Platform::View* parentView = superview())
         parentView->addSubview(mScrollView ? mScrollView : mAdaptedView);
 
-    if (mModel.Object::isEnabled())
-        mModel.enable();
-    else
-        mModel.disable();
+    mModel.applyEnabledState();
     setupContextMenu();
 }
 

@@ -111,7 +111,7 @@ void Object::postCreate()
 
     // To the model these change nothing, but they bring the view into line with it.
     enableByCommand();
-    enableIf(isEnabled());
+    applyEnabledState();
     if (!isVisible())
         hide();
 }

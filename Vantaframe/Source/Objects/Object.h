@@ -223,7 +223,8 @@ public:
     {
         DataBinding::withHostMap(arguments, [&](AttributeMap& map) { notify(message, map); });
     }
-    /// Disables the object for the length of a modal dialog, unless its "respect-modal-state" is false.
+    /// Disables the object for the length of a modal dialog, unless its "respect-modal-state" is false. Neither this
+    /// nor a custom state writes "enabled", which keeps the host's or the user's value and takes effect at their end.
     virtual void handleModalChange(bool modal);
 
     void show() override;
@@ -231,9 +232,13 @@ public:
     bool isVisible() const override;
     virtual DataBinding::Attribute<bool, Object>& getVisibilityAttribute() { return mVisible; }
 
+    /// The host's or the user's wish: they write "enabled".
     void enable() override;
     void disable() override;
+    /// "enabled", unless a modal dialog or a custom state holds the object disabled.
     bool isEnabled() const override;
+    /// Brings the object's look into line with isEnabled() through enable() or disable(), which then write nothing.
+    void applyEnabledState();
 
     void onActivate() override { mActive = true; }
     void onDeactivate() override { mActive = false; }
@@ -342,13 +347,12 @@ protected:
     CircularFlow mCircFlow{this};
     DataBinding::Attribute<bool> mUseLayoutRounding{"use-layout-rounding", true, this};
 
-    // A modal dialog and a custom state disable the object independently. Each keeps the value to go back to, and
-    // brings it up to date when the host changes "enabled" meanwhile.
+    // A modal dialog and a custom state hold the object disabled independently, over what "enabled" holds.
     CustomDisablingStates mCustomDisablingState = CustomDisablingStates::None;
-    bool mEnabledBeforeModal = true;
     bool mModalDisabled = false;
-    bool mEnabledBeforeCustom = false;
     bool mCustomDisabled = false;
+    /// While the object shows its state, enable() and disable() only draw.
+    bool mShowingEnabledState = false;
 
     bool mLayoutRoundingSet = false;
     Menu* mContextMenu = nullptr;
@@ -369,8 +373,9 @@ private:
     void listenToDataSource();
     void bindPads();
 
-    void stayDisabledForModal();
-    void disableForCustomState();
+    bool isHeldDisabled() const;
+    /// After a modal dialog or a custom state began or ended.
+    void showHeldState();
     void enableByCommand();
     void enableIf(bool enabled);
 

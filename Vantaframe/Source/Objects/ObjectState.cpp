@@ -2,6 +2,10 @@
 //
 // show(), disable(), setCaption() and their kin write the attribute's source, and so come back through the attribute's
 // change handler. That ends there, because a source ignores the value that it already holds.
+//
+// A modal dialog and a custom state disable an object without writing "enabled": that source is the host's or the
+// user's (a check box's value may enable other controls), and it must hold what they chose whatever the program does
+// meanwhile. The object is enabled when "enabled" is true and neither holds it.
 
 #include "Vantaframe/Source/Objects/Object.h"
 
@@ -12,6 +16,7 @@
 #include "Vantakit/Public/VXStringUTF8.h"
 
 #include <string_view>
+#include <utility>
 
 namespace Tavon::Ardenix::Framework {
 
@@ -70,21 +75,8 @@ void Object::handleModalChange(bool modal)
 {
     if (!mRespectModalState.getValue() || modal == mModalDisabled)
         return;
-
-    if (!modal) {
-        mModalDisabled = false;
-        enableIf(mEnabledBeforeModal);
-        return;
-    }
-
-    // The mark comes last, so that onEnabledChanged() does not take this write for a wish of the host's.
-    const bool wasEnabled = mEnabled.getValue();
-    const auto alive = livenessToken();
-    disable();
-    if (!alive)
-        return;
-    mModalDisabled = true;
-    mEnabledBeforeModal = wasEnabled;
+    mModalDisabled = modal;
+    showHeldState();
 }
 
 void Object::handleCustomMessage(const std::string& message)
@@ -99,12 +91,9 @@ void Object::handleCustomMessage(const std::string& message)
         return;
 
     mCustomDisabled = activates;
-    if (activates) {
-        disableForCustomState();
-    } else {
+    if (!activates)
         mCustomDisablingState = CustomDisablingStates::None;
-        enableIf(mEnabledBeforeCustom);
-    }
+    showHeldState();
 }
 
 void Object::onEnabledChanged(const IDataSource* source)
@@ -112,35 +101,39 @@ void Object::onEnabledChanged(const IDataSource* source)
     if (!typedSource<bool>(source))
         return;
 
-    if (mModalDisabled && mRespectModalState.getValue())
-        stayDisabledForModal();
-    else if (mCustomDisabled
-        && CustomDisablingPresets::isDatasourceInPresets(getDataSourceName(), mCustomDisablingState))
-        disableForCustomState();
-    else
-        enableIf(mEnabled.getValue());
+    // A message of another custom state came since this one began, and its list lacks the object's source: a change of
+    // the host's then lets go of the object, which from here on follows its source alone.
+    if (!mShowingEnabledState && mCustomDisabled
+        && !CustomDisablingPresets::isDatasourceInPresets(getDataSourceName(), mCustomDisablingState)) {
+        mCustomDisabled = false;
+        mCustomDisablingState = CustomDisablingStates::None;
+    }
+    applyEnabledState();
 }
 
-void Object::stayDisabledForModal()
+void Object::showHeldState()
 {
-    mEnabledBeforeModal = mEnabled.getValue();
-
-    // The write of disable() comes back to onEnabledChanged(), and must not be remembered as well.
+    // Through the change handler, so that what a control draws for its state follows as it does for a change of the
+    // source; but the source is left as the host or the user made it.
+    const IDataSource* source = mEnabled.getDataSource();
+    if (!typedSource<bool>(source)) {
+        applyEnabledState();
+        return;
+    }
     const auto alive = livenessToken();
-    mRespectModalState = false;
-    disable();
+    const bool showing = std::exchange(mShowingEnabledState, true);
+    onEnabledChanged(source);
     if (alive)
-        mRespectModalState = true;
+        mShowingEnabledState = showing;
 }
 
-void Object::disableForCustomState()
+void Object::applyEnabledState()
 {
-    // The write of disable() comes back here, so the value to return to is stored after it.
-    const bool wanted = mEnabled.getValue();
     const auto alive = livenessToken();
-    disable();
+    const bool showing = std::exchange(mShowingEnabledState, true);
+    enableIf(isEnabled());
     if (alive)
-        mEnabledBeforeCustom = wanted;
+        mShowingEnabledState = showing;
 }
 
 void Object::enableByCommand()
@@ -148,14 +141,13 @@ void Object::enableByCommand()
     if (mEnableCommand.empty())
         return;
 
-    // While a modal dialog or a custom state holds the object disabled, a "no" writes nothing new and so never reaches
-    // onEnabledChanged(): it is remembered here for the end of that state.
+    // The host's answer is its wish: it is kept in "enabled" even while a modal dialog or a custom state holds the
+    // object disabled, which then takes effect when that ends.
     const bool enabled = _AppServices()->isCommandEnabled(mEnableCommand, {});
-    if (mModalDisabled && mRespectModalState.getValue())
-        mEnabledBeforeModal = enabled;
-    if (mCustomDisabled && CustomDisablingPresets::isDatasourceInPresets(getDataSourceName(), mCustomDisablingState))
-        mEnabledBeforeCustom = enabled;
-    enableIf(enabled);
+    if (isHeldDisabled())
+        mEnabled = enabled;
+    else
+        enableIf(enabled);
 }
 
 void Object::enableIf(bool enabled)
@@ -168,17 +160,24 @@ void Object::enableIf(bool enabled)
 
 void Object::enable()
 {
-    mEnabled = true;
+    if (!mShowingEnabledState)
+        mEnabled = true;
 }
 
 void Object::disable()
 {
-    mEnabled = false;
+    if (!mShowingEnabledState)
+        mEnabled = false;
 }
 
 bool Object::isEnabled() const
 {
-    return mEnabled.getValue();
+    return mEnabled.getValue() && !isHeldDisabled();
+}
+
+bool Object::isHeldDisabled() const
+{
+    return mModalDisabled || mCustomDisabled;
 }
 
 void Object::show()
