@@ -110,13 +110,49 @@ TEST_F(FormatterTest, ReadsNumbers)
         EXPECT_NEAR(parsed(*each.formatter, each.text), each.value, 1e-6) << each.text;
 }
 
+// A field that the user has emptied, or left with only its unit, holds no number: the number starts at 0, which is
+// then what the formatter takes it for and clamps, as it does every number that it reads.
+TEST_F(FormatterTest, AnEmptiedFieldGivesZeroOfEveryKindOfNumber)
+{
+    const auto bounded = [](NumberFormatter formatter) {
+        formatter->setMin(0.1);
+        formatter->setMax(1e6);
+        return formatter;
+    };
+    const struct {
+        NumberFormatter formatter;
+        const wchar_t* text;
+        double value;
+    } cases[] = {
+        {wide<FloatDataFormatter>(), L"", 0},
+        {wide<FloatDataFormatter>(), L"  ", 0},
+        {wide<DoubleDataFormatter>(), L"", 0},
+        {wide<UnsignedIntegerDataFormatter>(), L"", 0},
+        {wide<DPIDataFormatter>(), L" dpi", 0},
+        {wide<PixelDataFormatter>(false), L"", 0},
+        {wide<PixelDataFormatter>(true), L"px", 0},
+        {wide<LogDataFormatter>(), L"", 0},
+        {wide<ZeroLogDataFormatter>(), L"", 0},
+        {wide<PercentScaleDataFormatter>(), L"%", 0},
+        {wide<PercentDataFormatter>(), L"", 0.00005},
+        {wide<PercentDataFormatter>(), L"%", 0.00005},
+        {wide<PercentDataFormatter>(), L" % ", 0.00005},
+        {wide<PercentLogDataFormatter>(), L"%", 1.00005},
+        {wide<DegreeDataFormatter>(), L"", 0},
+        {wide<DegreeDataFormatter>(), L"°", 0},
+        {bounded(wide<PercentDataFormatter>()), L"", 0.1},
+        {bounded(wide<DegreeDataFormatter>()), L"", 0.1},
+    };
+    for (const auto& each : cases)
+        EXPECT_NEAR(parsed(*each.formatter, each.text), each.value, 1e-6) << '"' << each.text << '"';
+}
+
 TEST_F(FormatterTest, TextThatIsNotJustANumberIsRefusedAndWritesNothing)
 {
     const struct {
         NumberFormatter formatter;
         const wchar_t* text;
     } cases[] = {
-        {wide<FloatDataFormatter>(), L""},
         {wide<FloatDataFormatter>(), L"none"},
         {wide<FloatDataFormatter>(), L"-"},
         {wide<FloatDataFormatter>(), L"12abc"},
@@ -127,7 +163,7 @@ TEST_F(FormatterTest, TextThatIsNotJustANumberIsRefusedAndWritesNothing)
         {wide<PercentScaleDataFormatter>(), L"%50"},
         {wide<PercentDataFormatter>(), L"33,3"},
         {wide<PercentDataFormatter>(), L"5%5"},
-        {wide<PercentDataFormatter>(), L"%"},
+        {wide<PercentDataFormatter>(), L"-%"},
         {wide<PercentLogDataFormatter>(), L"25.5.5%"},
         {wide<DegreeDataFormatter>(), L"90°°"},
     };

@@ -243,7 +243,7 @@ TEST_F(MaskedEditTest, MistypedTextIsRefusedAndANumberBeyondTheBoundsIsClamped)
                 user.type(std::string(1, *key));
         }
     };
-    for (const char* typed : {"5%5\n", "1.2.3\t", "-\n", "\b\n"}) {
+    for (const char* typed : {"5%5\n", "1.2.3\t", "-\n"}) {
         typeKeys(typed);
         EXPECT_EQ(field.stringValue(), "60.0%") << typed;
     }

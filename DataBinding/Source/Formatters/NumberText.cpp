@@ -32,11 +32,15 @@ std::optional<double> wholeNumber(const std::wstring& text, const std::locale& l
         trim();
     }
 
+    // An emptied field: the number starts at 0, and nothing was read into it.
+    if (rest.empty())
+        return 0.0;
+
     std::wistringstream stream{std::wstring(rest)};
     stream.imbue(locale);
     double number = 0.0;
     stream >> number;
-    if (rest.empty() || stream.fail() || stream.peek() != std::char_traits<wchar_t>::eof() || !std::isfinite(number))
+    if (stream.fail() || stream.peek() != std::char_traits<wchar_t>::eof() || !std::isfinite(number))
         return std::nullopt;
     return number;
 }

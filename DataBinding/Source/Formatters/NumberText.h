@@ -11,8 +11,8 @@ namespace Tavon::Ardenix::Framework {
 
 /// The value with `precision` digits after the decimal point.
 std::wstring fixedText(double value, short precision, const std::locale& locale = std::locale::classic());
-/// The number that the whole text is, blanks and a `unit` after it aside; none for a text that says less or more, as
-/// "", "1x", "1.2.3" or "33,3" with '.' as the decimal point.
+/// The number that the whole text is, blanks and a `unit` after it aside; 0 for a text of nothing else, which holds no
+/// number; none for a text that says less or more, as "-", "1x", "1.2.3" or "33,3" with '.' as the decimal point.
 std::optional<double> wholeNumber(
     const std::wstring& text, const std::locale& locale = std::locale::classic(), std::wstring_view unit = {});
 

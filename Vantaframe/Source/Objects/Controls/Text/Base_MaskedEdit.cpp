@@ -68,7 +68,11 @@ void MaskedEdit::onSourceChanged(const DataBinding::IDataSource* source)
 
 void MaskedEdit::notifyChanged()
 {
-    if (getText() == getDataSourceValue())
+    // A commit of the text that a source of text holds changes nothing. A number field always reads what it shows:
+    // emptied, it holds no number, which gives 0.
+    const DataBinding::IDataSource* source = getDataSource();
+    const bool holdsText = typedSource<std::wstring>(source) || typedSource<TVXStringUTF8>(source);
+    if (holdsText && getText() == getDataSourceValue())
         return;
 
     const auto alive = livenessToken();
