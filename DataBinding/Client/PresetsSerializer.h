@@ -75,8 +75,11 @@ public:
     /// with a line, when the file has no unprotected list or cannot be read; false without one when there is none.
     /// False too when the file cannot be saved now, which the save tells: the change is kept for the next save.
     bool AddNamedPreset(const std::wstring& name);
-    /// Whether an unprotected preset of that name was removed.
+    /// Whether an unprotected preset of that name was removed. A removal that cannot be saved is undone, with the
+    /// save's line, so that the presets are what the file holds; deleteRefused() then tells so.
     bool DeleteNamedPreset(const std::wstring& name);
+    /// Whether the last DeleteNamedPreset() found the preset and kept it, since its file could not be saved without it.
+    bool deleteRefused() const { return mDeleteRefused; }
 
 private:
     using Node = Utility::XML::Node;
@@ -87,6 +90,16 @@ private:
     Node* findPreset(const std::wstring& name, Protection protection) const;
     void listPresets(std::vector<DataBinding::WString>* names, Protection protection) const;
     bool save();
+    /// The document as text, with what a save of it leaves out, to go back to.
+    struct Kept {
+        std::string text;
+        std::size_t unreadReferences = 0;
+        std::vector<std::string> unreadEntities;
+        std::size_t documentTypes = 0;
+        std::size_t cdataSections = 0;
+    };
+    Kept keep() const;
+    void restore(const Kept& kept);
     /// Whether the file is there, yet could not be read; then the line says that `what` is not saved, once for each.
     bool refuseUnread(const std::string& what);
     /// Why the current preset's value for the source called `name` was not written into `source`; empty when it was,
@@ -117,6 +130,7 @@ private:
     std::optional<Entries> mEntries;
     /// Whether a change failed to be saved, and is to go out with the next save.
     bool mUnsavedChanges = false;
+    bool mDeleteRefused = false;
     /// The new preset whose save failed, where the document held nothing unsaved before it: taking it out again leaves
     /// the document as the file has it, which is then not written.
     std::optional<std::wstring> mUnsavedNewPreset;

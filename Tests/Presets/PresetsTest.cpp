@@ -15,6 +15,7 @@ namespace {
 
 using Framework::PresetsSerializer;
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -257,14 +258,19 @@ TEST_F(PresetsTest, ChangeThatCannotBeSavedIsLoggedAndGoesOutWithTheNextSave)
     std::filesystem::remove_all(userFiles.path("Presets"));
     EXPECT_FALSE(presets.AddPresetDataSourceName("grain"));
     EXPECT_TRUE(logged("Brush.xml"));
-    // Told once: the next save that fails for the same reason says nothing new.
-    EXPECT_TRUE(presets.DeleteNamedPreset(L"Broken"));
+    // Told once: the next save that fails for the same reason says nothing new. A preset that the file cannot lose
+    // is kept, so that the presets are what the file will hold.
+    EXPECT_FALSE(presets.DeleteNamedPreset(L"Broken"));
+    EXPECT_TRUE(presets.deleteRefused());
     EXPECT_THAT(takeLog(), IsEmpty());
+    std::vector<DataBinding::WString> names;
+    presets.GetPresetListNames(&names);
+    EXPECT_THAT(names, Contains(L"Broken"));
 
     userFiles.makeFolder("Presets");
     PresetsSerializer::FinalizeInstances();
     EXPECT_THAT(userFiles.read(kBrushFile), HasSubstr("grain"));
-    EXPECT_THAT(savedNames(), ElementsAre(L"Hard", L"Wash"));
+    EXPECT_THAT(savedNames(), ElementsAre(L"Hard", L"Wash", L"Broken"));
 }
 
 TEST_F(PresetsTest, AStoredNumberThatIsNotFiniteOrBeyondItsSourceIsRefusedWithALine)

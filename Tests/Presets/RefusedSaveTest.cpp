@@ -241,5 +241,30 @@ INSTANTIATE_TEST_SUITE_P(EveryRefusal, RefusedChangeTest,
             .change = removeFog}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// A "-" that cannot be saved leaves the preset where the painter sees it, as the file keeps it, and says so; the quit
+// does not try again behind the painter's back.
+TEST_F(RefusedSaveTest, APresetThatCannotBeTakenOutOfItsFileStaysListedAndChosen)
+{
+    for (const char* blocked : {kFile, "Presets"}) {
+        SCOPED_TRACE(blocked);
+        userFiles.write(kFile, blurPresets());
+        open();
+        {
+            const NotTheSuperuser user(userFiles, uiFiles);
+            withoutWriting(userFiles.path(blocked));
+            takeNotices();
+            remove("Fog");
+            EXPECT_THAT(takeNotices(), Contains("showAlert(606)"));
+            EXPECT_THAT(takeLog(), testing::ElementsAre(HasSubstr("Blur.xml")));
+            EXPECT_EQ(presets(), (Names{L"Soft", L"Fog"}));
+            EXPECT_EQ(selection(), L"Fog");
+            Framework::PresetsSerializer::FinalizeInstances();
+            EXPECT_THAT(takeLog(), testing::IsEmpty()) << "at the quit";
+        }
+        fs::permissions(userFiles.path(blocked), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(userFiles.read(kFile), blurPresets());
+    }
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

@@ -297,8 +297,14 @@ bool PresetsSerializer::AddNamedPreset(const std::wstring& name)
 
 bool PresetsSerializer::DeleteNamedPreset(const std::wstring& name)
 {
+    mDeleteRefused = false;
     const std::string utf8Name = w_to_utf8(name);
     const bool isOnlyUnsaved = mUnsavedNewPreset == name;
+    const bool hadUnsavedChanges = mUnsavedChanges;
+    // What the document holds now, to go back to when the file cannot be saved without the preset.
+    Kept before;
+    if (!isOnlyUnsaved && findPreset(name, Protection::Unprotected))
+        before = keep();
     bool removed = false;
     noteChange();
     for (Node* list : sections(kListElement, Protection::Unprotected)) {
@@ -308,11 +314,41 @@ bool PresetsSerializer::DeleteNamedPreset(const std::wstring& name)
     if (!removed)
         return false;
     // Without the preset that the file never took, the document is the file again, which is left as the user has it.
-    if (isOnlyUnsaved)
+    if (isOnlyUnsaved) {
         mUnsavedChanges = false;
-    else
-        save();
-    return true;
+        return true;
+    }
+    if (save())
+        return true;
+    // The file still holds the preset, and the next start would show it: so does the list, and the quit does not try
+    // again behind the user's back.
+    restore(before);
+    mUnsavedChanges = hadUnsavedChanges;
+    mDeleteRefused = true;
+    return false;
+}
+
+PresetsSerializer::Kept PresetsSerializer::keep() const
+{
+    Kept kept;
+    mDocument->saveToMemory(kept.text);
+    kept.unreadReferences = mDocument->mUnreadReferences;
+    kept.unreadEntities = mDocument->mUnreadEntities;
+    kept.documentTypes = mDocument->mDocumentTypes;
+    kept.cdataSections = mDocument->mCdataSections;
+    return kept;
+}
+
+void PresetsSerializer::restore(const Kept& kept)
+{
+    if (kept.text.empty() || !mDocument->loadFromMemory(kept.text))
+        return;
+    // What a save of the file as it was read leaves out is still left out.
+    mDocument->mUnreadReferences = kept.unreadReferences;
+    mDocument->mUnreadEntities = kept.unreadEntities;
+    mDocument->mDocumentTypes = kept.documentTypes;
+    mDocument->mCdataSections = kept.cdataSections;
+    noteChange();
 }
 
 std::vector<PresetsSerializer::Node*> PresetsSerializer::sections(const char* element, Protection protection) const

@@ -112,17 +112,21 @@ bool DataSet::add(const std::wstring& preset)
     return !mBusy && PresetsSerializer::Instance(mName)->AddNamedPreset(preset);
 }
 
-void DataSet::remove(const std::wstring& preset)
+bool DataSet::remove(const std::wstring& preset)
 {
     PresetsSerializer* file = PresetsSerializer::Instance(mName);
     if (file->DeleteNamedPreset(preset))
-        return;
+        return true;
+    if (file->deleteRefused())
+        return false;
     // Each deletion reads the file again, which gives the set a new list.
     const std::shared_ptr<const Names> names = mPresets;
     for (const std::wstring& name : *names) {
-        if (_AppServices()->stringTable()->getString(name, '|') == preset)
-            file->DeleteNamedPreset(name);
+        if (_AppServices()->stringTable()->getString(name, '|') == preset && !file->DeleteNamedPreset(name)
+            && file->deleteRefused())
+            return false;
     }
+    return true;
 }
 
 void DataSet::onSourceChanged(const DataBinding::IDataSource* source)

@@ -58,8 +58,9 @@ public:
     /// Stores the present values of the sources under that name. False when the file takes no new preset or cannot be
     /// saved now, which the file tells, or while a preset is being applied.
     bool add(const std::wstring& preset);
-    /// Takes the preset's name or, failing that, the localized text under which the user sees it.
-    void remove(const std::wstring& preset);
+    /// Takes the preset's name or, failing that, the localized text under which the user sees it. False when the
+    /// preset stays, since its file cannot be saved without it, which the file tells.
+    bool remove(const std::wstring& preset);
 
     /// Selects the preset that a source of wide text names.
     void onSourceChanged(const DataBinding::IDataSource* source);

@@ -28,6 +28,7 @@ constexpr float kComboWeight = 3;
 constexpr double kButtonScale = 0.7;
 constexpr int kNameIsTakenAlert = 604;
 constexpr int kNotSavedAlert = 605;
+constexpr int kNotDeletedAlert = 606;
 constexpr std::wstring_view kPlaceholder = L"{presetName}";
 
 const ObjectCreator<Version12::PresetControl> sCreator{"preset-control"};
@@ -372,7 +373,11 @@ void PresetControl::launchDeletePresetDialog()
         && name != mDataSet->getDefault() && !contains(mDataSet->getProtectedPresets(), name);
     if (!isDeletable || !confirm(L"Presets/Delete Preset"))
         return;
-    mDataSet->remove(name);
+    // A preset that the file keeps stays chosen, so that the list shows what the next start will.
+    if (!mDataSet->remove(name)) {
+        _AppServices()->showAlert(kNotDeletedAlert);
+        return;
+    }
     updatePresetList(mDataSet->getDefault(), true);
 }
 
