@@ -93,6 +93,29 @@ TEST_F(MadeObjectsTest, AColourSetOfMoreSwatchesThanItHoldsShowsOneRowOfTheScree
     }
 }
 
+// A set's swatches are objects of the load that builds it: one bound of 20000 for both, so that a grid that the load
+// has no room for is refused by the set as one past what it holds is, and the rest of the file is still built.
+TEST_F(MadeObjectsTest, AColourSetThatTheLoadHasNoRoomForIsRefusedAsOneTooLargeIs)
+{
+    const struct {
+        const char *columns, *rows, *told;
+    } cases[] = {
+        {"200", "100", "which make 20000 swatches: one load builds at most 20000 objects, and "},
+        {"20000", "1", "which make 20000 swatches: one load builds at most 20000 objects, and "},
+        {"20001", "1", "which make 20001 swatches: a colour set holds at most 20000."},
+    };
+    for (const auto& [columns, rows, told] : cases) {
+        SCOPED_TRACE(std::string(columns) + " x " + rows);
+        auto& ui = show(std::string(R"(<colorset id="set" width="200" height="40" columns=")") + columns + R"(" rows=")"
+            + rows + R"("/><label id="after" caption="After"/>)");
+        EXPECT_EQ(colorSet(ui).swatches().size(), columnsOfTheScreen());
+        EXPECT_EQ(ui["after"].getCaption(), L"After");
+        EXPECT_THAT(takeLog(),
+            ElementsAre(AllOf(HasSubstr("<colorset> is not given"), HasSubstr(told),
+                HasSubstr("It shows one row as wide as the screen."))));
+    }
+}
+
 // The host's set keeps its own grid, and the line names the user's file that gave the numbers.
 TEST_F(MadeObjectsTest, AUsersThemeOrFileThatAsksForMoreSwatchesIsToldAndTheSetKeepsItsOwn)
 {

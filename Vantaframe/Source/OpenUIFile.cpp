@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Source/NamedFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -93,6 +94,16 @@ void OpenUIFile::countObject(const std::string& element)
         abandon("<" + element + "> is not built: the files of the user's folder that one layout names build at most "
             + std::to_string(kMostObjects) + " objects together.");
     }
+}
+
+int OpenUIFile::roomForObjects()
+{
+    if (!sInnermost)
+        return kMostObjects;
+    int room = kMostObjects - sInnermost->mOutermost->mObjects;
+    if (sSharedBounds > 0 && isUsers())
+        room = std::min(room, kMostObjects - sSharedObjects);
+    return std::max(room, 0);
 }
 
 } // namespace Tavon::Ardenix::Framework

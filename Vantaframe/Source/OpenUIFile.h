@@ -61,6 +61,8 @@ public:
 
     /// Before an object of `element` is built.
     static void countObject(const std::string& element);
+    /// How many more objects the load being read may build; kMostObjects outside every load.
+    static int roomForObjects();
 
     /// The files that the last load opened, its outermost file first, once.
     static std::vector<std::string> takeFilesOfLastLoad() { return std::exchange(sFilesOfLastLoad, {}); }

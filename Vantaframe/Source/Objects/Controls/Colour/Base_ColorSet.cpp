@@ -42,11 +42,18 @@ void ColorSet::initializeAttributes(AttributeMap& attributes)
     Object::initializeAttributes(attributes);
     if (mColumns.getValue() == 0)
         mColumns = columnsOfTheScreen();
-    if (const long long swatches = cellsOfTheGrid(); swatches > kMostSwatches) {
+    // The swatches are objects of the load that builds the set: one that has no room for them all is refused here,
+    // as a set of too many is, rather than ended by the load's own bound part of the way through.
+    const long long swatches = cellsOfTheGrid();
+    const int room = OpenUIFile::roomForObjects();
+    if (swatches > kMostSwatches || swatches > room) {
+        const std::string why = swatches > kMostSwatches
+            ? "a colour set holds at most " + std::to_string(kMostSwatches)
+            : "one load builds at most " + std::to_string(OpenUIFile::kMostObjects) + " objects, and "
+                + std::to_string(OpenUIFile::kMostObjects - room) + " of them are built already";
         Platform::log(OpenUIFile::position() + "<colorset> is not given its " + std::to_string(mColumns.getValue())
             + " columns and " + std::to_string(mRows.getValue()) + " rows, which make " + std::to_string(swatches)
-            + " swatches: a colour set holds at most " + std::to_string(kMostSwatches)
-            + ". It shows one row as wide as the screen.");
+            + " swatches: " + why + ". It shows one row as wide as the screen.");
         mRows = 1;
         mColumns = columnsOfTheScreen();
     }
