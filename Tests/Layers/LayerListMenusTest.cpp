@@ -2,6 +2,7 @@
 // opens one.
 
 #include "Tests/Layers/LayerList.h"
+#include "Tests/Support/MenuFiles.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
@@ -57,14 +58,7 @@ TEST_F(LayerListTest, TheMenuComesFromTheGUIDThatTheSourceNames)
 // as a right click on a row does; also in a list that the element made disabled and that was enabled later.
 TEST_F(LayerListTest, BelowTheRowsAPressChangesNothingAndARightClickShowsTheElementsMenu)
 {
-    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
-        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
-    };
-    write("CommandBars.xml", "commandBars",
-        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
-    write("ItemData.xml", "items", "");
-    write("Framework/ItemData.xml", "items", "");
-    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    writeMenuFiles(uiFiles, "M", "<item guidRef='Tidy'/>");
     tree.addLayer(L"Background");
     Layer& top = tree.addLayer(L"Glaze");
     for (const std::string enabled : {"true", "false"}) {

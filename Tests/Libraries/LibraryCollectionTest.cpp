@@ -2,6 +2,7 @@
 
 #include "Examples/Host/LibraryContent.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/MenuFiles.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryCollectionView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Libraries/Cocoa_LibraryView.h"
@@ -191,14 +192,7 @@ TEST_F(LibraryCollectionTest, ANewListOfLibrariesGivesNewRowsAndTheColoursSetsBa
 
 TEST_F(LibraryCollectionTest, TheCollectionsMenuOpensOverTheItemsOfEveryLibrary)
 {
-    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
-        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
-    };
-    write("CommandBars.xml", "commandBars",
-        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
-    write("ItemData.xml", "items", "");
-    write("Framework/ItemData.xml", "items", "");
-    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    writeMenuFiles(uiFiles, "M", "<item guidRef='Tidy'/>");
     // Also in a collection that its element made disabled, once it is enabled.
     for (const std::string enabled : {"true", "false"}) {
         SCOPED_TRACE("enabled=" + enabled);

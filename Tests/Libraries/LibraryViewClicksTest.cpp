@@ -1,20 +1,14 @@
 // A library view's clicks: its menu, right, double and command clicks, hover reports and the marks of a drop.
 
 #include "Tests/Libraries/LibraryView.h"
+#include "Tests/Support/MenuFiles.h"
 
 namespace Tavon::Ardenix::Testing {
 namespace {
 
 TEST_F(LibraryViewTest, TheLibrarysMenuOpensOverEachItem)
 {
-    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
-        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
-    };
-    write("CommandBars.xml", "commandBars",
-        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
-    write("ItemData.xml", "items", "");
-    write("Framework/ItemData.xml", "items", "");
-    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    writeMenuFiles(uiFiles, "M", "<item guidRef='Tidy'/>");
     Adapter& library = showLibrary(R"(menu="M")");
     for (const int row : {0, 4}) {
         user.meanwhile([] {

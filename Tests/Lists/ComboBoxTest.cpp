@@ -2,6 +2,7 @@
 #include "Platform/Views/Menus/Menu.h"
 #include "Platform/Views/Tables/TableView.h"
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/MenuFiles.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/Base_ComboBox.h"
 
@@ -140,14 +141,7 @@ TEST_F(ComboBoxTest, AListsFlagsStayWithItsItemsAndANewListReplacesAllItems)
 
 TEST_F(ComboBoxTest, ItsItemsAndItsContextMenuAreKeptApartThroughARefill)
 {
-    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
-        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
-    };
-    write("CommandBars.xml", "commandBars",
-        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
-    write("ItemData.xml", "items", "");
-    write("Framework/ItemData.xml", "items", "");
-    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    writeMenuFiles(uiFiles, "M", "<item guidRef='Tidy'/>");
     auto& items = host.addSource("items", TextList{L"A", L"B"});
     auto& combo = show(R"(<combo id="c" items="data-source:items;" menu="M"/>)").get<ComboBox>("c");
 

@@ -1,6 +1,7 @@
 // The channel list and the image list.
 
 #include "Tests/Support/FrameworkTest.h"
+#include "Tests/Support/MenuFiles.h"
 #include "Tests/Support/Popups.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ChannelView.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Lists/Cocoa_ImageListView.h"
@@ -246,14 +247,7 @@ TEST_F(ItemListTest, BothListsDrawTheirThemeBehindRowsOf32AndTheSelectionInItsGr
 // enabled later.
 TEST_F(ItemListTest, ARightClickOnARowOpensTheListsMenu)
 {
-    const auto write = [this](const char* file, const std::string& section, const std::string& content) {
-        uiFiles.write(file, "<uiConfig><" + section + ">" + content + "</" + section + "></uiConfig>");
-    };
-    write("CommandBars.xml", "commandBars",
-        "<commandBarData type='menu' guid='M'><item guidRef='Tidy'/></commandBarData>");
-    write("ItemData.xml", "items", "");
-    write("Framework/ItemData.xml", "items", "");
-    write("ShortcutKeyTable.xml", "shortcutKeyTables", "");
+    writeMenuFiles(uiFiles, "M", "<item guidRef='Tidy'/>");
     host.addList<IChannel*>("channels", {{&items[0]}, {&items[1]}});
     host.addList<IImageListItem*>("images", {{&items[0]}, {&items[1]}});
     for (const std::string element : {"channelview", "imagelistview"}) {
