@@ -68,6 +68,35 @@ TEST_F(LibraryViewTest, ArrowKeysChooseAsClicksDo)
     EXPECT_EQ(events, choices + 1);
 }
 
+// As in the lists: a page is the rows in sight less one, and the keys stop at the first and the last item.
+TEST_F(LibraryViewTest, ThePageKeysMoveTheChoiceByTheRowsInSight)
+{
+    Example::Library& many = host.addLibrary(L"Brushes", L"brush", "many", 60);
+    auto& library = show(R"(<libraryview id="lib" width="200" height="150" data-source="many"/>)").get<Adapter>("lib");
+    const Platform::CollectionView& grid = *viewOf(library).collectionView();
+    user.click(itemView(library, 0));
+    const Platform::Rect first = grid.frameForItemAtIndex(0);
+    int columns = 1;
+    while (columns < grid.numberOfItems() && grid.frameForItemAtIndex(columns).y() == first.y())
+        ++columns;
+    const int rowsInSight = static_cast<int>(grid.visibleRect().height() / first.height());
+    ASSERT_GE(rowsInSight, 2);
+    const auto page = static_cast<std::size_t>((rowsInSight - 1) * columns);
+    ASSERT_LT(2 * page, 59U);
+
+    const struct {
+        char16_t key;
+        std::size_t chosen;
+    } steps[] = {{Platform::KeyCharacter::PageDown, page}, {Platform::KeyCharacter::PageDown, 2 * page},
+        {Platform::KeyCharacter::PageUp, page}, {Platform::KeyCharacter::End, 59},
+        {Platform::KeyCharacter::PageDown, 59}, {Platform::KeyCharacter::PageUp, 59 - page},
+        {Platform::KeyCharacter::Home, 0}, {Platform::KeyCharacter::PageUp, 0}};
+    for (const auto& step : steps) {
+        user.pressKey(step.key);
+        EXPECT_EQ(many.items()->getSelectedIndex(), step.chosen) << static_cast<int>(step.key);
+    }
+}
+
 TEST_F(LibraryViewTest, AHostThatKeepsTheSelectionAsAnIdHearsOfEachNewChoice)
 {
     auto& selection = host.addSource("brush", L"");

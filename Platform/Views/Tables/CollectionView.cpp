@@ -168,6 +168,14 @@ void CollectionView::takeKeyboard()
     }
 }
 
+int CollectionView::pageOfItems(int columns) const
+{
+    // The rows in sight less one, as a list moves by, and at least one row.
+    const double rowHeight = mMinItemSize.height;
+    const int rows = rowHeight > 0 ? static_cast<int>(visibleRect().height() / rowHeight) - 1 : 1;
+    return std::max(rows, 1) * columns;
+}
+
 void CollectionView::keyDown(const Event& event)
 {
     if (Window* shown = window(); shown && shown->moveInKeyViewLoop(event))
@@ -188,6 +196,12 @@ void CollectionView::keyDown(const Event& event)
         break;
     case KeyCharacter::DownArrow:
         target = current < 0 ? 0 : current + columns;
+        break;
+    case KeyCharacter::PageUp:
+        target = current < 0 ? 0 : std::max(current - pageOfItems(columns), 0);
+        break;
+    case KeyCharacter::PageDown:
+        target = current < 0 ? 0 : std::min(current + pageOfItems(columns), count - 1);
         break;
     case KeyCharacter::Home:
         target = 0;

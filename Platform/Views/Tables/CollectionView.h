@@ -77,7 +77,7 @@ public:
 
     bool isFlipped() const override { return true; }
     double desiredHeightForWidth(double width) const override;
-    /// The arrows, Home and End move the selection, as a click on the item there would.
+    /// The arrows, the page keys, Home and End move the selection, as a click on the item there would.
     bool acceptsFirstResponder() const override { return true; }
     bool needsPanelToBecomeKey() const override { return true; }
     void keyDown(const Event& event) override;
@@ -91,6 +91,8 @@ protected:
 
 private:
     int columnsForWidth(double width) const;
+    /// How many items Page Up and Page Down move by.
+    int pageOfItems(int columns) const;
     int rowsForWidth(double width) const;
     void releaseItems();
     void changeLayout();
