@@ -99,16 +99,17 @@ public:
             this->setValue(TavPref::FromString<T>(text), nullptr);
     }
 
+    /// A stored value that the source refuses (refusalOfSaved()) is thrown as the settings' is, and not taken.
     void fromStoredString([[maybe_unused]] const std::wstring& text) override
     {
         if constexpr (TavPref::HasTextForm<T>)
-            this->setValue(TavPref::FromStoredString<T>(text), nullptr);
+            this->setValue(checkedStoredValue(text), nullptr);
     }
 
     void fromStoredStringIn(const std::string& file, [[maybe_unused]] const std::wstring& text) override
     {
         if constexpr (TavPref::HasTextForm<T>) {
-            const T value = TavPref::FromStoredString<T>(text);
+            const T value = checkedStoredValue(text);
             mStored = Stored{file, value};
             this->setValue(value, nullptr);
         }
@@ -122,10 +123,19 @@ public:
     bool isSerializable() const override { return TavPref::HasTextForm<T>; }
 
 protected:
-    /// Why a value that the settings hold, which is of the type, makes no sense to the source, in a few words ("is not
-    /// five whole numbers from 0 to 256"); null when it does. A refused value is thrown as one that is not of the type:
-    /// the source keeps what it had, and the text stays in the settings.
+    /// Why a value that the settings or a preset hold, which is of the type, makes no sense to the source, in a few
+    /// words ("is not five whole numbers from 0 to 256"); null when it does. A refused value is thrown as one that is
+    /// not of the type: the source keeps what it had, and the text stays in the file.
     virtual const char* refusalOfSaved([[maybe_unused]] const T& value) const { return nullptr; }
+
+private:
+    T checkedStoredValue(const std::wstring& text) const
+    {
+        const T value = TavPref::FromStoredString<T>(text);
+        if (const char* reason = refusalOfSaved(value))
+            throw TavPref::Detail::BadStoredValue(reason, text);
+        return value;
+    }
 
 public:
     using TypedDataSource<T>::operator=;

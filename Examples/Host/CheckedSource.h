@@ -45,6 +45,13 @@ inline SavedValueCheck<int> indexAmong(int count)
     return [count](const int& index) { return index >= -1 && index < count ? nullptr : "is not one of the items"; };
 }
 
+/// A setting that keeps a number from `low` to `high`, as the control that shows it takes.
+template <class T>
+SavedValueCheck<T> within(T low, T high, const char* reason)
+{
+    return [low, high, reason](const T& value) { return value >= low && value <= high ? nullptr : reason; };
+}
+
 /// A setting that keeps one of these values.
 template <class T>
 SavedValueCheck<T> oneOf(std::vector<T> values, const char* reason)

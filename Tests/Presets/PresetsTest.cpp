@@ -278,6 +278,8 @@ TEST_F(PresetsTest, AStoredNumberThatIsNotFiniteOrBeyondItsSourceIsRefusedWithAL
     auto& count = host.addSource("count", 3);
     auto& size = host.addSource("size", Utility::Size{24, 24});
     auto& tint = host.addSource("tint", Utility::Color::FromValue(0xFF336699));
+    // A source that takes what its slider does.
+    auto& amount = host.addCheckedSource("amount", 20.0f, Example::within(0.0f, 100.0f, "is not from 0 to 100"));
     struct Stored {
         std::string source;
         std::string text;
@@ -298,9 +300,17 @@ TEST_F(PresetsTest, AStoredNumberThatIsNotFiniteOrBeyondItsSourceIsRefusedWithAL
         {"size", "x: 10px; y: ten;", "is not a number"},
         {"tint", "0xGG336699", "is not a colour"},
         {"tint", "0x1FF336699", "is not a colour"},
+        {"amount", "4096", "is not from 0 to 100"},
+        {"amount", "100.5", "is not from 0 to 100"},
+        {"amount", "-1", "is not from 0 to 100"},
+        {"amount", "-10000", "is not from 0 to 100"},
+        {"amount", "1e9", "is not from 0 to 100"},
+        {"amount", "2147483647", "is not from 0 to 100"},
     };
     std::string file = R"(<presets ID="Numbers"><preset-format><datasource name="opacity"/><datasource name="count"/>)"
-                       R"(<datasource name="size"/><datasource name="tint"/></preset-format><preset-list>)";
+                       R"(<datasource name="size"/><datasource name="tint"/><datasource name="amount"/>)"
+                       R"(</preset-format><preset-list><preset name="Within"><datasource name="amount">100)"
+                       R"(</datasource></preset>)";
     for (std::size_t index = 0; index < std::size(values); ++index) {
         file += "<preset name=\"" + std::to_string(index) + "\"><datasource name=\"" + values[index].source + "\">"
             + values[index].text + "</datasource></preset>";
@@ -326,6 +336,9 @@ TEST_F(PresetsTest, AStoredNumberThatIsNotFiniteOrBeyondItsSourceIsRefusedWithAL
     EXPECT_EQ(count.getValue(), 3);
     EXPECT_EQ(size.getValue(), (Utility::Size{24, 24}));
     EXPECT_EQ(tint.getValue().ToValue(), 0xFF336699);
+    EXPECT_EQ(amount.getValue(), 20.0f);
+    EXPECT_TRUE(presets.SelectNamedPreset(L"Within"));
+    EXPECT_EQ(amount.getValue(), 100.0f);
 }
 
 TEST_F(PresetsTest, WhatNoSelectionCanReachIsToldOnceWhenTheFileIsRead)

@@ -66,7 +66,8 @@ void prepare(Gallery& gallery)
     auto& host = gallery.host();
     auto& framework = gallery.framework();
     installStockPresets(host);
-    host.addSource("sharpen-amount", 20.0f, true);
+    // As its slider takes it, from the settings and from a preset alike.
+    host.addCheckedSource("sharpen-amount", 20.0f, within(0.0f, 100.0f, "is not from 0 to 100"));
     host.addSource("sharpen-edges-only", true, true);
 
     host.addCommand("Effects|Sharpen", [&] {
