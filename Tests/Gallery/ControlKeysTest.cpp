@@ -7,10 +7,12 @@
 #include "Vantaframe/Public/Cocoa/ICocoaObject.h"
 #include "Vantaframe/Source/ItemFactory.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Buttons/TACheckBox.h"
+#include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Images/TAImageButton.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/Sliders/TAModernSliderView.h"
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,89 @@ TEST_F(GalleryKeysTest, InSharpenTabReachesEveryControlAndTheirKeysWork)
     EXPECT_EQ(boxes, 1);
     // Cancel and OK.
     EXPECT_GE(buttons, 2);
+}
+
+namespace {
+
+/// The views of the window that can take the keyboard: enabled and shown.
+void collectKeyViews(Platform::View& view, std::set<const Platform::View*>& found)
+{
+    if (view.isHiddenOrHasHiddenAncestor())
+        return;
+    if (view.acceptsFirstResponder())
+        found.insert(&view);
+    for (const auto& subview : view.subviews())
+        collectKeyViews(*subview, found);
+}
+
+/// Round the dialog's loop by Tab: what it reached, and what it did not of what can take the keyboard. The keyboard
+/// is never lost on the way.
+std::vector<std::string> keyViewsTabPassesBy(
+    User& user, Platform::Window& dialog, int& reachedImageButtons, std::string (*describe)(const Platform::Responder*))
+{
+    std::set<const Platform::View*> keyViews;
+    collectKeyViews(*dialog.contentView(), keyViews);
+    std::set<const Platform::View*> reached;
+    for (std::size_t press = 0; press <= keyViews.size() + 1; ++press) {
+        user.pressKey(Platform::KeyCharacter::Tab);
+        const auto* now = dynamic_cast<const Platform::View*>(dialog.firstResponder());
+        EXPECT_TRUE(now) << "Tab lost the keyboard";
+        // A field being edited has the keyboard through its editor.
+        for (; now && !keyViews.contains(now); now = now->superview()) {}
+        if (now && reached.insert(now).second && dynamic_cast<const TAImageButton*>(now))
+            ++reachedImageButtons;
+    }
+    std::vector<std::string> passedBy;
+    for (const Platform::View* view : keyViews) {
+        if (!reached.contains(view))
+            passedBy.push_back(describe(view));
+    }
+    return passedBy;
+}
+
+} // namespace
+
+// In every dialog of the gallery, Tab reaches each view that can take the keyboard: fields, the pop-up of the presets,
+// sliders, check boxes, the preset's + and -, Cancel and OK. Space on + opens the preset's name dialog, where it does
+// too. + and - were passed by, so a preset could not be added without the pointer.
+TEST_F(GalleryKeysTest, InEveryDialogTabReachesEveryViewThatCanTakeTheKeyboard)
+{
+    const auto modal = [] { return Platform::Application::shared().modalWindow(); };
+    struct Row {
+        const char* command;
+        int imageButtons;
+    };
+    for (const auto& [command, imageButtons] : {Row{"Effects|Sharpen", 1}, Row{"Effects|InputBox", 0}}) {
+        SCOPED_TRACE(command);
+        bool named = false;
+        user.meanwhile([&] {
+            Platform::Window* dialog = modal();
+            ASSERT_TRUE(dialog);
+            int reached = 0;
+            EXPECT_THAT(keyViewsTabPassesBy(user, *dialog, reached, &describe), ::testing::IsEmpty());
+            EXPECT_GE(reached, imageButtons);
+            if (imageButtons > 0) {
+                // + opens the dialog that names the new preset.
+                for (int press = 0; press < 20 && !dynamic_cast<const TAImageButton*>(dialog->firstResponder());
+                     ++press)
+                    user.pressKey(Platform::KeyCharacter::Tab);
+                ASSERT_TRUE(dynamic_cast<const TAImageButton*>(dialog->firstResponder()));
+                user.meanwhile([&] {
+                    Platform::Window* naming = modal();
+                    ASSERT_TRUE(naming && naming != dialog);
+                    named = true;
+                    int none = 0;
+                    EXPECT_THAT(keyViewsTabPassesBy(user, *naming, none, &describe), ::testing::IsEmpty());
+                    Platform::Application::shared().stopModal();
+                });
+                user.pressKey(u' ');
+                EXPECT_TRUE(named);
+            }
+            Platform::Application::shared().stopModal();
+        });
+        gallery.host().executeCommand(command, "");
+        EXPECT_FALSE(modal());
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

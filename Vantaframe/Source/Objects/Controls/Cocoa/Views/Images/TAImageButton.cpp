@@ -3,7 +3,9 @@
 #include "Platform/Graphics/BezierPath.h"
 #include "Platform/Graphics/Context.h"
 #include "Platform/Graphics/Image.h"
+#include "Platform/Views/Application.h"
 #include "Platform/Views/Menus/Menu.h"
+#include "Platform/Views/Window.h"
 #include "Vantaframe/Source/Objects/Controls/Cocoa/Views/DisabledLook.h"
 #include "Vantaframe/Source/Objects/Controls/Images/Base_ImageButton.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
@@ -64,6 +66,24 @@ void TAImageButton::setEnabled(bool enabled)
 bool TAImageButton::exposesBinding(Platform::ViewBinding binding) const
 {
     return binding == Platform::ViewBinding::Enabled || TAView::exposesBinding(binding);
+}
+
+bool TAImageButton::isInADialog() const
+{
+    const Platform::Window* own = window();
+    return own && own == Platform::Application::shared().modalWindow();
+}
+
+bool TAImageButton::canBecomeKeyView() const
+{
+    if (!isInADialog())
+        return TAView::canBecomeKeyView();
+    return acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor() && validateProposedFirstResponder(*this, Event());
+}
+
+Rect TAImageButton::focusRingMaskBounds() const
+{
+    return isInADialog() && !mShowFocusRing ? pictureRect() : TAView::focusRingMaskBounds();
 }
 
 bool TAImageButton::becomeFirstResponder()
@@ -136,10 +156,19 @@ void TAImageButton::drawDisclosureTriangle(double right) const
 
 void TAImageButton::keyDown(const Event& event)
 {
-    if (!event.isARepeat && isClickKey(event.keyCharacter()))
-        mouseUp({});
-    else
+    if (event.isARepeat || !isClickKey(event.keyCharacter())) {
         TAView::keyDown(event);
+        return;
+    }
+    // The model takes a release for a click only over the button. In a dialog, where Tab brings the keyboard here,
+    // the key clicks it wherever the pointer is; the click may take the button away.
+    const auto self = retain(this);
+    const bool pointerAway = !mInTrackingRect && isInADialog();
+    if (pointerAway)
+        report(&Delegate::imageButtonDidReceiveMouseEntered);
+    mouseUp({});
+    if (pointerAway)
+        report(&Delegate::imageButtonDidReceiveMouseExited);
 }
 
 void TAImageButton::mouseEntered(const Event&)

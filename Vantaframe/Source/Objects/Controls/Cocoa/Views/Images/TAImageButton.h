@@ -73,6 +73,12 @@ public:
 
     bool exposesBinding(Platform::ViewBinding binding) const override;
     bool acceptsFirstResponder() const override { return mEnabled; }
+    /// In a dialog, a window that runs modally, Tab stops here as at the dialog's other buttons, and Space clicks it
+    /// wherever the pointer is; elsewhere Space clicks it while the pointer is over it.
+    bool canBecomeKeyView() const override;
+    /// In a dialog, the picture, which the window rings while the button has the keyboard, unless the button rings
+    /// itself.
+    Platform::Rect focusRingMaskBounds() const override;
     bool acceptsFirstMouse(const Platform::Event&) const override { return mEnabled; }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
@@ -90,6 +96,7 @@ public:
 
 private:
     void takeBoundEnabled(bool enabled) override { setEnabled(enabled); }
+    bool isInADialog() const;
 
     void report(void (TAImageButtonDelegate::*message)(TAImageButton&));
     bool ask(bool (TAImageButtonDelegate::*question)() const) const;
