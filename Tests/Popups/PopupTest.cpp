@@ -146,10 +146,11 @@ TEST_F(PopupTest, AClickOnTheSimpleButtonPlacesTheContentBelowIt)
     user.click(button);
     EXPECT_TRUE(DataBinding::typedSource<bool>(shown.toggleSource())->getValue());
 
+    // The button tells the bottom of its frame as its y: the content's top lies there.
     const Utility::Rect at = button.getGlobalRect();
     ASSERT_GT(at.width, 0);
     const int width = windowRectOf(*shown.content()).width;
-    EXPECT_EQ(placeOf(shown), Utility::Point(std::max(at.x + at.width / 2 - width / 2, 0), at.y + at.height));
+    EXPECT_EQ(placeOf(shown), Utility::Point(std::max(at.x + at.width / 2 - width / 2, 0), at.y));
 }
 
 TEST_F(PopupTest, WithoutAPositionOrAContentAClickPlacesNothing)

@@ -7,6 +7,7 @@
 #include "Vantaframe/Source/ObjectBuilder.h"
 #include "Vantaframe/Source/ObjectCreator.h"
 #include "Vantaframe/Source/Objects/Controls/Buttons/Base_Button.h"
+#include "Vantaframe/Source/Objects/Controls/Buttons/Base_SimpleButton.h"
 #include "Vantaframe/Source/Objects/Controls/Popups/FlyoutWindowRect.h"
 #include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -143,7 +144,11 @@ void Popup::onClickAndHold(const DataBinding::IEventSender*, const DataBinding::
     if (!mToggleSource || mContentPosition == kNoPosition || !mContent || !own)
         return;
 
-    const Utility::Rect at = own->getGlobalRect();
+    // A push button gives the bottom of its frame as its y, which its clicks tell a host for a menu under it: its top
+    // lies a height higher, or the content would open that far below it, and over it near the screen's bottom.
+    Utility::Rect at = own->getGlobalRect();
+    if (dynamic_cast<const SimpleButton*>(own))
+        at.y -= at.height;
     // The whole window, frame and strip, is placed: the content's own rectangle leaves them out.
     Utility::Rect proposed = windowRectOf(*mContent);
     proposed.x = at.x;

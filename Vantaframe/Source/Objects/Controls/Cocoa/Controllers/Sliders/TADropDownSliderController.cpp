@@ -47,8 +47,12 @@ void TADropDownSliderController::dropDownSliderDidReceiveMouseDown(TADropDownSli
     const Point corner = shown.origin;
     Rect frame{corner.x - kPanelSize.width / 2, corner.y - kPanelSize.height, kPanelSize.width, kPanelSize.height};
     // Under the button, but never cut by the edge of its screen, which would keep an end of the range from the pointer.
+    // Where the screen ends below the button, it goes above it: kept on the screen there, it would cover the button
+    // that the pointer is pressing and its caption.
     if (const auto screen = Screen::screenOfRect(shown)) {
         const Rect& area = screen->visibleFrame;
+        if (frame.minY() < area.minY())
+            frame.origin.y = shown.maxY();
         frame.origin.x = std::clamp(frame.minX(), area.minX(), std::max(area.minX(), area.maxX() - frame.width()));
         frame.origin.y = std::clamp(frame.minY(), area.minY(), std::max(area.minY(), area.maxY() - frame.height()));
     }
