@@ -327,8 +327,9 @@ TEST_F(SettingsKeptTest, ALayoutOfThePaintersOwnIsOfferedAfterAQuitAndAStart)
 
 namespace Tavon::Ardenix::Testing {
 
-// A theme whose padding is wider than a selector's palette squeezes the palette past its frame: the size that the
-// selector keeps of it stays what it was, where it was saved below zero and refused at the next start.
+// A theme that squeezes a selector's palette, by a padding wider than the palette or by a width binding of a few
+// points, leaves the size that the selector keeps of it what it was: one start and quit saved it below zero, or as 0,
+// which the next start took or refused.
 TEST_F(SettingsKeptTest, ASelectorsPaletteSqueezedByAThemeKeepsTheSizeItHad)
 {
     gallery.emplace(userFiles.path());
@@ -336,18 +337,51 @@ TEST_F(SettingsKeptTest, ASelectorsPaletteSqueezedByAThemeKeepsTheSizeItHad)
     const std::string brushes = text("BrushLibrary-size");
     gallery.reset();
 
-    userFiles.write(
-        "UI/Themes/T.xml", R"(<ui-theme name="default"><control type="palette" palette-padding="1000"/></ui-theme>)");
-    gallery.emplace(userFiles.path());
-    User().settle();
-    gallery.reset();
-    takeLog();
+    for (const char* squeeze : {R"(palette-padding="1000")", R"(width-binding="12")", R"(width-binding="0")"}) {
+        SCOPED_TRACE(squeeze);
+        userFiles.write("UI/Themes/T.xml",
+            std::string(R"(<ui-theme name="default"><control type="palette" )") + squeeze + "/></ui-theme>");
+        gallery.emplace(userFiles.path());
+        User().settle();
+        gallery.reset();
+        takeLog();
 
-    std::filesystem::remove(userFiles.path("UI/Themes/T.xml"));
-    gallery.emplace(userFiles.path());
-    EXPECT_THAT(takeLog(), testing::IsEmpty());
-    EXPECT_EQ(text("PaintColors-size"), colours);
-    EXPECT_EQ(text("BrushLibrary-size"), brushes);
+        std::filesystem::remove(userFiles.path("UI/Themes/T.xml"));
+        gallery.emplace(userFiles.path());
+        EXPECT_THAT(takeLog(), testing::IsEmpty());
+        EXPECT_EQ(text("PaintColors-size"), colours);
+        EXPECT_EQ(text("BrushLibrary-size"), brushes);
+        gallery.reset();
+    }
+}
+
+} // namespace Tavon::Ardenix::Testing
+
+namespace Tavon::Ardenix::Testing {
+
+// A selector's palette kept larger than the screen is cut to the screen while it shows; the painter changed nothing,
+// so the size kept stays what it was, where one start and quit saved the cut size over it.
+TEST_F(SettingsKeptTest, ASelectorsPaletteCutToTheScreenKeepsTheSizeKeptOfIt)
+{
+    for (const wchar_t* kept : {L"x: 2000px; y: 1200px;", L"x: 1917px; y: 96px;", L"x: 110px; y: 1065px;"}) {
+        SCOPED_TRACE(w_to_utf8(kept));
+        gallery.emplace(userFiles.path());
+        for (const char* key : {"PaintColors-size", "BrushLibrary-size"})
+            setting(key).fromString(kept);
+        const std::string colours = text("PaintColors-size");
+        const std::string brushes = text("BrushLibrary-size");
+        gallery.reset();
+
+        for (int start = 0; start < 2; ++start) {
+            gallery.emplace(userFiles.path());
+            User().settle();
+            gallery.reset();
+        }
+        gallery.emplace(userFiles.path());
+        EXPECT_EQ(text("PaintColors-size"), colours);
+        EXPECT_EQ(text("BrushLibrary-size"), brushes);
+        gallery.reset();
+    }
 }
 
 } // namespace Tavon::Ardenix::Testing

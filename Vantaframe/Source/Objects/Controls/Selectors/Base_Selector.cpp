@@ -116,6 +116,7 @@ void Selector::loadFlyout()
         return;
     const ObjectBuilder::NamedAs named(name);
     mFlyoutPalette = ItemFactory::instance()->load(path, nullptr, attributes);
+    mGivenSize = paletteSize();
     if (auto* palette = dynamic_cast<Palette*>(mFlyoutPalette))
         palette->hideEvent().registerForEvent(&mFlyoutHiddenHandler);
 }
@@ -180,6 +181,7 @@ void Selector::showFlyout()
     mFlyoutPalette->move(rect.x, rect.y);
     mFlyoutPalette->enable();
     mFlyoutPalette->show();
+    mGivenSize = paletteSize();
     setIsOpen(true);
     mEscapeWatch = watchForEscape([this] {
         if (!isOpen())
@@ -222,13 +224,19 @@ void Selector::pleaseCloseTheFlyout(const DataBinding::IEventSender*, const Data
 void Selector::onFlyoutHidden(const DataBinding::IEventSender*, const DataBinding::IEventArguments*)
 {
     setIsOpen(false);
-    if (mSizeSource && mFlyoutPalette) {
-        // A palette squeezed past its frame, as a theme's wide padding can make it, has no size worth keeping: the
-        // size kept before stays.
-        const Utility::Rect rect = mFlyoutPalette->getObjectRect();
-        if (rect.width > 0 && rect.height > 0)
-            mSizeSource->setValue(Utility::Size{rect.width, rect.height}, nullptr);
-    }
+    // A palette that the screen cut, or that a theme's wide padding squeezed past its frame, keeps the size kept
+    // before: the painter did not change it. Nor has a palette squeezed to nothing a size worth keeping.
+    const Utility::Size size = paletteSize();
+    if (mSizeSource && size != mGivenSize && size.width > 0 && size.height > 0)
+        mSizeSource->setValue(size, nullptr);
+}
+
+Utility::Size Selector::paletteSize() const
+{
+    if (!mFlyoutPalette)
+        return {};
+    const Utility::Rect rect = mFlyoutPalette->getObjectRect();
+    return {rect.width, rect.height};
 }
 
 void Selector::onSourceChanged(const DataBinding::IDataSource* source)

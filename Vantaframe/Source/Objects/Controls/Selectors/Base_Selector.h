@@ -76,6 +76,7 @@ private:
 
     void connectFocusEvents();
     void loadFlyout();
+    Utility::Size paletteSize() const;
     void findSizeSource();
     void pleaseCloseTheFlyout(const DataBinding::IEventSender*, const DataBinding::IEventArguments*);
     void onFlyoutHidden(const DataBinding::IEventSender*, const DataBinding::IEventArguments*);
@@ -122,6 +123,9 @@ private:
     Text mOnLostFocus{"onLostFocus", {}, this};
     /// The host's; null unless "remember-size" found or made one.
     DataBinding::TypedDataSource<Utility::Size>* mSizeSource = nullptr;
+    /// The palette's size as it was made and as it last showed, which the screen or a theme may have cut: only a size
+    /// that the painter has changed since is kept.
+    Utility::Size mGivenSize;
     DataBinding::Attribute<bool> mTracking{"IPP-Tracking", false, this};
     /// While the flyout shows, Escape closes it.
     std::unique_ptr<EscapeWatch> mEscapeWatch;
