@@ -52,6 +52,12 @@ SavedValueCheck<T> within(T low, T high, const char* reason)
     return [low, high, reason](const T& value) { return value >= low && value <= high ? nullptr : reason; };
 }
 
+/// A setting that keeps a colour as 0xRRGGBB.
+inline const char* rgbColour(const unsigned int& value)
+{
+    return value <= 0xFFFFFF ? nullptr : "is not a colour of 24 bits (0xRRGGBB)";
+}
+
 /// A setting that keeps one of these values.
 template <class T>
 SavedValueCheck<T> oneOf(std::vector<T> values, const char* reason)
