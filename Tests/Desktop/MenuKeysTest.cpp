@@ -23,6 +23,7 @@
 #include "Vantaframe/Source/Objects/Controls/Popups/Base_SearchBox.h"
 #include "Vantakit/Public/StringUtility.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +31,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -113,6 +116,47 @@ bool isOnScreen(const Framework::PanelLayout& panel)
         && !group->isCollapsed() && panel.isVisible() && seenPointOf(*view).has_value();
 }
 
+/// Counts the keys and the mouse buttons let go on the application's windows, as the X server tells them: what
+/// xdotool sends has come once they are, however long a loaded machine takes.
+class InputsLetGo : public QAbstractNativeEventFilter {
+public:
+    InputsLetGo() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~InputsLetGo() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    InputsLetGo(const InputsLetGo&) = delete;
+    InputsLetGo& operator=(const InputsLetGo&) = delete;
+
+    int count() const { return mCount; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t" && isALetGo(static_cast<const unsigned char*>(message)))
+            ++mCount;
+        return false;
+    }
+
+private:
+    /// An X event's first byte is its kind, with the top bit set for one that another client sent. The pointer's
+    /// buttons may come through the input extension, whose event tells its own kind at its eighth byte.
+    static bool isALetGo(const unsigned char* event)
+    {
+        constexpr unsigned char kKeyRelease = 3;
+        constexpr unsigned char kButtonRelease = 5;
+        constexpr unsigned char kExtensionEvent = 35;
+        constexpr std::uint16_t kInputButtonRelease = 5;
+        constexpr std::uint16_t kInputKeyRelease = 3;
+        const unsigned char kind = event[0] & 0x7f;
+        if (kind == kKeyRelease || kind == kButtonRelease)
+            return true;
+        if (kind != kExtensionEvent)
+            return false;
+        std::uint16_t extensionKind = 0;
+        std::memcpy(&extensionKind, event + 8, sizeof extensionKind);
+        return extensionKind == kInputButtonRelease || extensionKind == kInputKeyRelease;
+    }
+
+    int mCount = 0;
+};
+
 std::string describe(const Window& window, const Platform::Responder* holder)
 {
     const auto* view = dynamic_cast<const Platform::View*>(holder);
@@ -140,6 +184,34 @@ protected:
 
     static void settle() { Script::settle(10); }
 
+    /// Presses the keys, "alt+f" for Alt with F, and waits until the application has had each of them let go.
+    void press(const std::string& keys)
+    {
+        const int before = inputs.count();
+        xdotool("key " + keys);
+        const auto letGo = 1 + std::ranges::count(keys, '+');
+        EXPECT_TRUE(eventually([&] { return inputs.count() >= before + letGo; })) << keys << " never came";
+    }
+
+    /// Clicks at the point, and waits until the application has had the button let go.
+    void clickAt(Point point)
+    {
+        const int before = inputs.count();
+        xdotool(moveTo(point) + "click 1");
+        EXPECT_TRUE(eventually([&] { return inputs.count() > before; })) << "the click never came";
+    }
+
+    /// Waits until the condition holds and still holds once what it set off has settled.
+    static ::testing::AssertionResult lastingly(const std::function<bool()>& condition)
+    {
+        return eventually([&] {
+            if (!condition())
+                return false;
+            settle();
+            return condition();
+        });
+    }
+
     /// Gives the keyboard to the view by a click on it, or to the window itself, which becomes the key window with
     /// none of its views the first responder. Answers false where the view is under another window, or where the
     /// window does not take the keyboard.
@@ -149,7 +221,7 @@ protected:
             const auto point = seenPointOf(*view);
             if (!point)
                 return false;
-            xdotool(moveTo(*point) + "click 1");
+            clickAt(*point);
         } else {
             if (!window.canBecomeKeyWindow())
                 return false;
@@ -170,11 +242,16 @@ protected:
         const Window* key = Platform::Application::shared().keyWindow();
         const Platform::Responder* holder = key ? key->firstResponder() : nullptr;
         SCOPED_TRACE(keys + " in the " + describe(window, holder));
-        xdotool("key " + keys);
+        press(keys);
         EXPECT_TRUE(eventually([&] { return openMenu() == title; })) << "it opened \"" << openMenu() << "\"";
-        xdotool("key Escape");
+        press("Escape");
         ASSERT_TRUE(eventually([] { return !QApplication::activePopupWidget(); }));
-        settle();
+        // The keyboard comes back through the window manager, and the bar lets it go a turn after the menu has shut.
+        EXPECT_TRUE(lastingly([&] {
+            return QGuiApplication::focusWindow() == handleOf(window)
+                && Platform::Application::shared().keyWindow() == key
+                && (key ? key->firstResponder() : nullptr) == holder && !bar().activeAction() && !bar().hasFocus();
+        }));
         EXPECT_EQ(QGuiApplication::focusWindow(), handleOf(window))
             << "the keyboard went to the "
             << (Platform::windowOf(QGuiApplication::focusWindow())
@@ -187,6 +264,7 @@ protected:
         EXPECT_FALSE(bar().hasFocus());
     }
 
+    InputsLetGo inputs;
     TemporaryFolder userFiles;
     std::optional<Example::Gallery> gallery;
 };
@@ -226,7 +304,7 @@ TEST_F(MenuKeysTest, F10AndAltWithATitlesLetterOpenTheMenusFromEveryWindowWherev
                 xdotool("type 7");
                 EXPECT_TRUE(eventually([&] { return field->stringValue() != before; }))
                     << describe(*window, field) << " shows " << field->stringValue();
-                xdotool("key Escape");
+                press("Escape");
             }
         }
     };
@@ -263,7 +341,7 @@ TEST_F(MenuKeysTest, AModalWindowKeepsTheBarShutAndAPalettesOwnKeysStayItsOwn)
     const Platform::Handle keys = when([] { return Platform::Application::shared().isRunningModal(); },
         [&] {
             for (const std::string& key : {std::string("F10"), titles.front().first}) {
-                xdotool("key " + key);
+                press(key);
                 settle();
                 if (QApplication::activePopupWidget()) {
                     opened.push_back(key + " opened \"" + openMenu() + "\"");
