@@ -190,7 +190,7 @@ TEST_F(DockingTest, TheLayoutAndTheHostAgreeOnTheKindOfPropertyBar)
 
 TEST_F(DockingTest, NodesStillMoveWhenTheirPalettesCannotBeBuilt)
 {
-    const std::string unreadable = R"(palette-padding="wide")";
+    const std::string unreadable = R"(dynamic-content="wide")";
     start(dock("right", group(panel("Layers")), unreadable)
         + palette(9, 9, group(panel("Color")) + bar("Tools"), unreadable));
     DockLayout* right = layouts().findDock(0, DockStyle::Right);

@@ -213,12 +213,13 @@ TEST_F(LayoutFileTest, ValuesThatCannotBeShownAreToldAndTheFileIsKeptAsideBefore
 
     EXPECT_THAT(takeLog(),
         ::testing::ElementsAre(
-            HasSubstr(R"(Layout.xml" is not taken as it stands: "bounds" of the palette "Colours" )"
-                      R"(cannot be "x: 1e999; y: 0; width: 200; height: 300;"; "visible" of the )"
-                      R"(palette "Colours" cannot be "maybe", which is taken as true; "collapsed" of )"
-                      R"(a tab group cannot be "perhaps", which is taken as false; "height" of the )"
-                      R"(panel "Color" cannot be "value:nan;"; the panel "Color" is listed more )"
-                      R"(than once, and only the first is shown; and more. It is kept as ")"),
+            HasSubstr(
+                R"(Layout.xml" is not taken as it stands: "bounds" of the palette "Colours" )"
+                R"(cannot be "x: 1e999; y: 0; width: 200; height: 300;"; "visible" of the )"
+                R"(palette "Colours" cannot be "maybe", which is taken as true; "collapsed" of )"
+                R"(a tab group cannot be "perhaps", which is taken as false; "height" of the )"
+                R"(panel "Color" cannot be "value:nan;", for it is not a finite number; the panel "Color" is listed more )"
+                R"(than once, and only the first is shown; and more. It is kept as ")"),
             HasSubstr(R"(by the sources "snap-to-grid", which belong to no container of it; they are left alone.)")));
     EXPECT_EQ(outline(), "palette([*Color])");
     EXPECT_TRUE(snap.getValue());

@@ -360,7 +360,7 @@ TEST_F(TabGroupTest, NothingIsDraggedOutOfAPaletteWithoutDragAndDrop)
 
 TEST_F(TabGroupTest, AStripTallerThanTheGroupLeavesItsPanelsNoRoomRatherThanLessThanNone)
 {
-    start(palette(100, 100, group(panel("A") + panel("B"), R"(tab-height="100000000000")")));
+    start(palette(100, 100, group(panel("A") + panel("B"), R"(tab-height="4000")")));
     EXPECT_EQ(tabView().contentView()->frame().size, Platform::Size(200, 0));
     EXPECT_EQ(tabsOf("A").getClientRect().height, 0);
 }

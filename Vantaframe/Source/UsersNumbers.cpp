@@ -403,6 +403,26 @@ std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, Attrib
     return refused;
 }
 
+std::vector<RefusedNumber> takeWindowNumbersOfALayout(
+    const std::string& element, AttributeMap& attributes, std::initializer_list<std::string_view> boundElsewhere)
+{
+    std::vector<RefusedNumber> refused;
+    for (const auto& [key, value] : attributes.entriesMade()) {
+        if (value.empty() || isFilledInElsewhere(value) || windowNumberOf(element, key) == WindowNumber::None
+            || std::ranges::find(boundElsewhere, key) != boundElsewhere.end())
+            continue;
+        const Number number = numberOf(element, key);
+        std::string reason = refusalOf(number, value);
+        if (reason.empty())
+            reason = refusalInAWindow(element, number, key, value);
+        if (!reason.empty())
+            refused.push_back({key, value, std::move(reason), {}});
+    }
+    for (const RefusedNumber& number : refused)
+        attributes.erase(number.key);
+    return refused;
+}
+
 std::vector<RefusedNumber> numbersTakenLeniently(const std::string& element, const AttributeMap& attributes)
 {
     return refusedNumbers(element, attributes, true);

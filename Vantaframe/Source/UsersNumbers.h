@@ -9,8 +9,10 @@
 
 #include "Vantaframe/Public/IFrameworkObject.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tavon::Ardenix::Framework {
@@ -30,6 +32,12 @@ struct RefusedNumber {
 /// and spacings that every object reads, and the few numbers that some classes read of their own. A value that binds a
 /// data source, or that the host's defaults fill in, is the binding's.
 std::vector<RefusedNumber> takeRefusedNumbers(const std::string& element, AttributeMap& attributes);
+
+/// The same for the sizes and places of part of a window that a user's layout gives the objects that it builds, as
+/// `element` ("palette", "tab-group", "panel") reads them, and for those alone: the layout's own values, such as its
+/// palettes' frames, are bounded by the layout, and `boundElsewhere` names them.
+std::vector<RefusedNumber> takeWindowNumbersOfALayout(
+    const std::string& element, AttributeMap& attributes, std::initializer_list<std::string_view> boundElsewhere);
 
 /// For an element of the host's own files, which keep what they always had: the values that a user's would not be
 /// given, but that the host's reading takes as well as it can (a length that holds no number is 0, one past what it

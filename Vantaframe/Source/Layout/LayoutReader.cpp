@@ -9,9 +9,12 @@
 #include "Vantaframe/Source/Layout/PaletteLayout.h"
 #include "Vantaframe/Source/Layout/PanelLayout.h"
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
+#include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
 #include "Vantakit/Public/XMLUtility.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -223,8 +226,9 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
         else if (mSkipping > 0)
             mSkipping += name == mSkippedName ? 1 : 0;
         else if (!(isNode && ++mElements > kMostElements)) {
-            remarkUnknownAttributes(name, attributes);
-            (this->*element->second)(attributes);
+            const AttributeMap taken = withoutNumbersPastAWindow(name, attributes);
+            remarkUnknownAttributes(name, taken);
+            (this->*element->second)(taken);
         }
     } else if (name == kRootElement) {
         remarkUnknownAttributes(name, attributes);
@@ -233,16 +237,49 @@ void LayoutReader::startElement(std::string_view name, const AttributeMap& attri
     }
 }
 
+std::string LayoutReader::whatIs(std::string_view element, const AttributeMap& attributes)
+{
+    const auto known = knownAttributes().find(element);
+    const std::string words(known == knownAttributes().end() ? element : known->second.words);
+    const std::string& tag = valueOf(attributes, "tag");
+    return words.starts_with('<') ? words : tag.empty() ? "a " + words : "the " + words + " " + inQuotes(tag);
+}
+
+AttributeMap LayoutReader::withoutNumbersPastAWindow(std::string_view element, const AttributeMap& attributes)
+{
+    struct Built {
+        std::string_view element;
+        /// What the object that the node builds is, as the numbers of its element are read.
+        const char* object;
+        /// The layout's own sizes and frames, which it bounds itself and writes back.
+        std::initializer_list<std::string_view> boundElsewhere;
+    };
+    static const Built kBuilt[] = {
+        {"palette", "palette", {"bounds", "width", "height"}},
+        {"dock", "palette", {}},
+        {"tab-group", "tab-group", {"width", "height"}},
+        {"panel", "panel", {"width", "height"}},
+        {"custom-panel", "panel", {"width", "height"}},
+        {"bar", "palette", {"width", "height"}},
+        {"load", "palette", {"bounds"}},
+    };
+    AttributeMap taken = attributes;
+    const auto* built = std::ranges::find(kBuilt, element, &Built::element);
+    if (built == std::end(kBuilt))
+        return taken;
+    for (const RefusedNumber& refused : takeWindowNumbersOfALayout(built->object, taken, built->boundElsewhere)) {
+        remark("\"" + refused.key + "\" of " + whatIs(element, attributes) + " cannot be " + inQuotes(refused.value)
+            + ", for " + refused.reason);
+    }
+    return taken;
+}
+
 void LayoutReader::remarkUnknownAttributes(std::string_view element, const AttributeMap& attributes)
 {
     const auto known = knownAttributes().find(element);
     if (!mTellsWhatASaveDrops || known == knownAttributes().end())
         return;
-    const std::string& tag = valueOf(attributes, "tag");
-    const std::string_view words = known->second.words;
-    const std::string what = words.starts_with('<') ? std::string(words)
-        : tag.empty()                               ? "a " + std::string(words)
-                                                    : "the " + std::string(words) + " " + inQuotes(tag);
+    const std::string what = whatIs(element, attributes);
     for (const auto& [name, value] : attributes) {
         if (name != "os" && !known->second.names.contains(name))
             remark(inQuotes(name) + " of " + what + " is not kept by this version");

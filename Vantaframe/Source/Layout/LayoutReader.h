@@ -94,6 +94,11 @@ private:
     NamedFileState tellOfNamedFile(std::string_view element, const AttributeMap& attributes);
 
     void remark(std::string part, bool kept = false);
+    /// As lines name the element: "the palette "Colors"", "a dock", "<layout>".
+    static std::string whatIs(std::string_view element, const AttributeMap& attributes);
+    /// The attributes without the sizes and places of part of a window that no window can be given, each with a
+    /// remark: the same bound as a user's theme and UI files have, for what the node gives the object it builds.
+    AttributeMap withoutNumbersPastAWindow(std::string_view element, const AttributeMap& attributes);
     /// What a save would drop of the file, for which the user's file is kept aside: of the element; its notes.
     void remarkUnknownAttributes(std::string_view element, const AttributeMap& attributes);
     void remarkNotes();

@@ -112,8 +112,18 @@ bool isShowableLength(const std::string& text, bool isBounds, double longest)
 
 std::string whyNotShowable(const std::string& text, bool isBounds)
 {
-    return isShowableLength(text, isBounds, kLongestLength) ? ", which is longer than a window can be (32,767 pixels)"
-                                                            : "";
+    if (isShowableLength(text, isBounds, kLongestLength))
+        return ", which is longer than a window can be (32,767 pixels)";
+    const auto numbers = numbersOf(text, isBounds);
+    if (!numbers)
+        return "";
+    for (const auto& [number, isCorner] : *numbers) {
+        if (!std::isfinite(number))
+            return ", for it is not a finite number";
+        if (!isCorner && !isUnset(number) && number < 0)
+            return ", for it is below zero, which no size can be";
+    }
+    return "";
 }
 
 bool isVisibility(const std::string& text)

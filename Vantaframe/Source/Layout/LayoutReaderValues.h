@@ -30,7 +30,8 @@ inline constexpr int kLongestWindow = TavPref::kLongestWindow;
 /// origin, anywhere an int holds. A length bound to a source is the source's business.
 bool isShowableLength(const std::string& text, bool isBounds, double longest = kLongestWindow);
 
-/// What to add to the line that refuses a length that is not showable: why, where only its size is at fault.
+/// What to add to the line that refuses a length that is not showable: why, where its numbers are read: longer than a
+/// window, below zero or not finite.
 std::string whyNotShowable(const std::string& text, bool isBounds);
 
 /// What "visible" may say: a keyword, a word holding one, or a source.
