@@ -42,8 +42,8 @@ constexpr Known kWindowNumbers[] = {
     {"font-size", WindowNumber::Size},
     {"palette-padding", WindowNumber::Size},
     {"tab-height", WindowNumber::Size},
-    {"grid-col", WindowNumber::Place},
-    {"grid-row", WindowNumber::Place},
+    {"grid-col", WindowNumber::Cell},
+    {"grid-row", WindowNumber::Cell},
     {"grid-span-col", WindowNumber::Size},
     {"grid-span-row", WindowNumber::Size},
     {"min-swatch-width", WindowNumber::Size},
@@ -83,8 +83,12 @@ WindowNumber windowNumberOf(const std::string& element, const std::string& key)
 std::string refusalInAWindow(WindowNumber number, const std::vector<double>& parts)
 {
     for (const double part : parts) {
-        if (number == WindowNumber::Place && part == Utility::kNotSet)
+        if ((number == WindowNumber::Place || number == WindowNumber::Cell) && part == Utility::kNotSet)
             continue;
+        if (number == WindowNumber::Cell && part < -1)
+            return "it is below -1, and columns and rows count from 0, where -1 places no cell";
+        if (number == WindowNumber::Cell && part > kLongestPart)
+            return "it lies beyond the " + std::to_string(kLongestPart) + " columns or rows that a grid can have";
         if (number == WindowNumber::Size && part < 0)
             return "it is below zero, which no size can be";
         if (part > kLongestPart || part < -kLongestPart)

@@ -7,9 +7,9 @@
 
 namespace Tavon::Ardenix::Framework {
 
-/// What an attribute of an element is to a window: nothing, a place (of any sign, as an indent or a spacing) or a size,
-/// which is never below zero.
-enum class WindowNumber : std::uint8_t { None, Place, Size };
+/// What an attribute of an element is to a window: nothing, a place (of any sign, as an indent or a spacing), a size,
+/// which is never below zero, or the column or row of a grid's cell, counted from 0, where -1 places none.
+enum class WindowNumber : std::uint8_t { None, Place, Size, Cell };
 
 WindowNumber windowNumberOf(const std::string& element, const std::string& key);
 
