@@ -234,4 +234,24 @@ TEST_F(LayoutFileTest, ValuesThatCannotBeShownAreToldAndTheFileIsKeptAsideBefore
         logged(R"(the file "Plug-in.xml" of a <load> is not read, for it does not exist; the element is kept.)"));
 }
 
+// A file may remember thousands of containers that the panel does not hold: the line names a few of them.
+TEST_F(LayoutFileTest, TheLineOfContainersThatBelongToNoneNamesAFewOfThem)
+{
+    host.addSource("shown", true);
+    writePanel("Color", R"(<container visible="data-source:shown;" collapse="extras-size" height="value:50;"/>)");
+    std::string containers;
+    for (int container = 0; container < 1000; ++container)
+        containers +=
+            R"(<container collapse="false" visibility-data-source="gone-)" + std::to_string(container) + "\"/>";
+    userFiles.write("Layouts/Layout.xml",
+        layoutFile(palette(50, 50, group(R"(<panel tag="Color" path="Color.xml">)" + containers + "</panel>"))));
+    start({});
+
+    const std::vector<std::string> lines = takeLog();
+    EXPECT_THAT(lines,
+        ::testing::ElementsAre(HasSubstr(R"(by the sources "gone-0", "gone-1", "gone-2", "gone-3", "gone-4" and 995 )"
+                                         R"(more, which belong to no container of it; they are left alone.)")));
+    EXPECT_LT(lines.front().size(), 500U);
+}
+
 } // namespace Tavon::Ardenix::Testing

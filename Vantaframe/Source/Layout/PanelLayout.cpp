@@ -108,12 +108,13 @@ void PanelLayout::applyContainerStates()
         const std::string& name = valueOf(state, "visibility-data-source");
         foreign.push_back(name.empty() ? valueOf(state, "size-data-source") : name);
     }
-    std::string names;
-    for (const std::string& name : foreign)
-        names += (names.empty() ? "\"" : ", \"") + name + "\"";
-    if (!names.empty())
+    // A file may name thousands: the line names a few, as the layout's other lines do.
+    for (std::string& name : foreign)
+        name = "\"" + name + "\"";
+    if (!foreign.empty())
         Platform::log("The layout \"" + mStatesLayout + "\" remembers containers of the panel \"" + mPath
-            + "\" by the sources " + names + ", which belong to no container of it; they are left alone."
+            + "\" by the sources " + Platform::fewOf(foreign)
+            + ", which belong to no container of it; they are left alone."
             + LayoutManager::instance()->setUsersLayoutAside(mStatesLayout, "refused"));
 }
 
