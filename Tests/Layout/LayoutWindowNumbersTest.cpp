@@ -162,5 +162,35 @@ TEST_F(LayoutWindowNumbersTest, EverySizeOrPlacePastAWindowIsToldInOneLineAndNot
     }
 }
 
+// Each window within the bound, the windows of the user's own files that a layout loads are given the room of two
+// windows of the bound's size together: those past it are not built, told once, and kept in the layout.
+TEST_F(LayoutWindowNumbersTest, TheWindowsOfTheUsersFilesHaveTheRoomOfTwoWindowsOfTheBoundTogether)
+{
+    constexpr int kLoads = 40;
+    std::string loads;
+    for (int load = 0; load < kLoads; ++load) {
+        const std::string tag = "mine-" + std::to_string(load);
+        const std::string path = userFiles.write(
+            "UI/" + tag + ".xml", R"(<ardenix-ui><palette width="1000" height="1000" visible="true"/></ardenix-ui>)");
+        const std::string climbing = std::filesystem::relative(path, uiFiles.path("Framework")).string();
+        loads += "<load path=\"" + climbing + "\" tag=\"" + tag + "\" visible=\"true\"/>";
+    }
+    writeUI("Framework/Host.xml", R"(<palette width="3000" height="3000"/>)");
+    userFiles.write("Layouts/Layout.xml",
+        layoutFile(palette(50, 50, group(panel("Color"))) + R"(<load path="Host.xml" tag="host"/>)" + loads));
+    start({});
+
+    // 2 x 4096 x 4096 square points hold 33 of 1000 x 1000; the host's own window is not counted.
+    EXPECT_THAT(takeLog(),
+        ElementsAre(HasSubstr(R"(is not taken as it stands: the load "mine-33" and the later loads of the user's )"
+                              R"(files are not shown: with the windows of those before them they would cover more )"
+                              R"(than twice 4096 x 4096 points; the elements are kept)")));
+    EXPECT_EQ(layouts().tree().mExternals.size(), 34U);
+    const std::string saved = restartAndReadLayout();
+    for (int load = 0; load < kLoads; ++load)
+        EXPECT_THAT(saved, HasSubstr("tag=\"mine-" + std::to_string(load) + "\"")) << load;
+    takeLog();
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

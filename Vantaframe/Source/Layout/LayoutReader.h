@@ -76,6 +76,9 @@ private:
     void parseBar(const AttributeMap& attributes);
     void parseContainer(const AttributeMap& attributes);
     void loadExternal(const AttributeMap& attributes);
+    /// Whether the window that a load of a user's file built still has room among those of the user's files before it;
+    /// the first that has not is remarked.
+    bool isWithinTheRoomOfUsersWindows(const IFrameworkObject& object, const AttributeMap& element);
 
     /// Skips the element that has just begun, named `name`, with all it holds.
     void skipElement(std::string_view name);
@@ -118,6 +121,9 @@ private:
     int mElements = 0;
     int mFloatingPalettes = 0;
     int mPanels = 0;
+    /// Of the windows that the loads of the user's files built, in square points.
+    double mUsersWindowsArea = 0;
+    bool mUsersWindowsRoomTold = false;
     /// Open elements whose contents are skipped with them, all of one name.
     int mSkipping = 0;
     std::string_view mSkippedName;

@@ -16,8 +16,10 @@
 #include "Vantaframe/Source/Layout/TabGroupLayout.h"
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Palettes/Base_Palette.h"
+#include "Vantaframe/Source/Objects/Utility/Lengths.h"
 #include "Vantaframe/Source/XmlFiles.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -342,6 +344,27 @@ bool LayoutReader::isRepeatIn(std::set<std::string>& names, const char* element,
     return true;
 }
 
+bool LayoutReader::isWithinTheRoomOfUsersWindows(const IFrameworkObject& object, const AttributeMap& element)
+{
+    // A window costs memory by its area while it is drawn, and the loads of a layout may make 256 windows, each within
+    // the bound of a window's part: together the windows of the user's own files are given the room of two windows of
+    // 4,096 points a side, some sixteen screens of 1920 x 1080. The host's files are the host's business.
+    constexpr double kRoomOfUsersWindows = 2.0 * 4096 * 4096;
+    const NamedFile file = findResource("Framework/", valueOf(element, "path"));
+    const auto* palette = dynamic_cast<const Palette*>(&object);
+    if (!file || !isInUsersFolders(file.path.GetUTF8()) || !palette)
+        return true;
+    const Utility::Rect frame = palette->getObjectRect();
+    const auto side = [](int length) { return isSet(length) ? std::max(length, 0) : 0; };
+    mUsersWindowsArea += static_cast<double>(side(frame.width)) * side(frame.height);
+    if (mUsersWindowsArea <= kRoomOfUsersWindows)
+        return true;
+    if (!std::exchange(mUsersWindowsRoomTold, true))
+        remark(describe("load", element) + " and the later loads of the user's files are not shown: with the windows "
+            + "of those before them they would cover more than twice 4096 x 4096 points; the elements are kept");
+    return false;
+}
+
 void LayoutReader::loadExternal(const AttributeMap& element)
 {
     // One that says all that an earlier one says opens the same window again, over it, and would be saved again.
@@ -385,13 +408,19 @@ void LayoutReader::loadExternal(const AttributeMap& element)
         return;
     }
 
-    auto* node = mTree.make<LoadLayout>(object->asObject());
-    node->initializeFrom(attributes);
-    node->setTag(valueOf(attributes, "tag"));
     if (bounds) {
         object->moveAndSize(*bounds);
         object->flow();
     }
+    if (!isWithinTheRoomOfUsersWindows(*object, element)) {
+        deleteIfDetached(object);
+        mTree.mFilteredExternals.insert(element);
+        return;
+    }
+
+    auto* node = mTree.make<LoadLayout>(object->asObject());
+    node->initializeFrom(attributes);
+    node->setTag(valueOf(attributes, "tag"));
     if (auto* palette = dynamic_cast<Palette*>(object))
         palette->setPaletteLayout(node);
     mTree.mExternals.push_back(node);
