@@ -4,6 +4,7 @@
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantaframe/Source/NamedFiles.h"
 #include "Vantaframe/Source/Objects/Controls/Lists/ItemsText.h"
+#include "Vantaframe/Source/OpenUIFile.h"
 #include "Vantaframe/Source/ToldOnce.h"
 #include "Vantaframe/Source/UsersNumbers.h"
 #include "Vantaframe/Source/XmlFiles.h"
@@ -151,9 +152,33 @@ void ControlThemeSet::load()
                 Platform::log("The user's themes in \"" + w_to_utf8(themes) + "\" are not read: " + refusal + ".");
             continue;
         }
-        for (const auto& file : xmlFilesIn(themes))
-            addTheme(file, isUsers);
+        const std::vector<TVXStringUTF8> files = xmlFilesIn(themes);
+        const std::size_t read = isUsers ? themesWithinTheBound(files) : files.size();
+        for (std::size_t index = 0; index < read; ++index)
+            addTheme(files[index], isUsers);
     }
+}
+
+std::size_t ControlThemeSet::themesWithinTheBound(const std::vector<TVXStringUTF8>& files)
+{
+    // They are read at every start and every switch of layouts, whether an element uses them or not: the user's themes
+    // have the bound that the user's files of one layout have together.
+    std::uintmax_t bytes = 0;
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(files[index].GetFSPath(), error);
+        bytes += error ? 0 : size;
+        if (bytes <= OpenUIFile::kMostBytes)
+            continue;
+        const std::string file = files[index].GetUTF8();
+        if (!wasToldAlready(file, "themes past the bound"))
+            Platform::log("The user's theme \"" + file + "\" is not read, nor the "
+                + std::to_string(files.size() - index - 1)
+                + " after it in its folder: together with those before it they would hold more than "
+                + std::to_string(OpenUIFile::kMostBytes >> 20) + " MB.");
+        return index;
+    }
+    return files.size();
 }
 
 void ControlThemeSet::addTheme(const TVXStringUTF8& path, bool isUsers)

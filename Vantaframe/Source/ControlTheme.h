@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Tavon::Ardenix {
 class TVXStringUTF8;
@@ -59,6 +60,9 @@ private:
 
     void load();
     void addTheme(const TVXStringUTF8& path, bool isUsers);
+    /// How many of the user's theme files, in their order, hold no more than the user's files of a layout may hold
+    /// together; the first past it is told once.
+    static std::size_t themesWithinTheBound(const std::vector<TVXStringUTF8>& files);
     /// Takes up a "control" entry of the theme being filled.
     void addControl(AttributeMap entry);
     /// Drops, with a line, each value of a user's entry that names a file that is not read.
