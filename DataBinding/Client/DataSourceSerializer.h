@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vantakit/Public/Rect.h"
 #include "common/include/TavPref/Conversion.h"
 
 #include <cstddef>

@@ -96,7 +96,8 @@ std::shared_ptr<std::basic_string<Character>> share(
     shared.sweep();
     std::shared_ptr<Text> held;
     if constexpr (std::is_same_v<Character, wchar_t>) {
-        auto converted = std::make_shared<Converted>(owned ? std::move(*owned) : Text(text));
+        auto converted = std::make_shared<Converted>();
+        converted->text = owned ? std::move(*owned) : Text(text);
         held = std::shared_ptr<Text>(converted, &converted->text);
         shared.conversions[held.get()] = converted;
     } else {
