@@ -1,5 +1,6 @@
 #include "DataBinding/Client/ListDataSource.h"
 
+#include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
 #include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Public/VXStringUTF8.h"
@@ -18,9 +19,15 @@ bool loadListFile(
     const std::string& name, std::vector<WString>& keys, std::vector<WString>& values, std::vector<bool>& enabled)
 {
     const std::wstring path = _AppServices()->resolveResourcePath(L"data-sources") + L"/" + mb_to_w(name) + L".xml";
+    const TVXStringUTF8 file(path);
     Utility::XML::Document document;
-    if (!document.load(TVXStringUTF8(path)) || !document.root())
+    if (!document.load(file) || !document.root())
         return false;
+    // A file that is only read tells what it left out as every such file does.
+    if (const std::string line = Utility::XML::unreadEntitiesLine(
+            file.GetUTF8(), {document.mUnreadReferences, document.mUnreadEntities, false});
+        !line.empty())
+        Platform::log(line);
 
     keys.clear();
     values.clear();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using XML_Parser = struct XML_ParserStruct*;
 
@@ -34,6 +35,23 @@ using NoteCallback = void (*)(void* userData, const std::string& markup);
 /// lying outside it, by its system identifier, or one that it does not declare, by its name.
 using UnreadEntityCallback = void (*)(void* userData, const std::string& entity);
 
+/// The references of one read to entities that it does not read: how many, and the first few entities, for a line.
+struct UnreadEntities {
+    std::size_t references = 0;
+    std::vector<std::string> named;
+    /// Whether other entities were referred to than those named.
+    bool namesMore = false;
+
+    void add(const std::string& entity);
+    /// "a reference to what is not read ("file:///etc/passwd")", "3 references to what is not read ("a" and "b")";
+    /// empty when there are none.
+    std::string describe() const;
+};
+
+/// The line for a file read whole whose references to what is not read are left out of what it gives; empty when it
+/// has none.
+std::string unreadEntitiesLine(const std::string& path, const UnreadEntities& unread);
+
 /// Markup that no tree built of the other callbacks holds, so that a writer of the tree leaves it out: "<!DOCTYPE" for
 /// a document type declaration, with all it declares, and "<![CDATA[" for a CDATA section, whose text comes as text.
 using UnkeptCallback = void (*)(void* userData, std::string_view markup);
@@ -45,6 +63,7 @@ struct Handlers {
     TextCallback text = nullptr;
     /// A read that takes notes also stops at more than 250,000 of them.
     NoteCallback note = nullptr;
+    /// Without it, a read of a file tells its references to what is not read in one line of its own.
     UnreadEntityCallback unread = nullptr;
     UnkeptCallback unkept = nullptr;
 };
@@ -52,7 +71,8 @@ struct Handlers {
 /// Reads a file. False, silently, if the host says that it does not exist. False, with one line in the log, if it is
 /// no regular file, larger than 32 MB, unreadable or not well-formed, or if a name in it is longer than 1 KB or a value
 /// or a text longer than 1 MB, if its elements nest more than 4096 deep, or if it holds more than 250,000 elements or
-/// 1,000,000 attributes; the callbacks have then run up to the fault. A caller that gives `fault` is told what
+/// 1,000,000 attributes; the callbacks have then run up to the fault. A file read whole that refers to entities that it
+/// does not read is told in one line, unless `handlers` takes them. A caller that gives `fault` is told what
 /// the fault is there instead of the log, so that it can say in one line what it does about it. What the callbacks
 /// log is held back until the file is read whole, and dropped when it is not (Platform::HeldLines).
 bool parseXML(XML_Parser parser, const TVXStringUTF8& path, StartCallback start, EndCallback end, TextCallback text,

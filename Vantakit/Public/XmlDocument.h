@@ -182,7 +182,8 @@ public:
     /// The comments and processing instructions after the root element.
     std::vector<std::string> mNotesAfter;
     /// The entities that the file read last refers to and that were not read, whose references the tree lacks, so that
-    /// a save would lose them: how many references, and the first few entities.
+    /// a save would lose them: how many references, and the first few entities. A document that is only read tells
+    /// them by unreadEntitiesLine().
     std::size_t mUnreadReferences = 0;
     std::vector<std::string> mUnreadEntities;
     /// The document type declarations and CDATA sections of the file read last, which a save writes as the elements

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/File.h"
 #include "Platform/Foundation/Log.h"
 #include "Vantaframe/Public/IAppServices.h"
+#include "Vantakit/Public/StringUtility.h"
 #include "Vantakit/Source/ExpatParser.h"
 
 #include <algorithm>
@@ -53,8 +54,8 @@ public:
             XML_SetCommentHandler(mParser, &comment);
             XML_SetProcessingInstructionHandler(mParser, &instruction);
         }
-        // Never read: the reference is only noted.
-        if (mParser && mUnread) {
+        // Never read: the reference is only noted, by the caller or for the line of the read.
+        if (mParser) {
             XML_SetExternalEntityRefHandler(mParser, &externalEntity);
             XML_SetExternalEntityRefHandlerArg(mParser, this);
             XML_SetSkippedEntityHandler(mParser, &skippedEntity);
@@ -73,7 +74,7 @@ public:
             XML_SetCommentHandler(mParser, nullptr);
             XML_SetProcessingInstructionHandler(mParser, nullptr);
         }
-        if (mParser && mUnread) {
+        if (mParser) {
             XML_SetExternalEntityRefHandler(mParser, nullptr);
             XML_SetExternalEntityRefHandlerArg(mParser, nullptr);
             XML_SetSkippedEntityHandler(mParser, nullptr);
@@ -105,6 +106,9 @@ public:
             return "no parser could be created";
         return "line " + std::to_string(XML_GetCurrentLineNumber(mParser)) + ": " + fault();
     }
+
+    /// The references to what is not read, when the caller does not take them.
+    const UnreadEntities& unreadEntities() const { return mOwnUnread; }
 
     /// The same without the line.
     std::string fault() const
@@ -206,7 +210,9 @@ private:
 
     static void unread(Reading& reading, const std::string& entity)
     {
-        if (!reading.mException && reading.mFault.empty())
+        if (!reading.mException && reading.mFault.empty() && !reading.mUnread)
+            reading.mOwnUnread.add(entity);
+        else if (!reading.mException && reading.mFault.empty())
             reading.call([&] { reading.mUnread(reading.mCallbacks.userData, entity); });
     }
 
@@ -250,6 +256,7 @@ private:
     NoteCallback mNote;
     UnreadEntityCallback mUnread;
     UnkeptCallback mUnkept;
+    UnreadEntities mOwnUnread;
     std::exception_ptr mException;
     std::string mFault;
     std::size_t mTextRun = 0;
@@ -301,11 +308,46 @@ bool parseXML(
                                  char* buffer) { return std::pair(file.bytes.copy(buffer, file.bytes.size()), true); };
         if (reading.parse(static_cast<int>(std::max<std::size_t>(file.bytes.size(), 1)), copyAll)) {
             lines.release();
+            if (const std::string line = unreadEntitiesLine(name, reading.unreadEntities()); !line.empty())
+                Platform::log(line);
             return true;
         }
         reason = reading.describeFault();
     }
     return fail(reason);
+}
+
+void UnreadEntities::add(const std::string& entity)
+{
+    ++references;
+    if (std::ranges::find(named, entity) != named.end())
+        return;
+    if (named.size() < Platform::LogReading::kMostLines)
+        named.push_back(entity);
+    else
+        namesMore = true;
+}
+
+std::string UnreadEntities::describe() const
+{
+    if (references == 0)
+        return {};
+    // An entity's name, of which a line shows as much as finds it in the file.
+    const auto shown = [](const std::string& name) {
+        constexpr std::size_t kShown = 60;
+        return name.size() <= kShown ? name : w_to_utf8(utf8_to_w(name.substr(0, kShown))) + "...";
+    };
+    std::vector<std::string> quoted;
+    for (const std::string& entity : named)
+        quoted.push_back('"' + shown(entity) + '"');
+    return (references == 1 ? std::string("a reference") : std::to_string(references) + " references")
+        + " to what is not read (" + Platform::fewOf(quoted) + (namesMore ? " and more" : "") + ")";
+}
+
+std::string unreadEntitiesLine(const std::string& path, const UnreadEntities& unread)
+{
+    const std::string what = unread.describe();
+    return what.empty() ? what : "The XML file \"" + path + "\" holds " + what + ", which is left out of what is read.";
 }
 
 std::string refusalOfFile(const std::string& path)

@@ -120,14 +120,13 @@ void Document::XMLNote(void* user, const std::string& markup)
 
 void Document::XMLUnreadEntity(void* user, const std::string& entity)
 {
-    constexpr std::size_t kMostNamed = 5;
     auto* document = static_cast<Document*>(user);
     if (!document)
         return;
-    ++document->mUnreadReferences;
-    auto& named = document->mUnreadEntities;
-    if (named.size() < kMostNamed && std::ranges::find(named, entity) == named.end())
-        named.push_back(entity);
+    UnreadEntities unread{document->mUnreadReferences, std::move(document->mUnreadEntities), false};
+    unread.add(entity);
+    document->mUnreadReferences = unread.references;
+    document->mUnreadEntities = std::move(unread.named);
 }
 
 void Document::XMLUnkept(void* user, std::string_view markup)
@@ -143,23 +142,14 @@ std::string Document::whatASaveLeavesOut() const
     const auto counted = [](std::size_t count, const std::string& one, const std::string& many) {
         return count == 1 ? one : std::to_string(count) + ' ' + many;
     };
-    // An entity's name, of which a line shows as much as finds it in the file.
-    const auto shown = [](const std::string& name) {
-        constexpr std::size_t kShown = 60;
-        return name.size() <= kShown ? name : w_to_utf8(utf8_to_w(name.substr(0, kShown))) + "...";
-    };
     std::vector<std::string> parts;
     if (mDocumentTypes > 0)
         parts.push_back(counted(mDocumentTypes, "a document type declaration", "document type declarations"));
     if (mCdataSections > 0)
         parts.push_back(counted(mCdataSections, "a CDATA section", "CDATA sections"));
-    if (mUnreadReferences > 0) {
-        std::vector<std::string> quoted;
-        for (const std::string& entity : mUnreadEntities)
-            quoted.push_back('"' + shown(entity) + '"');
-        parts.push_back(counted(mUnreadReferences, "a reference", "references") + " to what is not read ("
-            + Platform::fewOf(quoted) + ")");
-    }
+    if (const std::string unread = UnreadEntities{mUnreadReferences, mUnreadEntities, false}.describe();
+        !unread.empty())
+        parts.push_back(unread);
     std::string all;
     for (std::size_t index = 0; index < parts.size(); ++index)
         all += (index == 0 ? "" : index + 1 == parts.size() ? " and " : ", ") + parts[index];
