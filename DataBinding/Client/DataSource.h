@@ -59,7 +59,8 @@ public:
             try {
                 if (settings && settings->Read(mRegistration.wideName().c_str(), saved)) {
                     if (const char* reason = refusalOfSaved(saved))
-                        throw TavPref::Detail::BadStoredValue(reason, TavPref::ToLosslessString(saved));
+                        throw TavPref::Detail::BadStoredValue(
+                            reason, settings->textAsSaved(mRegistration.wideName().c_str(), saved));
                     // Before the listeners hear of it, as they may tell of it.
                     mStored = Stored{settings->fileName().empty() ? "the settings" : settings->fileName(), saved};
                     this->setValue(saved, nullptr);

@@ -78,6 +78,20 @@ public:
         writeList(name, texts);
     }
 
+    /// The text of a single value as the file holds it, for a line that quotes it; a list is quoted as it was read.
+    template <class T>
+    std::wstring textAsSaved(const wchar_t* name, const T& value) const
+    {
+        const auto text = readText(name);
+        return text ? *text : TavPref::ToLosslessString(value);
+    }
+
+    template <class T>
+    std::wstring textAsSaved(const wchar_t*, const std::vector<T>& values) const
+    {
+        return TavPref::ToLosslessString(values);
+    }
+
 private:
     Utility::XML::Node* entry(const wchar_t* name, bool create) const;
     /// Brings the index up to the element's children.

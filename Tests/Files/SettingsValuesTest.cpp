@@ -39,6 +39,8 @@ const SettingCase kSettingCases[] = {
     {"FractionPastAFloat", "stroke-hue", "1e999", "lies beyond what its type holds"},
     {"ColourBelowZero", "colour-paper", "-1", "lies beyond what its type holds"},
     {"TruthThatIsNoTruth", "use-tilt", "2", "is not of its type"},
+    // Quoted as the file writes it, not as the number it reads as.
+    {"ColourOfTheSelectorAsMinusZero", "selectors-color", "-0", "is not one of the colours of the selector"},
     // What only the gallery reads into its editors and lists.
     {"CurveOfWords", "curve-red-points", "garbage;1", "is not five whole numbers from 0 to 256"},
     {"CurveOfNaN", "curve-red-points", "nan", "is not five whole numbers from 0 to 256"},
