@@ -196,7 +196,8 @@ std::string savesRefusal(const std::string& path);
 
 /// Tells, once while this program runs, that it may not look into the folder, naming the outermost folder on its way
 /// that keeps it out: "The folder ... cannot be read (its permissions do not let this program look into it), so the
-/// files in it are not read." A listing of the folder and a look for a file in it tell it once between them.
+/// files in it are not read, and nothing is saved in it." A listing of the folder, a look for a file in it and a save
+/// into it tell it once between them: such a save's answer is not worth telling (SaveResult::isWorthTelling).
 void tellFolderKeptOut(const std::string& folder);
 
 /// Claims a folder for this program while the object lives, so that two programs never save over each other's files

@@ -234,7 +234,7 @@ void tellFolderKeptOut(const std::string& folder)
     if (told.insert(outermost).second) {
         log("The folder \"" + outermost
             + "\" cannot be read (its permissions do not let this program look into it), so the files in it are not "
-              "read.");
+              "read, and nothing is saved in it.");
     }
 }
 

@@ -136,6 +136,8 @@ std::string makingReason(const SaveResult& result)
         return movedReason(result.where);
     if (result.fault == SaveFault::OutOfReach)
         return reachReason(result.where);
+    if (result.fault == SaveFault::FolderOutside)
+        return result.reason();
     switch (result.error) {
     case EROFS:
         return "the disk is read-only";

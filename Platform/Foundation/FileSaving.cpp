@@ -6,6 +6,7 @@
 #include "Platform/Foundation/Internal/SaveTemporaries.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -275,11 +276,44 @@ SaveResult remembered(const std::string& path, SaveResult result)
         return result;
     }
     result = withReach(path, std::move(result));
+    // A folder that may not be looked into keeps out the saves as it keeps out the reads: its one line tells both.
+    const bool isPermissions = result.fault == SaveFault::OutOfReach
+        || (result.fault == SaveFault::System && (result.error == EACCES || result.error == EPERM));
+    if (const auto outOfReach = isPermissions ? folderOutOfReach(folderOf(path)) : std::nullopt) {
+        tellFolderKeptOut(*outOfReach);
+        result.isRepeated = true;
+        return result;
+    }
     const std::pair fault(result.fault, result.error);
     const auto [last, isNew] = faults.try_emplace(path, fault);
     result.isRepeated = !isNew && last->second == fault;
     last->second = fault;
     return result;
+}
+
+/// Whether the folder, a link that leads to nothing, would lead out of the folder that it is kept in (keepLinksIn).
+bool leadsOutOfItsFolder(const std::string& folder)
+{
+    const auto confinement = confinementOf(withSeparator(folder));
+    if (!confinement || !isLink(folder))
+        return false;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(folder.c_str(), target.data(), target.size());
+    if (length <= 0)
+        return false;
+    target.resize(static_cast<std::size_t>(length));
+    std::string lead = lexicallyNormal(target.starts_with('/') ? target : withSeparator(folderOf(folder)) + target);
+    // Where the part of its way that is there lies says where the rest would.
+    std::string rest;
+    for (;;) {
+        if (const auto real = realPath(lead))
+            return !isWithinFolder(withSeparator(*real) + rest, *confinement);
+        const std::string outer = folderOf(lead);
+        if (outer == lead || outer.empty())
+            return true;
+        rest = nameOf(lead) + '/' + rest;
+        lead = outer;
+    }
 }
 
 /// Why the system would not make or show the folder: one on its way out of reach, or its own error.
@@ -311,16 +345,24 @@ SaveResult makeFolder(const std::string& path)
             continue;
         if (error == ENOTDIR)
             return missingFolder(made);
+        if (error == ENOENT && leadsOutOfItsFolder(folderOf(made)))
+            return {SaveFault::FolderOutside};
         const SaveResult refused = unmade(made, error);
         if (refused.fault == SaveFault::System)
             unmadeFolders()[folder] = error;
         return refused;
     }
     struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0)
-        return unmade(folder, errno);
+    if (::stat(folder.c_str(), &status) != 0) {
+        const int error = errno;
+        return error == ENOENT && leadsOutOfItsFolder(folder) ? SaveResult{SaveFault::FolderOutside}
+                                                              : unmade(folder, error);
+    }
     if (!S_ISDIR(status.st_mode))
         return {.fault = SaveFault::NotAFolder, .error = 0, .where = folder};
+    // A link to a folder outside is there, but nothing is saved through it.
+    if (!isFolderWhereItBelongs(withSeparator(folder) + "."))
+        return {SaveFault::FolderOutside};
     unmadeFolders().erase(folder);
     return {};
 }

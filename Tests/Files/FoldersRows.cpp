@@ -65,13 +65,23 @@ constexpr fs::perms writeAndLook = fs::perms::owner_write | fs::perms::owner_exe
 const std::string kSettings = "Settings.xml";
 const std::string kLayout = "Layouts/Layout.xml";
 constexpr const char* kLookedInto =
-    "\" cannot be read (its permissions do not let this program look into it), so the files in it are not read.";
+    "\" cannot be read (its permissions do not let this program look into it), so the files in it are not read, and "
+    "nothing is saved in it.";
 constexpr const char* kListed =
     "\" cannot be listed (its permissions let this program open the files in it that it "
     "knows by name, but not list them), so the files that only a listing finds are not read.";
 constexpr const char* kNoWritingThere = "the permissions of its folder do not let this program write there";
 const OtherLine kSettingsNotWritten{kSettings, kNoWritingThere};
-constexpr const char* kOutOfReach = "\" on its way does not let this program look into it";
+constexpr const char* kLinkOutside = "a folder on its way is a link to a place outside the folder that it belongs to";
+
+/// The folder, relative to the user's, is a link to a folder beside the user's that is not there.
+std::function<void(Run&)> linkToNothingOutside(const std::string& folder)
+{
+    return [=](Run& run) {
+        fs::remove_all(run.user(folder));
+        fs::create_directory_symlink(run.outside(folder + "Out"), run.user(folder));
+    };
+}
 
 const FolderCase kCases[] = {
     {"UserFolderMissing",
@@ -105,23 +115,22 @@ const FolderCase kCases[] = {
     {"UserUIFolderCannotBeRead", [](Run& run) { fs::permissions(run.user("UI"), fs::perms::none); },
         {{"UI", kLookedInto}}},
     {"LayoutsCannotBeRead", [](Run& run) { fs::permissions(run.user("Layouts"), fs::perms::none); },
-        {{"Layouts", kLookedInto}, {kLayout, "the permissions of its folder do not let this program write there"}}},
-    // The user's folder, and the others below it, that may not be looked into, listed or written.
-    // What lies in a folder below it is out of reach, which its own folder's permissions do not say.
+        {{"Layouts", kLookedInto}}},
+    // The user's folder, and the others below it, that may not be looked into, listed or written. The line of one that
+    // may not be looked into tells the saves there too; the stock presets' folder that would be made in it is told on
+    // its own, as out of reach, which its own permissions do not say.
     {"UserFolderCannotBeRead", [](Run& run) { fs::permissions(run.user(), fs::perms::none); },
-        {{"", kLookedInto}, {"Presets", kOutOfReach}, {"Keys/Mine.keys", kOutOfReach}, {kLayout, kOutOfReach},
-            kSettingsNotWritten}},
+        {{"", kLookedInto}, {"Presets", "\" on its way does not let this program look into it"}}},
     {"UserFolderCannotBeListed", [](Run& run) { fs::permissions(run.user(), writeAndLook); }, {}},
     {"LayoutsReadOnly", [](Run& run) { readOnly(run.user("Layouts")); }, {{kLayout, kNoWritingThere}}},
     {"PresetsCannotBeRead", [](Run& run) { fs::permissions(run.user("Presets"), fs::perms::none); },
-        {{"Presets", kLookedInto}, {"Presets/Sharpen.xml", kNoWritingThere}}},
+        {{"Presets", kLookedInto}}},
     {"UserUIFolderCannotBeListed", [](Run& run) { fs::permissions(run.user("UI"), writeAndLook); }, {}},
     {"UserUIFolderReadOnly", [](Run& run) { readOnly(run.user("UI")); }, {}},
     {"ThemesCannotBeListed", [](Run& run) { fs::permissions(run.user("UI/Themes"), writeAndLook); },
         {{"UI/Themes", kListed}}},
     {"ThemesReadOnly", [](Run& run) { readOnly(run.user("UI/Themes")); }, {}},
-    {"KeysCannotBeRead", [](Run& run) { fs::permissions(run.user("Keys"), fs::perms::none); },
-        {{"Keys/Mine.keys", kNoWritingThere}}},
+    {"KeysCannotBeRead", [](Run& run) { fs::permissions(run.user("Keys"), fs::perms::none); }, {{"Keys", kLookedInto}}},
     {"KeysCannotBeListed", [](Run& run) { fs::permissions(run.user("Keys"), writeAndLook); }, {}},
     {"KeysReadOnly", [](Run& run) { readOnly(run.user("Keys")); }, {{"Keys/Mine.keys", kNoWritingThere}}},
     {"PresetsReadOnly", [](Run& run) { readOnly(run.user("Presets")); },
@@ -129,6 +138,10 @@ const FolderCase kCases[] = {
     // A key set is saved where the host says, in a folder that it makes.
     {"KeysMissing", without("Keys"), {{"Keys/Mine.keys", "cannot be saved: its folder does not exist."}}},
     {"KeysIsAFile", without("Keys", true), {{"Keys/Mine.keys", "Keys\", on its way, is a file and not a folder"}}},
+    // A link to a place outside that is not there yet: nothing is made there, and each is told as the link it is.
+    {"PresetsLinkToNothingOutside", linkToNothingOutside("Presets"), {{"Presets", kLinkOutside}}},
+    {"LayoutsLinkToNothingOutside", linkToNothingOutside("Layouts"), {{kLayout, kLinkOutside}}},
+    {"KeysLinkToNothingOutside", linkToNothingOutside("Keys"), {{"Keys/Mine.keys", kLinkOutside}}},
 };
 
 /// A change to what each kind of file that the gallery saves holds, and the saves of those that it saves at once.
