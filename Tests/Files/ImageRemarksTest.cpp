@@ -193,5 +193,24 @@ TEST(ImageRemarksTest, AFolderOfVariantsIsReadOnceAndNoFurtherThanItsBound)
     EXPECT_THAT(takeLog(), IsEmpty());
 }
 
+// A folder past the bound whose first files hold no image is told in the one line of the bound.
+TEST(ImageRemarksTest, AFolderPastItsBoundWithNoImageInItsFirstFilesIsToldInOneLine)
+{
+    const TemporaryFolder folder;
+    folder.makeFolder("x.png");
+    constexpr std::size_t kEmpty = Utility::kMostFilesOfVariants * 4;
+    for (std::size_t other = 0; other < kEmpty; ++other)
+        folder.write("x.png/e" + std::to_string(1000 + other), "");
+    folder.write("x.png/z.png", Battery::plainPNG(16, 16, {9, 9, 9}, 9));
+    const std::string shown = folder.path("x.png");
+    for (int control = 0; control < 3; ++control)
+        EXPECT_FALSE(Utility::NativePicture::Load(TVXStringUTF8(shown), 0, true));
+    const std::string most = std::to_string(Utility::kMostFilesOfVariants);
+    EXPECT_THAT(takeLog(),
+        ElementsAre(testing::EndsWith("x.png is a folder that holds " + std::to_string(kEmpty + 1)
+            + " files, and a folder of an image's variants may hold at most " + most + ": only the first " + most
+            + " by name are read, and none of them is a PNG or JPEG image.")));
+}
+
 } // namespace
 } // namespace Tavon::Ardenix::Testing

@@ -7,6 +7,7 @@
 #include "Vantakit/Public/FileIterator.h"
 #include "Vantakit/Public/StringUtility.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -89,21 +90,22 @@ std::shared_ptr<const std::vector<FolderImage>> readFolder(const TVXStringUTF8& 
     std::vector<TVXStringUTF8> files = FileIterator::List(folder);
     std::erase_if(files, [](const TVXStringUTF8& entry) { return entry.IsDirectory(); });
     const std::size_t held = files.size();
-    if (held > kMostFilesOfVariants) {
-        files.resize(kMostFilesOfVariants);
-        Platform::log("The image " + shownFolder(folder) + " is a folder that holds " + std::to_string(held)
-            + " files, and a folder of an image's variants may hold at most " + std::to_string(kMostFilesOfVariants)
-            + ": only the first " + std::to_string(kMostFilesOfVariants) + " by name are read.");
-    }
+    files.resize(std::min(held, kMostFilesOfVariants));
     // Files that are no image are passed over in silence: a folder of variants may hold a note beside them.
     auto images = std::make_shared<std::vector<FolderImage>>();
     for (const TVXStringUTF8& file : files) {
         if (const auto header = probeImageFile(file))
             images->push_back({header->width, header->height, file});
     }
-    if (images->empty())
-        Platform::log("The image " + shownFolder(folder) + " is a folder that holds no PNG or JPEG image"
-            + (held > files.size() ? " in the first " + std::to_string(files.size()) + " files by name." : "."));
+    // One line for the folder, whatever is wrong with it.
+    const std::string most = std::to_string(kMostFilesOfVariants);
+    if (held > files.size()) {
+        Platform::log("The image " + shownFolder(folder) + " is a folder that holds " + std::to_string(held)
+            + " files, and a folder of an image's variants may hold at most " + most + ": only the first " + most
+            + " by name are read" + (images->empty() ? ", and none of them is a PNG or JPEG image." : "."));
+    } else if (images->empty()) {
+        Platform::log("The image " + shownFolder(folder) + " is a folder that holds no PNG or JPEG image.");
+    }
     return images;
 }
 
