@@ -38,6 +38,11 @@ const SettingCase kSettingCases[] = {
     {"WholeNumberPast32Bits", "lists-paper", "4294967296", "lies beyond what its type holds"},
     {"FractionPastAFloat", "stroke-hue", "1e999", "lies beyond what its type holds"},
     {"ColourBelowZero", "colour-paper", "-1", "lies beyond what its type holds"},
+    // A colour is kept as 0xRRGGBB: a number of its type past 24 bits is no colour.
+    {"ColourJustPast24Bits", "current-color-rgb", "16777216", "is not a colour of 24 bits"},
+    {"ColourOfAllBits", "current-color-rgb", "4294967295", "is not a colour of 24 bits"},
+    {"PaperJustPast24Bits", "colour-paper", "16777216", "is not a colour of 24 bits"},
+    {"ColourOfTheLast24Bits", "colour-paper", "16777215", ""},
     {"TruthThatIsNoTruth", "use-tilt", "2", "is not of its type"},
     // Quoted as the file writes it, not as the number it reads as.
     {"ColourOfTheSelectorAsMinusZero", "selectors-color", "-0", "is not one of the colours of the selector"},
