@@ -12,14 +12,18 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <dlfcn.h>
+#include <functional>
 
 namespace Tavon::Ardenix::Platform {
 
@@ -65,6 +69,15 @@ Web::CreatePage enginePlugin()
         return found;
     }();
     return create;
+}
+
+/// Whether the screen that the widget's window lies on is still one of the desktop's. A screen that goes, the last one
+/// too (which leaves a stand-in until a monitor comes back), holds its windows until Qt has told of its going; the
+/// engine dies when a page that shows is moved off a screen that is already gone.
+bool liesOnAScreen(const QWidget& widget)
+{
+    const QWindow* window = widget.window()->windowHandle();
+    return !window || QGuiApplication::screens().contains(window->screen());
 }
 
 } // namespace
@@ -184,9 +197,15 @@ private:
 /// The engine's page, with the widget that it lies in over the view, and the veil that fades it.
 class WebView::Page {
 public:
-    explicit Page(Web::Page* page)
+    /// `place` puts the page where the view is: called as a screen goes, and once its windows have moved.
+    Page(Web::Page* page, std::function<void()> place)
         : mPage(page)
     {
+        const auto guarded = [place] { callGuarded("Placing a web page as the screens change", place); };
+        QObject::connect(qApp, &QGuiApplication::screenRemoved, &mScreens, [this, guarded] {
+            guarded();
+            QMetaObject::invokeMethod(&mScreens, guarded, Qt::QueuedConnection);
+        });
     }
     ~Page() { unveil(); }
 
@@ -210,6 +229,8 @@ private:
     std::unique_ptr<Web::Page> mPage;
     // The window's widget deletes it with itself.
     QPointer<Veil> mVeil;
+    /// Ends what follows the screens with the page.
+    QObject mScreens;
 };
 
 WebView::WebView(const Rect& frame)
@@ -230,7 +251,7 @@ void WebView::makePage()
         return;
     qtApplication();
     if (const Web::CreatePage create = enginePlugin())
-        mPage = std::make_unique<Page>(create(widgetOf(*host), mClient.get()));
+        mPage = std::make_unique<Page>(create(widgetOf(*host), mClient.get()), [this] { placePage(); });
     if (mPage && !mPendingURL.isEmpty())
         (*mPage)->load(QUrl(toQt(mPendingURL), QUrl::StrictMode));
     mPendingURL = {};
@@ -278,7 +299,7 @@ void WebView::placePage()
     // window shows is ever seen.
     const Rect shown = convertRectToView(bounds(), nullptr).intersected({{0, 0}, host->frame().size});
     widget->setGeometry(toWidget(*host, shown).toRect());
-    widget->setVisible(!isHiddenOrHasHiddenAncestor() && !shown.isEmpty());
+    widget->setVisible(!isHiddenOrHasHiddenAncestor() && !shown.isEmpty() && liesOnAScreen(*parent));
     mPage->veil(*host, widget, shownAlpha());
 }
 
