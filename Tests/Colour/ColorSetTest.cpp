@@ -4,6 +4,8 @@
 #include "Vantaframe/Source/Objects/Controls/Colour/Base_ColorSet.h"
 #include "Vantakit/Source/Mac/Categories/Color+VantaframeAdditions.h"
 
+#include <memory>
+
 namespace Tavon::Ardenix::Testing {
 
 using Platform::Color;
@@ -105,11 +107,14 @@ TEST_F(ColorSetTest, NoMinimumSwatchWidthStillGivesColumnsFromTheScreen)
 
 TEST_F(ColorSetTest, SwatchesCountAmongTheObjectsThatALoadBuilds)
 {
-    // Two sets of 10,000 swatches in a 100-byte file.
+    // Two sets of 10,000 swatches in a 100-byte file: the first leaves the second no room for its grid in what one
+    // load builds, so the second shows one row, and the file is still built.
     const std::string path = writeUI("Sets.xml",
         R"(<container><colorset rows="100" columns="100"/><colorset rows="100" columns="100"/></container>)");
-    EXPECT_EQ(factory().load(TVXStringUTF8(path)), nullptr);
-    EXPECT_TRUE(logged("<colorset> is not built: one load builds at most 20000 objects."));
+    const std::unique_ptr<Framework::IFrameworkObject> built(factory().load(TVXStringUTF8(path)));
+    EXPECT_NE(built, nullptr);
+    EXPECT_TRUE(logged("<colorset> is not given its 100 columns and 100 rows, which make 10000 swatches: one load "
+                       "builds at most 20000 objects"));
 }
 
 /// Where each object below `object` stands, in the order of the tree: "x,y,width,height", "?" for an unset length, and
