@@ -100,6 +100,33 @@ protected:
     User user;
     std::optional<TemporaryFolder> userFiles;
     std::optional<Example::Gallery> gallery;
+
+    /// Starts each stock layout afresh for every floating palette of it and every grip, and gives `check` the palette's
+    /// name, the grip, the palette's frame, its window and the point that the grip presses; a grip whose point lies on
+    /// another window is passed over.
+    template <class Grips, class Check>
+    void eachFloatingPaletteByEachGrip(const Grips& grips, Check check)
+    {
+        for (const wchar_t* layout : {L"Studio", L"Compact"}) {
+            startWithEditors(layout);
+            std::vector<std::string> names;
+            for (const auto& [name, frame] : floating())
+                names.push_back(name);
+            for (const std::string& name : names) {
+                for (const auto& grip : grips) {
+                    SCOPED_TRACE(
+                        name + " by its " + grip.what + (layout == std::wstring(L"Studio") ? ", Studio" : ", Compact"));
+                    startWithEditors(layout);
+                    const Rect frame = floating().at(name);
+                    const Point from = grip.at(frame);
+                    const Platform::Window* pressed = Platform::Application::shared().windowAtPoint(from);
+                    if (!pressed || pressed->frame() != frame)
+                        continue;
+                    check(name, grip, frame, *pressed, from);
+                }
+            }
+        }
+    }
 };
 
 // Every floating palette of both stock layouts, its group folded to its tab by a double-click, moved low on the screen
@@ -216,37 +243,23 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesStopsAtTheDocks)
         }
         return problems;
     };
-    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
-        startWithEditors(layout);
-        std::vector<std::string> names;
-        for (const auto& [name, frame] : floating())
-            names.push_back(name);
-        for (const std::string& name : names) {
-            for (const Grip& grip : grips) {
-                SCOPED_TRACE(
-                    name + " by its " + grip.what + (layout == std::wstring(L"Studio") ? ", Studio" : ", Compact"));
-                startWithEditors(layout);
-                const Rect frame = floating().at(name);
-                const Point from = grip.at(frame);
-                const Platform::Window* pressed = Platform::Application::shared().windowAtPoint(from);
-                if (!pressed || pressed->frame() != frame)
-                    continue;
-                const auto before = WorkspaceInvariants::places();
-                const auto was = floating();
-                user.drag(from, grip.to(from));
-                user.settle();
-                EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(before), testing::IsEmpty());
-                EXPECT_THAT(overTheBars(name), testing::IsEmpty());
-                EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(before), testing::IsEmpty());
-                EXPECT_THAT(barsUnder(*pressed, frame), testing::IsEmpty());
-                const auto resized = floating();
-                EXPECT_THAT(runPastTheirScreens({name}), testing::IsEmpty());
-                quitAndStart();
-                EXPECT_EQ(floating(), resized) << "after a quit and a start";
-                EXPECT_THAT(takeLog(), testing::IsEmpty());
-            }
-        }
-    }
+    eachFloatingPaletteByEachGrip(grips,
+        [&](const std::string& name, const Grip& grip, const Rect& frame, const Platform::Window& pressed,
+            const Point& from) {
+            const auto before = WorkspaceInvariants::places();
+            const auto was = floating();
+            user.drag(from, grip.to(from));
+            user.settle();
+            EXPECT_THAT(WorkspaceInvariants::nothingLiesOverTheDocks(before), testing::IsEmpty());
+            EXPECT_THAT(overTheBars(name), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::palettesAreSeen(before), testing::IsEmpty());
+            EXPECT_THAT(barsUnder(pressed, frame), testing::IsEmpty());
+            const auto resized = floating();
+            EXPECT_THAT(runPastTheirScreens({name}), testing::IsEmpty());
+            quitAndStart();
+            EXPECT_EQ(floating(), resized) << "after a quit and a start";
+            EXPECT_THAT(takeLog(), testing::IsEmpty());
+        });
 }
 
 // Every floating palette of both stock layouts made larger by each edge and by its corner by a little, where there is
@@ -284,37 +297,23 @@ TEST_F(PalettesGrowingTest, APaletteMadeLargerByItsEdgesPushesAsideWhatItComesOv
         }
         return problems;
     };
-    for (const wchar_t* layout : {L"Studio", L"Compact"}) {
-        startWithEditors(layout);
-        std::vector<std::string> names;
-        for (const auto& [name, frame] : floating())
-            names.push_back(name);
-        for (const std::string& name : names) {
-            for (const Grip& grip : grips) {
-                SCOPED_TRACE(
-                    name + " by its " + grip.what + (layout == std::wstring(L"Studio") ? ", Studio" : ", Compact"));
-                startWithEditors(layout);
-                const Rect frame = floating().at(name);
-                const Point from = grip.at(frame);
-                const Platform::Window* pressed = Platform::Application::shared().windowAtPoint(from);
-                if (!pressed || pressed->frame() != frame)
-                    continue;
-                auto was = floating();
-                was.emplace("", frame);
-                const auto tabsBefore = WorkspaceInvariants::hiddenTabs();
-                user.drag(from, from + grip.by);
-                user.settle();
-                EXPECT_THAT(leftUnder(*pressed, was), testing::IsEmpty());
-                EXPECT_THAT(WorkspaceInvariants::tabsCanBeClicked(tabsBefore), testing::IsEmpty());
-                EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
-                EXPECT_THAT(runPastTheirScreens({name}), testing::IsEmpty());
-                const auto resized = floating();
-                quitAndStart();
-                EXPECT_EQ(floating(), resized) << "after a quit and a start";
-                EXPECT_THAT(takeLog(), testing::IsEmpty());
-            }
-        }
-    }
+    eachFloatingPaletteByEachGrip(grips,
+        [&](const std::string& name, const Grip& grip, const Rect& frame, const Platform::Window& pressed,
+            const Point& from) {
+            auto was = floating();
+            was.emplace("", frame);
+            const auto tabsBefore = WorkspaceInvariants::hiddenTabs();
+            user.drag(from, from + grip.by);
+            user.settle();
+            EXPECT_THAT(leftUnder(pressed, was), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::tabsCanBeClicked(tabsBefore), testing::IsEmpty());
+            EXPECT_THAT(WorkspaceInvariants::palettesCanBeTakenHoldOf(), testing::IsEmpty());
+            EXPECT_THAT(runPastTheirScreens({name}), testing::IsEmpty());
+            const auto resized = floating();
+            quitAndStart();
+            EXPECT_EQ(floating(), resized) << "after a quit and a start";
+            EXPECT_THAT(takeLog(), testing::IsEmpty());
+        });
 }
 
 // The quick palette comes up around the pointer, over the dock where the pointer is there: kept open, it lies among the
